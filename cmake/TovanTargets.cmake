@@ -1,0 +1,26 @@
+# Shared build settings of every Tovan target.
+
+# Collects the .cpp files under the given folders (relative to the project root).
+function(tovan_glob_sources out)
+  set(patterns)
+  foreach(dir IN LISTS ARGN)
+    list(APPEND patterns ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
+  endforeach()
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS ${patterns})
+  list(SORT found)
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+set(TOVAN_WARNINGS -Wall -Wextra -Wpedantic -Werror)
+set(TOVAN_SANITIZERS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+
+function(tovan_configure_target target)
+  target_compile_options(${target} PRIVATE ${TOVAN_WARNINGS})
+  if(TOVAN_DEVELOPER_BUILD)
+    target_compile_definitions(${target} PUBLIC TOVAN_DEVELOPER_BUILD=1)
+  endif()
+  if(TOVAN_SANITIZE)
+    target_compile_options(${target} PUBLIC ${TOVAN_SANITIZERS})
+    target_link_options(${target} PUBLIC ${TOVAN_SANITIZERS})
+  endif()
+endfunction()

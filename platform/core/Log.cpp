@@ -1,0 +1,110 @@
+// Log: console output and listener fan-out.
+#include "platform/core/Log.h"
+
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <mutex>
+#include <vector>
+
+#include "platform/core/TypeName.h"
+#include "platform/engine/Object.h"
+
+namespace engine {
+namespace {
+
+struct Registered {
+  std::uint64_t id;
+  LogListener listener;
+};
+
+// Logging may come from an SDK thread; the lock keeps the listener list whole.
+struct LogState {
+  std::recursive_mutex mutex;
+  std::vector<Registered> listeners;
+  std::uint64_t nextId = 1;
+  bool console = true;
+};
+
+LogState& State() {
+  static LogState state;
+  return state;
+}
+
+const char* Prefix(LogType type) {
+  switch (type) {
+    case LogType::Log: return "";
+    case LogType::Warning: return "Warning: ";
+    case LogType::Error: return "Error: ";
+    case LogType::Exception: return "Exception: ";
+    case LogType::Assert: return "Assert: ";
+  }
+  return "";
+}
+
+}  // namespace
+
+void Debug::Log(std::string_view message, const Object* context) { Write(LogType::Log, message, context); }
+void Debug::LogWarning(std::string_view message, const Object* context) { Write(LogType::Warning, message, context); }
+void Debug::LogError(std::string_view message, const Object* context) { Write(LogType::Error, message, context); }
+void Debug::LogAssertion(std::string_view message, const Object* context) { Write(LogType::Assert, message, context); }
+
+void Debug::LogException(const std::exception& error, const Object* context) {
+  Write(LogType::Exception, TypeNameOf(error) + ": " + error.what(), context);
+}
+
+void Debug::Write(LogType type, std::string_view message, const Object* context) {
+  LogEntry entry{type, std::string(message), context ? context->name() : std::string()};
+  auto& state = State();
+  std::lock_guard lock(state.mutex);
+  if (state.console) {
+    std::FILE* out = type == LogType::Log ? stdout : stderr;
+    if (entry.context.empty()) {
+      std::fprintf(out, "%s%s\n", Prefix(type), entry.message.c_str());
+    } else {
+      std::fprintf(out, "%s%s [%s]\n", Prefix(type), entry.message.c_str(), entry.context.c_str());
+    }
+  }
+  // A listener may add or remove listeners; deliver to a snapshot.
+  auto snapshot = state.listeners;
+  for (auto& registered : snapshot) registered.listener(entry);
+}
+
+std::uint64_t Debug::AddListener(LogListener listener) {
+  auto& state = State();
+  std::lock_guard lock(state.mutex);
+  state.listeners.push_back({state.nextId, std::move(listener)});
+  return state.nextId++;
+}
+
+void Debug::RemoveListener(std::uint64_t id) {
+  auto& state = State();
+  std::lock_guard lock(state.mutex);
+  std::erase_if(state.listeners, [id](const Registered& r) { return r.id == id; });
+}
+
+void Debug::SetConsoleEnabled(bool enabled) {
+  auto& state = State();
+  std::lock_guard lock(state.mutex);
+  state.console = enabled;
+}
+
+bool Debug::ConsoleEnabled() {
+  auto& state = State();
+  std::lock_guard lock(state.mutex);
+  return state.console;
+}
+
+void Debug::Break() {
+  // Only trap when a tracer (debugger) is attached: outside one a trap would kill the game.
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("TracerPid:", 0) == 0) {
+      if (std::stoi(line.substr(10)) != 0) std::raise(SIGTRAP);
+      return;
+    }
+  }
+}
+
+}  // namespace engine
