@@ -1,0 +1,42 @@
+// MathTestSupport: gtest printers for the math types and tolerance checks that show both values on failure.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector2Int.h"
+#include "platform/math/Vector3.h"
+#include "platform/math/Vector3Int.h"
+#include "platform/math/Vector4.h"
+
+namespace engine {
+
+inline void PrintTo(Vector2 v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ")"; }
+inline void PrintTo(Vector3 v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ", " << v.z << ")"; }
+inline void PrintTo(Vector4 v, std::ostream* os) {
+  *os << "(" << v.x << ", " << v.y << ", " << v.z << ", " << v.w << ")";
+}
+inline void PrintTo(Vector2Int v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ")"; }
+inline void PrintTo(Vector3Int v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ", " << v.z << ")"; }
+
+namespace test {
+
+/// Every component within `tolerance` (absolute).
+template <class V>
+::testing::AssertionResult Near(V actual, V expected, float tolerance = 1e-4f) {
+  Vector4 a = actual;
+  Vector4 e = expected;
+  for (int i = 0; i < 4; ++i) {
+    if (!(std::fabs(a[i] - e[i]) <= tolerance)) {
+      return ::testing::AssertionFailure() << ::testing::PrintToString(actual) << " is not within " << tolerance
+                                           << " of " << ::testing::PrintToString(expected);
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+}  // namespace test
+}  // namespace engine
