@@ -6,6 +6,7 @@
 #include <cmath>
 #include <ostream>
 
+#include "platform/math/Quaternion.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector2Int.h"
 #include "platform/math/Vector3.h"
@@ -21,6 +22,9 @@ inline void PrintTo(Vector4 v, std::ostream* os) {
 }
 inline void PrintTo(Vector2Int v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ")"; }
 inline void PrintTo(Vector3Int v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ", " << v.z << ")"; }
+inline void PrintTo(Quaternion q, std::ostream* os) {
+  *os << "(" << q.x << ", " << q.y << ", " << q.z << ", " << q.w << ")";
+}
 
 namespace test {
 
@@ -36,6 +40,15 @@ template <class V>
     }
   }
   return ::testing::AssertionSuccess();
+}
+
+/// The same rotation (q or -q) within `degrees`.
+inline ::testing::AssertionResult SameRotation(Quaternion actual, Quaternion expected, float degrees = 0.01f) {
+  float cosHalf = std::fabs(Quaternion::Dot(actual.normalized(), expected.normalized()));
+  float angle = 2.0f * std::acos(std::fmin(cosHalf, 1.0f)) * Mathf::Rad2Deg;
+  if (angle <= degrees) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << ::testing::PrintToString(actual) << " differs from "
+                                       << ::testing::PrintToString(expected) << " by " << angle << " degrees";
 }
 
 }  // namespace test
