@@ -1,4 +1,4 @@
-// Color: linear RGBA in floats (0..1 for ordinary colours), and Color32, the same in bytes.
+// Color: RGBA in floats (0..1 for ordinary colours), and Color32, the same in bytes.
 #pragma once
 
 #include <cstdint>

@@ -24,6 +24,6 @@ constexpr int WrapDiv(int a, int b) { return b == -1 ? WrapNeg(a) : a / b; }
 constexpr std::uint64_t HashMix(std::uint64_t hash, int value) {
   return (hash ^ static_cast<std::uint32_t>(value)) * 0x100000001B3ull;
 }
-constexpr std::uint64_t HashSeed = 0xCBF29CE484222325ull;
+constexpr std::uint64_t kHashSeed = 0xCBF29CE484222325ull;
 
 }  // namespace engine::detail

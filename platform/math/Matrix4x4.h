@@ -15,8 +15,8 @@ namespace engine {
 /// right-handed view space in which the camera looks down view -Z. The world is left-handed with +Z forward, so a
 /// camera builder flips z between the camera's object space and view space:
 ///   worldToCamera = Matrix4x4::Scale({1, 1, -1}) * cameraToWorld.inverse();   // cameraToWorld = TRS(pos, rot, 1)
-///   clip = Matrix4x4::Perspective(fov, aspect, near, far) * worldToCamera * Vector4(point, 1)
-/// A point `near` units in front of the camera then lands on clip z -1, one `far` units in front on +1.
+///   ndc = (Matrix4x4::Perspective(fov, aspect, near, far) * worldToCamera).MultiplyPoint(worldPoint);
+/// A point `near` units in front of the camera then lands on z -1, one `far` units in front on +1.
 struct Matrix4x4 {
   constexpr Matrix4x4() = default;
   constexpr Matrix4x4(Vector4 column0, Vector4 column1, Vector4 column2, Vector4 column3) {

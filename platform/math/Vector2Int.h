@@ -76,6 +76,6 @@ template <>
 struct std::hash<engine::Vector2Int> {
   std::size_t operator()(engine::Vector2Int v) const noexcept {
     using namespace engine::detail;
-    return static_cast<std::size_t>(HashMix(HashMix(HashSeed, v.x), v.y));
+    return static_cast<std::size_t>(HashMix(HashMix(kHashSeed, v.x), v.y));
   }
 };

@@ -106,6 +106,6 @@ template <>
 struct std::hash<engine::Vector3Int> {
   std::size_t operator()(engine::Vector3Int v) const noexcept {
     using namespace engine::detail;
-    return static_cast<std::size_t>(HashMix(HashMix(HashMix(HashSeed, v.x), v.y), v.z));
+    return static_cast<std::size_t>(HashMix(HashMix(HashMix(kHashSeed, v.x), v.y), v.z));
   }
 };
