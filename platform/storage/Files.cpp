@@ -1,0 +1,140 @@
+// Files: POSIX reads and writes (fsync is what makes a save survive a crash), std::filesystem for the rest.
+#include "platform/storage/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/core/Log.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+namespace {
+
+fs::path ToPath(const std::string& utf8) {
+  return fs::path(std::u8string(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));
+}
+
+std::string FromPath(const fs::path& path) {
+  std::u8string utf8 = path.u8string();
+  return std::string(reinterpret_cast<const char*>(utf8.data()), utf8.size());
+}
+
+std::string ErrorText(int error) { return std::generic_category().message(error); }
+
+// Writes the whole text and syncs it to disk; 0 or the errno of the first failure.
+int WriteSynced(const fs::path& path, std::string_view text) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return errno;
+  int error = 0;
+  for (std::size_t written = 0; written < text.size() && error == 0;) {
+    ssize_t count = ::write(fd, text.data() + written, text.size() - written);
+    if (count >= 0) {
+      written += static_cast<std::size_t>(count);
+    } else if (errno != EINTR) {
+      error = errno;
+    }
+  }
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  return error;
+}
+
+// The rename is only durable once the folder's entry is on disk too.
+void SyncFolder(const fs::path& file) {
+  fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  bool synced = fd >= 0 && ::fsync(fd) == 0;
+  int error = errno;
+  if (fd >= 0) ::close(fd);
+  if (!synced) {
+    Debug::LogWarning("STORAGE: saved " + FromPath(file) + " but could not sync its folder (" + ErrorText(error) +
+                      "); a power loss now may bring back the previous version.");
+  }
+}
+
+bool Occupied(const std::string& path) {
+  std::error_code error;
+  // symlink_status: a dangling link still occupies the name.
+  return fs::exists(fs::symlink_status(ToPath(path), error));
+}
+
+std::string FreeCorruptName(const std::string& path) {
+  std::string candidate = path + ".corrupt";
+  for (int copy = 1; Occupied(candidate); ++copy) candidate = path + ".corrupt." + std::to_string(copy);
+  return candidate;
+}
+
+}  // namespace
+
+std::string Files::Combine(const std::string& a, const std::string& b) { return FromPath(ToPath(a) / ToPath(b)); }
+
+bool Files::Exists(const std::string& path) {
+  std::error_code error;
+  return fs::exists(ToPath(path), error);
+}
+
+std::optional<std::string> Files::ReadAllText(const std::string& path) {
+  int fd = ::open(ToPath(path).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::string text;
+  char buffer[64 * 1024];
+  ssize_t count = 0;
+  while ((count = ::read(fd, buffer, sizeof buffer)) != 0) {
+    if (count > 0) {
+      text.append(buffer, static_cast<std::size_t>(count));
+    } else if (errno != EINTR) {
+      break;
+    }
+  }
+  ::close(fd);
+  if (count < 0) return std::nullopt;
+  return text;
+}
+
+bool Files::WriteAllText(const std::string& path, std::string_view text) {
+  fs::path target = ToPath(path);
+  fs::path temporary = target;
+  temporary += ".tmp";
+  int error = WriteSynced(temporary, text);
+  if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
+  if (error != 0) {
+    ::unlink(temporary.c_str());
+    Debug::LogError("STORAGE: could not save " + path + " (" + ErrorText(error) + "); the previous file is unchanged.");
+    return false;
+  }
+  SyncFolder(target);
+  return true;
+}
+
+bool Files::Delete(const std::string& path) {
+  std::error_code error;
+  fs::remove(ToPath(path), error);
+  if (error) Debug::LogError("STORAGE: could not delete " + path + " (" + error.message() + ").");
+  return !error;
+}
+
+std::optional<std::string> Files::SetAside(const std::string& path, std::string_view reason) {
+  std::string kept = FreeCorruptName(path);
+  std::error_code error;
+  fs::rename(ToPath(path), ToPath(kept), error);
+  std::string problem = "STORAGE: " + path + " could not be read (" + std::string(reason) + ")";
+  if (error) {
+    Debug::LogError(problem + " and could not be moved aside (" + error.message() + ").");
+    return std::nullopt;
+  }
+  Debug::LogError(problem + "; it was moved to " + kept + ".");
+  return kept;
+}
+
+bool Files::CreateDirectories(const std::string& path) {
+  std::error_code error;
+  fs::create_directories(ToPath(path), error);
+  if (error) Debug::LogError("STORAGE: could not create the folder " + path + " (" + error.message() + ").");
+  return !error;
+}
+
+}  // namespace engine

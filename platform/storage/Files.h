@@ -1,0 +1,30 @@
+// Files: whole-file reads and crash-safe whole-file saves in the data folder, and keeping unreadable files aside.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// Paths are UTF-8 strings. Failures that lose or keep back the player's data are logged as errors.
+class Files {
+ public:
+  /// `b` under folder `a`; an absolute `b` stands alone.
+  static std::string Combine(const std::string& a, const std::string& b);
+  static bool Exists(const std::string& path);
+  /// The whole file, or none when it is missing or cannot be read (the caller decides what to log).
+  static std::optional<std::string> ReadAllText(const std::string& path);
+  /// Writes "<path>.tmp", syncs it to disk and renames it over `path`, so a crash leaves the old or the new file,
+  /// never a mix. On failure logs the error, leaves the old file as it was and returns false.
+  static bool WriteAllText(const std::string& path, std::string_view text);
+  /// True when the file is gone afterwards (also when there was none).
+  static bool Delete(const std::string& path);
+  /// Moves an unreadable file to "<path>.corrupt" (or ".corrupt.1", ".corrupt.2", ... so no kept copy is replaced),
+  /// logs an error with the file, `reason` and the copy's path, and returns that path; none when it could not move.
+  static std::optional<std::string> SetAside(const std::string& path, std::string_view reason);
+  /// Creates the folder and its parents; true when it exists afterwards.
+  static bool CreateDirectories(const std::string& path);
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+// JsonRecord: the non-template pieces of reading and writing records: error texts, float printing, parsing.
+#include "platform/storage/JsonRecord.h"
+
+#include <charconv>
+
+namespace engine::detail {
+
+std::string JsonPath::ToString() const {
+  std::string text = parent ? parent->ToString() : std::string();
+  if (isElement) return text + "[" + std::to_string(index) + "]";
+  if (member.empty()) return text;
+  return text.empty() ? std::string(member) : text + "." + std::string(member);
+}
+
+JsonReadResult Failure(const JsonPath& at, const std::string& problem) {
+  std::string path = at.ToString();
+  return JsonReadResult::Failure(path.empty() ? problem : path + ": " + problem);
+}
+
+JsonReadResult WrongType(const JsonPath& at, std::string_view expected, const Json& found) {
+  // A number is shown as itself (1.5 where an integer belongs); other values only by kind, keeping logs short.
+  std::string shown = found.is_number() ? found.dump() : found.type_name();
+  return Failure(at, "expected " + std::string(expected) + ", found " + shown);
+}
+
+JsonReadResult OutOfRange(const JsonPath& at, const Json& found, std::string_view typeName) {
+  return Failure(at, found.dump() + " does not fit in " + std::string(typeName));
+}
+
+std::string IntegerTypeName(int bits, bool isSigned) {
+  return (isSigned ? "a " : "an unsigned ") + std::to_string(bits) + "-bit integer";
+}
+
+Json ShortestFloat(float value) {
+  // nlohmann prints the shortest text of a double; the float widened as is would print as 0.30000001192092896.
+  if (!std::isfinite(value)) return Json(static_cast<double>(value));
+  char text[32];
+  auto printed = std::to_chars(text, text + sizeof text, value);
+  double shortest = 0.0;
+  std::from_chars(text, printed.ptr, shortest);
+  return Json(shortest);
+}
+
+JsonReadResult ParseJson(std::string_view text, Json& json) {
+  try {
+    json = Json::parse(text);
+    return JsonReadResult::Ok();
+  } catch (const Json::parse_error& error) {
+    return JsonReadResult::Failure(std::string("malformed JSON: ") + error.what());
+  }
+}
+
+}  // namespace engine::detail
