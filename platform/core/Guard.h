@@ -26,7 +26,20 @@ class Guard {
     return false;
   }
 
- private:
+  /// Like Run, for calls that may destroy their own context: `context()` is asked only once the call has thrown.
+  template <class F, class C>
+  static bool RunThenFindContext(F&& call, C&& context) noexcept {
+    try {
+      std::forward<F>(call)();
+      return true;
+    } catch (const std::exception& error) {
+      Report(error, context());
+    } catch (...) {
+      ReportUnknown(context());
+    }
+    return false;
+  }
+
   static void Report(const std::exception& error, const Object* context) noexcept;
   static void ReportUnknown(const Object* context) noexcept;
 };

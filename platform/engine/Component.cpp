@@ -1,0 +1,55 @@
+// Component and Behaviour: names, enabling, routines and delayed calls.
+#include "platform/engine/Component.h"
+
+#include "platform/core/Log.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
+
+namespace engine {
+
+Transform* Component::transform() const { return _gameObject->transform(); }
+
+const std::string& Component::name() const { return _gameObject->name(); }
+
+void Component::SetName(std::string name) { _gameObject->SetName(std::move(name)); }
+
+void Behaviour::SetEnabled(bool enabled) { World::Current().SetBehaviourEnabled(this, enabled); }
+
+bool Behaviour::isActiveAndEnabled() const { return _enabledState; }
+
+Coroutine Behaviour::StartCoroutine(Routine routine) {
+  if (!gameObject()->activeInHierarchy()) {
+    Debug::LogError("Coroutine couldn't be started because the the game object '" + name() + "' is inactive!", this);
+    return {};
+  }
+  return World::Current().routines().Start(std::move(routine), this, true);
+}
+
+void Behaviour::StopCoroutine(const Coroutine& routine) { routine.Stop(); }
+
+void Behaviour::StopAllCoroutines() { World::Current().routines().StopOwnedBy(this); }
+
+void Behaviour::Invoke(std::function<void()> action, float delaySeconds) {
+  std::erase_if(_invokes, [](const TimerHandle& h) { return !h.IsPending(); });
+  _invokes.push_back(World::Current().timers().Schedule(TimerClock::Scaled, delaySeconds, std::move(action), 0.0f, this));
+}
+
+void Behaviour::InvokeRepeating(std::function<void()> action, float delaySeconds, float rateSeconds) {
+  std::erase_if(_invokes, [](const TimerHandle& h) { return !h.IsPending(); });
+  _invokes.push_back(
+      World::Current().timers().Schedule(TimerClock::Scaled, delaySeconds, std::move(action), rateSeconds, this));
+}
+
+void Behaviour::CancelInvoke() {
+  for (auto& handle : _invokes) handle.Cancel();
+  _invokes.clear();
+}
+
+bool Behaviour::IsInvoking() const {
+  for (auto& handle : _invokes) {
+    if (handle.IsPending()) return true;
+  }
+  return false;
+}
+
+}  // namespace engine

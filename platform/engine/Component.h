@@ -1,0 +1,117 @@
+// Component: a part attached to a scene object; Behaviour adds the lifecycle calls, routines and delayed calls.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/RoutineRunner.h"
+#include "platform/engine/Timers.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+class Component : public Object {
+ public:
+  TOVAN_TYPE(Component, Object)
+
+  GameObject* gameObject() const { return _gameObject; }
+  Transform* transform() const;
+  const std::string& name() const override;
+  void SetName(std::string name) override;
+
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  std::vector<T*> GetComponents() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent(bool includeInactive = false) const;
+
+ private:
+  friend class GameObject;
+  friend class World;
+  GameObject* _gameObject = nullptr;
+};
+
+class Behaviour : public Component {
+ public:
+  TOVAN_TYPE(Behaviour, Component)
+
+  bool enabled() const { return _enabled; }
+  /// Turning a behaviour off calls OnDisable and stops its Update; its routines go on (as in the engine).
+  void SetEnabled(bool enabled);
+  bool isActiveAndEnabled() const;
+
+  /// Runs the routine's first step now, the rest from the frame loop; it stops when the object is deactivated
+  /// or destroyed. Starting on an inactive object logs an error and starts nothing.
+  Coroutine StartCoroutine(Routine routine);
+  void StopCoroutine(const Coroutine& routine);
+  void StopAllCoroutines();
+
+  /// Calls `action` after `delaySeconds` of scaled time, unless this behaviour is destroyed first.
+  void Invoke(std::function<void()> action, float delaySeconds);
+  /// Calls `action` after `delaySeconds`, then every `rateSeconds`, until cancelled or destroyed.
+  void InvokeRepeating(std::function<void()> action, float delaySeconds, float rateSeconds);
+  void CancelInvoke();
+  bool IsInvoking() const;
+
+ protected:
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationFocus(bool /*focused*/) {}
+
+ private:
+  friend class World;
+  friend class GameObject;
+
+  bool _enabled = true;
+  bool _awoken = false;
+  bool _enabledState = false;
+  bool _started = false;
+  bool _deferred = false;
+  std::ptrdiff_t _updateSlot = -1;
+  std::vector<TimerHandle> _invokes;
+};
+
+}  // namespace engine
+
+#include "platform/engine/GameObject.h"
+
+namespace engine {
+
+template <class T>
+T* Component::GetComponent() const {
+  return _gameObject->GetComponent<T>();
+}
+template <class T>
+std::vector<T*> Component::GetComponents() const {
+  return _gameObject->GetComponents<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+  return _gameObject->GetComponentInChildren<T>(includeInactive);
+}
+template <class T>
+std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+  return _gameObject->GetComponentsInChildren<T>(includeInactive);
+}
+template <class T>
+T* Component::GetComponentInParent(bool includeInactive) const {
+  return _gameObject->GetComponentInParent<T>(includeInactive);
+}
+
+}  // namespace engine

@@ -1,0 +1,220 @@
+// Lifecycle: the order of Awake, OnEnable, Start, Update, OnDisable and OnDestroy, and deferred destruction.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
+#include "tests/support/EngineFixture.h"
+
+namespace engine {
+namespace {
+
+std::vector<std::string> calls;
+
+class Probe : public Behaviour {
+ public:
+  std::string tag = "probe";
+  bool throwInUpdate = false;
+
+ protected:
+  void Awake() override { calls.push_back(tag + ".Awake"); }
+  void OnEnable() override { calls.push_back(tag + ".OnEnable"); }
+  void Start() override { calls.push_back(tag + ".Start"); }
+  void Update() override {
+    calls.push_back(tag + ".Update");
+    if (throwInUpdate) throw std::out_of_range("bad index");
+  }
+  void LateUpdate() override { calls.push_back(tag + ".LateUpdate"); }
+  void OnDisable() override { calls.push_back(tag + ".OnDisable"); }
+  void OnDestroy() override { calls.push_back(tag + ".OnDestroy"); }
+};
+
+class Lifecycle : public testkit::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    calls.clear();
+  }
+  Probe* AddProbe(GameObject* object, const std::string& tag) {
+    auto* probe = object->AddComponent<Probe>();
+    probe->tag = tag;
+    return probe;
+  }
+};
+
+TEST_F(Lifecycle, ActiveObjectAwakesAndEnablesAtOnceAndStartsBeforeItsFirstUpdate) {
+  GameObject* object = GameObject::Create("a");
+  auto* probe = object->AddComponent<Probe>();
+  EXPECT_EQ(calls, (std::vector<std::string>{"probe.Awake", "probe.OnEnable"}));
+  calls.clear();
+  Step();
+  Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"probe.Start", "probe.Update", "probe.LateUpdate", "probe.Update",
+                                              "probe.LateUpdate"}));
+  EXPECT_TRUE(probe->isActiveAndEnabled());
+}
+
+TEST_F(Lifecycle, ConstructionScopeDefersAwakeUntilEveryFieldIsSet) {
+  std::string seenTag;
+  {
+    ConstructionScope scope;
+    GameObject* object = GameObject::Create("built");
+    auto* probe = object->AddComponent<Probe>();
+    EXPECT_TRUE(calls.empty());
+    probe->tag = "configured";
+  }
+  EXPECT_EQ(calls, (std::vector<std::string>{"configured.Awake", "configured.OnEnable"}));
+}
+
+TEST_F(Lifecycle, InactiveObjectGetsNothingUntilActivated) {
+  GameObject* object = GameObject::Create("a");
+  object->SetActive(false);
+  AddProbe(object, "p");
+  Step();
+  EXPECT_TRUE(calls.empty());
+  object->SetActive(true);
+  Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.Start", "p.Update", "p.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, InactiveParentHoldsBackChildrenAndReactivationDoesNotAwakeTwice) {
+  GameObject* parent = GameObject::Create("parent");
+  GameObject* child = GameObject::Create("child", parent->transform());
+  parent->SetActive(false);
+  AddProbe(child, "c");
+  EXPECT_FALSE(child->activeInHierarchy());
+  EXPECT_TRUE(calls.empty());
+  parent->SetActive(true);
+  parent->SetActive(false);
+  parent->SetActive(true);
+  EXPECT_EQ(calls, (std::vector<std::string>{"c.Awake", "c.OnEnable", "c.OnDisable", "c.OnEnable"}));
+}
+
+TEST_F(Lifecycle, DisabledBehaviourAwakesButIsNotEnabledOrUpdated) {
+  GameObject* object = GameObject::Create("a");
+  object->SetActive(false);
+  auto* probe = AddProbe(object, "p");
+  probe->SetEnabled(false);
+  object->SetActive(true);
+  Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"p.Awake"}));
+  probe->SetEnabled(true);
+  Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.Start", "p.Update", "p.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, DestroyMidFrameTakesEffectAtTheEndOfTheFrame) {
+  GameObject* object = GameObject::Create("doomed");
+  GameObject* child = GameObject::Create("child", object->transform());
+  AddProbe(object, "p");
+  AddProbe(child, "c");
+  Ref<GameObject> ref(object);
+  Ref<GameObject> childRef(child);
+  Step();
+  calls.clear();
+
+  Object::Destroy(object);
+  EXPECT_TRUE(ref);
+  EXPECT_TRUE(object->IsDestroyRequested());
+  Step();  // still updated in the frame of the request, then destroyed at its end
+
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(childRef);
+  EXPECT_EQ(calls, (std::vector<std::string>{"p.Update", "c.Update", "p.LateUpdate", "c.LateUpdate", "p.OnDisable",
+                                              "c.OnDisable", "p.OnDestroy", "c.OnDestroy"}));
+  calls.clear();
+  Step();
+  EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(Lifecycle, DelayedDestroyWaitsForScaledTime) {
+  GameObject* object = GameObject::Create("later");
+  Ref<GameObject> ref(object);
+  Object::Destroy(object, 0.5f);
+  RunFor(0.25f);
+  EXPECT_TRUE(ref);
+  RunFor(0.3f);
+  EXPECT_FALSE(ref);
+}
+
+TEST_F(Lifecycle, ObjectNeverActivatedGetsNoOnDestroy) {
+  GameObject* object = GameObject::Create("sleeper");
+  object->SetActive(false);
+  AddProbe(object, "p");
+  Object::Destroy(object);
+  Step();
+  EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(Lifecycle, ExceptionInOneUpdateIsLoggedWithTheComponentNameAndOthersStillRun) {
+  auto* bad = AddProbe(GameObject::Create("Thrower"), "bad");
+  bad->throwInUpdate = true;
+  AddProbe(GameObject::Create("Fine"), "good");
+  Step();
+  Step();
+  int goodUpdates = 0;
+  for (auto& call : calls) goodUpdates += call == "good.Update" ? 1 : 0;
+  EXPECT_EQ(goodUpdates, 2);
+  auto exceptions = log().Messages(LogType::Exception);
+  ASSERT_EQ(exceptions.size(), 2u);
+  EXPECT_EQ(exceptions[0], "std.out_of_range: bad index");
+  EXPECT_EQ(log().entries().back().context, "Thrower");
+}
+
+TEST_F(Lifecycle, BehaviourAddedDuringUpdateStartsNextFrame) {
+  class Spawner : public Behaviour {
+   protected:
+    void Update() override {
+      if (spawned) return;
+      spawned = true;
+      auto* probe = gameObject()->AddComponent<Probe>();
+      probe->tag = "late";
+    }
+    bool spawned = false;
+  };
+  GameObject::Create("spawner")->AddComponent<Spawner>();
+  Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"probe.Awake", "probe.OnEnable"}));
+  Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"probe.Awake", "probe.OnEnable", "late.Start", "late.Update",
+                                              "late.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, GetComponentsInChildrenIsDepthFirstWithOwnComponentsFirst) {
+  GameObject* root = GameObject::Create("root");
+  GameObject* a = GameObject::Create("a", root->transform());
+  GameObject* a1 = GameObject::Create("a1", a->transform());
+  GameObject* b = GameObject::Create("b", root->transform());
+  auto* r0 = AddProbe(root, "r0");
+  auto* r1 = AddProbe(root, "r1");
+  auto* pa1 = AddProbe(a1, "a1");
+  auto* pa = AddProbe(a, "a");
+  auto* pb = AddProbe(b, "b");
+  b->SetActive(false);
+  EXPECT_EQ(root->GetComponentsInChildren<Probe>(), (std::vector<Probe*>{r0, r1, pa, pa1}));
+  EXPECT_EQ(root->GetComponentsInChildren<Probe>(true), (std::vector<Probe*>{r0, r1, pa, pa1, pb}));
+  EXPECT_EQ(a1->GetComponentInParent<Probe>(), pa1);
+  EXPECT_EQ(root->GetComponents<Probe>(), (std::vector<Probe*>{r0, r1}));
+}
+
+TEST_F(Lifecycle, DontDestroyOnLoadSurvivesASingleSceneLoad) {
+  world().RegisterScene("Game", [](Scene&) { GameObject::Create("from-scene"); });
+  Ref<GameObject> kept(GameObject::Create("kept"));
+  Ref<GameObject> lost(GameObject::Create("lost"));
+  Object::DontDestroyOnLoad(kept.Get());
+  world().LoadScene("Game", LoadSceneMode::Single);
+  Step();
+  Step();
+  EXPECT_TRUE(kept);
+  EXPECT_FALSE(lost);
+  EXPECT_NE(GameObject::Find("from-scene"), nullptr);
+  EXPECT_EQ(world().activeScene().name(), "Game");
+}
+
+}  // namespace
+}  // namespace engine
