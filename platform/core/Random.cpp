@@ -88,7 +88,7 @@ float Random::Range(float a, float b) {
   return std::clamp(result, std::min(a, b), std::max(a, b));
 }
 
-glm::vec2 Random::insideUnitCircle() {
+Vector2 Random::insideUnitCircle() {
   while (true) {
     const float x = Signed(NextBits());
     const float y = Signed(NextBits());
@@ -96,7 +96,7 @@ glm::vec2 Random::insideUnitCircle() {
   }
 }
 
-glm::vec3 Random::onUnitSphere() {
+Vector3 Random::onUnitSphere() {
   while (true) {
     const float x = Signed(NextBits());
     const float y = Signed(NextBits());

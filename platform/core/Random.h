@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include <glm/vec2.hpp>
-#include <glm/vec3.hpp>
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
 
 namespace engine {
 
@@ -47,9 +47,9 @@ class Random {
   /// Uniform between a and b, both included, also when b < a: a + (b - a) * value().
   static float Range(float a, float b);
   /// Uniform inside the unit disc (by rejection from the square).
-  static glm::vec2 insideUnitCircle();
+  static Vector2 insideUnitCircle();
   /// Uniform on the unit sphere (by rejection from the cube, then normalised).
-  static glm::vec3 onUnitSphere();
+  static Vector3 onUnitSphere();
 
   static RandomState State();
   static void SetState(const RandomState& state);

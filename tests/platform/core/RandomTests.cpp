@@ -167,9 +167,9 @@ TEST(Random, StateSavesAndRestoresTheSequence) {
 TEST(Random, CircleAndSpherePoints) {
   Random::InitState(13);
   for (int i = 0; i < 500; ++i) {
-    const glm::vec2 p = Random::insideUnitCircle();
+    const Vector2 p = Random::insideUnitCircle();
     ASSERT_LE(p.x * p.x + p.y * p.y, 1.0f);
-    const glm::vec3 q = Random::onUnitSphere();
+    const Vector3 q = Random::onUnitSphere();
     ASSERT_NEAR(std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z), 1.0f, 1e-5f);
   }
 }
