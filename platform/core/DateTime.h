@@ -11,6 +11,7 @@
 
 namespace engine {
 
+/// Days of the week, Sunday 0 to Saturday 6, as DateTime::DayOfWeek gives them.
 TOVAN_ENUM(DayOfWeek, int, Sunday = 0, Monday = 1, Tuesday = 2, Wednesday = 3, Thursday = 4, Friday = 5, Saturday = 6)
 
 /// Whether a DateTime is local time, UTC, or neither said (a date read from data, say).

@@ -153,28 +153,61 @@ void ReadScientific(const char* first, const char* last, NumberBuffer& number) {
   number.scale = count == 0 ? 0 : exponent + 1;
 }
 
-/// The exact decimal value of a finite double (a float converts to double exactly), so rounding it later is correct.
-void ExactDigits(double value, bool single, NumberBuffer& number) {
+void ClearNumber(double value, NumberBuffer& number) {
   number.isFloat = true;
   number.negative = std::signbit(value);
   number.count = 0;
   number.scale = 0;
   number.digits[0] = '\0';
+}
+
+/// The exact decimal value of a finite double (a float converts to double exactly).
+void ExactDigits(double value, bool single, NumberBuffer& number) {
+  ClearNumber(value, number);
   const double magnitude = std::fabs(value);
   if (magnitude == 0.0) return;
-  // 766 digits after the point cover the longest double expansion (767 significant digits); 120 cover any float.
+  // The lowest mantissa bit is 2^(e - bits), so the expansion has at most (bits - e) digits after the point and at
+  // most about 0.302 * e before it; 766 digits after the first cover any double (767 significant digits at most).
+  int exponent = 0;
+  std::frexp(magnitude, &exponent);
+  const int bits = single ? 24 : 53;
+  const int integerDigits = exponent > 0 ? exponent * 30103 / 100000 + 1 : 0;
+  const int fractionDigits = std::max(0, bits - exponent);
+  const int precision = std::clamp(integerDigits + fractionDigits + 2, 1, 766);
   char text[NumberBuffer::Capacity + 16];
-  auto result = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, single ? 120 : 766);
+  auto result = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, precision);
   ReadScientific(text, result.ptr, number);
+}
+
+/// Digits enough to round `value` correctly, half away from zero, at `keep` significant digits, or with `fractional`
+/// at `keep` digits after the point (RoundNumber then does the rounding).
+void RoundableDigits(double value, bool single, int keep, bool fractional, NumberBuffer& number) {
+  ClearNumber(value, number);
+  const double magnitude = std::fabs(value);
+  if (magnitude == 0.0) return;
+  // An upper bound of the decimal scale: magnitude < 2^exponent.
+  int exponent = 0;
+  std::frexp(magnitude, &exponent);
+  const int scaleBound = static_cast<int>(std::floor(exponent * 0.30102999566398120)) + 2;
+  // Print a guard digit or more beyond the rounding position, correctly rounded by to_chars. Rounding those digits
+  // half up at the position is then exact unless the digit there is a 5: only then can the printed digits hide
+  // whether the value is above, below or exactly at the half, and the exact expansion decides.
+  const int significant = std::max(1, fractional ? scaleBound + keep + 1 : keep + 1);
+  if (significant > 767) {
+    ExactDigits(value, single, number);
+    return;
+  }
+  char text[NumberBuffer::Capacity + 16];
+  auto result =
+      std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, significant - 1);
+  ReadScientific(text, result.ptr, number);
+  const int position = fractional ? number.scale + keep : keep;
+  if (number.At(position) == '5') ExactDigits(value, single, number);
 }
 
 /// The shortest digits that read back as the same float or double.
 void ShortestDigits(double value, bool single, NumberBuffer& number) {
-  number.isFloat = true;
-  number.negative = std::signbit(value);
-  number.count = 0;
-  number.scale = 0;
-  number.digits[0] = '\0';
+  ClearNumber(value, number);
   const double magnitude = std::fabs(value);
   if (magnitude == 0.0) return;
   char text[64];
@@ -196,8 +229,9 @@ void IntegerDigits(std::uint64_t magnitude, bool negative, NumberBuffer& number)
   number.scale = number.count;
 }
 
-/// Keeps the first `position` digits, rounding half away from zero on the digits held. Since float digits are
-/// exact, this is correct rounding of the binary value ("F2" of 1.005 is "1.00": the double is just below 1.005).
+/// Keeps the first `position` digits, rounding half away from zero on the digits held. Float digits are exact or
+/// enough to decide (RoundableDigits), so this is correct rounding of the binary value ("F2" of 1.005 is "1.00": the
+/// double is just below 1.005).
 void RoundNumber(NumberBuffer& number, int position) {
   int i = 0;
   while (i < position && i < number.count) ++i;
@@ -650,37 +684,47 @@ bool FormatFloating(std::string& out, double value, bool single, std::string_vie
     return Fail(problem, "the precision of " + Quoted(format) + " is above " + std::to_string(MaxPrecision));
   }
   NumberBuffer number;
+  int digits = spec.digits;
   switch (spec.symbol) {
-    case 0:
+    case 0: {
       // .NET rounds to 15 (float: 7) significant digits first, then to the format's places.
-      ExactDigits(value, single, number);
-      RoundNumber(number, single ? SingleCustomFormatDigits : DoubleCustomFormatDigits);
+      const int significant = single ? SingleCustomFormatDigits : DoubleCustomFormatDigits;
+      RoundableDigits(value, single, significant, false, number);
+      RoundNumber(number, significant);
       NumberToStringFormat(out, number, format);
       return true;
+    }
     case 'R':
     case 'r':
     case 'G':
     case 'g':
-      if (spec.symbol == 'R' || spec.symbol == 'r' || spec.digits <= 0) {
+      if (spec.symbol == 'R' || spec.symbol == 'r' || digits <= 0) {
         // Shortest round-trip text; fixed notation while the digits allow it (1E+20 switches to an exponent).
         ShortestDigits(value, single, number);
         const int maxDigits = std::max(number.count, single ? SingleRoundTripDigits : DoubleRoundTripDigits);
         return NumberToString(out, number, spec.symbol, maxDigits);
       }
-      ExactDigits(value, single, number);
-      return NumberToString(out, number, spec.symbol, spec.digits);
-    case 'C':
-    case 'c':
+      RoundableDigits(value, single, digits, false, number);
+      return NumberToString(out, number, spec.symbol, digits);
     case 'E':
     case 'e':
+      RoundableDigits(value, single, (digits < 0 ? DefaultExponentDigits : digits) + 1, false, number);
+      return NumberToString(out, number, spec.symbol, digits);
+    case 'C':
+    case 'c':
+      RoundableDigits(value, single, digits < 0 ? CurrencyDecimalDigits : digits, true, number);
+      return NumberToString(out, number, spec.symbol, digits);
     case 'F':
     case 'f':
     case 'N':
     case 'n':
+      RoundableDigits(value, single, digits < 0 ? NumberDecimalDigits : digits, true, number);
+      return NumberToString(out, number, spec.symbol, digits);
     case 'P':
     case 'p':
-      ExactDigits(value, single, number);
-      return NumberToString(out, number, spec.symbol, spec.digits);
+      // The percent format shows the value times 100: two more places of the value itself.
+      RoundableDigits(value, single, (digits < 0 ? PercentDecimalDigits : digits) + 2, true, number);
+      return NumberToString(out, number, spec.symbol, digits);
     default:
       return Fail(problem, Quoted(format) + " is no format for a floating-point number; use F, N, E, G, P, C, R or "
                                             "a custom format like \"0.00\"");

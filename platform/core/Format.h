@@ -49,7 +49,14 @@ std::string FormatArgs(std::string_view format, std::span<const FormatArg> args)
 std::string FormatValue(const FormatArg& value, std::string_view formatString);
 
 /// Format("{0:D4} of {1}", 7, total): integers, float, double, bool ("True"/"False"), strings, char, TimeSpan,
-/// DateTime, enums (member names where the enum has a table) and types with a ToString() member.
+/// DateTime, enums and types with a ToString() member (given the item's format string if it takes one).
+/// - Numbers take the .NET standard formats (D, X, N, F, E, G, P, C, R with a precision) and custom ones
+///   ("0.00", "#,##0", "+0;-0;0"); floats round their exact binary value, half away from zero.
+/// - TimeSpan takes "c" (the default), "g", "G" and custom formats ("mm\:ss"; literals escaped or quoted).
+/// - DateTime takes the invariant standard formats ("G" the default, "o", "d", "s", ...) and custom ones.
+/// - Enums show the member name where the enum has a table (else the number); "D" the number, "X" hex digits of the
+///   underlying type's width, "F" the flags ("Top, Right").
+/// - bool, char and text ignore a format string.
 template <class... Args>
 std::string Format(std::string_view format, const Args&... args) {
   if constexpr (sizeof...(Args) == 0) {

@@ -135,6 +135,12 @@ TEST(Format, FloatingPointStandardFormats) {
           {Format("{0:F3}", 0.0005), "0.001"},
           {Format("{0:F1}", 9.96), "10.0"},
           {Format("{0:F2}", 1e21), "1000000000000000000000.00"},
+          // Large and tiny values use their exact binary value too.
+          {Format("{0:F0}", 1e23), "99999999999999991611392"},
+          {Format("{0:E2}", 1e300), "1.00E+300"},
+          {Format("{0:e10}", 7.6846333591e266), "7.6846333591e+266"},
+          {Format("{0:F2}", 5e-324), "0.00"},
+          {Format("{0:E3}", 5e-324), "4.941E-324"},
           // NOTE: as in .NET, a negative float that rounds to zero keeps its sign.
           {Format("{0:F2}", -0.001), "-0.00"},
           {Format("{0:N2}", 1234.5678), "1,234.57"},
