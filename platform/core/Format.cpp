@@ -81,7 +81,15 @@ std::size_t SequenceLength(std::string_view text, std::size_t at) {
   return length;
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+  // Built by appending: g++ 12 at -O3 misreads `"\"" + std::string(text)` as an overlapping copy.
+  std::string quoted;
+  quoted.reserve(text.size() + 2);
+  quoted += '"';
+  quoted += text;
+  quoted += '"';
+  return quoted;
+}
 
 // ---- Standard format specifiers ----------------------------------------------------------------------------------
 
