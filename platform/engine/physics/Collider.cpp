@@ -30,24 +30,17 @@ bool Collider::Raycast(const Ray& ray, RaycastHit& hitInfo, float maxDistance) c
 Rigidbody* Collider::attachedRigidbody() const { return GetComponentInParent<Rigidbody>(); }
 
 Collider::Frame Collider::WorldFrame(Vector3 center) const {
-  Matrix4x4 localToWorld = transform()->localToWorldMatrix();
+  // From the world rotation and scale rather than the full matrix: a query builds every collider's shape, and this
+  // costs a fraction of a matrix chain. Like lossyScale, it ignores the skew of a turned child of a stretched parent.
+  Transform* placement = transform();
+  Quaternion rotation = placement->rotation();
+  Vector3 scale = placement->lossyScale();
   Frame frame;
-  frame.center = localToWorld.MultiplyPoint3x4(center);
-  bool degenerate = false;
-  for (int i = 0; i < 3; ++i) {
-    Vector4 column = localToWorld.GetColumn(i);
-    Vector3 axis(column.x, column.y, column.z);
-    frame.scale[i] = axis.magnitude();
-    degenerate = degenerate || frame.scale[i] == 0.0f;
-    frame.axes[i] = frame.scale[i] > 0.0f ? axis / frame.scale[i] : axis;
-  }
-  if (degenerate) {
-    // A zero scale leaves no axis to read: the rotation still gives the shape's frame.
-    Quaternion rotation = transform()->rotation();
-    frame.axes[0] = rotation * Vector3::right();
-    frame.axes[1] = rotation * Vector3::up();
-    frame.axes[2] = rotation * Vector3::forward();
-  }
+  frame.center = placement->position() + rotation * Vector3::Scale(scale, center);
+  frame.axes[0] = rotation * Vector3::right();
+  frame.axes[1] = rotation * Vector3::up();
+  frame.axes[2] = rotation * Vector3::forward();
+  frame.scale = Vector3(Mathf::Abs(scale.x), Mathf::Abs(scale.y), Mathf::Abs(scale.z));
   return frame;
 }
 
