@@ -6,7 +6,7 @@
 #include "platform/sdk/Analytics.h"
 #include "platform/sdk/Attribution.h"
 #include "services/ads/AdsManager.h"
-#include "tests/kernel/KernelScene.h"
+#include "tests/support/KernelScene.h"
 #include "tests/support/EngineFixture.h"
 
 namespace kerneltest {

@@ -8,7 +8,7 @@
 #include "platform/engine/Time.h"
 #include "platform/sdk/Analytics.h"
 #include "platform/sdk/RemoteConfig.h"
-#include "tests/kernel/KernelScene.h"
+#include "tests/support/KernelScene.h"
 #include "tests/support/EngineFixture.h"
 
 namespace kerneltest {

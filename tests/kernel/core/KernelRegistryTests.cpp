@@ -9,7 +9,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/storage/PlayerPrefs.h"
-#include "tests/kernel/KernelScene.h"
+#include "tests/support/KernelScene.h"
 #include "tests/support/EngineFixture.h"
 
 namespace kerneltest {

@@ -8,7 +8,7 @@
 #include "kernel/core/Kernel.h"
 #include "platform/engine/GameObject.h"
 #include "platform/sdk/Analytics.h"
-#include "tests/kernel/KernelScene.h"
+#include "tests/support/KernelScene.h"
 #include "tests/support/EngineFixture.h"
 
 namespace kerneltest {

@@ -12,7 +12,7 @@
 #include "platform/sdk/RemoteConfig.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "services/analytics/VorelAnalyticTracker.h"
-#include "tests/kernel/KernelScene.h"
+#include "tests/support/KernelScene.h"
 #include "tests/support/EngineFixture.h"
 
 namespace remotetest {

@@ -5,7 +5,7 @@
 #include "kernel/remote/RemoteConfigHelper.h"
 #include "platform/sdk/RemoteConfig.h"
 #include "platform/storage/PlayerPrefs.h"
-#include "tests/kernel/KernelScene.h"
+#include "tests/support/KernelScene.h"
 #include "tests/support/EngineFixture.h"
 
 namespace remotetest {
