@@ -10,9 +10,7 @@
 
 namespace tovan {
 
-std::vector<int> PlayerPrefArrayInt::SavedData() const {
-  return detail::ReadIntListOr(key, detail::StoredIntListText(key, defaultValue), defaultValue);
-}
+std::vector<int> PlayerPrefArrayInt::SavedData() const { return detail::SavedIntList(key, defaultValue); }
 
 void PlayerPrefArrayInt::SetSavedData(std::span<const int> values) const {
   engine::PlayerPrefs::SetString(key, TovanSerializationExtensions::ToString(values));
@@ -30,6 +28,10 @@ std::vector<int> ReadIntListOr(const std::string& key, std::string_view text, st
 std::string StoredIntListText(const std::string& key, std::span<const int> fallback) {
   if (!engine::PlayerPrefs::HasKey(key)) return TovanSerializationExtensions::ToString(fallback);
   return engine::PlayerPrefs::GetString(key, "");
+}
+
+std::vector<int> SavedIntList(const std::string& key, std::span<const int> fallback) {
+  return ReadIntListOr(key, StoredIntListText(key, fallback), fallback);
 }
 
 }  // namespace detail

@@ -31,6 +31,8 @@ namespace detail {
 std::vector<int> ReadIntListOr(const std::string& key, std::string_view text, std::span<const int> fallback);
 /// The stored text of `key`, or the text of `fallback` when the key is absent.
 std::string StoredIntListText(const std::string& key, std::span<const int> fallback);
+/// The stored list of `key` (or `fallback` when absent or unreadable).
+std::vector<int> SavedIntList(const std::string& key, std::span<const int> fallback);
 
 }  // namespace detail
 }  // namespace tovan
