@@ -10,7 +10,7 @@
 #include "kernel/settings/PlayerPrefRemoteArrayInt.h"
 #include "platform/sdk/RemoteConfig.h"
 #include "platform/storage/PlayerPrefs.h"
-#include "tests/kernel/KernelScene.h"
+#include "tests/support/KernelScene.h"
 #include "tests/support/EngineFixture.h"
 
 namespace tovan {
