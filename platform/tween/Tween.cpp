@@ -74,11 +74,18 @@ Tween Tween::SetTarget(engine::Trackable* target) const {
 }
 
 Tween Tween::OnUpdate(std::function<void()> action) const {
-  return Change(*this, [&](Record& r) { r.onUpdate = std::move(action); });
+  return Change(*this, [&](Record& r) {
+    r.hasOnUpdate = static_cast<bool>(action);
+    r.onUpdate = std::move(action);
+    ++r.callbackEdits;
+  });
 }
 
 Tween Tween::OnComplete(std::function<void()> action) const {
-  return Change(*this, [&](Record& r) { r.onComplete = std::move(action); });
+  return Change(*this, [&](Record& r) {
+    r.onComplete = std::move(action);
+    ++r.callbackEdits;
+  });
 }
 
 void Tween::Kill(bool complete) const {

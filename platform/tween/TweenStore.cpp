@@ -189,7 +189,7 @@ void Store::StepOne(Record& record, float deltaSeconds) {
         }
         bool finished = Advance(record, deltaSeconds);
         record.plugin->Apply(target, EasedFraction(record, finished));
-        if (live() && record.onUpdate) Invoke(record, &Record::onUpdate);
+        if (live() && record.hasOnUpdate) Invoke(record, &Record::onUpdate);
         if (finished && live()) Finish(record);
       },
       [&] { return ContextOf(record); });
@@ -234,10 +234,13 @@ void Store::Finish(Record& record) {
 
 void Store::Invoke(Record& record, std::function<void()> Record::*callback) {
   const std::uint64_t id = record.id;
+  const std::uint32_t edits = record.callbackEdits;
   std::function<void()> action = std::move(record.*callback);
   record.*callback = nullptr;
   action();
-  if (record.id == id && record.state == SlotState::Live && !(record.*callback)) record.*callback = std::move(action);
+  if (record.id == id && record.state == SlotState::Live && record.callbackEdits == edits) {
+    record.*callback = std::move(action);
+  }
 }
 
 int Store::KillMatching(const engine::Trackable* target, bool all, bool complete) {
@@ -278,6 +281,7 @@ void Store::Release(Record& record) {
   record.DestroyPlugin();
   record.onUpdate = nullptr;
   record.onComplete = nullptr;
+  record.hasOnUpdate = false;
   record.target.Reset();
   record.state = SlotState::Free;
   _free.push_back(record.index);

@@ -38,17 +38,19 @@ struct Record {
   ~Record() { DestroyPlugin(); }
   void DestroyPlugin();
 
-  // Read on every step.
+  // Read on every step: kept within the first 64 bytes, with the target and the plugin's own data right after.
   SlotState state = SlotState::Free;
   bool paused = false;
   bool independent = false;
   bool started = false;
   bool hasTarget = false;
   bool useCurve = false;
+  bool hasOnUpdate = false;
   bool heapPlugin = false;
   LoopType loopType = LoopType::Restart;
   engine::Ease ease = engine::Ease::Unset;
   int loops = 1;
+  std::uint32_t bornStep = 0;
   std::int64_t completedLoops = 0;
   float duration = 0.0f;
   float delay = 0.0f;
@@ -56,20 +58,21 @@ struct Record {
   float position = 0.0f;
   float overshoot = 1.70158f;
   float period = 0.0f;
-  std::uint32_t index = 0;
-  std::uint64_t id = 0;
-  std::uint64_t bornStep = 0;
-  engine::Ref<engine::Trackable> target;
   Plugin* plugin = nullptr;
+  engine::Ref<engine::Trackable> target;
+  std::uint64_t id = 0;
   alignas(std::max_align_t) std::byte storage[kInlineBytes];
+
+  // Read only when set.
+  std::uint32_t index = 0;
+  std::function<void()> onUpdate;
+  std::function<void()> onComplete;
+  /// Counts changes of the callbacks, so a callback replaced while it runs is not put back.
+  std::uint32_t callbackEdits = 0;
+  engine::AnimationCurve curve;
   /// A plugin too big for `storage` lives here instead.
   void* heapMemory = nullptr;
   std::size_t heapAlign = 0;
-
-  // Read only when set.
-  std::function<void()> onUpdate;
-  std::function<void()> onComplete;
-  engine::AnimationCurve curve;
 };
 
 class Store {
@@ -130,7 +133,7 @@ class Store {
   std::vector<std::uint32_t> _pendingRelease;
   int _busy = 0;
   int _active = 0;
-  std::uint64_t _stepSerial = 0;
+  std::uint32_t _stepSerial = 0;
 };
 
 }  // namespace tween::detail

@@ -326,6 +326,22 @@ TEST_F(Tweens, CallbacksMayMakeAndKillTweens) {
   EXPECT_EQ(ActiveCount(), 0);
 }
 
+TEST_F(Tweens, CallbackMayReplaceOrRemoveItself) {
+  std::vector<std::string> calls;
+  Tween removing = Number(0.0f, 1.0f, 1.0f);
+  removing.OnUpdate([&] {
+    calls.push_back("remove");
+    removing.OnUpdate(nullptr);
+  });
+  Tween replacing = Number(0.0f, 1.0f, 1.0f);
+  replacing.OnUpdate([&] {
+    calls.push_back("first");
+    replacing.OnUpdate([&] { calls.push_back("second"); });
+  });
+  RunFrames(3);
+  EXPECT_EQ(calls, (std::vector<std::string>{"remove", "first", "second", "second"}));
+}
+
 TEST_F(Tweens, FailingCallbackIsLoggedOnceAndEndsItsTween) {
   int updates = 0;
   Tween t = DOScale(mover, 2.0f, 1.0f).OnUpdate([&] {
