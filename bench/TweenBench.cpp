@@ -94,21 +94,24 @@ void TovanTweensInWorldFrame(benchmark::State& state) {
 }
 BENCHMARK(TovanTweensInWorldFrame)->Arg(10000);
 
-/// Shortcut tweens on scene objects: each step checks its target is alive and moves one transform axis.
+/// Shortcut tweens on scene objects: each step checks its target is alive, moves one transform axis and calls an
+/// update callback (as animators do for their followers).
 void TovanMoveShortcutsInWorldFrame(benchmark::State& state) {
   engine::Debug::SetConsoleEnabled(false);
   const int count = static_cast<int>(state.range(0));
   auto world = std::make_unique<engine::World>();
   tween::Reserve(count);
+  long updates = 0;
   for (int i = 0; i < count; ++i) {
     engine::Transform* t = engine::GameObject::Create("mover")->transform();
-    tween::DOLocalMoveX(t, 1.0f, DurationOf(i)).SetEase(engine::Ease::OutQuad);
+    tween::DOLocalMoveX(t, 1.0f, DurationOf(i)).SetEase(engine::Ease::OutQuad).OnUpdate([&updates] { ++updates; });
   }
   world->Step(kFrameSeconds);
   {
     AllocationCounter counter(state);
     for (auto _ : state) world->Step(kFrameSeconds);
   }
+  benchmark::DoNotOptimize(updates);
   state.SetItemsProcessed(state.iterations() * count);
   world.reset();
   engine::Statics::ResetAll();
