@@ -12,6 +12,8 @@
 #include <typeinfo>
 #include <vector>
 
+#include "platform/core/ForEach.h"
+
 namespace engine {
 
 /// One member of a name table: its declared name and its value widened to 64 bits (unsigned values keep their bits).
@@ -216,25 +218,6 @@ class EnumFamilies {
 
 // ---- Declaration macros -------------------------------------------------------------------------------------------
 //
-// A for-each by rescanning: each scan takes the next argument, and 4^4 nested scans allow 342 arguments. Beyond that
-// the compiler reports TOVAN_ENUM_DETAIL_FOR_EACH_AGAIN as undeclared.
-
-#define TOVAN_ENUM_DETAIL_PARENS ()
-#define TOVAN_ENUM_DETAIL_EXPAND(...) \
-  TOVAN_ENUM_DETAIL_EXPAND4(TOVAN_ENUM_DETAIL_EXPAND4(TOVAN_ENUM_DETAIL_EXPAND4(TOVAN_ENUM_DETAIL_EXPAND4(__VA_ARGS__))))
-#define TOVAN_ENUM_DETAIL_EXPAND4(...) \
-  TOVAN_ENUM_DETAIL_EXPAND3(TOVAN_ENUM_DETAIL_EXPAND3(TOVAN_ENUM_DETAIL_EXPAND3(TOVAN_ENUM_DETAIL_EXPAND3(__VA_ARGS__))))
-#define TOVAN_ENUM_DETAIL_EXPAND3(...) \
-  TOVAN_ENUM_DETAIL_EXPAND2(TOVAN_ENUM_DETAIL_EXPAND2(TOVAN_ENUM_DETAIL_EXPAND2(TOVAN_ENUM_DETAIL_EXPAND2(__VA_ARGS__))))
-#define TOVAN_ENUM_DETAIL_EXPAND2(...) \
-  TOVAN_ENUM_DETAIL_EXPAND1(TOVAN_ENUM_DETAIL_EXPAND1(TOVAN_ENUM_DETAIL_EXPAND1(TOVAN_ENUM_DETAIL_EXPAND1(__VA_ARGS__))))
-#define TOVAN_ENUM_DETAIL_EXPAND1(...) __VA_ARGS__
-#define TOVAN_ENUM_DETAIL_FOR_EACH(macro, data, ...) \
-  __VA_OPT__(TOVAN_ENUM_DETAIL_EXPAND(TOVAN_ENUM_DETAIL_FOR_EACH_HELPER(macro, data, __VA_ARGS__)))
-#define TOVAN_ENUM_DETAIL_FOR_EACH_HELPER(macro, data, first, ...) \
-  macro(data, first) __VA_OPT__(TOVAN_ENUM_DETAIL_FOR_EACH_AGAIN TOVAN_ENUM_DETAIL_PARENS(macro, data, __VA_ARGS__))
-#define TOVAN_ENUM_DETAIL_FOR_EACH_AGAIN() TOVAN_ENUM_DETAIL_FOR_EACH_HELPER
-
 // One table entry from "Member" or "Member = expression"; an empty argument (a trailing comma) gives nothing.
 #define TOVAN_ENUM_DETAIL_ENTRY(data, ...)                                                    \
   __VA_OPT__({::engine::detail::EnumMemberName(#__VA_ARGS__),                                 \
@@ -257,7 +240,7 @@ class EnumFamilies {
     /* A plain copy of the enum, so that member expressions like "Top | Right" mean what they meant above. */ \
     enum TovanEnumPlain_ : Underlying { __VA_ARGS__ };                                                \
     static constexpr ::engine::EnumEntry tovanEnumEntries_[] = {                                      \
-        TOVAN_ENUM_DETAIL_FOR_EACH(TOVAN_ENUM_DETAIL_ENTRY, Name, __VA_ARGS__)};                      \
+        TOVAN_FOR_EACH(TOVAN_ENUM_DETAIL_ENTRY, Name, __VA_ARGS__)};                      \
     TOVAN_ENUM_DETAIL_INFO(Name, Underlying, tovanEnumEntries_)                                       \
   }
 
@@ -266,7 +249,7 @@ class EnumFamilies {
 #define TOVAN_ENUM_NAMES(Enum, ...)                                                                   \
   [[maybe_unused]] inline const ::engine::EnumInfo& TovanEnumInfo(Enum*) {                            \
     static constexpr ::engine::EnumEntry tovanEnumEntries_[] = {                                      \
-        TOVAN_ENUM_DETAIL_FOR_EACH(TOVAN_ENUM_DETAIL_NAMED_ENTRY, Enum, __VA_ARGS__)};                \
+        TOVAN_FOR_EACH(TOVAN_ENUM_DETAIL_NAMED_ENTRY, Enum, __VA_ARGS__)};                \
     TOVAN_ENUM_DETAIL_INFO(Enum, ::std::underlying_type_t<Enum>, tovanEnumEntries_)                   \
   }
 

@@ -16,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/ForEach.h"
 #include "platform/core/Type.h"
 
 namespace engine {
@@ -413,10 +414,10 @@ std::optional<T> TryParse(std::string_view text) {
   using RecordSelf = Self;                                                    \
   template <class RecordVisitor>                                              \
   static void VisitRecordFields(RecordVisitor& visitor) {                     \
-    visitBase TOVAN_RECORD_FOR_EACH(TOVAN_RECORD_ENTRY, __VA_ARGS__)          \
+    visitBase TOVAN_FOR_EACH(TOVAN_RECORD_ENTRY, ~, __VA_ARGS__)          \
   }
 
-#define TOVAN_RECORD_ENTRY(entry) TOVAN_RECORD_CAT(TOVAN_RECORD_ENTRY_, TOVAN_RECORD_IS_PAIR(entry))(entry)
+#define TOVAN_RECORD_ENTRY(unused, entry) TOVAN_RECORD_CAT(TOVAN_RECORD_ENTRY_, TOVAN_RECORD_IS_PAIR(entry))(entry)
 #define TOVAN_RECORD_ENTRY_0(member) visitor.template Add<&RecordSelf::member>(#member);
 #define TOVAN_RECORD_ENTRY_1(pair) TOVAN_RECORD_NAMED pair
 #define TOVAN_RECORD_NAMED(member, storedName) visitor.template Add<&RecordSelf::member>(storedName);
@@ -429,19 +430,4 @@ std::optional<T> TryParse(std::string_view text) {
 #define TOVAN_RECORD_CAT(a, b) TOVAN_RECORD_CAT_I(a, b)
 #define TOVAN_RECORD_CAT_I(a, b) a##b
 
-// Each rescan level multiplies the passes by four: 4^4 = 256 entries at most.
-#define TOVAN_RECORD_FOR_EACH(macro, ...) \
-  __VA_OPT__(TOVAN_RECORD_EXPAND4(TOVAN_RECORD_FOR_EACH_STEP(macro, __VA_ARGS__)))
-#define TOVAN_RECORD_FOR_EACH_STEP(macro, first, ...) \
-  macro(first) __VA_OPT__(TOVAN_RECORD_FOR_EACH_AGAIN TOVAN_RECORD_PARENS(macro, __VA_ARGS__))
-#define TOVAN_RECORD_FOR_EACH_AGAIN() TOVAN_RECORD_FOR_EACH_STEP
-#define TOVAN_RECORD_PARENS ()
-#define TOVAN_RECORD_EXPAND4(...) \
-  TOVAN_RECORD_EXPAND3(TOVAN_RECORD_EXPAND3(TOVAN_RECORD_EXPAND3(TOVAN_RECORD_EXPAND3(__VA_ARGS__))))
-#define TOVAN_RECORD_EXPAND3(...) \
-  TOVAN_RECORD_EXPAND2(TOVAN_RECORD_EXPAND2(TOVAN_RECORD_EXPAND2(TOVAN_RECORD_EXPAND2(__VA_ARGS__))))
-#define TOVAN_RECORD_EXPAND2(...) \
-  TOVAN_RECORD_EXPAND1(TOVAN_RECORD_EXPAND1(TOVAN_RECORD_EXPAND1(TOVAN_RECORD_EXPAND1(__VA_ARGS__))))
-#define TOVAN_RECORD_EXPAND1(...) \
-  TOVAN_RECORD_EXPAND0(TOVAN_RECORD_EXPAND0(TOVAN_RECORD_EXPAND0(TOVAN_RECORD_EXPAND0(__VA_ARGS__))))
-#define TOVAN_RECORD_EXPAND0(...) __VA_ARGS__
+
