@@ -2,16 +2,17 @@
 // tween, and it kills itself once the target is destroyed. A null target logs an error and gives an empty handle.
 //
 // Transforms have their own functions. Every other shortcut is a template over what the target offers, so any
-// component with the accessors below plugs in by having them:
-//   alpha() / SetAlpha(float)                        DOFade (canvas groups)
-//   color() / SetColor(Color)                        DOFade (graphics, sprites: the alpha only), DOColor
-//   fillAmount() / SetFillAmount(float)              DOFillAmount
-//   anchoredPosition() / SetAnchoredPosition(Vector2) DOAnchorPos, DOAnchorPosX, DOAnchorPosY
-//   size() / SetSize(Vector2)                        DOSize (sprites drawn at an explicit size)
+// component plugs in by having the property, as a public field or as an accessor pair:
+//   alpha      or alpha() / SetAlpha(float)                          DOFade (canvas groups)
+//   color      or color() / SetColor(Color)                          DOFade (graphics, sprites: alpha only), DOColor
+//   fillAmount or fillAmount() / SetFillAmount(float)                DOFillAmount
+//   anchoredPosition or anchoredPosition() / SetAnchoredPosition(Vector2)   DOAnchorPos, DOAnchorPosX, DOAnchorPosY
+//   size       or size() / SetSize(Vector2)                          DOSize (sprites drawn at an explicit size)
 // The target type must derive from engine::Trackable (every engine::Object does).
 #pragma once
 
 #include <concepts>
+#include <type_traits>
 
 #include "platform/engine/Transform.h"
 #include "platform/math/Color.h"
@@ -54,31 +55,43 @@ namespace detail {
 template <class T>
 concept Target = std::derived_from<T, engine::Trackable>;
 
-template <class T>
-concept HasAlpha = Target<T> && requires(T& t, float a) {
-  { t.alpha() } -> std::convertible_to<float>;
-  t.SetAlpha(a);
-};
-template <class T>
-concept HasColor = Target<T> && requires(T& t, engine::Color c) {
-  { t.color() } -> std::convertible_to<engine::Color>;
-  t.SetColor(c);
-};
-template <class T>
-concept HasFillAmount = Target<T> && requires(T& t, float f) {
-  { t.fillAmount() } -> std::convertible_to<float>;
-  t.SetFillAmount(f);
-};
-template <class T>
-concept HasAnchoredPosition = Target<T> && requires(T& t, engine::Vector2 p) {
-  { t.anchoredPosition() } -> std::convertible_to<engine::Vector2>;
-  t.SetAnchoredPosition(p);
-};
-template <class T>
-concept HasSize = Target<T> && requires(T& t, engine::Vector2 s) {
-  { t.size() } -> std::convertible_to<engine::Vector2>;
-  t.SetSize(s);
-};
+// Each property a shortcut drives is read and written through accessors (`color()` and `SetColor(c)`) or as a
+// public field (`color`), whichever the target has: Get<Name>(t) and Set<Name>(t, v) hide the difference.
+#define TOVAN_TWEEN_PROPERTY(Name, member, setter, Value)                                      \
+  template <class T>                                                                           \
+  concept Name##Field = Target<T> && requires(T& t) {                                          \
+    requires std::is_same_v<decltype((t.member)), Value&>;                                     \
+  };                                                                                           \
+  template <class T>                                                                           \
+  concept Name##Accessors = Target<T> && requires(T& t, Value v) {                             \
+    { t.member() } -> std::convertible_to<Value>;                                              \
+    t.setter(v);                                                                               \
+  };                                                                                           \
+  template <class T>                                                                           \
+  concept Has##Name = Name##Field<T> || Name##Accessors<T>;                                    \
+  template <class T>                                                                           \
+  Value Get##Name(T& t) {                                                                      \
+    if constexpr (Name##Field<T>) {                                                            \
+      return t.member;                                                                         \
+    } else {                                                                                   \
+      return t.member();                                                                       \
+    }                                                                                          \
+  }                                                                                            \
+  template <class T>                                                                           \
+  void Set##Name(T& t, Value v) {                                                              \
+    if constexpr (Name##Field<T>) {                                                            \
+      t.member = v;                                                                            \
+    } else {                                                                                   \
+      t.setter(v);                                                                             \
+    }                                                                                          \
+  }
+
+TOVAN_TWEEN_PROPERTY(Alpha, alpha, SetAlpha, float)
+TOVAN_TWEEN_PROPERTY(Color, color, SetColor, engine::Color)
+TOVAN_TWEEN_PROPERTY(FillAmount, fillAmount, SetFillAmount, float)
+TOVAN_TWEEN_PROPERTY(AnchoredPosition, anchoredPosition, SetAnchoredPosition, engine::Vector2)
+TOVAN_TWEEN_PROPERTY(Size, size, SetSize, engine::Vector2)
+#undef TOVAN_TWEEN_PROPERTY
 
 /// Drives one property of a target through `get(T&)` and `set(T&, V)`; the target is read live at each step.
 template <class T, class V, class Get, class Set>
@@ -110,11 +123,11 @@ Tween Member(T* target, const char* shortcut, V end, float duration, Get get, Se
 template <class T>
 Tween AnchoredAxis(T* target, const char* shortcut, int axis, float end, float duration) {
   return Member(
-      target, shortcut, end, duration, [axis](T& t) -> float { return engine::Vector2(t.anchoredPosition())[axis]; },
+      target, shortcut, end, duration, [axis](T& t) { return GetAnchoredPosition(t)[axis]; },
       [axis](T& t, float value) {
-        engine::Vector2 position = t.anchoredPosition();
+        engine::Vector2 position = GetAnchoredPosition(t);
         position[axis] = value;
-        t.SetAnchoredPosition(position);
+        SetAnchoredPosition(t, position);
       });
 }
 
@@ -126,15 +139,15 @@ template <class T>
 Tween DOFade(T* target, float endAlpha, float duration) {
   if constexpr (detail::HasAlpha<T>) {
     return detail::Member(
-        target, "DOFade", endAlpha, duration, [](T& t) -> float { return t.alpha(); },
-        [](T& t, float a) { t.SetAlpha(a); });
+        target, "DOFade", endAlpha, duration, [](T& t) { return detail::GetAlpha(t); },
+        [](T& t, float a) { detail::SetAlpha(t, a); });
   } else {
     return detail::Member(
-        target, "DOFade", endAlpha, duration, [](T& t) -> float { return engine::Color(t.color()).a; },
+        target, "DOFade", endAlpha, duration, [](T& t) { return detail::GetColor(t).a; },
         [](T& t, float a) {
-          engine::Color color = t.color();
+          engine::Color color = detail::GetColor(t);
           color.a = a;
-          t.SetColor(color);
+          detail::SetColor(t, color);
         });
   }
 }
@@ -142,23 +155,23 @@ Tween DOFade(T* target, float endAlpha, float duration) {
 template <detail::HasColor T>
 Tween DOColor(T* target, engine::Color end, float duration) {
   return detail::Member(
-      target, "DOColor", end, duration, [](T& t) -> engine::Color { return t.color(); },
-      [](T& t, engine::Color c) { t.SetColor(c); });
+      target, "DOColor", end, duration, [](T& t) { return detail::GetColor(t); },
+      [](T& t, engine::Color c) { detail::SetColor(t, c); });
 }
 
 /// The end is clamped to 0..1.
 template <detail::HasFillAmount T>
 Tween DOFillAmount(T* target, float end, float duration) {
   return detail::Member(
-      target, "DOFillAmount", engine::Mathf::Clamp01(end), duration, [](T& t) -> float { return t.fillAmount(); },
-      [](T& t, float f) { t.SetFillAmount(f); });
+      target, "DOFillAmount", engine::Mathf::Clamp01(end), duration, [](T& t) { return detail::GetFillAmount(t); },
+      [](T& t, float f) { detail::SetFillAmount(t, f); });
 }
 
 template <detail::HasAnchoredPosition T>
 Tween DOAnchorPos(T* target, engine::Vector2 end, float duration) {
   return detail::Member(
-      target, "DOAnchorPos", end, duration, [](T& t) -> engine::Vector2 { return t.anchoredPosition(); },
-      [](T& t, engine::Vector2 p) { t.SetAnchoredPosition(p); });
+      target, "DOAnchorPos", end, duration, [](T& t) { return detail::GetAnchoredPosition(t); },
+      [](T& t, engine::Vector2 p) { detail::SetAnchoredPosition(t, p); });
 }
 
 template <detail::HasAnchoredPosition T>
@@ -174,8 +187,8 @@ Tween DOAnchorPosY(T* target, float end, float duration) {
 template <detail::HasSize T>
 Tween DOSize(T* target, engine::Vector2 end, float duration) {
   return detail::Member(
-      target, "DOSize", end, duration, [](T& t) -> engine::Vector2 { return t.size(); },
-      [](T& t, engine::Vector2 s) { t.SetSize(s); });
+      target, "DOSize", end, duration, [](T& t) { return detail::GetSize(t); },
+      [](T& t, engine::Vector2 s) { detail::SetSize(t, s); });
 }
 
 }  // namespace tween

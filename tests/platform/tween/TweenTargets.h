@@ -1,5 +1,5 @@
-// TweenTargets: small components with the accessors the tween shortcuts look for, standing in for the canvas
-// groups, graphics and sprite renderers that the UI and scene components provide.
+// TweenTargets: small components with accessor pairs the tween shortcuts look for, standing in for the canvas
+// groups and graphics that the UI widgets provide.
 #pragma once
 
 #include "platform/engine/Component.h"

@@ -9,6 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/render/SpriteRenderer.h"
 #include "platform/math/AnimationCurve.h"
 #include "platform/tween/Shortcuts.h"
 #include "platform/tween/To.h"
@@ -484,6 +485,21 @@ TEST_F(Tweens, WidgetShortcutsDriveTheirProperty) {
   DOColor(image, engine::Color::red(), 0.5f).SetEase(Ease::Linear);
   RunFrames(16);
   EXPECT_EQ(image->color(), engine::Color(0.5f, 0.0f, 0.5f, 0.5f));
+}
+
+TEST_F(Tweens, SpriteRendererFieldsTakeTheSameShortcuts) {
+  // The scene's sprite renderer keeps colour and size as public fields rather than accessors.
+  auto* sprite = engine::GameObject::Create("sprite")->AddComponent<engine::SpriteRenderer>();
+  sprite->color = {0.2f, 0.4f, 0.6f, 1.0f};
+  DOFade(sprite, 0.0f, 1.0f).SetEase(Ease::Linear);
+  DOSize(sprite, {3.0f, 1.0f}, 1.0f).SetEase(Ease::Linear);
+  RunFrames(32);
+  EXPECT_EQ(sprite->color, engine::Color(0.2f, 0.4f, 0.6f, 0.5f));
+  EXPECT_EQ(sprite->size, engine::Vector2(2.0f, 1.0f));
+  EXPECT_EQ(Kill(sprite), 2);
+  DOColor(sprite, engine::Color::black(), 0.5f).SetEase(Ease::Linear);
+  RunFor(0.5f);
+  EXPECT_EQ(sprite->color, engine::Color::black());
 }
 
 TEST_F(Tweens, FloatHandsEveryValueToItsCallback) {
