@@ -10,6 +10,8 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Statics.h"
 #include "platform/engine/Time.h"
+#include "platform/rx/Subject.h"
+#include "platform/rx/Unit.h"
 
 namespace tween::detail {
 namespace {
@@ -119,7 +121,7 @@ Slot Store::Acquire(engine::Trackable* target, float duration, std::size_t size,
     index = _size++;
   }
   Record& record = At(index);
-  record.paused = record.independent = record.started = record.useCurve = false;
+  record.paused = record.independent = record.started = record.useCurve = record.finished = false;
   record.loopType = LoopType::Restart;
   record.ease = engine::Ease::Unset;
   record.loops = 1;
@@ -228,6 +230,7 @@ void Store::CompleteNow(Record& record) {
 
 void Store::Finish(Record& record) {
   const std::uint64_t id = record.id;
+  record.finished = true;
   if (record.onComplete) Invoke(record, &Record::onComplete);
   if (record.id == id && record.state == SlotState::Live) MarkKilled(record);
 }
@@ -267,13 +270,22 @@ bool Store::IsTweening(const engine::Trackable* target) {
   return false;
 }
 
+std::shared_ptr<rx::Subject<rx::Unit>> Store::EndOf(const Tween& tween) {
+  Record* record = Find(tween);
+  if (!record) return nullptr;
+  if (!record->ended) record->ended = std::make_shared<rx::Subject<rx::Unit>>();
+  return record->ended;
+}
+
 void Store::MarkKilled(Record& record) {
   record.state = SlotState::Killed;
   --_active;
-  if (_busy == 0) {
-    Release(record);
-  } else {
-    _pendingRelease.push_back(record.index);
+  // Released once the outermost call into the store is over: subscribers may make and kill tweens meanwhile.
+  Busy busy(*this);
+  _pendingRelease.push_back(record.index);
+  if (std::shared_ptr<rx::Subject<rx::Unit>> ended = std::move(record.ended)) {
+    if (record.finished) ended->OnNext(rx::Unit{});
+    ended->OnCompleted();
   }
 }
 
@@ -282,6 +294,7 @@ void Store::Release(Record& record) {
   record.onUpdate = nullptr;
   record.onComplete = nullptr;
   record.hasOnUpdate = false;
+  record.ended.reset();
   record.target.Reset();
   record.state = SlotState::Free;
   _free.push_back(record.index);

@@ -11,6 +11,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/math/AnimationCurve.h"
 #include "platform/math/Ease.h"
+#include "platform/rx/Fwd.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenPlugin.h"
 
@@ -69,6 +70,10 @@ struct Record {
   std::function<void()> onComplete;
   /// Counts changes of the callbacks, so a callback replaced while it runs is not put back.
   std::uint32_t callbackEdits = 0;
+  /// Set once the last loop has ended (or Complete ran): the end is then a completion, not a kill.
+  bool finished = false;
+  /// The end as a stream, made when first subscribed.
+  std::shared_ptr<rx::Subject<rx::Unit>> ended;
   engine::AnimationCurve curve;
   /// A plugin too big for `storage` lives here instead.
   void* heapMemory = nullptr;
@@ -92,6 +97,8 @@ class Store {
   /// Kills every live tween of `target` (every live tween when `all`), returns how many.
   int KillMatching(const engine::Trackable* target, bool all, bool complete);
   bool IsTweening(const engine::Trackable* target);
+  /// The stream of the live tween's end (made on first use), or null for an ended tween.
+  std::shared_ptr<rx::Subject<rx::Unit>> EndOf(const Tween& tween);
   int ActiveCount() const { return _active; }
   void Reserve(std::size_t count);
   /// Drops every tween without calling anything (statics reset).

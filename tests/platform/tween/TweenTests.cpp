@@ -1,6 +1,7 @@
 // Tweens: eases, delay, loops, clocks, callbacks, kills, targets and routine waits, stepped through the World.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -11,8 +12,11 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/math/AnimationCurve.h"
+#include "platform/rx/CompletionWait.h"
+#include "platform/rx/Disposable.h"
 #include "platform/tween/Shortcuts.h"
 #include "platform/tween/To.h"
+#include "platform/tween/TweenObservable.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/Tweens.h"
 #include "tests/platform/tween/TweenTargets.h"
@@ -266,6 +270,64 @@ TEST_F(Tweens, KilledTweenReleasesItsWaitingRoutine) {
   t.Kill();
   Step();
   EXPECT_TRUE(resumed);
+}
+
+TEST_F(Tweens, CompletionAsAnObservableTable) {
+  enum class End { RunsOut, KillCompleting, Kill, DestroyTarget, Unsubscribe };
+  struct Case {
+    const char* name;
+    End end;
+    int values;
+    int completions;
+  };
+  const std::vector<Case> cases = {
+      {"runs to its end", End::RunsOut, 1, 1},
+      {"completed by Kill(true)", End::KillCompleting, 1, 1},
+      {"killed without completing", End::Kill, 0, 1},
+      {"its target destroyed", End::DestroyTarget, 0, 1},
+      {"unsubscribed before its end", End::Unsubscribe, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    mover = engine::GameObject::Create("mover")->transform();
+    int values = 0;
+    int completions = 0;
+    Tween t = DOScale(mover, 2.0f, 0.25f);
+    rx::Disposable watching =
+        OnCompleteAsObservable(t).Subscribe([&](const rx::Unit&) { ++values; }, {}, [&] { ++completions; });
+    switch (c.end) {
+      case End::RunsOut: break;
+      case End::KillCompleting: t.Kill(true); break;
+      case End::Kill: t.Kill(); break;
+      case End::DestroyTarget: engine::Object::Destroy(mover->gameObject()); break;
+      case End::Unsubscribe: watching.Dispose(); break;
+    }
+    RunFor(0.5f);
+    EXPECT_EQ(values, c.values);
+    EXPECT_EQ(completions, c.completions);
+  }
+  // Subscribing to a tween that has ended already completes at once, without a value.
+  int lateCompletions = 0;
+  Tween ended = Number(0.0f, 1.0f, 0.0f);
+  Step();
+  rx::Disposable late = OnCompleteAsObservable(ended).Subscribe([](const rx::Unit&) { FAIL(); }, {}, [&] {
+    ++lateCompletions;
+  });
+  EXPECT_EQ(lateCompletions, 1);
+}
+
+TEST_F(Tweens, RoutineAwaitsTheCompletionStream) {
+  bool resumed = false;
+  Tween t = DOLocalMoveY(mover, 1.0f, 0.5f);
+  host->StartCoroutine([](Tween tween, bool& resumed) -> engine::Routine {
+    co_await rx::WaitForCompletion(OnCompleteAsObservable(tween));
+    resumed = true;
+  }(t, resumed));
+  RunFor(0.5f);
+  EXPECT_FALSE(t.IsActive());
+  Step();
+  EXPECT_TRUE(resumed);
+  EXPECT_EQ(mover->localPosition().y, 1.0f);
 }
 
 TEST_F(Tweens, KillByTargetTouchesOnlyThatTargetsTweens) {
