@@ -3,9 +3,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 
+#include "platform/engine/Statics.h"
 #include "platform/math/IndexCheck.h"
+#include "platform/rx/Subject.h"
 
 namespace spline {
 namespace {
@@ -32,7 +35,16 @@ float DistanceAt(const std::array<float, N>& cumulative, float t) {
   return cumulative[k] + (cumulative[k + 1] - cumulative[k]) * (scaled - static_cast<float>(k));
 }
 
+rx::Subject<SplineChange>& ChangeSubject() {
+  static auto subject = std::make_unique<rx::Subject<SplineChange>>();
+  // A reset drops every listener with the old subject.
+  static engine::StaticReset reset([] { subject = std::make_unique<rx::Subject<SplineChange>>(); });
+  return *subject;
+}
+
 }  // namespace
+
+rx::Observable<SplineChange> Spline::Changed() { return ChangeSubject().AsObservable(); }
 
 Spline::Spline(std::vector<BezierKnot> knots, bool closed) : _knots(std::move(knots)), _closed(closed) {}
 
@@ -42,39 +54,39 @@ const BezierKnot& Spline::operator[](int index) const {
 
 void Spline::SetKnot(int index, const BezierKnot& knot) {
   _knots[static_cast<std::size_t>(engine::detail::CheckedIndex("Spline knot", index, Count()))] = knot;
-  Changed(index, SplineModification::KnotModified);
+  NotifyChanged(index, SplineModification::KnotModified);
 }
 
 void Spline::SetKnots(std::vector<BezierKnot> knots) {
   _knots = std::move(knots);
-  Changed(-1, SplineModification::Default);
+  NotifyChanged(-1, SplineModification::Default);
 }
 
 void Spline::Add(const BezierKnot& knot) {
   _knots.push_back(knot);
-  Changed(Count() - 1, SplineModification::KnotInserted);
+  NotifyChanged(Count() - 1, SplineModification::KnotInserted);
 }
 
 void Spline::Insert(int index, const BezierKnot& knot) {
   engine::detail::CheckedIndex("Spline knot", index, Count() + 1);
   _knots.insert(_knots.begin() + index, knot);
-  Changed(index, SplineModification::KnotInserted);
+  NotifyChanged(index, SplineModification::KnotInserted);
 }
 
 void Spline::RemoveAt(int index) {
   _knots.erase(_knots.begin() + engine::detail::CheckedIndex("Spline knot", index, Count()));
-  Changed(index, SplineModification::KnotRemoved);
+  NotifyChanged(index, SplineModification::KnotRemoved);
 }
 
 void Spline::Clear() {
   _knots.clear();
-  Changed(-1, SplineModification::Default);
+  NotifyChanged(-1, SplineModification::Default);
 }
 
 void Spline::SetClosed(bool closed) {
   if (_closed == closed) return;
   _closed = closed;
-  Changed(-1, SplineModification::ClosedModified);
+  NotifyChanged(-1, SplineModification::ClosedModified);
 }
 
 int Spline::CurveCount() const {
@@ -180,6 +192,9 @@ Vector3 Spline::EvaluateUpVector(float t) const {
   return square == Vector3::zero() ? up.normalized() : square;
 }
 
-void Spline::Changed(int /*knotIndex*/, SplineModification /*modification*/) { _lengthsValid = false; }
+void Spline::NotifyChanged(int knotIndex, SplineModification modification) {
+  _lengthsValid = false;
+  ChangeSubject().OnNext({this, knotIndex, modification});
+}
 
 }  // namespace spline

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/math/Vector3.h"
+#include "platform/rx/Observable.h"
 #include "platform/spline/BezierCurve.h"
 #include "platform/spline/BezierKnot.h"
 
@@ -19,6 +20,17 @@ enum class SplineModification : int {
   KnotModified = 2,
   KnotInserted = 3,
   KnotRemoved = 4,
+};
+
+class Spline;
+
+/// One change of a spline's knots or closed flag.
+struct SplineChange {
+  /// The spline that changed: for comparing, or for reading within the delivery.
+  const Spline* spline = nullptr;
+  /// The knot written, inserted or removed; -1 when the change concerns the whole spline.
+  int knotIndex = -1;
+  SplineModification modification = SplineModification::Default;
 };
 
 /// A place on one curve of a spline: the curve's index and the curve's own parameter there.
@@ -36,6 +48,9 @@ class Spline {
   const std::vector<BezierKnot>& Knots() const { return _knots; }
   /// The knot at `index`; outside 0..Count()-1 throws std::out_of_range.
   const BezierKnot& operator[](int index) const;
+
+  /// Every change of any spline, delivered at once, after the change (lengths are measured anew by then).
+  static rx::Observable<SplineChange> Changed();
 
   /// Writing a knot or the closed flag tells the change listeners (see Changed).
   void SetKnot(int index, const BezierKnot& knot);
@@ -74,7 +89,7 @@ class Spline {
     std::array<float, kLengthSamples + 1> cumulative{};
   };
 
-  void Changed(int knotIndex, SplineModification modification);
+  void NotifyChanged(int knotIndex, SplineModification modification);
   const std::vector<CurveLengths>& Lengths() const;
   float WrapOrClamp(float t) const;
 

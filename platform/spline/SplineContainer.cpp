@@ -41,6 +41,20 @@ void SplineContainer::RemoveSplineAt(int index) {
   _splines.erase(_splines.begin() + engine::detail::CheckedIndex("SplineContainer spline", index, SplineCount()));
 }
 
+rx::Observable<SplineChange> SplineContainer::Changed() const {
+  return Spline::Changed().Where([self = engine::Ref<const SplineContainer>(this)](const SplineChange& change) {
+    const SplineContainer* container = self.Get();
+    return container && container->Contains(change.spline);
+  });
+}
+
+bool SplineContainer::Contains(const spline::Spline* candidate) const {
+  for (const auto& s : _splines) {
+    if (s.get() == candidate) return true;
+  }
+  return false;
+}
+
 SplinePath SplineContainer::Path() const {
   std::vector<spline::Spline> copies;
   copies.reserve(_splines.size());

@@ -7,6 +7,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/math/Vector3.h"
+#include "platform/rx/Observable.h"
 #include "platform/spline/Spline.h"
 #include "platform/spline/SplinePath.h"
 
@@ -31,6 +32,11 @@ class SplineContainer : public engine::Behaviour {
   const spline::Spline& GetSpline(int index) const;
   spline::Spline& AddSpline(spline::Spline value = {});
   void RemoveSplineAt(int index);
+
+  /// Changes of this container's splines (a filter of Spline::Changed()); it ends its deliveries with the container.
+  rx::Observable<SplineChange> Changed() const;
+  /// True when `candidate` is one of this container's splines.
+  bool Contains(const spline::Spline* candidate) const;
 
   /// A path over copies of all splines, in order, in local space.
   SplinePath Path() const;

@@ -5,11 +5,13 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/math/Quaternion.h"
+#include "platform/rx/Disposable.h"
 #include "platform/spline/Spline.h"
 #include "platform/spline/SplineContainer.h"
 #include "platform/spline/SplinePath.h"
@@ -255,6 +257,51 @@ TEST_F(Containers, EvaluateInWorldSpaceThroughTheTransform) {
   EXPECT_EQ(&second, &container->GetSpline(1));
   container->RemoveSplineAt(2);
   EXPECT_THROW(container->GetSpline(2), std::out_of_range);
+}
+
+TEST_F(Containers, KnotEditsTellTheChangeListeners) {
+  auto* container = engine::GameObject::Create("lane")->AddComponent<SplineContainer>();
+  auto* other = engine::GameObject::Create("road")->AddComponent<SplineContainer>();
+  std::vector<std::pair<int, SplineModification>> seen;
+  std::vector<float> lengths;
+  rx::Disposable watching = container->Changed().Subscribe([&](const SplineChange& change) {
+    seen.emplace_back(change.knotIndex, change.modification);
+    // Listeners already see the new shape.
+    lengths.push_back(change.spline->GetLength());
+  });
+  int anyChanges = 0;
+  rx::Disposable all = Spline::Changed().Subscribe([&](const SplineChange&) { ++anyChanges; });
+
+  spline::Spline& lane = container->Spline();
+  lane.Add(BezierKnot({0, 0, 0}));
+  lane.Add(BezierKnot({0, 0, 5}));
+  lane.SetKnot(1, BezierKnot({0, 0, 8}));
+  lane.Insert(1, BezierKnot({0, 0, 2}));
+  lane.SetClosed(true);
+  lane.SetClosed(true);
+  lane.RemoveAt(2);
+  lane.SetKnots({BezierKnot({0, 0, 0}), BezierKnot({0, 0, 3})});
+  other->Spline().Add(BezierKnot({1, 0, 0}));
+
+  using M = SplineModification;
+  EXPECT_EQ(seen, (std::vector<std::pair<int, SplineModification>>{{0, M::KnotInserted},
+                                                                    {1, M::KnotInserted},
+                                                                    {1, M::KnotModified},
+                                                                    {1, M::KnotInserted},
+                                                                    {-1, M::ClosedModified},
+                                                                    {2, M::KnotRemoved},
+                                                                    {-1, M::Default}}));
+  const std::vector<float> expectedLengths = {0, 5, 8, 8, 16, 4, 6};
+  ASSERT_EQ(lengths.size(), expectedLengths.size());
+  for (std::size_t i = 0; i < lengths.size(); ++i) EXPECT_NEAR(lengths[i], expectedLengths[i], 1e-3f) << i;
+  EXPECT_EQ(anyChanges, 8);
+
+  // Once the container is gone its stream stays quiet, though the subscription is still held.
+  engine::Object::Destroy(container->gameObject());
+  Step();
+  other->Spline().Add(BezierKnot({2, 0, 0}));
+  EXPECT_EQ(seen.size(), 7u);
+  EXPECT_EQ(anyChanges, 9);
 }
 
 }  // namespace
