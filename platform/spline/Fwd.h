@@ -9,6 +9,7 @@ class Spline;
 class SplinePath;
 class SplineContainer;
 struct NearestPoint;
+struct CurvePosition;
 struct SplineChange;
 enum class SplineModification : int;
 

@@ -120,6 +120,15 @@ Slot Store::Acquire(engine::Trackable* target, float duration, std::size_t size,
     EnsureSlots(_size + 1);
     index = _size++;
   }
+  void* heapMemory = nullptr;
+  if (size > Record::kInlineBytes || align > alignof(std::max_align_t)) {
+    try {
+      heapMemory = ::operator new(size, std::align_val_t{align});
+    } catch (...) {
+      _free.push_back(index);
+      throw;
+    }
+  }
   Record& record = At(index);
   record.paused = record.independent = record.started = record.useCurve = record.finished = false;
   record.loopType = LoopType::Restart;
@@ -134,13 +143,9 @@ Slot Store::Acquire(engine::Trackable* target, float duration, std::size_t size,
   record.bornStep = _stepSerial;
   record.hasTarget = target != nullptr;
   record.target = engine::Ref<engine::Trackable>(target);
-  void* memory = record.storage;
-  if (size > Record::kInlineBytes || align > alignof(std::max_align_t)) {
-    record.heapMemory = ::operator new(size, std::align_val_t{align});
-    record.heapAlign = align;
-    memory = record.heapMemory;
-  }
-  return {TweenAccess::Make(index, record.id), memory};
+  record.heapMemory = heapMemory;
+  record.heapAlign = align;
+  return {TweenAccess::Make(index, record.id), heapMemory ? heapMemory : record.storage};
 }
 
 void Store::Attach(const Tween& tween, Plugin* plugin) {

@@ -1,6 +1,7 @@
 // Tweens: eases, delay, loops, clocks, callbacks, kills, targets and routine waits, stepped through the World.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -569,6 +570,21 @@ TEST_F(Tweens, FloatHandsEveryValueToItsCallback) {
   Float(4.0f, 0.0f, 4.0f / 64.0f, [&](float v) { values.push_back(v); }).SetEase(Ease::Linear);
   RunFrames(6);
   EXPECT_EQ(values, (std::vector<float>{3.0f, 2.0f, 1.0f, 0.0f}));
+}
+
+TEST_F(Tweens, OversizedCallbacksWorkTheSame) {
+  // Captures too big for a tween's own slot: the plugin lives on the heap and is freed with the tween.
+  std::array<float, 64> weights{};
+  weights.fill(2.0f);
+  std::vector<float> values;
+  Tween kept = Float(0.0f, 1.0f, 2.0f / 64.0f, [weights, &values](float v) { values.push_back(v * weights[63]); })
+                   .SetEase(Ease::Linear);
+  Tween killed = Float(0.0f, 1.0f, 1.0f, [weights](float) { (void)weights; });
+  RunFrames(3);
+  killed.Kill();
+  EXPECT_EQ(values, (std::vector<float>{1.0f, 2.0f}));
+  EXPECT_FALSE(kept.IsActive());
+  EXPECT_EQ(ActiveCount(), 0);
 }
 
 TEST_F(Tweens, StaticsResetDropsEveryTween) {
