@@ -7,6 +7,7 @@
 #include "kernel/core/OnServiceLoadedScript.h"
 #include "kernel/core/OnServiceLoadingScript.h"
 #include "kernel/core/SdkExtenstions.h"
+#include "kernel/core/TovanKernel.h"
 #include "kernel/core/ServiceLocator.h"
 #include "kernel/remote/JsonSampleCreator.h"
 #include "platform/engine/GameObject.h"
@@ -118,6 +119,28 @@ TEST_F(KernelParts, TheSampleCreatorLogsItsTablesInTheRemoteForm) {
   sample->LogTimeGap();
   EXPECT_EQ(log().Count(R"({"data":[{"key":10,"value":45}]})"), 1);
   EXPECT_EQ(log().Count(R"({"data":[]})"), 1);
+}
+
+}  // namespace kerneltest
+
+namespace kerneltest {
+
+TEST_F(KernelParts, TheKernelLoadedEventReachesItsSubscribersUntilARelaunch) {
+  std::vector<bool> heard;
+  rx::Disposable subscription = tovan::TovanKernel::EventKernelLoaded().Subscribe([&](bool v) { heard.push_back(v); });
+  tovan::TovanKernel::EventKernelLoaded().OnNext(true);
+  EXPECT_EQ(heard, std::vector<bool>{true});
+  Relaunch();
+  tovan::TovanKernel::EventKernelLoaded().OnNext(true);
+  EXPECT_EQ(heard, std::vector<bool>{true}) << "a relaunch starts with a fresh event";
+  subscription.Dispose();
+}
+
+TEST_F(KernelParts, ATovanKernelIsAKernel) {
+  auto scene = testkit::KernelScene::BuildWith<tovan::TovanKernel>();
+  Step();
+  EXPECT_TRUE(tovan::Kernel::IsReady());
+  EXPECT_NE(dynamic_cast<tovan::TovanKernel*>(scene.kernel), nullptr);
 }
 
 }  // namespace kerneltest
