@@ -1,5 +1,6 @@
 #include "common/math/MathematicsExtensions.h"
 
+#include "common/extensions/ValueExtensions.h"
 #include "platform/math/Mathf.h"
 
 namespace tovan::MathematicsExtensions {
@@ -32,10 +33,8 @@ float GetProjectileAngle(int i, float angle, int nShots) {
 
 Vector3 GetBezierPosition(float t, Vector3 point1, Vector3 followingControl1, Vector3 preceedControl2,
                           Vector3 point2) {
-  t = Mathf::Clamp01(t);
-  const float u = 1.0f - t;
-  return u * u * u * point1 + 3.0f * u * u * t * followingControl1 + 3.0f * u * t * t * preceedControl2 +
-         t * t * t * point2;
+  return TovanExtensions::CalculateCubicBezierPoint(Mathf::Clamp01(t), point1, followingControl1, preceedControl2,
+                                                   point2);
 }
 
 float GetPingPong(float t) { return t <= 0.5f ? 2.0f * t : Mathf::Max(1.0f - (t - 0.5f) * 2.0f, 0.0f); }
