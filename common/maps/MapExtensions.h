@@ -36,6 +36,22 @@ bool IsEmptyItem(const T& item) {
   return item == T{};
 }
 
+/// The cells of column (or row) `index` in order; an index outside the map logs
+/// "<caller>: column <index> out of array of <count> columns" and gives none.
+template <class T>
+std::vector<Point> LineCells(const Array2D<T>& map, bool column, int index, const char* caller) {
+  const char* line = column ? "column" : "row";
+  const int count = column ? map.cols() : map.rows();
+  std::vector<Point> cells;
+  if (index < 0 || index >= count) {
+    engine::Debug::LogError(engine::Format("{0}: {1} {2} out of array of {3} {1}s", caller, line, index, count));
+    return cells;
+  }
+  const int length = column ? map.rows() : map.cols();
+  for (int i = 0; i < length; ++i) cells.push_back(column ? Point(index, i) : Point(i, index));
+  return cells;
+}
+
 /// Calls visit(col, row, item) in column order.
 template <class Map, class Visit>
 void ForEachCell(Map& map, Visit&& visit) {
@@ -199,18 +215,10 @@ void Populate(Array2D<T>& map, const std::type_identity_t<T>& value) {
 template <class T>
 void Populate(Array2D<T>& map, int Col, int Row, const std::type_identity_t<T>& value) {
   if (Col >= 0) {
-    if (Col >= map.cols()) {
-      engine::Debug::LogError(engine::Format("Populate: column {0} out of array of {1} columns", Col, map.cols()));
-    } else {
-      for (int row = 0; row < map.rows(); ++row) map(Col, row) = value;
-    }
+    for (const Point& cell : detail::LineCells(map, true, Col, "Populate")) map(cell.col, cell.row) = value;
   }
   if (Row >= 0) {
-    if (Row >= map.rows()) {
-      engine::Debug::LogError(engine::Format("Populate: row {0} out of array of {1} rows", Row, map.rows()));
-    } else {
-      for (int col = 0; col < map.cols(); ++col) map(col, Row) = value;
-    }
+    for (const Point& cell : detail::LineCells(map, false, Row, "Populate")) map(cell.col, cell.row) = value;
   }
 }
 /// Empties every cell whose item satisfies the predicate.
@@ -349,21 +357,13 @@ void MyForeach2D(const Items& array, int nCols, Action&& action) {
 template <class T>
 std::vector<T> GetCol(const Array2D<T>& map, int col) {
   std::vector<T> items;
-  if (col < 0 || col >= map.cols()) {
-    engine::Debug::LogError(engine::Format("GetCol: column {0} out of array of {1} columns", col, map.cols()));
-    return items;
-  }
-  for (int row = 0; row < map.rows(); ++row) items.push_back(map(col, row));
+  for (const Point& cell : detail::LineCells(map, true, col, "GetCol")) items.push_back(map(cell.col, cell.row));
   return items;
 }
 template <class T>
 std::vector<T> GetRow(const Array2D<T>& map, int row) {
   std::vector<T> items;
-  if (row < 0 || row >= map.rows()) {
-    engine::Debug::LogError(engine::Format("GetRow: row {0} out of array of {1} rows", row, map.rows()));
-    return items;
-  }
-  for (int col = 0; col < map.cols(); ++col) items.push_back(map(col, row));
+  for (const Point& cell : detail::LineCells(map, false, row, "GetRow")) items.push_back(map(cell.col, cell.row));
   return items;
 }
 template <class T>
