@@ -1,0 +1,67 @@
+// Collider: the base of the shapes the physics queries see, with the trigger flag and trigger-entry listeners.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/physics/Bounds.h"
+#include "platform/engine/physics/Geometry.h"
+#include "platform/engine/physics/Ray.h"
+#include "platform/engine/physics/RaycastHit.h"
+
+namespace engine {
+
+class Rigidbody;
+
+/// Only colliders that are enabled on an object active in the hierarchy take part in queries and trigger events.
+class Collider : public Behaviour {
+ public:
+  TOVAN_TYPE(Collider, Behaviour)
+
+  /// A trigger reports the colliders that enter it (AddTriggerEnterListener); queries still see it.
+  bool isTrigger = false;
+
+  ~Collider() override;
+
+  /// This collider's shape in world space, after its object's placement and scale.
+  virtual geometry::Shape WorldShape() const = 0;
+  /// The world-space box around the shape.
+  Bounds bounds() const;
+  /// The point of the shape nearest `point`; `point` itself when inside.
+  Vector3 ClosestPoint(Vector3 point) const;
+  /// Casts against this collider alone, whatever its layer; false when it is disabled or its object inactive.
+  bool Raycast(const Ray& ray, RaycastHit& hitInfo, float maxDistance) const;
+  /// The rigid body that moves this collider: on its own object or the nearest parent's, or nullptr.
+  Rigidbody* attachedRigidbody() const;
+
+  /// Calls `listener` with the other collider at the first physics step in which the two overlap, where at least
+  /// one of them is a trigger. Returns an id for RemoveTriggerEnterListener.
+  std::uint64_t AddTriggerEnterListener(std::function<void(Collider& other)> listener);
+  void RemoveTriggerEnterListener(std::uint64_t id);
+  /// Tells the listeners, in the order added; a listener may remove itself or others.
+  void NotifyTriggerEnter(Collider& other);
+
+ protected:
+  void OnEnable() final;
+  void OnDisable() final;
+
+  /// The object's world placement with this collider's `center` applied: the shape's frame.
+  struct Frame {
+    Vector3 center;
+    Vector3 axes[3];
+    Vector3 scale;
+  };
+  Frame WorldFrame(Vector3 center) const;
+
+ private:
+  struct Listener {
+    std::uint64_t id;
+    std::function<void(Collider&)> call;
+  };
+  std::vector<Listener> _listeners;
+  std::uint64_t _nextListenerId = 1;
+};
+
+}  // namespace engine

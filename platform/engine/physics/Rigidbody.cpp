@@ -1,0 +1,56 @@
+// Rigidbody: force accumulation and the integration step.
+#include "platform/engine/physics/Rigidbody.h"
+
+#include "platform/engine/Transform.h"
+#include "platform/engine/physics/PhysicsScene.h"
+
+namespace engine {
+
+void Rigidbody::OnEnable() { detail::PhysicsScene::Instance().Add(this); }
+void Rigidbody::OnDisable() { detail::PhysicsScene::Instance().Remove(this); }
+
+float Rigidbody::effectiveMass() const { return Mathf::Max(mass, 1e-7f); }
+
+Vector3 Rigidbody::Change(Vector3 amount, ForceMode mode, float mass) {
+  return mode == ForceMode::Force || mode == ForceMode::Impulse ? amount / mass : amount;
+}
+
+void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
+  if (isKinematic) return;
+  Vector3 change = Change(force, mode, effectiveMass());
+  if (mode == ForceMode::Force || mode == ForceMode::Acceleration) {
+    _acceleration += change;
+  } else {
+    velocity += change;
+  }
+}
+
+void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
+  if (isKinematic) return;
+  Vector3 change = Change(torque, mode, effectiveMass());
+  if (mode == ForceMode::Force || mode == ForceMode::Acceleration) {
+    _angularAcceleration += change;
+  } else {
+    angularVelocity += change;
+  }
+}
+
+void Rigidbody::Integrate(float dt, Vector3 gravity) {
+  Vector3 acceleration = _acceleration;
+  Vector3 angularAcceleration = _angularAcceleration;
+  _acceleration = Vector3::zero();
+  _angularAcceleration = Vector3::zero();
+  if (isKinematic) return;
+  if (useGravity) acceleration += gravity;
+  velocity = (velocity + acceleration * dt) * Mathf::Clamp01(1.0f - drag * dt);
+  angularVelocity = (angularVelocity + angularAcceleration * dt) * Mathf::Clamp01(1.0f - angularDrag * dt);
+  Transform* placement = transform();
+  placement->SetPosition(placement->position() + velocity * dt);
+  float speed = angularVelocity.magnitude();
+  if (speed > 0.0f) {
+    Quaternion turn = Quaternion::AngleAxis(speed * dt * Mathf::Rad2Deg, angularVelocity / speed);
+    placement->SetRotation(turn * placement->rotation());
+  }
+}
+
+}  // namespace engine

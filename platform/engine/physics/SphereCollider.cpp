@@ -1,0 +1,12 @@
+// SphereCollider: its world ball.
+#include "platform/engine/physics/SphereCollider.h"
+
+namespace engine {
+
+geometry::Shape SphereCollider::WorldShape() const {
+  Frame frame = WorldFrame(center);
+  float scale = Mathf::Max({frame.scale.x, frame.scale.y, frame.scale.z});
+  return geometry::Sphere{frame.center, Mathf::Abs(radius) * scale};
+}
+
+}  // namespace engine

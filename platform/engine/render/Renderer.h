@@ -1,0 +1,35 @@
+// Renderer: the base of what the host draws: enabled, material, sorting layer and order, and world bounds.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/physics/Bounds.h"
+#include "platform/engine/render/Material.h"
+
+namespace engine {
+
+/// Data that the system sets and the host draws; a disabled renderer, or one on an inactive object, is not drawn.
+class Renderer : public Behaviour {
+ public:
+  TOVAN_TYPE(Renderer, Behaviour)
+
+  /// May be shared by many renderers; nullptr draws with a default material.
+  std::shared_ptr<Material> sharedMaterial;
+  /// A SortingLayer name.
+  std::string sortingLayerName = "Default";
+  /// Higher orders draw in front within a sorting layer.
+  int sortingOrder = 0;
+
+  /// This renderer's own material: on first use a copy of the shared one (named "<name> (Instance)") replaces it,
+  /// so changes reach this renderer alone.
+  Material& material();
+  /// The world-space box the drawing covers.
+  virtual Bounds bounds() const = 0;
+
+ private:
+  bool _ownsMaterial = false;
+};
+
+}  // namespace engine
