@@ -3,6 +3,7 @@
 #include "common/math/MathematicsExtensions.h"
 #include "platform/engine/Time.h"
 #include "platform/math/Mathf.h"
+#include "platform/rx/FrameSources.h"
 
 namespace tovan::MyTransformExtensions {
 
@@ -46,6 +47,14 @@ engine::Routine RxLocalMove(engine::Ref<Transform> transform, Vector3 destinatio
                             std::optional<engine::AnimationCurve> curve) {
   return Move(std::move(transform), {&Transform::localPosition, &Transform::SetLocalPosition}, destination, speed,
               std::move(curve));
+}
+
+rx::Observable<rx::Unit> RxMoveAsObservable(engine::Ref<Transform> transform, Vector3 destination, float speed) {
+  return rx::FromCoroutine([=] { return RxMove(transform, destination, speed); });
+}
+
+rx::Observable<rx::Unit> RxLocalMoveAsObservable(engine::Ref<Transform> transform, Vector3 destination, float speed) {
+  return rx::FromCoroutine([=] { return RxLocalMove(transform, destination, speed); });
 }
 
 }  // namespace tovan::MyTransformExtensions

@@ -8,6 +8,8 @@
 #include "platform/engine/Transform.h"
 #include "platform/math/AnimationCurve.h"
 #include "platform/math/Vector3.h"
+#include "platform/rx/Observable.h"
+#include "platform/rx/Unit.h"
 
 namespace tovan::MyTransformExtensions {
 
@@ -20,5 +22,13 @@ engine::Routine RxMove(engine::Ref<engine::Transform> transform, engine::Vector3
 /// The same on the local position.
 engine::Routine RxLocalMove(engine::Ref<engine::Transform> transform, engine::Vector3 destination, float speed,
                             std::optional<engine::AnimationCurve> curve = std::nullopt);
+
+/// RxMove (without a curve) as a stream: each subscription starts the move on the World's routine runner and gets
+/// one Unit and the completion when it ends; disposing stops it.
+rx::Observable<rx::Unit> RxMoveAsObservable(engine::Ref<engine::Transform> transform, engine::Vector3 destination,
+                                            float speed);
+/// The same with RxLocalMove.
+rx::Observable<rx::Unit> RxLocalMoveAsObservable(engine::Ref<engine::Transform> transform,
+                                                 engine::Vector3 destination, float speed);
 
 }  // namespace tovan::MyTransformExtensions

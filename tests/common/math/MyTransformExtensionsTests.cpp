@@ -70,3 +70,30 @@ TEST_F(TransformMoves, StopsWhenTheTransformIsDestroyed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TransformMoves, ObservableFormsCompleteWhenTheMoveEnds) {
+  int units = 0;
+  bool completed = false;
+  rx::Disposable subscription = TE::RxMoveAsObservable(moved, {1.0f, 0.0f, 0.0f}, 0.5f)
+                                    .Subscribe([&](const rx::Unit&) { ++units; }, {}, [&] { completed = true; });
+  RunFrames(20);
+  EXPECT_FALSE(completed);
+  RunFrames(20);
+  EXPECT_TRUE(completed);
+  EXPECT_EQ(units, 1);
+  EXPECT_EQ(moved->position(), Vector3(1.0f, 0.0f, 0.0f));
+
+  // Disposing stops the move where it is.
+  rx::Disposable local = TE::RxLocalMoveAsObservable(moved, {3.0f, 0.0f, 0.0f}, 1.0f).Subscribe([](const rx::Unit&) {});
+  RunFrames(10);
+  local.Dispose();
+  const Vector3 stopped = moved->localPosition();
+  RunFrames(200);
+  EXPECT_EQ(moved->localPosition(), stopped);
+  EXPECT_LT(stopped.x, 3.0f);
+  EXPECT_GT(stopped.x, 1.0f);
+}
+
+}  // namespace
