@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "common/math/ClampToInt.h"
+#include "kernel/data/GameHooks.h"
 #include "platform/core/Format.h"
 #include "platform/core/Random.h"
 #include "platform/math/Mathf.h"
@@ -19,6 +20,10 @@ std::size_t EItemKeyEqualityComparer::operator()(const IntInt& key) const {
 
 IntIntFloat::IntIntFloat(engine::Vector3 vector)
     : IntInt(engine::Mathf::RoundToInt(vector.x), engine::Mathf::RoundToInt(vector.y)), value3(vector.z) {}
+
+void IntFloat::PlaySound() const {
+  if (const auto& play = GameHooks::Current().playSound) play(value, value2);
+}
 
 float StringIntFloatFloat::GetRandom() const { return engine::Random::Range(value1, value2); }
 

@@ -89,6 +89,8 @@ struct IntFloat {
 
   IntFloat() = default;
   IntFloat(int value, float value2) : value(value), value2(value2) {}
+  /// Plays sound `value` after `value2` seconds; nothing without an audio manager in the scene.
+  void PlaySound() const;
 
   TOVAN_RECORD(IntFloat, value, value2)
 };

@@ -116,6 +116,17 @@ TEST_F(RemoteConfigControllerTest, TheMergedDefaultsGoToTheSdkOnceEachTheControl
   EXPECT_EQ(log().Count("duplicate key mediation_platform"), 1);
 }
 
+TEST_F(RemoteConfigControllerTest, InjectedDefaultsComeFirstAndKeepTheirValues) {
+  Build();
+  scene.remote->SetDefaults(tovan::RemoteDefaultMap{{"interstitial_time_gap", std::int64_t{5}}, {"extra", 1.5}});
+  const auto& defaults = Sdk().defaults();
+  ASSERT_EQ(defaults.size(), 5u);
+  EXPECT_EQ(defaults[0], (std::pair<std::string, sdk::ConfigDefault>{"interstitial_time_gap", std::int64_t{5}}));
+  EXPECT_EQ(defaults[1].first, "extra");
+  EXPECT_EQ(defaults[2].first, "mediation_platform");
+  EXPECT_EQ(log().Count("duplicate key interstitial_time_gap"), 1);
+}
+
 TEST_F(RemoteConfigControllerTest, AJsonDefaultIsHandedOverAsTextAndNeverRemembered) {
   engine::TextAsset text(R"({"data":[{"key":0,"value":1}]})");
   Sdk().ScriptFetch(FetchScript::Completed({{"level_json", "{}"}}));

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Time.h"
 #include "platform/sdk/Analytics.h"
+#include "platform/sdk/CrashReports.h"
 #include "platform/sdk/Installations.h"
 #include "platform/sdk/Messaging.h"
 #include "platform/sdk/RemoteConfig.h"
@@ -199,6 +200,36 @@ TEST_F(AnalyticsService, RevenueTakesItsPlacementFromTheAdType) {
     EXPECT_EQ(last.Find("ad_placement")->value, (Parameter::Text("", placement).value)) << adType;
     EXPECT_EQ(last.Find("fb_instance_id")->value, (Parameter::Text("", "sim-installation-id").value));
   }
+}
+
+class DropFirst : public tovan::CustomGetTrackingScript {
+ public:
+  std::vector<LogParameter> GetAdmobLog(int, std::span<const LogParameter> input, tovan::AdTypeLog) override {
+    return {input.begin() + 1, input.end()};
+  }
+};
+
+TEST_F(AnalyticsService, AdParametersPassUnchangedUnlessATrackingScriptRewritesThem) {
+  Build();
+  std::vector<LogParameter> input{LogParameter("a", "1"), LogParameter("b", 2), LogParameter("c", true)};
+  auto passed = analytics().GetAdmobParameter(10, input, tovan::AdTypeLog::interstitial);
+  ASSERT_EQ(passed.size(), 3u);
+  EXPECT_EQ(passed[2].stringKey(), "c");
+  EXPECT_TRUE(analytics().GetAdmobParameter(3, {}, tovan::AdTypeLog::banner).empty());
+
+  analytics().customTrackingScript = scene.analytics->gameObject()->AddComponent<DropFirst>();
+  passed = analytics().GetAdmobParameter(10, input, tovan::AdTypeLog::interstitial);
+  ASSERT_EQ(passed.size(), 2u);
+  EXPECT_EQ(passed[0].stringKey(), "b");
+}
+
+TEST_F(AnalyticsService, CrashLinesGoToTheCrashReportsWithoutTheGate) {
+  Build();
+  analytics().LogCrash("level 4 board empty");
+  analytics().LogCrashException(std::runtime_error("bad table"));
+  EXPECT_EQ(sdk::CrashReports::Lines(), (std::vector<std::string>{"level 4 board empty"}));
+  EXPECT_EQ(sdk::CrashReports::Exceptions(), (std::vector<std::string>{"bad table"}));
+  EXPECT_TRUE(log().Problems().empty());
 }
 
 }  // namespace analyticstest

@@ -194,3 +194,20 @@ TEST(NetworkNames, TheFirstFragmentTheAdaptersLastPieceContainsNamesItsNetwork) 
 }
 
 }  // namespace analyticstest
+
+namespace analyticstest {
+
+TEST(CrossPromotion, ClicksAndImpressionsGoToTheAttributionSdk) {
+  sdk::TextMap values{{"pid", "tovan"}};
+  VorelTrackingHelper::CrossAppPromotionClick("com.other.game", "home_banner", values, nullptr);
+  VorelTrackingHelper::CrossAppPromotionImpression("com.other.game", "home_banner", values);
+  auto promotions = sdk::Attribution::CrossPromotions();
+  ASSERT_EQ(promotions.size(), 2u);
+  EXPECT_EQ(promotions[0].kind, "click");
+  EXPECT_EQ(promotions[0].appId, "com.other.game");
+  EXPECT_EQ(promotions[0].values, values);
+  EXPECT_EQ(promotions[1].kind, "impression");
+  sdk::Attribution::Reset();
+}
+
+}  // namespace analyticstest
