@@ -5,13 +5,22 @@
 #include <stdexcept>
 #include <string>
 
+#include "devtools/TestingSettings.h"
 #include "economy/model/GameSetting.h"
+#include "economy/model/ShopDatabase.h"
+#include "economy/model/ShopItem.h"
+#include "game/framework/BaseGameController.h"
 #include "kernel/core/Kernel.h"
+#include "kernel/core/RootView.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/data/ReactivePlayerWeeklyData.h"
 #include "kernel/data/ReactiveSessionData.h"
 #include "kernel/events/SubjectController.h"
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
+#include "platform/core/TypeName.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Statics.h"
 
@@ -25,17 +34,21 @@ struct Records {
   std::unique_ptr<ReactiveSessionData> session;
   std::unique_ptr<ReactiveWaveData> wave;
   /// The settings kept at the day record's first load.
-  engine::Ref<GameSetting> dailySetting;
+  engine::Ref<tovan::GameSetting> dailySetting;
   rx::Disposable dailyQuestWatch;
+  rx::Subject<TweenCommand> coinTween;
+  rx::Subject<TweenCommand> gemTween;
+  rx::Subject<TweenCommand> scoreTween;
 };
 
 Records& TheRecords() {
-  static Records records;
+  static std::unique_ptr<Records> records;
   static engine::StaticReset reset([] {
-    records.dailyQuestWatch.Dispose();
-    records = Records{};
+    if (records) records->dailyQuestWatch.Dispose();
+    records.reset();
   });
-  return records;
+  if (!records) records = std::make_unique<Records>();
+  return *records;
 }
 
 /// The record, made by `make` on first access; a record asked for while it is being made is a std::logic_error
@@ -122,5 +135,93 @@ void BaseFrameworkView::UpdateQuest(int key, int value) {
   SubjectController::NotifyEvent().OnNext(NotifyEnum::Achievement);
   SubjectController::NotifyEvent().OnNext(NotifyEnum::DailyQuest);
 }
+
+PoolManager* BaseFrameworkView::PoolManager() {
+  RootView* root = RootView::rootView();
+  return root ? root->poolManager.Get() : nullptr;
+}
+
+ScreenRoot* BaseFrameworkView::ScreenRoot() {
+  RootView* root = RootView::rootView();
+  return root ? root->screenRoot.Get() : nullptr;
+}
+
+BaseGameController* BaseFrameworkView::BaseGameController() {
+  RootView* root = RootView::rootView();
+  return root ? root->gameController.Get() : nullptr;
+}
+
+GameSetting* BaseFrameworkView::GameSetting() {
+  RootView* root = RootView::rootView();
+  return root ? root->GameSetting() : nullptr;
+}
+
+int BaseFrameworkView::LevelInt() {
+  tovan::BaseGameController* controller = BaseGameController();
+  return controller ? controller->Level() : 0;
+}
+
+rx::Subject<TweenCommand>& BaseFrameworkView::CoinTween() { return TheRecords().coinTween; }
+rx::Subject<TweenCommand>& BaseFrameworkView::GemTween() { return TheRecords().gemTween; }
+rx::Subject<TweenCommand>& BaseFrameworkView::ScoreTween() { return TheRecords().scoreTween; }
+
+void BaseFrameworkView::TweenCoin(TextTweenType type, int value) { CoinTween().OnNext(TweenCommand{type, value}); }
+void BaseFrameworkView::TweenGem(TextTweenType type, int value) { GemTween().OnNext(TweenCommand{type, value}); }
+void BaseFrameworkView::TweenScore(TextTweenType type, int value) { ScoreTween().OnNext(TweenCommand{type, value}); }
+
+rx::IntReactiveProperty* BaseFrameworkView::GetPropertyByName(std::string_view name,
+                                                              ReactiveDataEnum reactiveDataEnum) {
+  switch (reactiveDataEnum) {
+    case ReactiveDataEnum::PlayerData:
+      return PlayerData().GetPropertyByName(name);
+    case ReactiveDataEnum::DailyData:
+      return DailyData().GetPropertyByName(name);
+    case ReactiveDataEnum::WeeklyData:
+      return WeeklyData().GetPropertyByName(name);
+    case ReactiveDataEnum::SessionData:
+      return SessionData().GetPropertyByName(name);
+    case ReactiveDataEnum::WaveData:
+      return WaveData().GetPropertyByName(name);
+  }
+  throw std::out_of_range(engine::Format("reactiveDataEnum: {0} is no record", static_cast<int>(reactiveDataEnum)));
+}
+
+void BaseFrameworkView::MyDebugBreak() {
+  if (TestingSettings::DebugBreak()) engine::Debug::Break();
+}
+
+void BaseFrameworkView::MyDebugBreak1() {
+  if (TestingSettings::DebugBreak1()) engine::Debug::Break();
+}
+
+bool BaseFrameworkView::IsSubscriptionActive(int key) const {
+  const ReactivePlayerData& player = PlayerData();
+  return player.subscription.Exist(key) && player.subscription[key] > 0;
+}
+
+bool BaseFrameworkView::IsSubscriptionReadyTake(int key) const {
+  return IsSubscriptionActive(key) && !DailyData().subscriptionTake[key];
+}
+
+std::optional<std::vector<ClaimedProduct>> BaseFrameworkView::TakeSubscriptionReward(int key, TradeLog& tradeLog) {
+  RootView* root = RootView::rootView();
+  ShopDatabase* shop = root ? root->ShopDatabase() : Kernel::GetDatabase<tovan::ShopDatabase>();
+  const SubscriptionItem* item = shop ? shop->GetSubscription(key) : nullptr;
+  if (!item) {
+    engine::Debug::LogError(engine::Format("tovan : TakeSubscriptionReward: no subscription item of key {0}", key),
+                            this);
+    return std::nullopt;
+  }
+  std::vector<ClaimedProduct> claimed = PlayerData().Claim(item->rewards);
+  DailyData().subscriptionTake.Set(key, true);
+  SubjectController::SubscriptionActivated().OnNext(key);
+  tradeLog = item->Log();
+  tradeLog.placement = 7;
+  return claimed;
+}
+
+void BaseFrameworkView::Rename() { gameObject()->SetName(GetName()); }
+
+std::string BaseFrameworkView::GetName() const { return engine::ShortTypeName(typeid(*this)); }
 
 }  // namespace tovan

@@ -1,9 +1,16 @@
 // AdsManager: the banner switch.
 #include "services/ads/AdsManager.h"
 
+#include <algorithm>
+
+#include "kernel/core/UIDebugLog.h"
+#include "kernel/remote/RemoteConfigHelper.h"
+#include "kernel/settings/PlayerPrefRemote.h"
 #include "platform/core/Log.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Statics.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "services/ads/AdsInstance.h"
 
 namespace tovan {
 namespace {
@@ -28,6 +35,64 @@ void AdsManager::StartEnableBanner() {
 void AdsManager::CheckShowBanner() {
   bool noAds = IsNoAds();
   engine::Debug::Log(std::string("Vorel :CheckShowBanner :NoAds=") + (noAds ? "True" : "False"), this);
+}
+
+void AdsManager::Start() {
+  _onAnAdsInstanceInitialized.Add([this](int index) { CheckInitialized(index); });
+  ActiveAds();
+  StartCoroutine(Wait(0.5f));
+  SetInitialized(true);
+}
+
+void AdsManager::ActiveAds() {
+  _adsInstances.clear();
+  std::vector<AdsInstance*> candidates = GetComponents<AdsInstance>();
+  if (candidates.size() <= 1) {
+    for (AdsInstance* candidate : candidates) _adsInstances.emplace_back(candidate);
+    return;
+  }
+  std::string key = engine::EnumName(RemoteConfigKey::mediation_platform);
+  PlayerPrefRemoteString mediationPlatform(key,
+                                           RemoteConfigHelper::GetValueString(RemoteConfigKey::mediation_platform));
+  std::string platform = mediationPlatform.DefaultValueWhenEmpty();
+  auto firstDefault = std::find_if(candidates.begin(), candidates.end(), [](AdsInstance* c) { return c->isDefault; });
+  if (platform.empty()) {
+    if (firstDefault != candidates.end()) _adsInstances.emplace_back(*firstDefault);
+    return;
+  }
+  UIDebugLog::Log("mediation_platform is " + platform, LogType::Service);
+  for (AdsInstance* candidate : candidates) {
+    if (candidate->IsRemoteActive()) _adsInstances.emplace_back(candidate);
+  }
+  if (!_adsInstances.empty()) return;
+  _adsInstances.emplace_back(firstDefault != candidates.end() ? *firstDefault : candidates.front());
+}
+
+engine::Routine AdsManager::Wait(float seconds) {
+  co_await engine::WaitForSeconds{seconds};
+  for (std::size_t i = 0; i < _adsInstances.size(); ++i) {
+    if (AdsInstance* instance = _adsInstances[i].Get()) {
+      instance->SetupAction(static_cast<int>(i), _onAnAdsInstanceInitialized, !IsNoAds());
+    }
+  }
+}
+
+void AdsManager::CheckInitialized(int index) {
+  if (index < 0 || index >= static_cast<int>(_adsInstances.size())) return;
+  _readyAdsInstances.push_back(_adsInstances[static_cast<std::size_t>(index)]);
+}
+
+std::vector<AdsInstance*> AdsManager::ReadyAdsInstances() const {
+  std::vector<AdsInstance*> ready;
+  for (const auto& instance : _readyAdsInstances) {
+    if (instance) ready.push_back(instance.Get());
+  }
+  return ready;
+}
+
+bool AdsManager::IsIntersShowing() const {
+  std::vector<AdsInstance*> ready = ReadyAdsInstances();
+  return std::any_of(ready.begin(), ready.end(), [](AdsInstance* instance) { return instance->IntersIsShowing(); });
 }
 
 }  // namespace tovan

@@ -1,14 +1,25 @@
-// AdsManager: the ad service and its policy. Only the banner switch the kernel's end-of-tutorial call reaches is
-// here so far; the ad sources, formats and policy are added with the ads subsystem.
+// AdsManager: the ad service and its policy. So far: the banner switch the kernel's end-of-tutorial call reaches,
+// the choice and set-up of the ad networks with their ready list, the interstitial-showing query and the
+// rewarded-video signal; the formats and the policy are added with the ads subsystem.
 #pragma once
 
+#include <vector>
+
+#include "kernel/core/BaseAction.h"
 #include "kernel/core/BaseService.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
 
 namespace tovan {
+
+class AdsInstance;
 
 class AdsManager : public BaseService {
  public:
   TOVAN_TYPE(AdsManager, BaseService)
+
+  /// Run by a network when a rewarded video earns its reward.
+  BaseAction<> onVideoRewarded;
 
   /// The game's banner rule forbids banners for now.
   static bool NotShowBanner();
@@ -21,6 +32,26 @@ class AdsManager : public BaseService {
   void StartEnableBanner();
   /// Logs the no-ads state; with ads allowed every ready ad source re-checks its banner.
   virtual void CheckShowBanner();
+
+  /// Some ready network shows an interstitial; false without ready networks.
+  bool IsIntersShowing() const;
+  /// The networks that reported ready, in the order they reported.
+  std::vector<AdsInstance*> ReadyAdsInstances() const;
+
+ protected:
+  /// Chooses the active networks and sets them up half a second (scaled) later; Initialized becomes true.
+  void Start() override;
+
+ private:
+  /// The active networks among the AdsInstance components of this object, by the remote mediation platform.
+  void ActiveAds();
+  engine::Routine Wait(float seconds);
+  /// A network reported ready with its index.
+  void CheckInitialized(int index);
+
+  IntAction _onAnAdsInstanceInitialized;
+  std::vector<engine::Ref<AdsInstance>> _adsInstances;
+  std::vector<engine::Ref<AdsInstance>> _readyAdsInstances;
 };
 
 }  // namespace tovan

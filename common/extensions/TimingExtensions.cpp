@@ -1,0 +1,125 @@
+// TimingExtensions: timers on the reactive layer's frame-driven timer, next-frame calls and the interstitial wait on
+// its light-weight runner, and the fan-out loops.
+#include "common/extensions/TimingExtensions.h"
+
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "binding/scripts/IndexBindingScript.h"
+#include "binding/scripts/ToggleScript.h"
+#include "kernel/core/Kernel.h"
+#include "platform/core/Log.h"
+#include "platform/engine/GameObject.h"
+#include "platform/rx/FrameSources.h"
+#include "services/ads/AdsManager.h"
+
+namespace tovan::TovanExtensions {
+namespace {
+
+rx::Disposable RunOnTimer(float timer, engine::TimerClock clock, std::function<void()> action) {
+  return rx::Timer(timer, clock).Subscribe([action = std::move(action)](long) { action(); });
+}
+
+/// The service registered under exactly the ads manager's key, or none (no throw: a scene may have no ads).
+AdsManager* RegisteredAdsManager() {
+  for (const auto& [key, service] : Kernel::Services()) {
+    if (key == &engine::Type::Of<AdsManager>()) return dynamic_cast<AdsManager*>(service);
+  }
+  return nullptr;
+}
+
+/// Calls `change` on every present script; a missing one writes `missingText` to the error log and is skipped.
+template <class Script, class Change>
+void FanOut(const std::vector<engine::Ref<Script>>& scripts, const std::string& missingText,
+            const engine::Object* context, Change change) {
+  for (const engine::Ref<Script>& script : scripts) {
+    if (Script* present = script.Get()) {
+      change(*present);
+    } else {
+      engine::Debug::LogError(missingText, context);
+    }
+  }
+}
+
+}  // namespace
+
+rx::Disposable Timer(float timer, std::function<void()> action) {
+  return RunOnTimer(timer, engine::TimerClock::Scaled, std::move(action));
+}
+
+void Timer(float timer, std::function<void()> action, IDisposableContainer& owner) {
+  std::ignore = DisposeWith(Timer(timer, std::move(action)), owner);
+}
+
+rx::Disposable TimerUnscale(float timer, std::function<void()> action) {
+  return RunOnTimer(timer, engine::TimerClock::Unscaled, std::move(action));
+}
+
+void TimerUnscale(float timer, std::function<void()> action, IDisposableContainer& owner) {
+  std::ignore = DisposeWith(TimerUnscale(timer, std::move(action)), owner);
+}
+
+engine::Routine IeTimer(float timer, std::function<void()> action) {
+  co_await engine::WaitForSeconds{timer};
+  action();
+}
+
+rx::Disposable ExecuteInNextFrame(std::function<void()> action) {
+  return IoExecuteInNextFrame(std::move(action)).Subscribe([](const rx::Unit&) {});
+}
+
+void ExecuteInNextFrame(std::function<void()> action, IDisposableContainer& owner) {
+  std::ignore = DisposeWith(ExecuteInNextFrame(std::move(action)), owner);
+}
+
+rx::Observable<rx::Unit> IoExecuteInNextFrame(std::function<void()> action) {
+  return rx::FromMicroCoroutine([action = std::move(action)] { return IeExecuteInNextFrame(action); });
+}
+
+engine::Routine IeExecuteInNextFrame(std::function<void()> action) {
+  co_await engine::NextFrame{};
+  if (action) action();
+}
+
+rx::Disposable ExecuteAfterInterstitialClosed(std::function<void()> action, float wait) {
+  return rx::FromMicroCoroutine(
+             [action = std::move(action), wait] { return IeExecuteAfterInterstitialClosed(action, wait); })
+      .Subscribe([](const rx::Unit&) {});
+}
+
+void ExecuteAfterInterstitialClosed(std::function<void()> action, float wait, IDisposableContainer& owner) {
+  std::ignore = DisposeWith(ExecuteAfterInterstitialClosed(std::move(action), wait), owner);
+}
+
+engine::Routine IeExecuteAfterInterstitialClosed(std::function<void()> action, float wait) {
+  if (wait > 0.0f) co_await engine::WaitForSeconds{wait};
+  // Resolved once; a manager that goes away meanwhile shows nothing any more.
+  engine::Ref<AdsManager> ads(RegisteredAdsManager());
+  while (ads && ads->IsIntersShowing()) co_await engine::NextFrame{};
+  action();
+}
+
+void OnChanged(const std::vector<engine::Ref<ToggleScript>>& scripts, bool value) {
+  FanOut(scripts, "toggle is null", nullptr, [value](ToggleScript& script) { script.OnChanged(value); });
+}
+
+void OnChanged(const std::vector<engine::Ref<ToggleScript>>& scripts, bool value, const engine::GameObject* callFrom) {
+  std::string missing = "toggle is null on " + (callFrom ? callFrom->name() : std::string("null"));
+  FanOut(scripts, missing, callFrom, [value](ToggleScript& script) { script.OnChanged(value); });
+}
+
+void OnChanged(const std::vector<engine::Ref<IndexBindingScript>>& scripts, int value) {
+  FanOut(scripts, "IndexBindingScript is null", nullptr,
+         [value](IndexBindingScript& script) { script.OnChanged(value); });
+}
+
+void OnChangedBoolean(const std::vector<engine::Ref<IndexBindingScript>>& scripts, bool value) {
+  FanOut(scripts, "toggle is null", nullptr, [value](IndexBindingScript& script) { script.OnChangedBoolean(value); });
+}
+
+void OnChangedInt(const std::vector<engine::Ref<ToggleScript>>& scripts, int value) {
+  FanOut(scripts, "toggle is null", nullptr, [value](ToggleScript& script) { script.OnChanged(value); });
+}
+
+}  // namespace tovan::TovanExtensions

@@ -1,0 +1,46 @@
+// AdsInstance: one ad network as the ads manager sees it: the manager hands it its callbacks and index at set-up,
+// and it reports back once it is initialised and consent-ready.
+//
+// This holds the set-up, the ready report and the queries the manager's selection and interstitial wait use; the
+// formats (banners, interstitials, rewarded videos) come with the ads work.
+#pragma once
+
+#include "kernel/core/BaseAction.h"
+#include "platform/engine/Component.h"
+
+namespace tovan {
+
+class AdsInstance : public engine::Behaviour {
+ public:
+  TOVAN_TYPE(AdsInstance, engine::Behaviour)
+
+  /// Banners may be requested; the manager writes it at set-up and on no-ads.
+  bool showBanner = true;
+  /// A default choice in the manager's selection.
+  bool isDefault = true;
+
+  bool ConsentReady() const { return _consentReady; }
+  void SetConsentReady(bool ready) { _consentReady = ready; }
+  bool Initialized() const { return _initialized; }
+  void SetInitialized(bool initialized) { _initialized = initialized; }
+  int Index() const { return _index; }
+
+  /// Keeps the manager's readiness callback, the banner flag and the index; overrides call it first, then start
+  /// the network. The callback holder belongs to the manager on the same scene object.
+  virtual void SetupAction(int index, IntAction& initializedEvent, bool bannerShow);
+  /// Reports ready (the readiness callback with the index) when initialised and consent-ready; nothing otherwise.
+  void CheckInitialized();
+
+  /// An interstitial is on screen.
+  virtual bool IntersIsShowing() = 0;
+  /// This is the network the remote mediation platform names.
+  virtual bool IsRemoteActive() = 0;
+
+ private:
+  IntAction* _initializedEvent = nullptr;
+  int _index = 0;
+  bool _consentReady = false;
+  bool _initialized = false;
+};
+
+}  // namespace tovan
