@@ -1,0 +1,48 @@
+// RootScene: the assembly.
+#include "tests/support/RootScene.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
+
+namespace testkit {
+namespace {
+
+template <class T>
+T* AddView(const char* name, engine::Transform* parent = nullptr) {
+  return engine::GameObject::Create(name, parent)->AddComponent<T>();
+}
+
+}  // namespace
+
+std::unique_ptr<RootScene> RootScene::Build(const std::function<void(RootScene&)>& configure) {
+  auto scene = std::make_unique<RootScene>();
+  scene->setting = std::make_unique<tovan::GameSetting>();
+  scene->shop = std::make_unique<tovan::ShopDatabase>();
+  RootScene& s = *scene;
+  s.kernel = KernelScene::BuildWith<tovan::RootView>([&s, &configure](KernelScene& k) {
+    s.root = static_cast<tovan::RootView*>(k.kernel);
+    s.purchaser = k.AddService<tovan::BasePurchaser>("Purchaser");
+    s.ads = k.AddService<tovan::AdsManager>("Ads");
+    s.controller = AddView<TestGameController>("GameController");
+    s.screenRoot = AddView<tovan::ScreenRoot>("ScreenRoot");
+    s.popupManager = AddView<tovan::PopupManager>("PopupManager", s.screenRoot->transform());
+    s.screenRoot->popupManager = s.popupManager;
+    s.audio = AddView<tovan::AudioManager>("AudioManager");
+    s.musicSource = engine::GameObject::Create("Music", s.audio->transform())->AddComponent<engine::AudioSource>();
+    s.oneShotSource = engine::GameObject::Create("OneShot", s.audio->transform())->AddComponent<engine::AudioSource>();
+    s.musicSource->playOnAwake = s.oneShotSource->playOnAwake = false;
+    s.audio->audioSourceMusic = s.musicSource;
+    s.audio->oneShotAudioSourceSound = s.oneShotSource;
+    s.pools = AddView<tovan::PoolManager>("PoolManager");
+    s.root->gameController = s.controller;
+    s.root->screenRoot = s.screenRoot;
+    s.root->audioManager = s.audio;
+    s.root->poolManager = s.pools;
+    s.root->databases = {s.setting.get(), s.shop.get()};
+    if (configure) configure(s);
+  });
+  return scene;
+}
+
+}  // namespace testkit
