@@ -1,9 +1,9 @@
 // Timed routines and value tweens: the values they deliver first and last, their delays, the amounts added over
 // time, the real-time wait, the bool waits and the path of segments.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "common/extensions/MyIEnumeratorExtensions.h"
 #include "common/extensions/TimedRoutineUtilities.h"
@@ -47,9 +47,9 @@ TEST_F(TimedRoutines, TheSpeedTweenDeliversFromFirstRisingValuesAndToLastOverIts
   std::vector<float> values;
   bool completed = false;
   rx::CompositeDisposable subscriptions;
-  my::IoValue(0.0f, 10.0f, 5.0f, Into(values), 0.0f).Subscribe([](const rx::Unit&) {}, {}, [&] {
-    completed = true;
-  }).AddTo(subscriptions);
+  my::IoValue(0.0f, 10.0f, 5.0f, Into(values), 0.0f)
+      .Subscribe([](const rx::Unit&) {}, {}, [&] { completed = true; })
+      .AddTo(subscriptions);
   RunFor(2.1f);
   ASSERT_TRUE(completed);
   EXPECT_EQ(values.front(), 0.0f);
@@ -78,8 +78,8 @@ TEST_F(TimedRoutines, TheSpeedFormsRunForTheDistanceOverTheSpeedWhicheverWayThey
     EXPECT_EQ(values.front(), c.values > 1 ? c.from : c.to);
   }
   std::vector<engine::Vector3> points;
-  Run(my::IeValue(engine::Vector3(0, 0, 0), engine::Vector3(3, 4, 0), 5.0f,
-                  [&](engine::Vector3 p) { points.push_back(p); }, 0.0f));
+  Run(my::IeValue(
+      engine::Vector3(0, 0, 0), engine::Vector3(3, 4, 0), 5.0f, [&](engine::Vector3 p) { points.push_back(p); }, 0.0f));
   EXPECT_EQ(points.size(), 65u) << "5 units at 5 per second";
   EXPECT_EQ(points.back(), engine::Vector3(3, 4, 0));
 }
@@ -89,12 +89,13 @@ TEST_F(TimedRoutines, TheCurveFormsPassTheProgressThroughTheCurveAndStartAfterAF
   engine::AnimationCurve ramp = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
   std::uint64_t start = engine::Time::frameCount();
   std::uint64_t firstFrame = 0;
-  Run(my::IeValue(2.0f, 4.0f, 0.5f, ramp,
-                  [&](float v) {
-                    if (values.empty()) firstFrame = engine::Time::frameCount();
-                    values.push_back(v);
-                  },
-                  0.25f));
+  Run(my::IeValue(
+      2.0f, 4.0f, 0.5f, ramp,
+      [&](float v) {
+        if (values.empty()) firstFrame = engine::Time::frameCount();
+        values.push_back(v);
+      },
+      0.25f));
   EXPECT_EQ(firstFrame, start + 16) << "16 frame times reach 0.25 s; the tween starts at the step that finds them";
   EXPECT_EQ(values.front(), 2.0f) << "its own time starts at 0 after the delay";
   EXPECT_EQ(values.back(), 4.0f);
@@ -179,8 +180,8 @@ TEST_F(TimedRoutines, TheSingleYoYoGoesThereAndBackOnce) {
 TEST_F(TimedRoutines, TheEndlessYoYoSawsAndSwingsAndAZeroPeriodGivesNoNonsense) {
   std::vector<float> saw;
   std::vector<float> swing;
-  engine::Coroutine handle = host->StartCoroutine(
-      tovan::TovanExtensions::IeDoValueLoopYoYo(0.0f, 1.0f, 0.5f, Into(saw), Into(swing)));
+  engine::Coroutine handle =
+      host->StartCoroutine(tovan::TovanExtensions::IeDoValueLoopYoYo(0.0f, 1.0f, 0.5f, Into(saw), Into(swing)));
   RunFor(1.5f);
   handle.Stop();
   EXPECT_LT(*std::max_element(saw.begin(), saw.end()), 1.0f + 1e-6f);

@@ -1,11 +1,11 @@
 // Deferred calls: one-shot timers in scaled and unscaled time, next-frame calls, the call held back while an
 // interstitial shows, their cancellation and their end with the view that made them; the fan-out of a value to
 // binding and toggle scripts; the type-keyed event broker; delayed and repeated calls on a component.
-#include <gtest/gtest.h>
-
 #include <any>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "binding/scripts/IndexBindingScript.h"
 #include "binding/scripts/ToggleScript.h"
@@ -249,8 +249,7 @@ TEST(EventAggregator, ListenersGetThePublishedObjectsOfTheirTypeUntilItIsDispose
   int everything = 0;
   rx::CompositeDisposable subscriptions;
   aggregator.GetEvent<int>().Subscribe([&](int v) { ints.push_back(v); }).AddTo(subscriptions);
-  aggregator.GetEvent<std::string>().Subscribe([&](const std::string& v) { texts.push_back(v); })
-      .AddTo(subscriptions);
+  aggregator.GetEvent<std::string>().Subscribe([&](const std::string& v) { texts.push_back(v); }).AddTo(subscriptions);
   aggregator.Subscribe(rx::Observer<std::any>::Create([&](const std::any&) { ++everything; })).AddTo(subscriptions);
   aggregator.Publish(3);
   aggregator.Publish(std::string("hello"));
@@ -267,7 +266,8 @@ TEST(EventAggregator, ListenersGetThePublishedObjectsOfTheirTypeUntilItIsDispose
 TEST_F(Timing, ARepeatingCallComesAfterEachFullIntervalAndStopsWithItsObject) {
   auto* hook = engine::GameObject::Create("Countdown")->AddComponent<UpdateHook>();
   std::vector<float> times;
-  tovan::ComponentExtensions::InvokeRepeating(*hook, [&] { times.push_back(engine::Time::time()); }, 1.0f);
+  tovan::ComponentExtensions::InvokeRepeating(
+      *hook, [&] { times.push_back(engine::Time::time()); }, 1.0f);
   CallFrames once;
   tovan::ComponentExtensions::Invoke(*hook, once.Action(), 0.0f);
   RunFor(3.05f);

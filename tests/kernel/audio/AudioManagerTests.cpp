@@ -1,10 +1,10 @@
 // Audio and vibration: the music track by key under the music switch, sounds by key under the sound switch (one
 // shot, delayed, pooled, limited), the sound front door and the vibration gate, and the layer value.
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "kernel/audio/AudioManager.h"
 #include "kernel/audio/ShortHand.h"
@@ -31,8 +31,8 @@ class Audio : public testkit::EngineFixture {
   }
   void Build(int music = 0) {
     scene = testkit::RootScene::Build([music](testkit::RootScene& s) {
-      s.audio->soundDictionary = {{1, Clip("click", 0.2f), 0.5f}, {9, Clip("car"), 1.0f}, {9, Clip("other"), 1.0f},
-                                  {4, nullptr, 1.0f}};
+      s.audio->soundDictionary = {
+          {1, Clip("click", 0.2f), 0.5f}, {9, Clip("car"), 1.0f}, {9, Clip("other"), 1.0f}, {4, nullptr, 1.0f}};
       s.audio->musicDictionary = {{10, Clip("level", 60.0f), 0.8f}, {20, Clip("boss", 60.0f), 0.6f}};
       s.audio->music = music;
     });
@@ -195,8 +195,8 @@ TEST_F(Audio, VibrationNeedsATimeTheSwitchAndAVibrator) {
     bool vibrator;
     bool vibrates;
   };
-  const Case cases[] = {{40, 1, true, true}, {0, 1, true, false}, {-5, 1, true, false},
-                        {40, 0, true, false}, {40, 1, false, false}};
+  const Case cases[] = {
+      {40, 1, true, true}, {0, 1, true, false}, {-5, 1, true, false}, {40, 0, true, false}, {40, 1, false, false}};
   for (const Case& c : cases) {
     engine::Vibrator::Reset();
     engine::Vibrator::SetPresent(c.vibrator);

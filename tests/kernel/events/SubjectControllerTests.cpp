@@ -1,9 +1,9 @@
 // The event bus: the ads-and-quest refresh order, the quest counters' notifications, the game-scoped and
 // screen-scoped groups, the payloads the subjects carry, and the view that pushes a value on a game event.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "binding/scripts/IndexBindingScript.h"
 #include "binding/sources/BaseIndexPropertySource.h"
@@ -48,7 +48,8 @@ TEST_F(EventBus, FillQuestAddsToBothCountersThenNotifiesAchievementAndDailyQuest
   tovan::BaseFrameworkView::FillQuest(0, 1);
   EXPECT_EQ(tovan::BaseFrameworkView::DailyData().dailyQuestData[0], 2);
   EXPECT_EQ(tovan::BaseFrameworkView::PlayerData().achievementData[0], 2);
-  EXPECT_EQ(heard, (std::vector<std::string>{"notify:Achievement", "notify:DailyQuest", "notify:Achievement", "notify:DailyQuest"}));
+  EXPECT_EQ(heard, (std::vector<std::string>{"notify:Achievement", "notify:DailyQuest", "notify:Achievement",
+                                             "notify:DailyQuest"}));
 
   heard.clear();
   tovan::BaseFrameworkView::UpdateQuest(0, 7);
@@ -87,10 +88,8 @@ TEST_F(EventBus, SubjectsCarryTheirPayloadsAndAGameCommandGoesThroughOnNext) {
   std::vector<tovan::BroadcastMessage> messages;
   std::vector<tovan::IndexToggle> links;
   SubjectController::GameActionEvent().Subscribe([&](auto v) { commands.push_back(v); }).AddTo(subscriptions);
-  SubjectController::OnPointParameterCallBack().Subscribe([&](auto v) { callbacks.push_back(v); })
-      .AddTo(subscriptions);
-  SubjectController::MessageBroadcastingEvent().Subscribe([&](auto v) { messages.push_back(v); })
-      .AddTo(subscriptions);
+  SubjectController::OnPointParameterCallBack().Subscribe([&](auto v) { callbacks.push_back(v); }).AddTo(subscriptions);
+  SubjectController::MessageBroadcastingEvent().Subscribe([&](auto v) { messages.push_back(v); }).AddTo(subscriptions);
   SubjectController::ToggleLink().Subscribe([&](auto v) { links.push_back(v); }).AddTo(subscriptions);
 
   SubjectController::OnNext(tovan::GameActionEvent::Retry);
@@ -109,9 +108,8 @@ TEST_F(EventBus, SubjectsCarryTheirPayloadsAndAGameCommandGoesThroughOnNext) {
 
 TEST_F(EventBus, ARelaunchStartsWithFreshSubjectsAndGroups) {
   int heard = 0;
-  std::ignore = SubjectController::AddToGameDisposable(SubjectController::UniversalEvent().Subscribe([&](int) {
-    ++heard;
-  }));
+  std::ignore =
+      SubjectController::AddToGameDisposable(SubjectController::UniversalEvent().Subscribe([&](int) { ++heard; }));
   Relaunch();
   SubjectController::UniversalEvent().OnNext(1);
   EXPECT_EQ(heard, 0);

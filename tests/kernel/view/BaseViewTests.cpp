@@ -1,10 +1,10 @@
 // The view bases: registration once, the kernel-loaded step once (at once, on the announcement, or driven by
 // another view), the disposer ending a view's subscriptions, the event-checking view, the record lookups by name,
 // subscription rewards and the board arranger.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "kernel/core/TovanKernel.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
@@ -72,8 +72,8 @@ class ViewBases : public testkit::EngineFixture {
 
 TEST_F(ViewBases, LifeCycleRegistersAtCreationAndLoadsOnceWhateverDrivesIt) {
   enum class Drive { CreatedBeforeReady, CreatedAfterReady, CreationRunTwice, DrivenEarly };
-  for (Drive drive : {Drive::CreatedBeforeReady, Drive::CreatedAfterReady, Drive::CreationRunTwice,
-                      Drive::DrivenEarly}) {
+  for (Drive drive :
+       {Drive::CreatedBeforeReady, Drive::CreatedAfterReady, Drive::CreationRunTwice, Drive::DrivenEarly}) {
     SCOPED_TRACE(static_cast<int>(drive));
     if (drive == Drive::CreatedAfterReady) LoadKernel();
     ProbeView* view = Create<ProbeView>("Probe");
@@ -216,7 +216,8 @@ TEST_F(ViewBases, ASubscriptionRewardIsClaimedOnceADayAndAMissingItemMarksNothin
   player.subscription.Set(1, 30);
   std::vector<int> activated;
   rx::CompositeDisposable subscriptions;
-  tovan::SubjectController::SubscriptionActivated().Subscribe([&](int key) { activated.push_back(key); })
+  tovan::SubjectController::SubscriptionActivated()
+      .Subscribe([&](int key) { activated.push_back(key); })
       .AddTo(subscriptions);
   int gold = player.gold.Value();
 
@@ -280,8 +281,7 @@ Board MakeBoard(int tiles, engine::Vector2 distance) {
   board.arranger = engine::GameObject::Create("Board")->AddComponent<Arranger>();
   board.arranger->data.distance = distance;
   for (int i = 0; i < tiles; ++i) {
-    board.tiles.push_back(
-        engine::GameObject::Create("Tile", board.arranger->transform())->AddComponent<Tile>());
+    board.tiles.push_back(engine::GameObject::Create("Tile", board.arranger->transform())->AddComponent<Tile>());
   }
   return board;
 }
