@@ -1,10 +1,11 @@
-#include <limits>
-#include <stdexcept>
+#include "common/extensions/ValueExtensions.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <stdexcept>
+
 #include "common/extensions/MaskMapExtensions.h"
-#include "common/extensions/ValueExtensions.h"
 #include "tests/platform/math/MathTestSupport.h"
 
 namespace {
