@@ -54,6 +54,8 @@ Canvas* Canvas::Of(const GameObject* object) {
   return nullptr;
 }
 
+std::span<Canvas* const> Canvas::allCanvases() { return Canvases().items(); }
+
 void Canvas::ForceUpdateCanvases() {
   for (Canvas* canvas : Canvases().items()) canvas->UpdatePlacement();
 }

@@ -2,6 +2,8 @@
 // world) and in which order it draws and catches the pointer.
 #pragma once
 
+#include <span>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/render/Camera.h"
@@ -41,6 +43,8 @@ class Canvas : public Behaviour {
 
   /// The nearest enabled canvas on `object` or its ancestors, or nullptr.
   static Canvas* Of(const GameObject* object);
+  /// The enabled canvases on active objects, in creation order (for the host to draw).
+  static std::span<Canvas* const> allCanvases();
   /// Places every enabled root canvas now.
   static void ForceUpdateCanvases();
 

@@ -137,6 +137,9 @@ TEST_F(Canvases, CameraCanvasFillsTheViewAtItsPlaneDistance) {
   ExpectNear(built.filling->GetWorldCorners()[0], {3 - 6.25f, -5, 0});
   ExpectNear(built.filling->GetWorldCorners()[2], {3 + 6.25f, 5, 0});
   EXPECT_EQ(built.canvas->eventCamera(), camera);
+  EXPECT_EQ(Canvas::allCanvases().size(), 1u);
+  built.canvas->SetEnabled(false);
+  EXPECT_TRUE(Canvas::allCanvases().empty());
 }
 
 }  // namespace
