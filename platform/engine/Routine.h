@@ -37,6 +37,8 @@ class CustomWait {
  public:
   virtual ~CustomWait() = default;
   virtual bool IsReady() = 0;
+  /// Runs as the routine resumes from the wait; a wait that failed rethrows here, at the routine's co_await.
+  virtual void OnResume() {}
 };
 
 /// Where in the frame a runner is ticking its routines.
@@ -176,7 +178,7 @@ struct Routine::promise_type {
       detail::Stamp(promise->wait, detail::WaitKind::Custom);
       promise->wait.custom = &wait;
     }
-    void await_resume() {}
+    void await_resume() { wait.OnResume(); }
   };
   template <class W>
     requires std::is_base_of_v<CustomWait, std::remove_cvref_t<W>>

@@ -1,0 +1,70 @@
+// Analytics: the simulated analytics SDK: dependency check, events with typed ordered parameters, user properties,
+// user id. Safe to call from any thread (ad SDK callbacks log from their own).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "platform/core/EnumTable.h"
+#include "platform/sdk/Task.h"
+
+namespace sdk {
+
+TOVAN_ENUM(DependencyStatus, int, Available = 0, UnavailableDisabled, UnavailableInvalid, UnavailableMissing,
+           UnavailablePermission, UnavailableUpdaterequired, UnavailableUpdating, UnavailableOther)
+
+/// One event parameter: a name and a text, 64-bit integer or double value.
+struct Parameter {
+  std::string name;
+  std::variant<std::string, std::int64_t, double> value;
+
+  static Parameter Text(std::string name, std::string value) { return {std::move(name), std::move(value)}; }
+  static Parameter Integer(std::string name, std::int64_t value) { return {std::move(name), value}; }
+  static Parameter Double(std::string name, double value) { return {std::move(name), value}; }
+
+  bool operator==(const Parameter& other) const = default;
+};
+
+struct LoggedEvent {
+  std::string name;
+  std::vector<Parameter> parameters;
+
+  /// The parameter of that name, or nullptr.
+  const Parameter* Find(std::string_view parameterName) const;
+  /// The parameter names in order.
+  std::vector<std::string> Names() const;
+};
+
+class Analytics {
+ public:
+  /// Checks whether the SDK can run; ends as scripted (without a script: available after 0.1 s).
+  static Task<DependencyStatus> CheckAndFixDependenciesAsync();
+  static void SetAnalyticsCollectionEnabled(bool enabled);
+  static void LogEvent(std::string_view name, std::span<const Parameter> parameters = {});
+  static void SetUserProperty(std::string_view name, std::string_view value);
+  static void SetUserId(std::string_view id);
+
+  // ---- Simulation: scripts and records ----
+  static void ScriptDependencyStatus(DependencyStatus status, double delaySeconds = 0.1);
+  static std::vector<LoggedEvent> Events();
+  static std::vector<LoggedEvent> EventsNamed(std::string_view name);
+  static std::vector<std::string> EventNames();
+  /// The last value set for a user property.
+  static std::optional<std::string> UserProperty(std::string_view name);
+  /// Every user property set, in order, as (name, value).
+  static std::vector<std::pair<std::string, std::string>> UserPropertyCalls();
+  static std::optional<std::string> UserId();
+  static bool CollectionEnabled();
+  /// Every call in order: "CheckAndFixDependenciesAsync", "SetAnalyticsCollectionEnabled true", "LogEvent <name>",
+  /// "SetUserProperty <name>=<value>", "SetUserId <id>".
+  static std::vector<std::string> Calls();
+  static void Reset();
+};
+
+}  // namespace sdk

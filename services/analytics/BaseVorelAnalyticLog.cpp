@@ -1,0 +1,69 @@
+// BaseVorelAnalyticLog: posting, queueing and the attribution copy.
+#include "services/analytics/BaseVorelAnalyticLog.h"
+
+#include "kernel/core/Kernel.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Application.h"
+#include "platform/sdk/Analytics.h"
+#include "platform/sdk/Attribution.h"
+#include "services/analytics/AttributionMap.h"
+#include "services/analytics/VorelTrackingHelper.h"
+
+namespace Vorel {
+
+using tovan::network_connect_type;
+
+void BaseVorelAnalyticLog::Post(bool logAf) {
+  if (tovan::VorelTrackingHelper::QueueIfNotReady(*this, logAf)) {
+    engine::Debug::Log("Firebase not ready : VorelAnalyticTracker.FirebaseReady, pust to queued");
+    return;
+  }
+  std::vector<LogParameter> parameters = GetParameters();
+  parameters.emplace_back(std::string("network_connect_type"), engine::EnumName(GetConnectionType()));
+  parameters.insert(parameters.end(), _extra.begin(), _extra.end());
+  std::vector<sdk::Parameter> sdkParameters;
+  sdkParameters.reserve(parameters.size());
+  for (const LogParameter& parameter : parameters) sdkParameters.push_back(parameter.Param());
+  sdk::Analytics::LogEvent(EventName(), sdkParameters);
+  if (logAf) LogAf(parameters);
+}
+
+void BaseVorelAnalyticLog::LogAf(std::span<const LogParameter> listParameters) {
+  sdk::Attribution::SendEvent(EventName(), tovan::ToAttributionMap(listParameters, EventName()));
+}
+
+BaseVorelAnalyticLog& BaseVorelAnalyticLog::SetExtraParameter(std::vector<LogParameter> extra) {
+  _extra = std::move(extra);
+  return *this;
+}
+
+network_connect_type BaseVorelAnalyticLog::GetConnectionType() {
+  switch (engine::Application::internetReachability()) {
+    case engine::NetworkReachability::NotReachable:
+      return network_connect_type::none;
+    case engine::NetworkReachability::ReachableViaCarrierDataNetwork:
+      return network_connect_type::mobile;
+    case engine::NetworkReachability::ReachableViaLocalAreaNetwork:
+      return network_connect_type::wifi;
+  }
+  return network_connect_type::other;
+}
+
+bool BaseVorelAnalyticLog::IsInternetConnection() { return tovan::Kernel::IsInternetConnection(); }
+
+void BaseVorelAnalyticLogAppflyer::Post() const { sdk::Attribution::SendEvent(EventName(), GetParameters()); }
+
+sdk::TextMap VorelLogInAppPurchaseAppflyer::GetParameters() const {
+  using tovan::ParameterEnumForAf;
+  sdk::TextMap map;
+  map.Set(engine::EnumName(ParameterEnumForAf::af_revenue), af_revenue);
+  map.Set(engine::EnumName(ParameterEnumForAf::af_quantity), std::to_string(af_quantity));
+  map.Set(engine::EnumName(ParameterEnumForAf::af_content_type), af_content_type);
+  map.Set(engine::EnumName(ParameterEnumForAf::af_content_id), af_content_id);
+  map.Set(engine::EnumName(ParameterEnumForAf::af_order_id), af_order_id);
+  map.Set(engine::EnumName(ParameterEnumForAf::af_receipt_id), af_receipt_id);
+  map.Set(engine::EnumName(ParameterEnumForAf::af_currency), af_currency);
+  return map;
+}
+
+}  // namespace Vorel

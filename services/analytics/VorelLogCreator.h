@@ -1,0 +1,26 @@
+// VorelLogCreator: the default interstitial and rewarded-video records, with the current level and mode.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "services/analytics/AnalyticsNames.h"
+#include "services/analytics/LogParameter.h"
+#include "services/analytics/VorelLogs.h"
+
+namespace tovan::VorelLogCreator {
+
+Vorel::VorelLogShowInterstitial CreateDefaultLogInterstitial(const std::string& placement);
+Vorel::VorelLogShowInterstitial CreateDefaultLogInterstitial(ParameterValue placement);
+/// With `extra`, those parameters are attached as the record's extras.
+Vorel::VorelLogVideoRewarded CreateDefaultLogRewarded(const std::string& placement, const std::string& itemType,
+                                                      const std::string& itemId,
+                                                      std::optional<std::span<const LogParameter>> extra = std::nullopt);
+Vorel::VorelLogVideoRewarded CreateDefaultLogRewarded(ParameterValue placement, const std::string& itemType,
+                                                      const std::string& itemId);
+/// Copies of the parameters (key, values and type), order 0.
+std::vector<Vorel::LogParameter> Convert(std::span<const LogParameter> input);
+
+}  // namespace tovan::VorelLogCreator

@@ -1,0 +1,256 @@
+// VorelLogs: the typed analytics records, one per event: the caller fills the fields, the record turns them into
+// its event's parameters in a fixed order when it is sent.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "services/analytics/AnalyticsNames.h"
+#include "services/analytics/BaseVorelAnalyticLog.h"
+#include "services/analytics/LogParameter.h"
+
+namespace Vorel {
+
+/// An int field holding this is unset: its parameter is left out.
+inline constexpr int Unset = std::numeric_limits<int>::min();
+
+namespace detail {
+/// The parameter list under construction, with the "if set" and "if non-empty" rules.
+class Parameters {
+ public:
+  Parameters& Text(tovan::ParameterEnum key, const std::string& value);
+  Parameters& TextIfAny(tovan::ParameterEnum key, const std::string& value);
+  Parameters& Int(tovan::ParameterEnum key, int value);
+  Parameters& IntIfSet(tovan::ParameterEnum key, int value);
+  Parameters& Float(tovan::ParameterEnum key, float value);
+  /// "true" or "false".
+  Parameters& Flag(tovan::ParameterEnum key, bool value);
+  std::vector<LogParameter> Take() { return std::move(_list); }
+
+ private:
+  std::vector<LogParameter> _list;
+};
+
+std::vector<LogParameter> VirtualCurrencyParameters(const std::string& currency, double value,
+                                                    const std::string& placement, const std::string& itemType,
+                                                    const std::string& itemId);
+std::vector<LogParameter> TutorialParameters(const std::string& placement, int step);
+}  // namespace detail
+
+/// level_start; in mode "classic" the eight logged levels also report the lifetime values, once per install.
+class VorelLogLevelStart : public VorelAnalyticLog<VorelLogLevelStart> {
+ public:
+  /// The level number shown to the player.
+  std::string level;
+  std::string mode = "classic";
+  /// Also set the level and mode user properties and store them.
+  bool setUserProperty = true;
+
+  static const std::array<int, 8>& LevelLog();
+  /// The stored level ("user_property_level"; 0 when absent).
+  static int UserPropertyLevel();
+  /// The stored mode ("user_property_mode"; "classic" when absent).
+  static std::string UserPropertyMode();
+
+  std::vector<LogParameter> GetParameters() override;
+  std::string EventName() const override { return engine::EnumName(tovan::EventNameEnum::level_start); }
+};
+
+class VorelLogLevelEnd : public VorelAnalyticLog<VorelLogLevelEnd> {
+ public:
+  std::string level;
+  std::string mode;
+  int use_booster_count = 0;
+  int play_time = 0;
+  int move_count = 0;
+  bool is_first_play = false;
+  bool success = false;
+  /// Sent only when not a success.
+  std::string lose_cause;
+  int score = Unset;
+  int highest_score = Unset;
+
+  std::vector<LogParameter> GetParameters() override;
+  std::string EventName() const override { return engine::EnumName(tovan::EventNameEnum::level_end); }
+};
+
+class VorelLogLevelUp : public VorelAnalyticLog<VorelLogLevelUp> {
+ public:
+  std::string level;
+  std::string character;
+
+  std::vector<LogParameter> GetParameters() override;
+  std::string EventName() const override { return engine::EnumName(tovan::EventNameEnum::level_up); }
+};
+
+class VorelLogUseBooster : public VorelAnalyticLog<VorelLogUseBooster> {
+ public:
+  std::string name;
+  std::string level;
+  std::string mode;
+
+  std::vector<LogParameter> GetParameters() override;
+  std::string EventName() const override { return engine::EnumName(tovan::EventNameEnum::use_booster); }
+};
+
+class VorelLogPostScore : public VorelAnalyticLog<VorelLogPostScore> {
+ public:
+  int score = 0;
+  std::string level;
+  std::string mode;
+
+  std::vector<LogParameter> GetParameters() override;
+  std::string EventName() const override { return engine::EnumName(tovan::EventNameEnum::post_score); }
+};
+
+class VorelLogSpentTime : public VorelAnalyticLog<VorelLogSpentTime> {
+ public:
+  std::string placement;
+  std::int64_t time_msec = 0;
+
+  std::vector<LogParameter> GetParameters() override;
+  std::string EventName() const override { return engine::EnumName(tovan::EventNameEnum::app_spent_time); }
+};
+
+/// tutorial_begin and tutorial_complete: a placement and a step.
+template <class Self, tovan::EventNameEnum Event>
+class VorelLogTutorial : public VorelAnalyticLog<Self> {
+ public:
+  VorelLogTutorial(std::string placementName, int stepIndex) : placement(std::move(placementName)), step(stepIndex) {}
+  std::string placement;
+  int step = 0;
+
+  std::vector<LogParameter> GetParameters() override { return detail::TutorialParameters(placement, step); }
+  std::string EventName() const override { return engine::EnumName(Event); }
+};
+
+class VorelLogTutorialBegin : public VorelLogTutorial<VorelLogTutorialBegin, tovan::EventNameEnum::tutorial_begin> {
+ public:
+  using VorelLogTutorial::VorelLogTutorial;
+};
+
+class VorelLogTutorialComplete
+    : public VorelLogTutorial<VorelLogTutorialComplete, tovan::EventNameEnum::tutorial_complete> {
+ public:
+  using VorelLogTutorial::VorelLogTutorial;
+};
+
+/// screen_view; also remembers the screen as the last one shown.
+class VorelLogScreenView : public VorelAnalyticLog<VorelLogScreenView> {
+ public:
+  std::string screen_name;
+  std::string screen_class;
+  bool saveLastScreen = true;
+
+  std::vector<LogParameter> GetParameters() override;
+  std::string EventName() const override { return engine::EnumName(tovan::EventNameEnum::screen_view); }
+};
+
+/// screen_view of the screen remembered last.
+class VorelLogLastScreenView : public VorelAnalyticLog<VorelLogLastScreenView> {
+ public:
+  std::vector<LogParameter> GetParameters() override;
+  std::string EventName() const override { return engine::EnumName(tovan::EventNameEnum::screen_view); }
+};
+
+/// earn_virtual_currency and spend_virtual_currency.
+template <class Self, tovan::EventNameEnum Event>
+class VorelLogVirtualCurrency : public VorelAnalyticLog<Self> {
+ public:
+  std::string virtual_currency_name;
+  /// Sent in single precision.
+  double value = 0.0;
+  std::string placement;
+  std::string item_type;
+  std::string item_id;
+
+  std::vector<LogParameter> GetParameters() override {
+    return detail::VirtualCurrencyParameters(virtual_currency_name, value, placement, item_type, item_id);
+  }
+  std::string EventName() const override { return engine::EnumName(Event); }
+};
+
+class VorelLogEarnVirtualCurrency
+    : public VorelLogVirtualCurrency<VorelLogEarnVirtualCurrency, tovan::EventNameEnum::earn_virtual_currency> {};
+
+class VorelLogSpendVirtualCurrency
+    : public VorelLogVirtualCurrency<VorelLogSpendVirtualCurrency, tovan::EventNameEnum::spend_virtual_currency> {};
+
+class VorelLogCrossPromotion : public VorelAnalyticLog<VorelLogCrossPromotion> {
+ public:
+  std::vector<LogParameter> GetParameters() override { return {}; }
+  std::string EventName() const override { return engine::EnumName(tovan::EventNameEnum::cross_pro); }
+};
+
+class VorelLogShowInterstitial : public VorelAnalyticLog<VorelLogShowInterstitial> {
+ public:
+  std::string placement;
+  int level = Unset;
+  std::string mode;
+
+  std::vector<LogParameter> GetParameters() override;
+  std::string EventName() const override { return engine::EnumName(tovan::EventNameEnum::show_interstitial); }
+};
+
+class VorelLogVideoRewarded : public VorelAnalyticLog<VorelLogVideoRewarded> {
+ public:
+  std::string placement;
+  int level = 0;
+  std::string mode;
+  std::string item_type;
+  std::string item_id;
+
+  std::vector<LogParameter> GetParameters() override;
+  std::string EventName() const override { return engine::EnumName(tovan::EventNameEnum::video_rewarded); }
+};
+
+class VorelPaidAdClick : public VorelAnalyticLog<VorelPaidAdClick> {
+ public:
+  tovan::AdTypeLog ad_format = tovan::AdTypeLog::undefined;
+  std::string ad_placement;
+  std::string fb_instance_id;
+
+  std::vector<LogParameter> GetParameters() override;
+  std::string EventName() const override { return engine::EnumName(tovan::EventNameEnum::paid_ad_click); }
+};
+
+class VorelLogClickShop : public VorelAnalyticLog<VorelLogClickShop> {
+ public:
+  std::string action;
+
+  std::vector<LogParameter> GetParameters() override;
+  std::string EventName() const override { return engine::EnumName(tovan::EventNameEnum::click_shop); }
+};
+
+/// Who opened the rate popup; sent as "user" or "auto".
+enum class ShowRateOpenBy { user = 0, automatic = 1 };
+/// What the player did in the rate popup.
+TOVAN_ENUM(ShowRateAction, int, open = 0, star_0 = 1, rate_now = 2, other_star = 3, star_5 = 4, star_4 = 5,
+           close = 6)
+
+/// The text sent for an opener; out-of-range error outside the enum.
+std::string ShowRateOpenByText(ShowRateOpenBy openBy);
+/// The text sent for an action ("0_star", "5_star", ...); out-of-range error outside the enum.
+std::string ShowRateActionText(ShowRateAction action);
+
+class VorelLogShowRate : public VorelAnalyticLog<VorelLogShowRate> {
+ public:
+  ShowRateOpenBy open_by = ShowRateOpenBy::user;
+  ShowRateAction action = ShowRateAction::open;
+
+  std::vector<LogParameter> GetParameters() override;
+  std::string EventName() const override { return engine::EnumName(tovan::EventNameEnum::show_rate); }
+};
+
+class VorelLogClickIconShortcut : public VorelAnalyticLog<VorelLogClickIconShortcut> {
+ public:
+  std::string shortcut;
+
+  std::vector<LogParameter> GetParameters() override;
+  std::string EventName() const override { return engine::EnumName(tovan::EventNameEnum::click_icon_shortcut); }
+};
+
+}  // namespace Vorel

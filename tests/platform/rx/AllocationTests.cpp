@@ -1,0 +1,153 @@
+// Allocation: sending values allocates nothing once subscribed. This file replaces the global operator new and
+// delete of the test program with counting versions that forward to malloc and free.
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/rx/ReactiveProperty.h"
+#include "platform/rx/Subject.h"
+
+namespace {
+
+std::atomic<std::size_t> allocations{0};
+
+void* Allocate(std::size_t size, std::size_t alignment) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (size == 0) size = 1;
+  for (;;) {
+    void* memory = nullptr;
+    if (alignment <= alignof(std::max_align_t)) {
+      memory = std::malloc(size);
+    } else if (posix_memalign(&memory, alignment, size) != 0) {
+      memory = nullptr;
+    }
+    if (memory) return memory;
+    std::new_handler handler = std::get_new_handler();
+    if (!handler) throw std::bad_alloc();
+    handler();
+  }
+}
+
+void* AllocateOrNull(std::size_t size, std::size_t alignment) noexcept {
+  try {
+    return Allocate(size, alignment);
+  } catch (...) {
+    return nullptr;
+  }
+}
+
+std::size_t Alignment(std::align_val_t alignment) { return static_cast<std::size_t>(alignment); }
+
+// Out of line: inlined into a delete, the free would look to the compiler like a mismatch with operator new.
+[[gnu::noinline]] void Release(void* memory) noexcept { std::free(memory); }
+
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size, 0); }
+void* operator new[](std::size_t size) { return Allocate(size, 0); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return AllocateOrNull(size, 0); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return AllocateOrNull(size, 0); }
+void* operator new(std::size_t size, std::align_val_t alignment) { return Allocate(size, Alignment(alignment)); }
+void* operator new[](std::size_t size, std::align_val_t alignment) { return Allocate(size, Alignment(alignment)); }
+void* operator new(std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
+  return AllocateOrNull(size, Alignment(alignment));
+}
+void* operator new[](std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
+  return AllocateOrNull(size, Alignment(alignment));
+}
+void operator delete(void* memory) noexcept { Release(memory); }
+void operator delete[](void* memory) noexcept { Release(memory); }
+void operator delete(void* memory, std::size_t) noexcept { Release(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { Release(memory); }
+void operator delete(void* memory, const std::nothrow_t&) noexcept { Release(memory); }
+void operator delete[](void* memory, const std::nothrow_t&) noexcept { Release(memory); }
+void operator delete(void* memory, std::align_val_t) noexcept { Release(memory); }
+void operator delete[](void* memory, std::align_val_t) noexcept { Release(memory); }
+void operator delete(void* memory, std::size_t, std::align_val_t) noexcept { Release(memory); }
+void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept { Release(memory); }
+void operator delete(void* memory, std::align_val_t, const std::nothrow_t&) noexcept { Release(memory); }
+void operator delete[](void* memory, std::align_val_t, const std::nothrow_t&) noexcept { Release(memory); }
+
+namespace rx {
+namespace {
+
+/// Heap allocations since construction.
+class HeapCount {
+ public:
+  std::size_t Allocations() const { return allocations.load(std::memory_order_relaxed) - _start; }
+
+ private:
+  std::size_t _start = allocations.load(std::memory_order_relaxed);
+};
+
+// Keeps the compiler from eliding a new and delete pair.
+void* volatile escaped = nullptr;
+
+TEST(Allocation, CounterSeesEveryForm) {
+  struct alignas(64) Wide {
+    char bytes[64];
+  };
+  HeapCount count;
+  auto single = std::make_unique<int>(1);
+  escaped = single.get();
+  auto array = std::make_unique<int[]>(3);
+  escaped = array.get();
+  auto wide = std::make_unique<Wide>();
+  escaped = wide.get();
+  auto* nothrow = new (std::nothrow) Wide[2];
+  escaped = nothrow;
+  EXPECT_EQ(count.Allocations(), 4u);
+  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(wide.get()) % 64, 0u);
+  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(nothrow) % 64, 0u);
+  delete[] nothrow;
+}
+
+TEST(Allocation, SubjectDeliveryAllocatesNothingOnceSubscribed) {
+  for (int subscribers : {1, 10, 100}) {
+    SCOPED_TRACE(testing::Message() << subscribers << " subscribers");
+    Subject<int> subject;
+    long sum = 0;
+    std::vector<Disposable> subscriptions;
+    for (int i = 0; i < subscribers; ++i) subscriptions.push_back(subject.Subscribe([&sum](int v) { sum += v; }));
+    HeapCount count;
+    for (int value = 0; value < 100; ++value) subject.OnNext(value);
+    EXPECT_EQ(count.Allocations(), 0u);
+    EXPECT_EQ(sum, subscribers * 4950L);
+  }
+}
+
+TEST(Allocation, ReactivePropertySetValueAllocatesNothingOnceSubscribed) {
+  IntReactiveProperty coins;
+  long sum = 0;
+  std::vector<Disposable> subscriptions;
+  for (int i = 0; i < 10; ++i) subscriptions.push_back(coins.Subscribe([&sum](int v) { sum += v; }));
+  HeapCount count;
+  for (int value = 1; value <= 100; ++value) coins.SetValue(value);
+  coins.SetValueAndForceNotify(100);
+  coins.SetMax(200);
+  EXPECT_EQ(count.Allocations(), 0u);
+  EXPECT_EQ(sum, 10 * (5050L + 100 + 200));
+}
+
+TEST(Allocation, OperatorChainAllocatesNothingPerValue) {
+  Subject<int> subject;
+  long sum = 0;
+  Disposable subscription = subject.AsObservable()
+                                .Where([](int v) { return v % 2 == 0; })
+                                .Select([](int v) { return v * 10; })
+                                .Skip(1)
+                                .DistinctUntilChanged()
+                                .Subscribe([&sum](int v) { sum += v; });
+  HeapCount count;
+  for (int value = 0; value < 100; ++value) subject.OnNext(value);
+  EXPECT_EQ(count.Allocations(), 0u);
+  EXPECT_EQ(sum, 24500L);  // 20 + 40 + ... + 980
+}
+
+}  // namespace
+}  // namespace rx
