@@ -45,13 +45,7 @@ DataFolder PrepareDataFolder(const std::string& path) {
   DataFolder folder{path, false, ""};
   std::error_code error;
   std::filesystem::create_directories(path, error);
-  if (error) {
-    folder.problem = error.message();
-  } else if (!std::filesystem::is_directory(path, error)) {
-    folder.problem = "not a folder";
-  } else {
-    folder.problem = ProbeWrite(path);
-  }
+  folder.problem = error ? error.message() : ProbeWrite(path);
   folder.usable = folder.problem.empty();
   return folder;
 }

@@ -1,6 +1,12 @@
 // Window: SDL start-up and the renderer choice.
 #include "app/host/Window.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// The system libraries SDL opens for the window (D-Bus, the Mesa GL driver) keep a few allocations until the
+// process ends; the leak checker of sanitised builds is told to overlook them, and only them.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\nleak:libGLX_mesa.so\n"; }
+#endif
+
 namespace tovan::host {
 
 std::unique_ptr<Window> Window::Open(engine::Vector2Int pixels, std::string& problem) {
@@ -16,7 +22,7 @@ std::unique_ptr<Window> Window::Open(engine::Vector2Int pixels, std::string& pro
   if (!renderer) {
     problem = SDL_GetError();
     if (window) SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Quit();
     return nullptr;
   }
   return std::unique_ptr<Window>(new Window(window, renderer));
@@ -25,7 +31,7 @@ std::unique_ptr<Window> Window::Open(engine::Vector2Int pixels, std::string& pro
 Window::~Window() {
   SDL_DestroyRenderer(_renderer);
   SDL_DestroyWindow(_window);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  SDL_Quit();
 }
 
 engine::Vector2Int Window::drawingPixels() const {
