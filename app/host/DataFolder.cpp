@@ -1,14 +1,13 @@
 // DataFolder: the XDG rule, and a probe file that proves the folder takes writes.
 #include "app/host/DataFolder.h"
 
-#include <fcntl.h>
-#include <pwd.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace tovan::host {
 namespace {

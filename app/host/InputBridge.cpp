@@ -52,8 +52,8 @@ bool InputBridge::HandleFinger(const SDL_Event& event, engine::Vector2Int screen
   if (event.type == SDL_FINGERDOWN && !_finger) _finger = finger.fingerId;
   if (_finger != finger.fingerId) return false;
   // Finger positions are fractions of the window.
-  engine::Vector2 at =
-      FromWindow(finger.x * static_cast<float>(screenPixels.x), finger.y * static_cast<float>(screenPixels.y), screenPixels);
+  engine::Vector2 at = FromWindow(finger.x * static_cast<float>(screenPixels.x),
+                                  finger.y * static_cast<float>(screenPixels.y), screenPixels);
   if (event.type == SDL_FINGERDOWN) {
     engine::Input::Down(at);
   } else if (event.type == SDL_FINGERMOTION) {

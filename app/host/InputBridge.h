@@ -2,7 +2,6 @@
 #pragma once
 
 #include <SDL.h>
-
 #include <optional>
 
 #include "platform/math/Vector2.h"

@@ -108,8 +108,8 @@ void InterfaceRenderer::DrawText(const engine::ui::TextGraphic& text, const engi
   Vector2 unit = ToScreen(area.TransformPoint(Vector3(0.0f, 1.0f, 0.0f)), camera) -
                  ToScreen(area.TransformPoint(Vector3::zero()), camera);
   int pixelSize = static_cast<int>(std::lround(static_cast<float>(text.fontSize()) * unit.magnitude()));
-  engine::Rect box = engine::Rect::MinMaxRect(std::min(low.x, high.x), std::min(low.y, high.y),
-                                              std::max(low.x, high.x), std::max(low.y, high.y));
+  engine::Rect box = engine::Rect::MinMaxRect(std::min(low.x, high.x), std::min(low.y, high.y), std::max(low.x, high.x),
+                                              std::max(low.y, high.y));
   _text.Draw(shown, pixelSize, box, PlacementOf(text.alignment()), text.drawnColor());
 }
 

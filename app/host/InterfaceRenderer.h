@@ -33,8 +33,7 @@ class InterfaceRenderer {
 
  private:
   void DrawCanvas(const engine::ui::Canvas& canvas);
-  void DrawElement(const engine::GameObject& element, const engine::ui::Canvas& sorting,
-                   const engine::Camera* camera);
+  void DrawElement(const engine::GameObject& element, const engine::ui::Canvas& sorting, const engine::Camera* camera);
   void DrawImage(const engine::ui::Image& image, const engine::ui::RectTransform& area, const engine::Camera* camera);
   void DrawText(const engine::ui::TextGraphic& text, const engine::ui::RectTransform& area,
                 const engine::Camera* camera);

@@ -6,7 +6,9 @@
 namespace tovan::host {
 namespace {
 
-Uint8 ToByte(float channel) { return static_cast<Uint8>(engine::Mathf::RoundToInt(engine::Mathf::Clamp01(channel) * 255.0f)); }
+Uint8 ToByte(float channel) {
+  return static_cast<Uint8>(engine::Mathf::RoundToInt(engine::Mathf::Clamp01(channel) * 255.0f));
+}
 
 }  // namespace
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <SDL.h>
-
 #include <cstdint>
 #include <span>
 #include <string>

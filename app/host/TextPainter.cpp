@@ -40,8 +40,8 @@ TTF_Font* TextPainter::FontOf(int pixelSize) {
 }
 
 TextPainter::Rendering* TextPainter::RenderingOf(const std::string& text, int pixelSize, int wrapPixels, int column) {
-  std::string key = std::to_string(pixelSize) + ':' + std::to_string(wrapPixels) + ':' + std::to_string(column) + ':' +
-                    text;
+  std::string key =
+      std::to_string(pixelSize) + ':' + std::to_string(wrapPixels) + ':' + std::to_string(column) + ':' + text;
   auto found = _renderings.find(key);
   if (found != _renderings.end()) return &found->second;
   TTF_Font* font = FontOf(pixelSize);

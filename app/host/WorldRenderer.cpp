@@ -39,8 +39,8 @@ constexpr float kRoadWidthPixels = 4.0f;
 std::optional<Footprint> FootprintOf(const engine::Renderer& renderer) {
   if (auto* mesh = dynamic_cast<const engine::MeshRenderer*>(&renderer)) {
     const engine::Bounds& box = mesh->localBounds;
-    return Footprint{{box.center.x, box.max().y, box.center.z}, {box.extents.x, 0.0f, 0.0f},
-                     {0.0f, 0.0f, box.extents.z}};
+    return Footprint{
+        {box.center.x, box.max().y, box.center.z}, {box.extents.x, 0.0f, 0.0f}, {0.0f, 0.0f, box.extents.z}};
   }
   if (auto* sprite = dynamic_cast<const engine::SpriteRenderer*>(&renderer)) {
     // The drawn size as SpriteRenderer::bounds takes it: the set size unless Simple, else the sprite's own.

@@ -1,9 +1,9 @@
 // The program's options: what each accepts, the defaults it fills in and the mistakes it refuses.
-#include "app/host/CommandLine.h"
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <vector>
+#include "app/host/CommandLine.h"
 
 namespace tovan::host {
 namespace {
@@ -21,8 +21,8 @@ TEST(CommandLine, NoArgumentsRunTheWindowUntilItCloses) {
 }
 
 TEST(CommandLine, ReadsEveryOption) {
-  ParsedCommandLine parsed = Parse({"--headless", "--frames", "120", "--data", "/tmp/x", "--seed", "-7", "--autoplay",
-                                    "--levels", "3-12"});
+  ParsedCommandLine parsed =
+      Parse({"--headless", "--frames", "120", "--data", "/tmp/x", "--seed", "-7", "--autoplay", "--levels", "3-12"});
   ASSERT_EQ(parsed.error, "");
   const HostOptions& options = parsed.options;
   EXPECT_TRUE(options.headless);
@@ -78,8 +78,8 @@ TEST(CommandLine, RefusesMistakesWithAReason) {
 
 TEST(CommandLine, UsageNamesEveryOption) {
   std::string usage = UsageText();
-  for (const char* option : {"--headless", "--frames", "--screenshot", "--data", "--seed", "--autoplay", "--levels",
-                             "--help"}) {
+  for (const char* option :
+       {"--headless", "--frames", "--screenshot", "--data", "--seed", "--autoplay", "--levels", "--help"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
 }

@@ -1,10 +1,9 @@
 // The player's data folder: the XDG rule for the default, and the preparation that tells an unusable folder.
-#include "app/host/DataFolder.h"
+#include <fstream>
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-
+#include "app/host/DataFolder.h"
 #include "tests/app/host/TemporaryFolder.h"
 
 namespace tovan::host {

@@ -1,14 +1,13 @@
 // The headless host: fixed frames as fast as it can, the data folder and the seed it is given, and an end that
 // leaves the app as a phone would, whether the frames run out, the game quits or the process is interrupted.
-#include "app/host/HeadlessHost.h"
-
-#include <gtest/gtest.h>
-
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include <gtest/gtest.h>
+
+#include "app/host/HeadlessHost.h"
 #include "platform/engine/Application.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "tests/app/host/HostProbe.h"

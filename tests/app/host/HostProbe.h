@@ -38,7 +38,6 @@ class HostProbe : public engine::Behaviour {
 };
 
 /// A start scene of one probe, then whatever `more` adds.
-StartScene ProbeScene(ProbeRecord& record, std::function<void(int)> onUpdate = {},
-                      std::function<void()> more = {});
+StartScene ProbeScene(ProbeRecord& record, std::function<void(int)> onUpdate = {}, std::function<void()> more = {});
 
 }  // namespace tovan::host::testing

@@ -1,13 +1,12 @@
 // The desktop window under a private X server: what it draws of a small board scene and its interface, where, and
 // in which colours; pointer events reaching the engine; and closing the window leaving the app.
-#include "app/host/DesktopHost.h"
-
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <memory>
 #include <sstream>
 
+#include <gtest/gtest.h>
+
+#include "app/host/DesktopHost.h"
 #include "app/host/WorldRenderer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -24,6 +23,7 @@
 #include "platform/spline/SplineContainer.h"
 #include "tests/app/host/HostProbe.h"
 #include "tests/app/host/Picture.h"
+#include "tests/app/host/ProgramRun.h"
 #include "tests/app/host/TemporaryFolder.h"
 #include "tests/app/host/XServer.h"
 
@@ -129,9 +129,8 @@ void BuildBoard() {
   engine::ui::RectTransform* faded = AddElement("Faded", canvas, {-300.0f, 700.0f}, {300.0f, 150.0f});
   faded->gameObject()->AddComponent<engine::ui::CanvasGroup>()->SetAlpha(0.5f);
   faded->gameObject()->AddComponent<engine::ui::Image>();
-  auto* title = AddElement("Title", canvas, {0.0f, -700.0f}, {600.0f, 150.0f})
-                    ->gameObject()
-                    ->AddComponent<engine::ui::Text>();
+  auto* title =
+      AddElement("Title", canvas, {0.0f, -700.0f}, {600.0f, 150.0f})->gameObject()->AddComponent<engine::ui::Text>();
   title->SetText("Tovan");
   title->SetFontSize(60);
   title->SetColor(Color::white());
@@ -234,6 +233,34 @@ TEST_F(WindowHost, ClosingTheWindowLeavesTheAppAndEndsTheRun) {
     EXPECT_GT(delta, 0.0f);
     EXPECT_LE(delta, kMaxFrameSeconds);
   }
+}
+
+TEST_F(WindowHost, TheProgramShowsOnlyTheCameraUntilTheGamesSceneIsThere) {
+  std::string shot = _folder / "empty.bmp";
+  testing::ProgramRun run =
+      testing::ProgramRun::Of({"--screenshot", shot, "--frames", "3", "--data", _folder / "data"},
+                              {"DISPLAY=" + std::string(std::getenv("DISPLAY")), "SDL_VIDEODRIVER=x11",
+                               "SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0"});
+  ASSERT_EQ(run.status, 0) << run.output;
+  Picture picture = Picture::LoadBmp(shot);
+  ASSERT_EQ(picture.width(), 540);
+  ASSERT_EQ(picture.height(), 960);
+  // A camera's background until a scene sets another.
+  const Rgb clear = Rgb::Of({0.19f, 0.30f, 0.47f});
+  int others = 0;
+  for (int row = 0; row < picture.height(); ++row) {
+    for (int column = 0; column < picture.width(); ++column) others += picture.At(column, row).Near(clear, 1) ? 0 : 1;
+  }
+  EXPECT_EQ(others, 0) << "pixels not in the camera's clear colour " << clear;
+}
+
+TEST_F(WindowHost, AScreenshotThatCannotBeSavedFailsTheRun) {
+  HostOptions options;
+  options.screenshotPath = _folder / "missing/folder/shot.bmp";
+  options.frames = 2;
+  EXPECT_EQ(Run(options, EmptyScene()), 1);
+  EXPECT_NE(_messages.str().find("tovan: cannot save the screenshot " + options.screenshotPath), std::string::npos)
+      << _messages.str();
 }
 
 }  // namespace

@@ -1,14 +1,13 @@
 // XServer: Xvfb picks a free display itself (-displayfd) and writes its number to a pipe once it takes clients.
 #include "tests/app/host/XServer.h"
 
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
+#include <poll.h>
+#include <signal.h>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace tovan::host::testing {
 namespace {

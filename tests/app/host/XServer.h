@@ -1,9 +1,8 @@
 // XServer: a private Xvfb display for the window tests, started on a free display number and stopped at the end.
 #pragma once
 
-#include <sys/types.h>
-
 #include <string>
+#include <sys/types.h>
 
 namespace tovan::host::testing {
 
