@@ -2,24 +2,31 @@
 // in which colours; pointer events reaching the engine; and closing the window leaving the app.
 #include <cstdlib>
 #include <memory>
+#include <span>
 #include <sstream>
 
 #include <gtest/gtest.h>
 
 #include "app/host/DesktopHost.h"
+#include "app/host/SpriteShade.h"
 #include "app/host/WorldRenderer.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Device.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/physics/LayerMask.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/render/MeshRenderer.h"
+#include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/math/Vector2Int.h"
 #include "platform/spline/SplineContainer.h"
 #include "tests/app/host/HostProbe.h"
 #include "tests/app/host/Picture.h"
@@ -137,6 +144,21 @@ void BuildBoard() {
   title->SetAlignment(engine::ui::TextAnchor::MiddleCenter);
 }
 
+struct Expected {
+  const char* what;
+  int column;
+  int row;
+  Rgb color;
+};
+
+void ExpectColors(const Picture& picture, std::span<const Expected> expected) {
+  for (const Expected& e : expected) {
+    Rgb seen = picture.At(e.column, e.row);
+    EXPECT_TRUE(seen.Near(e.color)) << e.what << " at (" << e.column << ", " << e.row << "): expected " << e.color
+                                    << ", seen " << seen;
+  }
+}
+
 TEST_F(WindowHost, DrawsTheBoardFromAboveAndTheInterfaceOverIt) {
   HostOptions options;
   options.screenshotPath = _folder / "board.bmp";
@@ -146,12 +168,6 @@ TEST_F(WindowHost, DrawsTheBoardFromAboveAndTheInterfaceOverIt) {
   ASSERT_EQ(picture.width(), 540);
   ASSERT_EQ(picture.height(), 960);
 
-  struct Expected {
-    const char* what;
-    int column;
-    int row;
-    Rgb color;
-  };
   const Rgb background = Rgb::Of(kBackground);
   const Expected expected[] = {
       {"far from everything", 500, 600, background},
@@ -168,11 +184,7 @@ TEST_F(WindowHost, DrawsTheBoardFromAboveAndTheInterfaceOverIt) {
       {"the yellow badge", 420, 130, Rgb::Of(kYellow)},
       {"the faded image: white at half alpha", 120, 130, Rgb::Of(Color::Lerp(kBackground, Color::white(), 0.5f))},
   };
-  for (const Expected& e : expected) {
-    Rgb seen = picture.At(e.column, e.row);
-    EXPECT_TRUE(seen.Near(e.color)) << e.what << " at (" << e.column << ", " << e.row << "): expected " << e.color
-                                    << ", seen " << seen;
-  }
+  ExpectColors(picture, expected);
 
   // The title: white glyphs centred in its box, 30 pixels tall (60 canvas units at half scale).
   int lit = 0, top = 960, bottom = 0, left = 540, right = 0;
@@ -191,6 +203,73 @@ TEST_F(WindowHost, DrawsTheBoardFromAboveAndTheInterfaceOverIt) {
   EXPECT_NEAR((top + bottom) / 2, 830, 8);
   EXPECT_GE(bottom - top + 1, 18);
   EXPECT_LE(bottom - top + 1, 30);
+}
+
+engine::ui::Image* AddImage(const char* name, engine::Transform* canvas, Vector2 position, Vector2 size, Color color) {
+  auto* image = AddElement(name, canvas, position, size)->gameObject()->AddComponent<engine::ui::Image>();
+  image->SetColor(color);
+  return image;
+}
+
+engine::ui::RectTransform* AddCanvas(const char* name, int sortingOrder, engine::Transform* parent = nullptr) {
+  engine::ui::RectTransform* root = engine::ui::RectTransform::Create(name, parent);
+  auto* canvas = root->gameObject()->AddComponent<engine::ui::Canvas>();
+  canvas->sortingOrder = sortingOrder;
+  canvas->overrideSorting = parent != nullptr;
+  return root;
+}
+
+/// Overlapping boxes and interface images, each pair made in the order that the drawing must not follow.
+void BuildOverlaps() {
+  BuildBoard();
+  for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects()) {
+    if (root->name() != "Main Camera") engine::Object::DestroyImmediate(root);
+  }
+  AddBox("Near", Vector3(-1.5f, 1.0f, 2.5f), 1.2f, 0.0f, Color::white());
+  AddBox("Far", Vector3(-1.2f, 0.0f, 2.5f), 1.2f, 0.0f, Color::blue());
+  AddBox("Ordered", Vector3(-0.9f, -1.0f, 2.5f), 0.6f, 0.0f, Color::magenta())->sortingOrder = 1;
+  AddBox("Disabled", Vector3(1.5f, 0.0f, 2.5f), 1.0f, 0.0f, Color::white())->SetEnabled(false);
+  AddBox("Inactive", Vector3(1.5f, 0.0f, 1.0f), 1.0f, 0.0f, Color::white())->gameObject()->SetActive(false);
+  engine::GameObject* coin = engine::GameObject::Create("Coin");
+  coin->transform()->SetPosition(Vector3(1.5f, 0.0f, -1.0f));
+  coin->transform()->SetEulerAngles(Vector3(90.0f, 0.0f, 0.0f));
+  coin->AddComponent<engine::SpriteRenderer>()->sprite = std::make_shared<engine::Sprite>("coin", 100.0f, 100.0f);
+
+  // Canvases without a scaler: one unit a pixel, the origin at the window's centre.
+  engine::ui::RectTransform* front = AddCanvas("Front", 5);
+  AddImage("Yellow", front, {-100.0f, -250.0f}, {150.0f, 150.0f}, kYellow);
+  engine::ui::RectTransform* back = AddCanvas("Back", 0);
+  AddImage("Cyan", back, {-50.0f, -250.0f}, {150.0f, 150.0f}, Color::cyan());
+  AddImage("Red", AddCanvas("Nested", 10, back), {-75.0f, -200.0f}, {50.0f, 50.0f}, kRed);
+  engine::ui::Image* half = AddImage("Half", back, {150.0f, -250.0f}, {200.0f, 100.0f}, kGreen);
+  half->type = engine::ui::ImageType::Filled;
+  half->fillMethod = engine::ui::FillMethod::Horizontal;
+  half->SetFillAmount(0.5f);
+}
+
+TEST_F(WindowHost, DrawsInSortingOrderAndLeavesOutWhatIsSwitchedOff) {
+  HostOptions options;
+  options.screenshotPath = _folder / "overlaps.bmp";
+  options.frames = 3;
+  ASSERT_EQ(Run(options, {"Overlaps", [](engine::Scene&) { BuildOverlaps(); }}), 0) << _messages.str();
+  Picture picture = Picture::LoadBmp(options.screenshotPath);
+  ASSERT_EQ(picture.height(), 960);
+  const Rgb background = Rgb::Of(kBackground);
+  const Expected expected[] = {
+      {"the nearer box over the farther one", Column(-1.4f), Row(2.5f), Rgb::Of(Color::white())},
+      {"the farther box beside it", Column(-0.7f) + 5, Row(2.5f) + 40, Rgb::Of(Color::blue())},
+      {"the higher sorting order over both", Column(-0.9f), Row(2.5f), Rgb::Of(Color::magenta())},
+      {"a disabled renderer", Column(1.5f), Row(2.5f), background},
+      {"an inactive object", Column(1.5f), Row(1.0f), background},
+      {"a sprite lying on the board, in its shade", Column(1.5f) + 40, Row(-1.0f) - 40, Rgb::Of(SpriteShade("coin"))},
+      {"past the sprite's one unit", Column(1.5f) + 56, Row(-1.0f), background},
+      {"the canvas of higher order over the other", 200, 730, Rgb::Of(kYellow)},
+      {"the lower canvas where alone", 270, 730, Rgb::Of(Color::cyan())},
+      {"a nested canvas sorting itself over both", 195, 680, Rgb::Of(kRed)},
+      {"the filled half of a filled image", 370, 730, Rgb::Of(kGreen)},
+      {"the empty half of a filled image", 470, 730, background},
+  };
+  ExpectColors(picture, expected);
 }
 
 TEST_F(WindowHost, MouseEventsReachTheEnginesPointerInItsPixels) {
@@ -233,6 +312,55 @@ TEST_F(WindowHost, ClosingTheWindowLeavesTheAppAndEndsTheRun) {
     EXPECT_GT(delta, 0.0f);
     EXPECT_LE(delta, kMaxFrameSeconds);
   }
+}
+
+Uint32 PushRestored(Uint32, void*) {
+  SDL_Event restored{};
+  restored.type = SDL_WINDOWEVENT;
+  restored.window.event = SDL_WINDOWEVENT_RESTORED;
+  SDL_PushEvent(&restored);
+  return 0;
+}
+
+TEST_F(WindowHost, MinimisingLeavesTheAppAndHoldsTheFramesUntilItIsBack) {
+  ProbeRecord record;
+  int updatesWhileAway = 0;
+  auto minimise = [&updatesWhileAway](int update) {
+    if (engine::Application::isPaused()) ++updatesWhileAway;
+    if (update != 3) return;
+    SDL_Event minimised{};
+    minimised.type = SDL_WINDOWEVENT;
+    minimised.window.event = SDL_WINDOWEVENT_MINIMIZED;
+    SDL_PushEvent(&minimised);
+    SDL_AddTimer(300, PushRestored, nullptr);
+  };
+  HostOptions options;
+  options.frames = 8;
+  ASSERT_EQ(Run(options, testing::ProbeScene(record, minimise)), 0) << _messages.str();
+  EXPECT_EQ(updatesWhileAway, 0);
+  EXPECT_EQ(record.updates, 7);
+  EXPECT_EQ(record.events,
+            (std::vector<std::string>{"unfocus", "pause", "resume", "focus", "unfocus", "pause", "destroy"}));
+  // The time away is not one long frame.
+  ASSERT_EQ(record.deltas.size(), 7u);
+  EXPECT_LT(record.deltas[3], 0.05f);
+}
+
+TEST_F(WindowHost, TheScreenFollowsTheWindowsSize) {
+  ProbeRecord record;
+  engine::Vector2Int seen;
+  auto resize = [&seen](int update) {
+    if (update == 2) SDL_SetWindowSize(SDL_GetWindowFromID(1), 400, 700);
+    seen = {engine::Screen::width(), engine::Screen::height()};
+  };
+  HostOptions options;
+  options.frames = 10;
+  options.screenshotPath = _folder / "resized.bmp";
+  ASSERT_EQ(Run(options, testing::ProbeScene(record, resize)), 0) << _messages.str();
+  EXPECT_EQ(seen, engine::Vector2Int(400, 700));
+  Picture picture = Picture::LoadBmp(options.screenshotPath);
+  EXPECT_EQ(picture.width(), 400);
+  EXPECT_EQ(picture.height(), 700);
 }
 
 TEST_F(WindowHost, TheProgramShowsOnlyTheCameraUntilTheGamesSceneIsThere) {
