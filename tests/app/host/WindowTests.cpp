@@ -75,6 +75,14 @@ class WindowHost : public ::testing::Test {
     options.dataFolder = _folder / "data";
     return RunWindow(options, scene, _messages);
   }
+  /// Runs `scene` for `frames` frames and reads back the screenshot taken after the last one.
+  Picture Shoot(const StartScene& scene, int frames = 3) {
+    HostOptions options;
+    options.screenshotPath = _folder / "shot.bmp";
+    options.frames = frames;
+    EXPECT_EQ(Run(options, scene), 0) << _messages.str();
+    return Picture::LoadBmp(options.screenshotPath);
+  }
 
   static inline std::unique_ptr<testing::XServer> _server;
   testing::TemporaryFolder _folder;
@@ -160,11 +168,7 @@ void ExpectColors(const Picture& picture, std::span<const Expected> expected) {
 }
 
 TEST_F(WindowHost, DrawsTheBoardFromAboveAndTheInterfaceOverIt) {
-  HostOptions options;
-  options.screenshotPath = _folder / "board.bmp";
-  options.frames = 3;
-  ASSERT_EQ(Run(options, {"Board", [](engine::Scene&) { BuildBoard(); }}), 0) << _messages.str();
-  Picture picture = Picture::LoadBmp(options.screenshotPath);
+  Picture picture = Shoot({"Board", [](engine::Scene&) { BuildBoard(); }});
   ASSERT_EQ(picture.width(), 540);
   ASSERT_EQ(picture.height(), 960);
 
@@ -248,11 +252,7 @@ void BuildOverlaps() {
 }
 
 TEST_F(WindowHost, DrawsInSortingOrderAndLeavesOutWhatIsSwitchedOff) {
-  HostOptions options;
-  options.screenshotPath = _folder / "overlaps.bmp";
-  options.frames = 3;
-  ASSERT_EQ(Run(options, {"Overlaps", [](engine::Scene&) { BuildOverlaps(); }}), 0) << _messages.str();
-  Picture picture = Picture::LoadBmp(options.screenshotPath);
+  Picture picture = Shoot({"Overlaps", [](engine::Scene&) { BuildOverlaps(); }});
   ASSERT_EQ(picture.height(), 960);
   const Rgb background = Rgb::Of(kBackground);
   const Expected expected[] = {
@@ -350,15 +350,12 @@ TEST_F(WindowHost, TheScreenFollowsTheWindowsSize) {
   ProbeRecord record;
   engine::Vector2Int seen;
   auto resize = [&seen](int update) {
+    // The host's window is the first SDL makes once its video starts.
     if (update == 2) SDL_SetWindowSize(SDL_GetWindowFromID(1), 400, 700);
     seen = {engine::Screen::width(), engine::Screen::height()};
   };
-  HostOptions options;
-  options.frames = 10;
-  options.screenshotPath = _folder / "resized.bmp";
-  ASSERT_EQ(Run(options, testing::ProbeScene(record, resize)), 0) << _messages.str();
+  Picture picture = Shoot(testing::ProbeScene(record, resize), 10);
   EXPECT_EQ(seen, engine::Vector2Int(400, 700));
-  Picture picture = Picture::LoadBmp(options.screenshotPath);
   EXPECT_EQ(picture.width(), 400);
   EXPECT_EQ(picture.height(), 700);
 }
