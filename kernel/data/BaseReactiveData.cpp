@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "common/math/ClampToInt.h"
-
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Statics.h"

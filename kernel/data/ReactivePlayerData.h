@@ -135,10 +135,10 @@ class ReactivePlayerData : public ReactiveDataRecord<ReactivePlayerData, BaseLoa
 
   TOVAN_RECORD_DERIVED(ReactivePlayerData, BaseReactiveData, currentLevel, gold, gem, medal, spin, energy, time,
                        bestScore, isMusicEnable, isSoundEnable, isVibrationEnable, dailyGiftProgress, epochDate,
-                       dailyGiftChecked, firstTime, won, tutorialStep, newValue, playTimes, openTimes, days,
-                       spawnTimes, logEachGame, skinUnlockedList, items, adsRewardCounter, adsRewardTaken,
-                       shopPriceStockLifeTime, achievementData, achievementChecker, subscription, levelProgress,
-                       levelPlayTimes, adsTimeTick, offerTimeTick, navigationChecker, customTimeTick)
+                       dailyGiftChecked, firstTime, won, tutorialStep, newValue, playTimes, openTimes, days, spawnTimes,
+                       logEachGame, skinUnlockedList, items, adsRewardCounter, adsRewardTaken, shopPriceStockLifeTime,
+                       achievementData, achievementChecker, subscription, levelProgress, levelPlayTimes, adsTimeTick,
+                       offerTimeTick, navigationChecker, customTimeTick)
 
  private:
   bool IsTimeTickIndex(int index, std::string_view caller) const;

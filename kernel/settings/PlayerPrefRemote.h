@@ -95,9 +95,7 @@ struct PlayerPrefRemote {
   void SetSavedData(const ValueType& data) const { Kind::Write(key, data); }
 
   /// Value, or the default when Value is empty.
-  ValueType DefaultValueWhenEmpty() const
-    requires std::same_as<ValueType, std::string>
-  {
+  ValueType DefaultValueWhenEmpty() const requires std::same_as<ValueType, std::string> {
     ValueType current = Value();
     return current.empty() ? value : current;
   }

@@ -1,10 +1,10 @@
 // Remote-backed settings: the remote value wins once the service answers and is kept in the store for later runs;
 // before that the store or the default answers; unreadable remote values leave the setting as it was.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "kernel/settings/PlayerPrefRemote.h"
 #include "kernel/settings/PlayerPrefRemoteArrayInt.h"
@@ -23,8 +23,9 @@ class RemoteSettingsTest : public testkit::EngineFixture {
   /// A kernel whose first fetch ends with `script`; runs until the service has answered.
   void Answer(sdk::FetchScript script) {
     sdk::RemoteConfig::DefaultInstance().ScriptFetch(std::move(script));
-    scene = testkit::KernelScene::Build(
-        [](testkit::KernelScene& s) { s.remote->defaultConfigs2 = {{"levels", std::string("7,8")}}; });
+    scene = testkit::KernelScene::Build([](testkit::KernelScene& s) {
+      s.remote->defaultConfigs2 = {{"levels", std::string("7,8")}};
+    });
     RunFor(2.0f);
   }
 
