@@ -38,6 +38,7 @@ class RecordsFixture : public EngineFixture {
   /// The kernel with the test's catalogue and settings, the bus log and the hooks; again after a relaunch.
   void BuildKernel() {
     scene = KernelScene::Build([this](KernelScene& s) {
+      s.remote->defaultConfigs = {{tovan::RemoteConfigKey::start_level_have_event, 5}};
       s.kernel->databases.push_back(shop.get());
       s.kernel->databases.push_back(settings.get());
     });
