@@ -20,7 +20,7 @@ TEST_F(PreSaveTest, TheFileHoldsTheTradeAndSpendGoldRisesOnce) {
   Player().gold.SetValue(100);
   Daily();
   Trade trade(Product(Quantity::Gold, 40), std::vector<Product>{Product(Quantity::Item, 3, 2, 0, 0),
-                                                                  Product(Quantity::CustomDailyProperty, 1, 0, 0, 0)});
+                                                                Product(Quantity::CustomDailyProperty, 1, 0, 0, 0)});
   ASSERT_TRUE(TovanDataHelper::JsonPreSavePlayerDataSpendClaim(trade.Prices(), trade.Products()));
   EXPECT_TRUE(ReactivePlayerData::IsIgnoringSave());
   const std::string preSaved = FileText(ReactivePlayerData::FilePath());

@@ -1,11 +1,10 @@
 // A kill during a save: a child process saving the player and day records in a loop is killed at random moments;
 // every record file left behind still loads.
+#include <random>
 #include <signal.h>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <random>
-#include <string>
 
 #include <gtest/gtest.h>
 

@@ -34,7 +34,9 @@ class EventTest : public StaticDataControllerTest {
     settings->events = {Event(3, 67, 5, "Spring"), Event(0, 68, 3, "Valentines"), Event(6, 80, 4, "Later")};
     GameHooks::Current().onLoadedEventDay = [this](int key) { loaded.push_back(key); };
   }
-  static std::optional<CurrentEventDayPlayerData>& Current() { return StaticDataController::CurrentEventDayPlayerData(); }
+  static std::optional<CurrentEventDayPlayerData>& Current() {
+    return StaticDataController::CurrentEventDayPlayerData();
+  }
 
   std::vector<int> loaded;
 };

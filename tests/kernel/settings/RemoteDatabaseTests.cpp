@@ -45,7 +45,8 @@ class RemoteDatabaseTest : public testkit::EngineFixture {
     scene = testkit::KernelScene::Build([this](testkit::KernelScene& s) {
       s.kernel->databases.push_back(local.get());
       s.kernel->databases.push_back(settings.get());
-      auto* shopRemote = engine::GameObject::Create("ShopRemote", s.root->transform())->AddComponent<ShopDatabaseRemote>();
+      auto* shopRemote =
+          engine::GameObject::Create("ShopRemote", s.root->transform())->AddComponent<ShopDatabaseRemote>();
       auto* settingRemote =
           engine::GameObject::Create("SettingRemote", s.root->transform())->AddComponent<GameSettingRemoteDatabase>();
       s.kernel->remoteDatabases.push_back(shopRemote);
@@ -136,7 +137,8 @@ TEST_F(RemoteDatabaseTest, ADamagedCachedTextLeavesTheLocalAsset) {
 }
 
 TEST_F(RemoteDatabaseTest, FieldsReplaceTheirOwnValuesOnly) {
-  Launch({{"game_setting", R"({"playTimesToOfferShow":3,"time":{"delayStartGame":2},"onlineRewards":[{"amount":7}]})"}});
+  Launch(
+      {{"game_setting", R"({"playTimesToOfferShow":3,"time":{"delayStartGame":2},"onlineRewards":[{"amount":7}]})"}});
   const GameSetting* setting = Kernel::GetDatabase<GameSetting>();
   ASSERT_NE(setting, settings.get());
   EXPECT_EQ(setting->playTimesToOfferShow, 3);
