@@ -16,16 +16,11 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
-#include "platform/engine/Statics.h"
 
 namespace tovan {
 namespace {
 
-bool& IgnoreSaveSwitch() {
-  static bool ignore = false;
-  static engine::StaticReset reset([] { ignore = false; });
-  return ignore;
-}
+bool& IgnoreSaveSwitch() { return detail::ResettableFlag<struct PlayerIgnoreSaveTag>(); }
 
 std::int64_t NowTicks() { return engine::Clock::Now().Ticks(); }
 
@@ -77,23 +72,21 @@ std::optional<ClaimedProduct> ReactivePlayerData::Claim(const Product& reward, b
   ClaimedProduct copy = reward.ConvertRandom();
   const int amount = reward.amount;
   const int index = reward.index;
-  // Spends feed the spend quests of the live records, never from a scratch copy.
-  const bool feedsSpendQuest = amount < 0 && logAchievement && !isPreSave;
+  // A currency: spends feed their quest in the live records, never from a scratch copy.
+  const auto currency = [&](IntReactiveProperty& balance, BaseQuestEnum spendQuest) {
+    AddTo(balance, amount);
+    if (amount < 0 && logAchievement && !isPreSave) {
+      BaseFrameworkView::FillQuest(static_cast<int>(spendQuest), ClampToInt(-static_cast<std::int64_t>(amount)));
+    }
+    return copy;
+  };
   switch (reward.quantity) {
     case Quantity::None:
       return copy;
     case Quantity::Gold:
-      AddTo(gold, amount);
-      if (feedsSpendQuest)
-        BaseFrameworkView::FillQuest(static_cast<int>(BaseQuestEnum::SpendGold),
-                                     ClampToInt(-static_cast<std::int64_t>(amount)));
-      return copy;
+      return currency(gold, BaseQuestEnum::SpendGold);
     case Quantity::Diamond:
-      AddTo(gem, amount);
-      if (feedsSpendQuest)
-        BaseFrameworkView::FillQuest(static_cast<int>(BaseQuestEnum::SpendGem),
-                                     ClampToInt(-static_cast<std::int64_t>(amount)));
-      return copy;
+      return currency(gem, BaseQuestEnum::SpendGem);
     case Quantity::Energy:
       AddTo(energy, amount);
       return copy;

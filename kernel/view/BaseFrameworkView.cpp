@@ -67,6 +67,12 @@ void WatchDailyQuests(ReactivePlayerDailyData& daily) {
   });
 }
 
+/// The achievement badges, then the daily-quest badges.
+void NotifyQuestProgress() {
+  SubjectController::NotifyEvent().OnNext(NotifyEnum::Achievement);
+  SubjectController::NotifyEvent().OnNext(NotifyEnum::DailyQuest);
+}
+
 }  // namespace
 
 ReactivePlayerData& BaseFrameworkView::PlayerData() {
@@ -112,15 +118,13 @@ ReactiveWaveData& BaseFrameworkView::WaveData() {
 void BaseFrameworkView::FillQuest(int key, int value) {
   DailyData().dailyQuestData.Add(key, value);
   PlayerData().achievementData.Add(key, value);
-  SubjectController::NotifyEvent().OnNext(NotifyEnum::Achievement);
-  SubjectController::NotifyEvent().OnNext(NotifyEnum::DailyQuest);
+  NotifyQuestProgress();
 }
 
 void BaseFrameworkView::UpdateQuest(int key, int value) {
   DailyData().dailyQuestData.Set(key, value);
   PlayerData().achievementData.Set(key, value);
-  SubjectController::NotifyEvent().OnNext(NotifyEnum::Achievement);
-  SubjectController::NotifyEvent().OnNext(NotifyEnum::DailyQuest);
+  NotifyQuestProgress();
 }
 
 }  // namespace tovan
