@@ -2,6 +2,7 @@
 #include "kernel/core/Kernel.h"
 
 #include <cmath>
+#include <limits>
 
 #include "kernel/core/OnServiceLoadedScript.h"
 #include "kernel/core/OnServiceLoadingScript.h"
@@ -316,9 +317,11 @@ void Kernel::OnFireBaseInitialized(bool finish) {
 void Kernel::Update() {
   _deltaTime += (engine::Time::unscaledDeltaTime() - _deltaTime) * 0.1f;
   if (engine::Time::frameCount() % kStatisticsFrames != 0 || !State().ready) return;
-  // The smoothed time is 0 on a first frame of no time; a frame rate is meaningless then.
+  // After frames of no time the smoothed time is 0, or so small that its rate overflows an int: no rate then.
   if (!(_deltaTime > 0.0f)) return;
-  int fps = static_cast<int>(1.0f / _deltaTime) / 3 * 3;
+  float rate = 1.0f / _deltaTime;
+  if (!(rate < static_cast<float>(std::numeric_limits<int>::max()))) return;
+  int fps = static_cast<int>(rate) / 3 * 3;
   Analytics().LogEvent("statistics", "fps_value", engine::ToString(fps));
 }
 

@@ -1,10 +1,8 @@
 // Analytics: records every call under one lock.
 #include "platform/sdk/Analytics.h"
 
-#include <mutex>
-
-#include "platform/engine/Statics.h"
 #include "platform/sdk/Delivery.h"
+#include "platform/sdk/SharedState.h"
 
 namespace sdk {
 namespace {
@@ -19,21 +17,9 @@ struct AnalyticsState {
   std::vector<std::string> calls;
 };
 
-std::mutex& Mutex() {
-  static std::mutex mutex;
-  return mutex;
-}
-
-AnalyticsState& State() {
-  static AnalyticsState state;
-  static engine::StaticReset reset([] { Analytics::Reset(); });
-  return state;
-}
-
 template <class F>
 auto Locked(F&& f) {
-  std::lock_guard lock(Mutex());
-  return f(State());
+  return detail::Shared<AnalyticsState>().Locked(std::forward<F>(f));
 }
 
 }  // namespace
@@ -143,8 +129,6 @@ std::vector<std::string> Analytics::Calls() {
   return Locked([](AnalyticsState& state) { return state.calls; });
 }
 
-void Analytics::Reset() {
-  Locked([](AnalyticsState& state) { state = AnalyticsState(); });
-}
+void Analytics::Reset() { detail::Shared<AnalyticsState>().Reset(); }
 
 }  // namespace sdk

@@ -1,10 +1,8 @@
 // Attribution: records under one lock; callbacks handed to the main thread.
 #include "platform/sdk/Attribution.h"
 
-#include <mutex>
-
 #include "platform/engine/Dispatcher.h"
-#include "platform/engine/Statics.h"
+#include "platform/sdk/SharedState.h"
 
 namespace sdk {
 namespace {
@@ -23,21 +21,9 @@ struct AttributionState {
   std::vector<std::string> calls;
 };
 
-std::mutex& Mutex() {
-  static std::mutex mutex;
-  return mutex;
-}
-
-AttributionState& State() {
-  static AttributionState state;
-  static engine::StaticReset reset([] { Attribution::Reset(); });
-  return state;
-}
-
 template <class F>
 auto Locked(F&& f) {
-  std::lock_guard lock(Mutex());
-  return f(State());
+  return detail::Shared<AttributionState>().Locked(std::forward<F>(f));
 }
 
 using Callback = std::function<void(const std::string&)> ConversionCallbacks::*;
@@ -180,8 +166,6 @@ bool Attribution::IsStarted() {
   return Locked([](AttributionState& state) { return state.started; });
 }
 
-void Attribution::Reset() {
-  Locked([](AttributionState& state) { state = AttributionState(); });
-}
+void Attribution::Reset() { detail::Shared<AttributionState>().Reset(); }
 
 }  // namespace sdk

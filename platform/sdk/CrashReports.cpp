@@ -1,9 +1,7 @@
 // CrashReports: records under one lock.
 #include "platform/sdk/CrashReports.h"
 
-#include <mutex>
-
-#include "platform/engine/Statics.h"
+#include "platform/sdk/SharedState.h"
 
 namespace sdk {
 namespace {
@@ -14,52 +12,37 @@ struct CrashState {
   std::string userId;
 };
 
-std::mutex& Mutex() {
-  static std::mutex mutex;
-  return mutex;
-}
-
-CrashState& State() {
-  static CrashState state;
-  static engine::StaticReset reset([] { CrashReports::Reset(); });
-  return state;
+template <class F>
+auto Locked(F&& f) {
+  return detail::Shared<CrashState>().Locked(std::forward<F>(f));
 }
 
 }  // namespace
 
 void CrashReports::Log(std::string_view message) {
-  std::lock_guard lock(Mutex());
-  State().lines.emplace_back(message);
+  Locked([&](CrashState& state) { state.lines.emplace_back(message); });
 }
 
 void CrashReports::LogException(const std::exception& error) {
-  std::lock_guard lock(Mutex());
-  State().exceptions.emplace_back(error.what());
+  Locked([&](CrashState& state) { state.exceptions.emplace_back(error.what()); });
 }
 
 void CrashReports::SetUserId(std::string_view id) {
-  std::lock_guard lock(Mutex());
-  State().userId = std::string(id);
+  Locked([&](CrashState& state) { state.userId = std::string(id); });
 }
 
 std::vector<std::string> CrashReports::Lines() {
-  std::lock_guard lock(Mutex());
-  return State().lines;
+  return Locked([](CrashState& state) { return state.lines; });
 }
 
 std::vector<std::string> CrashReports::Exceptions() {
-  std::lock_guard lock(Mutex());
-  return State().exceptions;
+  return Locked([](CrashState& state) { return state.exceptions; });
 }
 
 std::string CrashReports::UserId() {
-  std::lock_guard lock(Mutex());
-  return State().userId;
+  return Locked([](CrashState& state) { return state.userId; });
 }
 
-void CrashReports::Reset() {
-  std::lock_guard lock(Mutex());
-  State() = CrashState();
-}
+void CrashReports::Reset() { detail::Shared<CrashState>().Reset(); }
 
 }  // namespace sdk

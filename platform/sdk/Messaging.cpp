@@ -2,11 +2,11 @@
 #include "platform/sdk/Messaging.h"
 
 #include <map>
-#include <mutex>
 #include <variant>
+#include <vector>
 
 #include "platform/engine/Dispatcher.h"
-#include "platform/engine/Statics.h"
+#include "platform/sdk/SharedState.h"
 
 namespace sdk {
 namespace {
@@ -18,33 +18,29 @@ struct MessagingState {
   std::map<std::uint64_t, Listener> listeners;
 };
 
-std::mutex& Mutex() {
-  static std::mutex mutex;
-  return mutex;
-}
-
-MessagingState& State() {
-  static MessagingState state;
-  static engine::StaticReset reset([] { Messaging::Reset(); });
-  return state;
+template <class F>
+auto Locked(F&& f) {
+  return detail::Shared<MessagingState>().Locked(std::forward<F>(f));
 }
 
 std::uint64_t Add(Listener listener) {
-  std::lock_guard lock(Mutex());
-  std::uint64_t id = State().nextId++;
-  State().listeners.emplace(id, std::move(listener));
-  return id;
+  return Locked([&](MessagingState& state) {
+    std::uint64_t id = state.nextId++;
+    state.listeners.emplace(id, std::move(listener));
+    return id;
+  });
 }
 
 /// The listeners of kind L present when the delivery runs, so one may remove itself while it is called.
 template <class L>
 std::vector<L> ListenersOf() {
-  std::lock_guard lock(Mutex());
-  std::vector<L> found;
-  for (auto& [id, listener] : State().listeners) {
-    if (auto* typed = std::get_if<L>(&listener)) found.push_back(*typed);
-  }
-  return found;
+  return Locked([](MessagingState& state) {
+    std::vector<L> found;
+    for (auto& [id, listener] : state.listeners) {
+      if (auto* typed = std::get_if<L>(&listener)) found.push_back(*typed);
+    }
+    return found;
+  });
 }
 
 }  // namespace
@@ -58,8 +54,7 @@ std::uint64_t Messaging::AddMessageReceived(std::function<void(const MessageData
 }
 
 void Messaging::RemoveListener(std::uint64_t id) {
-  std::lock_guard lock(Mutex());
-  State().listeners.erase(id);
+  Locked([&](MessagingState& state) { state.listeners.erase(id); });
 }
 
 void Messaging::DeliverToken(std::string token) {
@@ -75,13 +70,9 @@ void Messaging::DeliverMessage(MessageData message) {
 }
 
 std::size_t Messaging::ListenerCount() {
-  std::lock_guard lock(Mutex());
-  return State().listeners.size();
+  return Locked([](MessagingState& state) { return state.listeners.size(); });
 }
 
-void Messaging::Reset() {
-  std::lock_guard lock(Mutex());
-  State() = MessagingState();
-}
+void Messaging::Reset() { detail::Shared<MessagingState>().Reset(); }
 
 }  // namespace sdk

@@ -35,6 +35,26 @@ std::string DefaultText(const ConfigDefault& value) {
   return std::visit(Visitor{}, value);
 }
 
+/// A whole number text of kind T: an optional sign, surrounding blanks allowed, nothing else.
+template <class T>
+std::optional<T> ParseNumber(std::string_view text) {
+  std::string_view digits = Trim(text);
+  if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+  T value{};
+  auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  return value;
+}
+
+FetchScript Failed(TaskStatus task, FetchFailureReason reason, double delaySeconds) {
+  FetchScript script;
+  script.task = task;
+  script.status = LastFetchStatus::Failure;
+  script.reason = reason;
+  script.delaySeconds = delaySeconds;
+  return script;
+}
+
 template <class Pairs>
 auto FindKey(Pairs& pairs, const std::string& key) {
   return std::find_if(pairs.begin(), pairs.end(), [&](const auto& pair) { return pair.first == key; });
@@ -42,23 +62,9 @@ auto FindKey(Pairs& pairs, const std::string& key) {
 
 }  // namespace
 
-std::optional<std::int64_t> ConfigValue::LongValue() const {
-  std::string_view digits = Trim(text);
-  if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
-  std::int64_t value = 0;
-  auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-  return value;
-}
+std::optional<std::int64_t> ConfigValue::LongValue() const { return ParseNumber<std::int64_t>(text); }
 
-std::optional<double> ConfigValue::DoubleValue() const {
-  std::string_view digits = Trim(text);
-  if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
-  double value = 0.0;
-  auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-  return value;
-}
+std::optional<double> ConfigValue::DoubleValue() const { return ParseNumber<double>(text); }
 
 std::optional<bool> ConfigValue::BooleanValue() const {
   std::string lower = Lower(Trim(text));
@@ -79,21 +85,11 @@ FetchScript FetchScript::Completed(std::vector<std::pair<std::string, std::strin
 }
 
 FetchScript FetchScript::Faulted(double delaySeconds) {
-  FetchScript script;
-  script.task = TaskStatus::Faulted;
-  script.status = LastFetchStatus::Failure;
-  script.reason = FetchFailureReason::Error;
-  script.delaySeconds = delaySeconds;
-  return script;
+  return Failed(TaskStatus::Faulted, FetchFailureReason::Error, delaySeconds);
 }
 
 FetchScript FetchScript::Canceled(double delaySeconds) {
-  FetchScript script;
-  script.task = TaskStatus::Canceled;
-  script.status = LastFetchStatus::Failure;
-  script.reason = FetchFailureReason::Invalid;
-  script.delaySeconds = delaySeconds;
-  return script;
+  return Failed(TaskStatus::Canceled, FetchFailureReason::Invalid, delaySeconds);
 }
 
 FetchScript FetchScript::Throttled(engine::DateTime until, double delaySeconds) {

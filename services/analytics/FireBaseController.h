@@ -107,6 +107,9 @@ class FireBaseController : public BaseService {
     return LogTaskOutcome(task.Status(), task.Errors(), operation);
   }
 
+ protected:
+  void OnDestroy() override;
+
  private:
   static bool LogTaskOutcome(sdk::TaskStatus status, const std::vector<sdk::TaskError>& errors,
                              std::string_view operation);
@@ -119,10 +122,6 @@ class FireBaseController : public BaseService {
   engine::Routine WaitToLog();
   engine::Routine HandlerRemote();
 
- protected:
-  void OnDestroy() override;
-
- private:
   std::vector<std::uint64_t> _messagingListeners;
 };
 

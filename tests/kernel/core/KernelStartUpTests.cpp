@@ -8,7 +8,7 @@
 #include "kernel/core/Kernel.h"
 #include "platform/engine/GameObject.h"
 #include "platform/sdk/Analytics.h"
-#include "tests/kernel/KernelScene.h"
+#include "tests/support/KernelScene.h"
 #include "tests/support/EngineFixture.h"
 
 namespace kerneltest {
@@ -20,6 +20,7 @@ class ProbeService : public tovan::BaseService {
 
   int registers = 0;
   int kernelLoadedCalls = 0;
+  std::vector<std::string>* journal = nullptr;
   /// Whether the analytics service had been registered when this one was.
   bool analyticsRegisteredFirst = false;
   tovan::FireBaseController* analytics = nullptr;
@@ -28,7 +29,10 @@ class ProbeService : public tovan::BaseService {
     ++registers;
     analyticsRegisteredFirst = analytics && analytics->IsRegistered();
   }
-  void OnKernelLoaded() override { ++kernelLoadedCalls; }
+  void OnKernelLoaded() override {
+    ++kernelLoadedCalls;
+    if (journal) journal->push_back(name());
+  }
 };
 
 class SecondProbe : public ProbeService {
@@ -156,6 +160,16 @@ TEST_F(KernelStartUp, NothingAdvancesAtTimeScaleZero) {
   EXPECT_EQ(first->registers, 1);
   RunFor(30.0f);
   EXPECT_TRUE(tovan::Kernel::IsReady());
+}
+
+TEST_F(KernelStartUp, ServicesHearOfTheKernelLoadedStepAfterItsListenersInRegistrationOrder) {
+  std::vector<std::string> journal;
+  Build(true, false);
+  first->journal = second->journal = &journal;
+  tovan::Kernel::KernelLoaded().Add([&] { journal.push_back("listener"); });
+  RunFor(31.0f);
+  EXPECT_EQ(journal, (std::vector<std::string>{"listener", "First", "Second"}))
+      << "also after the time-out, and also the service that never became ready";
 }
 
 TEST_F(KernelStartUp, ListenersAddedAfterTheKernelLoadedStepNeverRun) {

@@ -2,10 +2,11 @@
 // an earlier run's fetch, the built-in default, then "", 0 or false.
 #include <gtest/gtest.h>
 
+#include "kernel/remote/DefaultRemoteDatabase.h"
 #include "kernel/remote/RemoteConfigHelper.h"
 #include "platform/sdk/RemoteConfig.h"
 #include "platform/storage/PlayerPrefs.h"
-#include "tests/kernel/KernelScene.h"
+#include "tests/support/KernelScene.h"
 #include "tests/support/EngineFixture.h"
 
 namespace remotetest {
@@ -91,6 +92,25 @@ TEST_F(RemoteConfigHelperTest, AValueOfTheWrongKindFallsBackToTheDefault) {
 
 TEST(RemoteConfigHelperWithoutKernel, IsAMissingKeyError) {
   EXPECT_THROW(Helper::GetValueInt(RemoteConfigKey::interstitial_time_gap), std::out_of_range);
+}
+
+}  // namespace remotetest
+
+namespace remotetest {
+
+TEST(DefaultRemoteDatabaseAsset, ReadsFromItsJsonForm) {
+  tovan::DefaultRemoteDatabase asset;
+  engine::JsonReadResult result = engine::FromJsonText(asset, R"({
+    "defaultConfigs": [{"dataType": 1, "defaultInt": 7, "key": 1}, {"dataType": 0, "defaultString": "admob", "key": 10}],
+    "listIntCollectionKeys": [150], "listStringCollectionKeys": [151, 160]})");
+  ASSERT_TRUE(result) << result.error();
+  ASSERT_EQ(asset.defaultConfigs.size(), 2u);
+  EXPECT_EQ(asset.defaultConfigs[0].GetKey(), "interstitial_time_gap");
+  EXPECT_EQ(asset.defaultConfigs[0].dataType, tovan::DataType::Int);
+  EXPECT_EQ(asset.defaultConfigs[0].defaultInt, 7);
+  EXPECT_EQ(asset.defaultConfigs[1].GetKey(), "mediation_platform");
+  EXPECT_EQ(asset.listStringCollectionKeys,
+            (std::vector{RemoteConfigKey::by_level_condition_admob_banner_id, RemoteConfigKey::by_level_condition_max_banner_id}));
 }
 
 }  // namespace remotetest

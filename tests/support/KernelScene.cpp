@@ -1,5 +1,5 @@
 // KernelScene: the assembly.
-#include "tests/kernel/KernelScene.h"
+#include "tests/support/KernelScene.h"
 
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -7,16 +7,17 @@
 namespace testkit {
 
 KernelScene KernelScene::Build(const std::function<void(KernelScene&)>& configure) {
-  return BuildOn([](engine::GameObject* root) { return root->AddComponent<tovan::Kernel>(); }, configure);
+  return BuildWith<tovan::Kernel>(configure);
 }
 
 KernelScene KernelScene::BuildOn(const std::function<tovan::Kernel*(engine::GameObject*)>& addKernel,
+                                 const std::function<tovan::FireBaseController*(engine::GameObject*)>& addAnalytics,
                                  const std::function<void(KernelScene&)>& configure) {
   engine::ConstructionScope scope;
   KernelScene scene;
   scene.root = engine::GameObject::Create("Root");
   scene.kernel = addKernel(scene.root);
-  scene.analytics = scene.AddService<tovan::FireBaseController>("Analytics");
+  scene.analytics = addAnalytics(engine::GameObject::Create("Analytics", scene.root->transform()));
   scene.remote = engine::GameObject::Create("RemoteConfig", scene.analytics->transform())
                      ->AddComponent<tovan::RemoteConfigController>();
   scene.attribution = scene.AddService<tovan::AppFlyerController>("Attribution");

@@ -21,10 +21,12 @@ struct KernelScene {
 
   /// Builds the scene with a plain Kernel; `configure` sets fields or adds services before Awake.
   static KernelScene Build(const std::function<void(KernelScene&)>& configure = {});
-  /// The same with a kernel of type K.
-  template <class K>
+  /// The same with a kernel of type K and an analytics service of type A.
+  template <class K, class A = tovan::FireBaseController>
   static KernelScene BuildWith(const std::function<void(KernelScene&)>& configure = {}) {
-    return BuildOn([](engine::GameObject* root) -> tovan::Kernel* { return root->AddComponent<K>(); }, configure);
+    return BuildOn([](engine::GameObject* root) -> tovan::Kernel* { return root->AddComponent<K>(); },
+                   [](engine::GameObject* object) -> tovan::FireBaseController* { return object->AddComponent<A>(); },
+                   configure);
   }
 
   /// A service of type S on a new child of the root.
@@ -35,6 +37,7 @@ struct KernelScene {
 
  private:
   static KernelScene BuildOn(const std::function<tovan::Kernel*(engine::GameObject*)>& addKernel,
+                             const std::function<tovan::FireBaseController*(engine::GameObject*)>& addAnalytics,
                              const std::function<void(KernelScene&)>& configure);
 };
 
