@@ -1,5 +1,5 @@
-// EconomyFixture: an engine with a bare kernel that registers the test's shop catalogue, game settings and graphic
-// assets, and game hooks that record what the economy asks of the game.
+// EconomyFixture: an engine with a kernel that registers the test's shop catalogue, game settings and graphic assets,
+// and game hooks that record what the economy asks of the game.
 #pragma once
 
 #include <memory>
@@ -17,9 +17,8 @@
 #include "kernel/data/ReactivePlayerWeeklyData.h"
 #include "kernel/view/BaseFrameworkView.h"
 #include "platform/core/Format.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/World.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/KernelScene.h"
 
 namespace testkit {
 
@@ -40,11 +39,10 @@ class EconomyFixture : public EngineFixture {
 
   /// The kernel and the recording hooks; again after a relaunch.
   void BuildKernel() {
-    {
-      engine::ConstructionScope scope;
-      tovan::Kernel* kernel = engine::GameObject::Create("Root")->AddComponent<tovan::Kernel>();
-      kernel->databases = {shop.get(), settings.get(), graphics.get()};
-    }
+    scene = KernelScene::Build([this](KernelScene& s) {
+      s.remote->defaultConfigs2 = {{"combo_time", 2.5f}};
+      s.kernel->databases = {shop.get(), settings.get(), graphics.get()};
+    });
     tovan::GameHooks& hooks = tovan::GameHooks::Current();
     hooks.checkLogVirtualCurrency = [this](const tovan::Trade& trade) {
       std::string line = "log";
@@ -66,6 +64,7 @@ class EconomyFixture : public EngineFixture {
   std::unique_ptr<tovan::ShopDatabase> shop;
   std::unique_ptr<tovan::GameSetting> settings;
   std::unique_ptr<tovan::GraphicAssetDatabase> graphics;
+  KernelScene scene;
   /// What the hooks heard, in order.
   std::vector<std::string> calls;
 };

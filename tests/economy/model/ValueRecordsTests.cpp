@@ -8,12 +8,12 @@
 #include "economy/model/ParameterScript.h"
 #include "economy/model/ValueRecords.h"
 #include "platform/engine/GameObject.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/economy/model/EconomyFixture.h"
 
 namespace tovan {
 namespace {
 
-using ParameterScriptTest = testkit::EngineFixture;
+using ParameterScriptTest = testkit::EconomyFixture;
 
 TEST(ValueRecords, IntPairs) {
   const IntInt range(3, 7);
@@ -78,6 +78,8 @@ TEST_F(ParameterScriptTest, ParametersByIndex) {
   EXPECT_EQ(floats->GetValue(-1), 0.0f);
   floats->paramType = ParameterScriptFloatType::RemoteConfigKey;
   EXPECT_EQ(floats->GetValue(2), 1.0f) << "without a key: the first parameter";
+  floats->remoteConfigKey = "combo_time";
+  EXPECT_EQ(floats->GetValue(2), 2.5f) << "the remote number, here its built-in default";
   floats->paramType = ParameterScriptFloatType::Random;
   floats->random = engine::Vector2(4.0f, 5.0f);
   for (int i = 0; i < 20; ++i) {

@@ -17,7 +17,7 @@
 #include "platform/core/Format.h"
 #include "platform/rx/CompositeDisposable.h"
 #include "platform/storage/Files.h"
-#include "tests/kernel/KernelScene.h"
+#include "tests/support/KernelScene.h"
 #include "tests/support/EngineFixture.h"
 
 namespace testkit {

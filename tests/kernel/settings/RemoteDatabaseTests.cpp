@@ -14,8 +14,8 @@
 #include "platform/engine/Ref.h"
 #include "platform/sdk/RemoteConfig.h"
 #include "platform/storage/PlayerPrefs.h"
-#include "tests/kernel/KernelScene.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/KernelScene.h"
 
 namespace tovan {
 namespace {
