@@ -67,12 +67,6 @@ void WatchDailyQuests(ReactivePlayerDailyData& daily) {
   });
 }
 
-/// The achievement badges, then the daily-quest badges.
-void NotifyQuestProgress() {
-  SubjectController::NotifyEvent().OnNext(NotifyEnum::Achievement);
-  SubjectController::NotifyEvent().OnNext(NotifyEnum::DailyQuest);
-}
-
 }  // namespace
 
 ReactivePlayerData& BaseFrameworkView::PlayerData() {
@@ -118,13 +112,15 @@ ReactiveWaveData& BaseFrameworkView::WaveData() {
 void BaseFrameworkView::FillQuest(int key, int value) {
   DailyData().dailyQuestData.Add(key, value);
   PlayerData().achievementData.Add(key, value);
-  NotifyQuestProgress();
+  SubjectController::NotifyEvent().OnNext(NotifyEnum::Achievement);
+  SubjectController::NotifyEvent().OnNext(NotifyEnum::DailyQuest);
 }
 
 void BaseFrameworkView::UpdateQuest(int key, int value) {
   DailyData().dailyQuestData.Set(key, value);
   PlayerData().achievementData.Set(key, value);
-  NotifyQuestProgress();
+  SubjectController::NotifyEvent().OnNext(NotifyEnum::Achievement);
+  SubjectController::NotifyEvent().OnNext(NotifyEnum::DailyQuest);
 }
 
 }  // namespace tovan
