@@ -34,6 +34,8 @@ ReactivePlayerData::ReactivePlayerData() { skinUnlockedList.Set(0, 0); }
 
 std::string ReactivePlayerData::FilePath() { return RecordFile::PathOf(kFileName); }
 
+void ReactivePlayerData::DeleteFile() { engine::Files::Delete(FilePath()); }
+
 ReactivePlayerData ReactivePlayerData::Load() {
   std::optional<ReactivePlayerData> record = RecordFile::Read<ReactivePlayerData>(FilePath());
   if (!record) record.emplace();
@@ -270,9 +272,13 @@ std::string ReactivePlayerData::DisplayCurrentLevel() const {
   return engine::ToString(ClampedAdd(currentLevel.Value(), 1));
 }
 
-void ReactivePlayerData::IgnoreSaveUntilTurnOn() { IgnoreSaveSwitch() = true; }
+void ReactivePlayerData::IgnoreSaveUntilTurnOn() {
+  engine::Debug::LogError("IgnoreSaveUntilTurnOn");
+  IgnoreSaveSwitch() = true;
+}
 
 void ReactivePlayerData::CheckAndTurnOnSave() {
+  if (!IgnoreSaveSwitch()) return;
   IgnoreSaveSwitch() = false;
   Save();
 }

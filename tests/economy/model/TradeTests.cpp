@@ -132,5 +132,23 @@ TEST_F(TradeTest, AnExchangeFromTheEditor) {
   EXPECT_NE(engine::ToJsonText(data).find(R"("return":{"quantity":0,"amount":100)"), std::string::npos);
 }
 
+TEST_F(TradeTest, TheRewardedVideoRecordOfAnAdTradeLog) {
+  TradeLogAds ads;
+  ads.adsLog = "shop_gold";
+  ads.itemType = 1;
+  ads.itemId = "gold_pack";
+  Vorel::VorelLogVideoRewarded record = ads.CreateDefaultLogRewarded();
+  EXPECT_EQ(record.placement, "shop_gold");
+  EXPECT_EQ(record.item_type, "1") << "without the game's names the number";
+  EXPECT_EQ(record.item_id, "gold_pack");
+  GameHooks::Current().getName = [](BuiltInEnumType family, int key) {
+    return family == BuiltInEnumType::LogItemType && key == 1 ? std::string("rewarded_ads") : std::string("?");
+  };
+  EXPECT_EQ(ads.CreateDefaultLogRewarded().item_type, "rewarded_ads");
+  const TradeLog copy = ads.Clone(12.5);
+  EXPECT_EQ(copy.amount, 12.5);
+  EXPECT_EQ(copy.itemId, "gold_pack");
+}
+
 }  // namespace
 }  // namespace tovan

@@ -448,7 +448,12 @@ TEST_F(PlayerRecordTest, TheIgnoreSaveSwitchesHoldTheFile) {
   ReactivePlayerData& player = Player();
   player.gold.SetValue(1);
   ASSERT_TRUE(player.Save());
+  player.gold.SetValue(5);
+  player.CheckAndTurnOnSave();
+  EXPECT_NE(FileText(ReactivePlayerData::FilePath()).find(R"("gold":{"value":1})"), std::string::npos)
+      << "without the switch it saves nothing";
   ReactivePlayerData::IgnoreSaveUntilTurnOn();
+  EXPECT_EQ(log().Messages(engine::LogType::Error), std::vector<std::string>{"IgnoreSaveUntilTurnOn"});
   player.gold.SetValue(2);
   EXPECT_FALSE(player.Save());
   EXPECT_NE(FileText(ReactivePlayerData::FilePath()).find(R"("gold":{"value":1})"), std::string::npos);
@@ -462,6 +467,8 @@ TEST_F(PlayerRecordTest, TheIgnoreSaveSwitchesHoldTheFile) {
   RelaunchWithKernel();
   EXPECT_FALSE(BaseLoadReactiveData::IgnoreSave()) << "the switches are not stored";
   EXPECT_FALSE(ReactivePlayerData::IsIgnoringSave());
+  ReactivePlayerData::DeleteFile();
+  EXPECT_FALSE(engine::Files::Exists(ReactivePlayerData::FilePath()));
 }
 
 TEST_F(PlayerRecordTest, FieldsFoundByTheirDeclaredNames) {
