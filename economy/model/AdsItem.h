@@ -1,0 +1,42 @@
+// AdsItem: a rewarded-ad entry of the shop catalogue: videos to watch, takes per period and the reward.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "economy/model/Product.h"
+#include "economy/model/TradeLog.h"
+#include "platform/core/EnumTable.h"
+#include "platform/storage/JsonRecord.h"
+
+namespace tovan {
+
+/// Which record keeps an item's counters: the player's (never reset), the day's, the week's or the run's.
+TOVAN_ENUM(AdsItemCountDownType, int, Unlimited = 0, Daily = 1, Weekly = 2, WaveSession = 3)
+
+TOVAN_ENUM(AdsItemState, int, None = 0, WatchAds = 1, Receivable = 2, Wait = 4, Complete = 8, ConditionNotValid = 16,
+           FreeTake = 32)
+TOVAN_ENUM_FLAGS(AdsItemState)
+
+struct AdsItem {
+  int key = 0;
+  AdsItemCountDownType countDownType = AdsItemCountDownType::Unlimited;
+  /// Videos before the reward is receivable (below 1 counts as 1).
+  int countToGetReward = 1;
+  /// Takes per period.
+  int maxInDay = 1;
+  /// The reward; weights in each product's `parameter` when takeRandom.
+  std::vector<Product> products;
+  bool takeRandom = false;
+  /// Seconds between two videos.
+  int adsTimeGap = 0;
+  /// The game condition that must hold.
+  int customCondition = 0;
+  TradeLogAds adsLog;
+  std::string boosterName;
+
+  TOVAN_RECORD(AdsItem, key, countDownType, countToGetReward, maxInDay, products, takeRandom, adsTimeGap,
+               customCondition, adsLog, boosterName)
+};
+
+}  // namespace tovan

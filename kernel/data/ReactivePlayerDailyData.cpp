@@ -1,0 +1,105 @@
+// ReactivePlayerDailyData: the day reset at load and while running, and the quest bookkeeping of the day.
+#include "kernel/data/ReactivePlayerDailyData.h"
+
+#include <algorithm>
+
+#include "common/extensions/DateExtensions.h"
+#include "economy/model/GameSetting.h"
+#include "kernel/core/Kernel.h"
+#include "kernel/core/UIDebugLog.h"
+#include "kernel/data/GameHooks.h"
+#include "kernel/data/ReactivePlayerData.h"
+#include "kernel/data/ReactivePlayerWeeklyData.h"
+#include "kernel/data/RecordFile.h"
+#include "kernel/events/SubjectController.h"
+#include "kernel/view/BaseFrameworkView.h"
+#include "platform/core/TypeName.h"
+#include "platform/storage/PlayerPrefs.h"
+
+namespace tovan {
+
+std::string ReactivePlayerDailyData::FilePath() { return RecordFile::PathOf(kFileName); }
+
+void ReactivePlayerDailyData::DeleteFile() { engine::Files::Delete(FilePath()); }
+
+bool ReactivePlayerDailyData::ForceNewDay() { return engine::PlayerPrefs::GetInt(kForceNewDayKey, 0) == 1; }
+
+void ReactivePlayerDailyData::SetForceNewDay(bool value) {
+  engine::PlayerPrefs::SetInt(kForceNewDayKey, value ? 1 : 0);
+}
+
+bool ReactivePlayerDailyData::IsNewDay() {
+  if (ForceNewDay()) {
+    SetForceNewDay(false);
+    return true;
+  }
+  if (!engine::Files::Exists(FilePath())) return true;
+  return TovanExtensions::GetEpochDate() != engine::PlayerPrefs::GetInt(kLastEpochDateKey, 0);
+}
+
+void ReactivePlayerDailyData::MarkToday() {
+  engine::PlayerPrefs::SetInt(kLastEpochDateKey, TovanExtensions::GetEpochDate());
+}
+
+ReactivePlayerDailyData ReactivePlayerDailyData::Load() {
+  std::optional<ReactivePlayerDailyData> record =
+      IsNewDay() ? std::nullopt : RecordFile::Read<ReactivePlayerDailyData>(FilePath());
+  if (!record) {
+    BaseFrameworkView::PlayerData().OnNewDay();
+    MarkToday();
+    record.emplace();
+  }
+  record->Save();
+  record->Validate();
+  return std::move(*record);
+}
+
+void ReactivePlayerDailyData::Save() const {
+  if (!IgnoreSave()) RecordFile::Write(FilePath(), *this);
+  BaseFrameworkView::WeeklyData().Save();
+}
+
+void ReactivePlayerDailyData::CheckNewDay() {
+  Save();
+  if (!IsNewDay()) return;
+  BaseFrameworkView::PlayerData().OnNewDay();
+  MarkToday();
+  Clear();
+}
+
+bool ReactivePlayerDailyData::FinishOnlineGift() const {
+  const GameSetting* setting = Kernel::GetDatabase<GameSetting>();
+  return setting && static_cast<std::size_t>(onlineGiftStep) >= setting->onlineRewards.size();
+}
+
+void ReactivePlayerDailyData::CheckQuestFinish(int key) {
+  const GameSetting* setting = Kernel::GetDatabase<GameSetting>();
+  if (!setting || !setting->IsQuestFinish(key)) return;
+  if (std::find(checks.begin(), checks.end(), key) != checks.end()) return;
+  checks.push_back(key);
+  BaseFrameworkView::FillQuest(static_cast<int>(BaseQuestEnum::CompleteQuest), 1);
+}
+
+void ReactivePlayerDailyData::Clear() {
+  BaseReactiveData::Clear();
+  gameControllerChecked = false;
+  dailyGiftChecked = false;
+  onlineGiftStep = 0;
+  for (BaseSerializableDictionary* map : std::initializer_list<BaseSerializableDictionary*>{
+           &subscriptionTake, &dailyQuestData, &offerChecker, &offerBought, &dailyQuestChecker,
+           &dailyQuestNewlyFinished, &adsRewardCounter, &adsRewardTaken, &adsTimeTick, &shopPriceStock,
+           &offerPopupShowed, &gameChecker}) {
+    map->ClearDict();
+  }
+  checks.clear();
+  SubjectController::FireEventToUpdateAdsAndQuest();
+  SubjectController::OnDailyDataReset().OnNext(true);
+  UIDebugLog::Log("Clear " + engine::ShortTypeName(typeid(*this)), LogType::Service);
+}
+
+void ReactivePlayerDailyData::NewCustomPropertyList() {
+  BaseReactiveData::NewCustomPropertyList();
+  if (const auto& created = GameHooks::Current().onDailyDataCustomPropertyCreated) created(customPropertyList);
+}
+
+}  // namespace tovan

@@ -1,0 +1,45 @@
+// RecordFile: where a record file lives and how it is read and written: crash-safe whole-file saves, and a file
+// that exists but gives no record is kept aside (logged) before a fresh record replaces it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/storage/Files.h"
+#include "platform/storage/JsonRecord.h"
+
+namespace tovan::RecordFile {
+
+/// The persistent data folder, "/" and `fileName`.
+std::string PathOf(std::string_view fileName);
+
+/// The record read from its file; none when there is no file, or when the file cannot be read, is empty or is not
+/// this record's JSON (then it is kept aside first, and the log says why).
+template <engine::JsonRecordType T>
+std::optional<T> Read(const std::string& path) {
+  if (!engine::Files::Exists(path)) return std::nullopt;
+  std::optional<std::string> text = engine::Files::ReadAllText(path);
+  if (!text) {
+    engine::Files::SetAside(path, "it cannot be read");
+    return std::nullopt;
+  }
+  if (text->empty()) {
+    engine::Files::SetAside(path, "it is empty");
+    return std::nullopt;
+  }
+  std::optional<T> record(std::in_place);
+  if (engine::JsonReadResult read = engine::FromJsonText(*record, *text); !read) {
+    engine::Files::SetAside(path, read.error());
+    return std::nullopt;
+  }
+  return record;
+}
+
+/// Replaces the file with the record's JSON (never half a file); false after a logged failure.
+template <engine::JsonRecordType T>
+bool Write(const std::string& path, const T& record) {
+  return engine::Files::WriteAllText(path, engine::ToJsonText(record));
+}
+
+}  // namespace tovan::RecordFile
