@@ -40,7 +40,7 @@ bool AddRangeDistinct(std::vector<T>& list, std::span<const T> values, const Com
 
 /// The position of the first element the predicate holds for; -1 when none.
 template <class T, class Predicate>
-  requires std::predicate<Predicate&, const T&>
+requires std::predicate<Predicate&, const T&>
 int IndexOf(std::span<const T> collection, Predicate predicate) {
   for (std::size_t i = 0; i < collection.size(); ++i) {
     if (predicate(collection[i])) return static_cast<int>(i);

@@ -22,9 +22,7 @@ int GetEpochDate(engine::DateTime date) {
   return SinceEpoch(date).Days();
 }
 
-int GetEpochDayOfYear() {
-  return engine::Clock::Now().DayOfYear() + engine::PlayerPrefs::GetInt(kEpochDayAddKey, 0);
-}
+int GetEpochDayOfYear() { return engine::Clock::Now().DayOfYear() + engine::PlayerPrefs::GetInt(kEpochDayAddKey, 0); }
 
 int GetEpochDayOfYear(int m, int d) {
   constexpr int kYear = 2023;

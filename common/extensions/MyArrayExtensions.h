@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/extensions/CollectionUtils.h"
+#include "common/grid/LazySequence.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
@@ -17,12 +18,38 @@
 
 namespace tovan::MyArrayExtensions {
 
+namespace detail {
+
+template <class T>
+Generator<T> ItemsThenOne(std::span<const T> list, T add) {
+  for (const T& item : list) co_yield item;
+  co_yield add;
+}
+
+template <class T>
+Generator<T> DistinctRandomPicks(std::span<const T> list, int amount) {
+  if (static_cast<int>(list.size()) < amount) engine::Debug::LogError("Out of Array");
+  std::vector<T> copy(list.begin(), list.end());
+  for (int pick = 0; pick < amount && !copy.empty(); ++pick) {
+    const auto index = static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(copy.size())));
+    T item = copy[index];
+    copy.erase(copy.begin() + static_cast<std::ptrdiff_t>(index));
+    co_yield item;
+  }
+}
+
+}  // namespace detail
+
+/// Every item of `list`, then `add`, as the sequence is enumerated; `list` must outlive the sequence.
+template <class T>
+LazySequence<T> IeArrayAdd(std::span<const T> list, T add) {
+  return LazySequence<T>([list, add] { return detail::ItemsThenOne(list, add); });
+}
+
 /// A new array of the list's items with `add` appended; the list is unchanged.
 template <class T>
 std::vector<T> ArrayAdd(std::span<const T> list, const T& add) {
-  std::vector<T> items(list.begin(), list.end());
-  items.push_back(add);
-  return items;
+  return IeArrayAdd(list, add).ToList();
 }
 
 /// A new array of the list's items, with `add` appended when no item equals it.
@@ -72,6 +99,14 @@ template <class T>
 const T& TakeRandom(std::span<const T> sequence) {
   if (sequence.empty()) throw std::out_of_range("TakeRandom of an empty list");
   return sequence[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(sequence.size())))];
+}
+
+/// `amount` distinct elements in random order, drawn as they are asked for: the first request logs "Out of Array"
+/// when the list holds fewer, then copies the list; the sequence ends when the copy is empty. `list` must outlive
+/// the sequence.
+template <class T>
+LazySequence<T> TakeRandom(std::span<const T> list, int amount) {
+  return LazySequence<T>([list, amount] { return detail::DistinctRandomPicks(list, amount); });
 }
 
 /// Removes a random element and returns it; an empty list is a std::out_of_range.

@@ -52,8 +52,7 @@ template <class T>
 const T* TakeByWeight(std::span<const T> arrs, std::span<const int> weights) {
   if (arrs.size() == 1) return &arrs[0];
   const int index = PickIndexByWeight(weights);
-  return index >= 0 && static_cast<std::size_t>(index) < arrs.size() ? &arrs[static_cast<std::size_t>(index)]
-                                                                      : nullptr;
+  return index >= 0 && static_cast<std::size_t>(index) < arrs.size() ? &arrs[static_cast<std::size_t>(index)] : nullptr;
 }
 /// The float-weight pick; when nothing matches (all weights 0, or a draw equal to the total) the first element.
 template <class T>

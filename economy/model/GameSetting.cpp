@@ -16,12 +16,18 @@ bool ShowBannerCondition::Valid(int tutorialStepValue, int levelValue) const {
   const auto tutorialDone = [&] { return tutorialStep >= tutorialStepValue; };
   const auto levelReached = [&] { return levelValue >= levelCondition.Value(); };
   switch (conditionEnum) {
-    case ShowBannerConditionEnum::None: return true;
-    case ShowBannerConditionEnum::TutorialStep: return tutorialDone();
-    case ShowBannerConditionEnum::Level: return levelReached();
-    case ShowBannerConditionEnum::TutorialAndLevel: return tutorialDone() && levelReached();
-    case ShowBannerConditionEnum::TutorialOrLevel: return tutorialDone() || levelReached();
-    default: throw std::out_of_range(engine::Format("conditionEnum: {0} is not evaluated here", conditionEnum));
+    case ShowBannerConditionEnum::None:
+      return true;
+    case ShowBannerConditionEnum::TutorialStep:
+      return tutorialDone();
+    case ShowBannerConditionEnum::Level:
+      return levelReached();
+    case ShowBannerConditionEnum::TutorialAndLevel:
+      return tutorialDone() && levelReached();
+    case ShowBannerConditionEnum::TutorialOrLevel:
+      return tutorialDone() || levelReached();
+    default:
+      throw std::out_of_range(engine::Format("conditionEnum: {0} is not evaluated here", conditionEnum));
   }
 }
 
@@ -29,14 +35,18 @@ bool LevelConditionCheck::CheckCondition(LevelCondition check, int level) const 
   const auto listed = [&] { return std::find(specifics.begin(), specifics.end(), level) != specifics.end(); };
   switch (check) {
     case LevelCondition::AfterLevel:
-    case LevelCondition::EachLevel: return value >= level;
+    case LevelCondition::EachLevel:
+      return value >= level;
     case LevelCondition::EachLevelAfter:
       if (value2 == 0) return level == value;
       // In 64 bits: the difference of two ints, and INT_MIN % -1, would overflow in 32.
       return (static_cast<std::int64_t>(level) - value) % value2 == 0;
-    case LevelCondition::SpecificLevels: return listed();
-    case LevelCondition::ExceptSpecificLevels: return !listed();
-    default: throw std::out_of_range(engine::Format("condition: no level rule {0}", check));
+    case LevelCondition::SpecificLevels:
+      return listed();
+    case LevelCondition::ExceptSpecificLevels:
+      return !listed();
+    default:
+      throw std::out_of_range(engine::Format("condition: no level rule {0}", check));
   }
 }
 

@@ -39,21 +39,28 @@ float ToFloat(double number) {
 
 float ParameterScriptFloat::GetValue(int i) {
   switch (paramType) {
-    case ParameterScriptFloatType::Independent: return At(parameters, i);
-    case ParameterScriptFloatType::Increment: return RunningSum<float>(parameters, i);
+    case ParameterScriptFloatType::Independent:
+      return At(parameters, i);
+    case ParameterScriptFloatType::Increment:
+      return RunningSum<float>(parameters, i);
     case ParameterScriptFloatType::RemoteConfigKey:
       if (remoteConfigKey.empty()) return At(parameters, 0);
       return ToFloat(RemoteConfigHelper::GetValueDouble(remoteConfigKey));
-    case ParameterScriptFloatType::Random: return engine::Random::Range(random.x, random.y);
-    default: throw std::out_of_range(engine::Format("paramType: no parameter rule {0}", paramType));
+    case ParameterScriptFloatType::Random:
+      return engine::Random::Range(random.x, random.y);
+    default:
+      throw std::out_of_range(engine::Format("paramType: no parameter rule {0}", paramType));
   }
 }
 
 int ParameterScriptInt::GetValue(int i) {
   switch (paramType) {
-    case ParameterScriptIntType::Independent: return At(parameters, i);
-    case ParameterScriptIntType::Increment: return ClampToInt(RunningSum<std::int64_t>(parameters, i));
-    default: throw std::out_of_range(engine::Format("paramType: no parameter rule {0}", paramType));
+    case ParameterScriptIntType::Independent:
+      return At(parameters, i);
+    case ParameterScriptIntType::Increment:
+      return ClampToInt(RunningSum<std::int64_t>(parameters, i));
+    default:
+      throw std::out_of_range(engine::Format("paramType: no parameter rule {0}", paramType));
   }
 }
 

@@ -41,7 +41,8 @@ bool ClaimedProduct::IsVirtualItem() const {
     case Quantity::Spin:
     case Quantity::Medal:
     case Quantity::Item:
-    case Quantity::CustomProperty: return true;
+    case Quantity::CustomProperty:
+      return true;
     case Quantity::WatchAds:
     case Quantity::IapBuying:
     case Quantity::Subscription:
@@ -51,8 +52,10 @@ bool ClaimedProduct::IsVirtualItem() const {
     case Quantity::SystemAction:
     case Quantity::GameAction:
     case Quantity::SystemGameAction:
-    case Quantity::TutorialSkip: return false;
-    default: throw std::out_of_range(engine::Format("IsVirtualItem: no answer for the kind {0}", quantity));
+    case Quantity::TutorialSkip:
+      return false;
+    default:
+      throw std::out_of_range(engine::Format("IsVirtualItem: no answer for the kind {0}", quantity));
   }
 }
 

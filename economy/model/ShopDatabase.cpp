@@ -51,7 +51,8 @@ std::string ShopDatabase::CheckValues() const {
   for (std::size_t i = 0; i < storeProductDescriptors.size(); ++i) {
     checks.NotNegative(engine::Format("storeProductDescriptors[{0}].price", i), storeProductDescriptors[i].price);
   }
-  for (std::size_t i = 0; i < offers.size(); ++i) checks.Amounts(engine::Format("offers[{0}].bonuses", i), offers[i].bonuses);
+  for (std::size_t i = 0; i < offers.size(); ++i)
+    checks.Amounts(engine::Format("offers[{0}].bonuses", i), offers[i].bonuses);
   for (std::size_t i = 0; i < shopItems.size(); ++i) {
     const ShopItem& item = shopItems[i];
     const std::string at = engine::Format("shopItems[{0}]", i);

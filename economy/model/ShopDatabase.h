@@ -45,8 +45,7 @@ class ShopDatabase : public engine::ScriptableObject {
   /// The first problem a remote text must not bring (a negative amount or price), or empty.
   std::string CheckValues() const;
 
-  TOVAN_RECORD(ShopDatabase, storeProductDescriptors, offers, shopItems, adsItems, subscriptionItems, rewards,
-               testShow)
+  TOVAN_RECORD(ShopDatabase, storeProductDescriptors, offers, shopItems, adsItems, subscriptionItems, rewards, testShow)
 };
 
 }  // namespace tovan

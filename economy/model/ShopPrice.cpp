@@ -19,12 +19,14 @@ namespace {
 int StockCounter(const ShopPrice& price) {
   const int key = price.priceKey.key;
   switch (price.priceKey.stockType) {
-    case StockType::Daily: return BaseFrameworkView::DailyData().shopPriceStock[key];
-    case StockType::LifeTime: return BaseFrameworkView::PlayerData().shopPriceStockLifeTime[key];
-    case StockType::Weekly: return BaseFrameworkView::WeeklyData().shopPriceStock[key];
+    case StockType::Daily:
+      return BaseFrameworkView::DailyData().shopPriceStock[key];
+    case StockType::LifeTime:
+      return BaseFrameworkView::PlayerData().shopPriceStockLifeTime[key];
+    case StockType::Weekly:
+      return BaseFrameworkView::WeeklyData().shopPriceStock[key];
     default:
-      throw std::out_of_range(
-          engine::Format("stockType: a {0} price has no stock counter", price.priceKey.stockType));
+      throw std::out_of_range(engine::Format("stockType: a {0} price has no stock counter", price.priceKey.stockType));
   }
 }
 

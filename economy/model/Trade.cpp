@@ -8,8 +8,8 @@
 
 namespace tovan {
 
-Trade::Trade(std::vector<tovan::Product> prices, std::vector<tovan::Product> products,
-             std::optional<TradeLog> earnFrom, std::optional<TradeLog> spendOn, bool claimed, bool spent)
+Trade::Trade(std::vector<tovan::Product> prices, std::vector<tovan::Product> products, std::optional<TradeLog> earnFrom,
+             std::optional<TradeLog> spendOn, bool claimed, bool spent)
     : _prices(std::move(prices)),
       _products(std::move(products)),
       _spendOn(std::move(spendOn)),

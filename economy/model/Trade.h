@@ -15,15 +15,18 @@ namespace tovan {
 class Trade {
  public:
   /// Prices and products as given, both logs kept unchanged; more than one product makes it a multi trade.
-  Trade(std::vector<tovan::Product> prices, std::vector<tovan::Product> products, std::optional<TradeLog> earnFrom = std::nullopt,
-        std::optional<TradeLog> spendOn = std::nullopt, bool claimed = false, bool spent = false);
+  Trade(std::vector<tovan::Product> prices, std::vector<tovan::Product> products,
+        std::optional<TradeLog> earnFrom = std::nullopt, std::optional<TradeLog> spendOn = std::nullopt,
+        bool claimed = false, bool spent = false);
   /// One product; a log is kept only when present and its item type is set (not 0).
-  Trade(std::vector<tovan::Product> prices, const tovan::Product& product, std::optional<TradeLog> earnFrom = std::nullopt,
-        std::optional<TradeLog> spendOn = std::nullopt, bool claimed = false, bool spent = false);
+  Trade(std::vector<tovan::Product> prices, const tovan::Product& product,
+        std::optional<TradeLog> earnFrom = std::nullopt, std::optional<TradeLog> spendOn = std::nullopt,
+        bool claimed = false, bool spent = false);
   Trade(const tovan::Product& price, const tovan::Product& product, std::optional<TradeLog> earnFrom = std::nullopt,
         std::optional<TradeLog> spendOn = std::nullopt, bool claimed = false, bool spent = false);
-  Trade(const tovan::Product& price, std::vector<tovan::Product> products, std::optional<TradeLog> earnFrom = std::nullopt,
-        std::optional<TradeLog> spendOn = std::nullopt, bool claimed = false, bool spent = false);
+  Trade(const tovan::Product& price, std::vector<tovan::Product> products,
+        std::optional<TradeLog> earnFrom = std::nullopt, std::optional<TradeLog> spendOn = std::nullopt,
+        bool claimed = false, bool spent = false);
 
   bool Spent() const { return _spent; }
   bool Claimed() const { return _claimed; }

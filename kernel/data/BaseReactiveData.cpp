@@ -4,19 +4,13 @@
 #include <stdexcept>
 
 #include "common/math/ClampToInt.h"
-
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
-#include "platform/engine/Statics.h"
 
 namespace tovan {
 namespace {
 
-bool& IgnoreSaveFlag() {
-  static bool ignore = false;
-  static engine::StaticReset reset([] { ignore = false; });
-  return ignore;
-}
+bool& IgnoreSaveFlag() { return detail::ResettableFlag<struct RecordsIgnoreSaveTag>(); }
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/Statics.h"
 #include "platform/rx/ReactiveProperty.h"
 #include "platform/rx/ReactivePropertyJson.h"
 #include "platform/storage/JsonRecord.h"
@@ -56,6 +57,18 @@ class BaseLoadReactiveData : public BaseReactiveData {
   static bool IgnoreSave();
   static void SetIgnoreSave(bool ignore);
 };
+
+namespace detail {
+
+/// A process-wide switch, one per tag, false again after engine::Statics::ResetAll.
+template <class Tag>
+bool& ResettableFlag() {
+  static bool flag = false;
+  static engine::StaticReset reset([] { flag = false; });
+  return flag;
+}
+
+}  // namespace detail
 
 /// value + amount, set through the property (clamped to the int range), so subscribers hear of it.
 void AddTo(IntReactiveProperty& property, int amount);

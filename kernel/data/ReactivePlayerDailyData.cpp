@@ -24,7 +24,9 @@ void ReactivePlayerDailyData::DeleteFile() { engine::Files::Delete(FilePath()); 
 
 bool ReactivePlayerDailyData::ForceNewDay() { return engine::PlayerPrefs::GetInt(kForceNewDayKey, 0) == 1; }
 
-void ReactivePlayerDailyData::SetForceNewDay(bool value) { engine::PlayerPrefs::SetInt(kForceNewDayKey, value ? 1 : 0); }
+void ReactivePlayerDailyData::SetForceNewDay(bool value) {
+  engine::PlayerPrefs::SetInt(kForceNewDayKey, value ? 1 : 0);
+}
 
 bool ReactivePlayerDailyData::IsNewDay() {
   if (ForceNewDay()) {

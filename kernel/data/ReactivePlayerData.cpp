@@ -16,26 +16,25 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
-#include "platform/engine/Statics.h"
 
 namespace tovan {
 namespace {
 
-bool& IgnoreSaveSwitch() {
-  static bool ignore = false;
-  static engine::StaticReset reset([] { ignore = false; });
-  return ignore;
-}
+bool& IgnoreSaveSwitch() { return detail::ResettableFlag<struct PlayerIgnoreSaveTag>(); }
 
 std::int64_t NowTicks() { return engine::Clock::Now().Ticks(); }
 
-std::int64_t TicksAfter(std::int64_t ticks, double seconds) { return engine::DateTime(ticks).AddSeconds(seconds).Ticks(); }
+std::int64_t TicksAfter(std::int64_t ticks, double seconds) {
+  return engine::DateTime(ticks).AddSeconds(seconds).Ticks();
+}
 
 }  // namespace
 
 ReactivePlayerData::ReactivePlayerData() { skinUnlockedList.Set(0, 0); }
 
 std::string ReactivePlayerData::FilePath() { return RecordFile::PathOf(kFileName); }
+
+void ReactivePlayerData::DeleteFile() { engine::Files::Delete(FilePath()); }
 
 ReactivePlayerData ReactivePlayerData::Load() {
   std::optional<ReactivePlayerData> record = RecordFile::Read<ReactivePlayerData>(FilePath());
@@ -75,27 +74,39 @@ std::optional<ClaimedProduct> ReactivePlayerData::Claim(const Product& reward, b
   ClaimedProduct copy = reward.ConvertRandom();
   const int amount = reward.amount;
   const int index = reward.index;
-  // Spends feed the spend quests of the live records, never from a scratch copy.
-  const bool feedsSpendQuest = amount < 0 && logAchievement && !isPreSave;
+  // A currency: spends feed their quest in the live records, never from a scratch copy.
+  const auto currency = [&](IntReactiveProperty& balance, BaseQuestEnum spendQuest) {
+    AddTo(balance, amount);
+    if (amount < 0 && logAchievement && !isPreSave) {
+      BaseFrameworkView::FillQuest(static_cast<int>(spendQuest), ClampToInt(-static_cast<std::int64_t>(amount)));
+    }
+    return copy;
+  };
   switch (reward.quantity) {
-    case Quantity::None: return copy;
+    case Quantity::None:
+      return copy;
     case Quantity::Gold:
-      AddTo(gold, amount);
-      if (feedsSpendQuest) BaseFrameworkView::FillQuest(static_cast<int>(BaseQuestEnum::SpendGold), ClampToInt(-static_cast<std::int64_t>(amount)));
-      return copy;
+      return currency(gold, BaseQuestEnum::SpendGold);
     case Quantity::Diamond:
-      AddTo(gem, amount);
-      if (feedsSpendQuest) BaseFrameworkView::FillQuest(static_cast<int>(BaseQuestEnum::SpendGem), ClampToInt(-static_cast<std::int64_t>(amount)));
+      return currency(gem, BaseQuestEnum::SpendGem);
+    case Quantity::Energy:
+      AddTo(energy, amount);
       return copy;
-    case Quantity::Energy: AddTo(energy, amount); return copy;
-    case Quantity::Spin: AddTo(spin, amount); return copy;
-    case Quantity::Medal: AddTo(medal, amount); return copy;
-    case Quantity::Item: items.Add(index, amount); return copy;
+    case Quantity::Spin:
+      AddTo(spin, amount);
+      return copy;
+    case Quantity::Medal:
+      AddTo(medal, amount);
+      return copy;
+    case Quantity::Item:
+      items.Add(index, amount);
+      return copy;
     case Quantity::CustomProperty:
       if (!IsCustomPropertyIndex(index, "Claim")) return std::nullopt;
       AddTo(GetCustomProperty(index), amount);
       return copy;
-    case Quantity::CustomProduct: return copy;
+    case Quantity::CustomProduct:
+      return copy;
     case Quantity::CustomDailyProperty: {
       ReactivePlayerDailyData& daily = BaseFrameworkView::DailyData();
       if (!daily.IsCustomPropertyIndex(index, "Claim")) return std::nullopt;
@@ -112,7 +123,8 @@ std::optional<ClaimedProduct> ReactivePlayerData::Claim(const Product& reward, b
     }
     case Quantity::WatchAds:
     case Quantity::IapBuying:
-    case Quantity::Free: return std::nullopt;
+    case Quantity::Free:
+      return std::nullopt;
     case Quantity::Subscription: {
       const ShopDatabase* catalogue = Kernel::GetDatabase<ShopDatabase>();
       const SubscriptionItem* item = catalogue ? catalogue->GetSubscription(index) : nullptr;
@@ -125,7 +137,9 @@ std::optional<ClaimedProduct> ReactivePlayerData::Claim(const Product& reward, b
       if (!isPreSave) SubjectController::SubscriptionActivated().OnNext(index);
       return std::nullopt;
     }
-    case Quantity::Achievement: achievementChecker.Add(index, amount); return copy;
+    case Quantity::Achievement:
+      achievementChecker.Add(index, amount);
+      return copy;
     case Quantity::Quest:
       if (!isPreSave) BaseFrameworkView::DailyData().dailyQuestChecker.Set(index, true);
       return copy;
@@ -163,12 +177,18 @@ std::vector<ClaimedProduct> ReactivePlayerData::Claim(std::span<const Product> r
 bool ReactivePlayerData::IsAffordable(const Product& price) {
   const int amount = price.amount;
   switch (price.quantity) {
-    case Quantity::Gold: return gold.Value() >= amount;
-    case Quantity::Diamond: return gem.Value() >= amount;
-    case Quantity::Energy: return energy.Value() >= amount;
-    case Quantity::Spin: return spin.Value() >= amount;
-    case Quantity::Medal: return medal.Value() >= amount;
-    case Quantity::Item: return items[price.index] >= amount;
+    case Quantity::Gold:
+      return gold.Value() >= amount;
+    case Quantity::Diamond:
+      return gem.Value() >= amount;
+    case Quantity::Energy:
+      return energy.Value() >= amount;
+    case Quantity::Spin:
+      return spin.Value() >= amount;
+    case Quantity::Medal:
+      return medal.Value() >= amount;
+    case Quantity::Item:
+      return items[price.index] >= amount;
     case Quantity::CustomProperty:
       return IsCustomPropertyIndex(price.index, "IsAffordable") && GetCustomProperty(price.index).Value() >= amount;
     case Quantity::CustomDailyProperty: {
@@ -185,13 +205,16 @@ bool ReactivePlayerData::IsAffordable(const Product& price) {
     case Quantity::SystemAction:
     case Quantity::GameAction:
     case Quantity::SystemGameAction:
-    case Quantity::TutorialSkip: return true;
+    case Quantity::TutorialSkip:
+      return true;
     case Quantity::Subscription:
-    case Quantity::None: return false;
+    case Quantity::None:
+      return false;
     default:
       // A purchase must not end in an exception: such a price is simply never affordable.
-      engine::Debug::LogError(engine::Format("tovan : IsAffordable: a {0} price ({1}) has no rule; it is not affordable",
-                                             engine::EnumName(price.quantity), static_cast<int>(price.quantity)));
+      engine::Debug::LogError(
+          engine::Format("tovan : IsAffordable: a {0} price ({1}) has no rule; it is not affordable",
+                         engine::EnumName(price.quantity), static_cast<int>(price.quantity)));
       return false;
   }
 }
@@ -199,11 +222,18 @@ bool ReactivePlayerData::IsAffordable(const Product& price) {
 void ReactivePlayerData::FillShopPriceStock(const ShopPrice& shopItem, int amount) {
   IntegerSerializableDictionary* counters = nullptr;
   switch (shopItem.priceKey.stockType) {
-    case StockType::Daily: counters = &BaseFrameworkView::DailyData().shopPriceStock; break;
-    case StockType::LifeTime: counters = &shopPriceStockLifeTime; break;
-    case StockType::Weekly: counters = &BaseFrameworkView::WeeklyData().shopPriceStock; break;
+    case StockType::Daily:
+      counters = &BaseFrameworkView::DailyData().shopPriceStock;
+      break;
+    case StockType::LifeTime:
+      counters = &shopPriceStockLifeTime;
+      break;
+    case StockType::Weekly:
+      counters = &BaseFrameworkView::WeeklyData().shopPriceStock;
+      break;
     case StockType::None:
-    case StockType::Custom: return;
+    case StockType::Custom:
+      return;
     default:
       engine::Debug::LogError(engine::Format("tovan : FillShopPriceStock: a {0} price has no stock counter to fill",
                                              shopItem.priceKey.stockType));
@@ -242,9 +272,13 @@ std::string ReactivePlayerData::DisplayCurrentLevel() const {
   return engine::ToString(ClampedAdd(currentLevel.Value(), 1));
 }
 
-void ReactivePlayerData::IgnoreSaveUntilTurnOn() { IgnoreSaveSwitch() = true; }
+void ReactivePlayerData::IgnoreSaveUntilTurnOn() {
+  engine::Debug::LogError("IgnoreSaveUntilTurnOn");
+  IgnoreSaveSwitch() = true;
+}
 
 void ReactivePlayerData::CheckAndTurnOnSave() {
+  if (!IgnoreSaveSwitch()) return;
   IgnoreSaveSwitch() = false;
   Save();
 }

@@ -98,6 +98,7 @@ class ReactivePlayerData : public ReactiveDataRecord<ReactivePlayerData, BaseLoa
   /// The record from its file, or a fresh one (an unreadable file is kept aside first); validated.
   static ReactivePlayerData Load();
   static std::string FilePath();
+  static void DeleteFile();
   /// Writes the whole file unless a save switch is set; true when it was written.
   bool Save() const;
 
@@ -108,7 +109,7 @@ class ReactivePlayerData : public ReactiveDataRecord<ReactivePlayerData, BaseLoa
   /// Grants (or, with a negative amount, spends) one product; the copy it hands back, or none for the kinds that
   /// hand back nothing and for rejected data. `logAchievement` feeds the spend quests; `isPreSave` marks a claim on
   /// a scratch copy of the record, which publishes nothing and asks nothing of the game.
-  std::optional<ClaimedProduct> Claim(const Product& reward, bool logAchievement, bool isPreSave);
+  std::optional<ClaimedProduct> Claim(const Product& reward, bool logAchievement = true, bool isPreSave = false);
   /// Each product in order, quest logging on, not a pre-save; the products handed back.
   std::vector<ClaimedProduct> Claim(std::span<const Product> rewards);
   /// Whether the player holds the price; kinds without an answer are logged and not affordable.
@@ -127,18 +128,19 @@ class ReactivePlayerData : public ReactiveDataRecord<ReactivePlayerData, BaseLoa
   /// currentLevel + 1 in decimal.
   std::string DisplayCurrentLevel() const;
 
-  /// Skips every save until CheckAndTurnOnSave: a reward written ahead of its animation stays on disk.
+  /// Skips every save until CheckAndTurnOnSave: a reward written ahead of its animation stays on disk. Logged as an
+  /// error, so the log shows where saving stopped.
   static void IgnoreSaveUntilTurnOn();
-  /// Lifts the switch and saves at once.
+  /// When the switch is set: lifts it and saves at once.
   void CheckAndTurnOnSave();
   static bool IsIgnoringSave();
 
   TOVAN_RECORD_DERIVED(ReactivePlayerData, BaseReactiveData, currentLevel, gold, gem, medal, spin, energy, time,
                        bestScore, isMusicEnable, isSoundEnable, isVibrationEnable, dailyGiftProgress, epochDate,
-                       dailyGiftChecked, firstTime, won, tutorialStep, newValue, playTimes, openTimes, days,
-                       spawnTimes, logEachGame, skinUnlockedList, items, adsRewardCounter, adsRewardTaken,
-                       shopPriceStockLifeTime, achievementData, achievementChecker, subscription, levelProgress,
-                       levelPlayTimes, adsTimeTick, offerTimeTick, navigationChecker, customTimeTick)
+                       dailyGiftChecked, firstTime, won, tutorialStep, newValue, playTimes, openTimes, days, spawnTimes,
+                       logEachGame, skinUnlockedList, items, adsRewardCounter, adsRewardTaken, shopPriceStockLifeTime,
+                       achievementData, achievementChecker, subscription, levelProgress, levelPlayTimes, adsTimeTick,
+                       offerTimeTick, navigationChecker, customTimeTick)
 
  private:
   bool IsTimeTickIndex(int index, std::string_view caller) const;

@@ -61,9 +61,9 @@ BooleanSerializableDictionary BooleanSerializableDictionary::Clone() const {
 namespace detail {
 
 void LogDamagedMap(std::size_t keyCount, std::size_t itemCount) {
-  engine::Debug::LogError(engine::Format(
-      "tovan : a stored map holds {0} keys and {1} items; it keeps the first {2} pairs", keyCount, itemCount,
-      std::min(keyCount, itemCount)));
+  engine::Debug::LogError(
+      engine::Format("tovan : a stored map holds {0} keys and {1} items; it keeps the first {2} pairs", keyCount,
+                     itemCount, std::min(keyCount, itemCount)));
 }
 
 void LogInconsistentMap(const std::vector<std::string>& items, const std::vector<int>& keys,

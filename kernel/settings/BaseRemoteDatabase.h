@@ -21,9 +21,9 @@ namespace tovan {
 /// A data asset whose stored fields a remote text may overwrite, with a check of the values such a text brings.
 template <class T>
 concept RemoteDatabaseAsset = std::derived_from<T, engine::ScriptableObject> && engine::JsonRecordType<T> &&
-                              requires(const T& asset) {
-                                { asset.CheckValues() } -> std::convertible_to<std::string>;
-                              };
+    requires(const T& asset) {
+  { asset.CheckValues() } -> std::convertible_to<std::string>;
+};
 
 namespace detail {
 
@@ -31,8 +31,7 @@ namespace detail {
 bool RemoteDatabasesFetched();
 /// The service's text for the key, when it holds one.
 std::optional<std::string> RemoteDatabaseText(const std::string& key);
-void LogRefusedRemoteDatabase(const std::string& key, const std::string& problem,
-                              const engine::Object* context);
+void LogRefusedRemoteDatabase(const std::string& key, const std::string& problem, const engine::Object* context);
 
 }  // namespace detail
 

@@ -22,8 +22,8 @@ std::optional<std::string> AnsweredRemoteText(const std::string& key) {
 }
 
 void LogUnreadableRemote(const std::string& key, const std::string& text, const char* kind) {
-  engine::Debug::LogError(engine::Format("{0}: the remote value \"{1}\" is not {2}; the setting keeps its value", key,
-                                         text, kind));
+  engine::Debug::LogError(
+      engine::Format("{0}: the remote value \"{1}\" is not {2}; the default is used", key, text, kind));
 }
 
 namespace {

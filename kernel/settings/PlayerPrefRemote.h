@@ -16,7 +16,7 @@ namespace detail {
 
 /// The service's text for `key` when it has answered (Fetched or FetchedFail) and holds a non-empty value.
 std::optional<std::string> AnsweredRemoteText(const std::string& key);
-/// Logs that the remote text of `key` is not `kind`, so the setting keeps its stored value.
+/// Logs that the remote text of `key` is not `kind`, so the setting answers its default.
 void LogUnreadableRemote(const std::string& key, const std::string& text, const char* kind);
 
 struct RemoteIntKind {
@@ -80,13 +80,13 @@ struct PlayerPrefRemote {
   PlayerPrefRemote(RemoteConfigKey remoteKey, ValueType defaultValue)
       : key(engine::EnumName(remoteKey)), value(std::move(defaultValue)) {}
 
-  /// Copies a differing remote value into the store first (a remote text that does not read is logged and left
-  /// out), then answers the stored value, or the default when absent.
+  /// Copies a differing remote value into the store first, then answers the stored value, or the default when
+  /// absent. A remote text that does not read as this kind is logged, not stored, and answers the default.
   ValueType Value() const {
     if (std::optional<std::string> text = detail::AnsweredRemoteText(key)) {
-      if (std::optional<ValueType> remote = Kind::Parse(key, *text)) {
-        if (Kind::Differ(*remote, SavedData())) Kind::Write(key, *remote);
-      }
+      std::optional<ValueType> remote = Kind::Parse(key, *text);
+      if (!remote) return value;
+      if (Kind::Differ(*remote, SavedData())) Kind::Write(key, *remote);
     }
     return SavedData();
   }
@@ -95,9 +95,7 @@ struct PlayerPrefRemote {
   void SetSavedData(const ValueType& data) const { Kind::Write(key, data); }
 
   /// Value, or the default when Value is empty.
-  ValueType DefaultValueWhenEmpty() const
-    requires std::same_as<ValueType, std::string>
-  {
+  ValueType DefaultValueWhenEmpty() const requires std::same_as<ValueType, std::string> {
     ValueType current = Value();
     return current.empty() ? value : current;
   }

@@ -57,7 +57,8 @@ class Transform : public Component {
 
   Transform* parent() const;
   /// Moves under `parent` (nullptr: to the scene root); with `worldPositionStays` the world placement is kept.
-  void SetParent(Transform* parent, bool worldPositionStays = true);
+  /// Virtual so that interface rectangles can keep their layout relative to the new parent.
+  virtual void SetParent(Transform* parent, bool worldPositionStays = true);
   Transform* root() const;
   int childCount() const;
   /// The child at `index`; throws std::out_of_range outside 0..childCount-1.

@@ -26,8 +26,7 @@ struct StoreProductDescriptor {
 
   const std::string& StoreProductId() const { return storeProductId; }
 
-  TOVAN_RECORD(StoreProductDescriptor, key, active, storeProductId, storeProductId_ios, price, description,
-               productType)
+  TOVAN_RECORD(StoreProductDescriptor, key, active, storeProductId, storeProductId_ios, price, description, productType)
 };
 
 }  // namespace tovan

@@ -1,41 +1,25 @@
-// Button: a clickable UI control; its listeners run through the engine guard, in the order they were added.
+// Button: a control that tells its listeners when it is clicked.
 #pragma once
 
-#include <functional>
-#include <vector>
-
-#include "platform/engine/Component.h"
+#include "platform/engine/ui/Event.h"
+#include "platform/engine/ui/Selectable.h"
 
 namespace engine::ui {
 
-class Button : public Behaviour {
+class Button : public Selectable, public IPointerClickHandler {
  public:
-  TOVAN_TYPE(Button, Behaviour)
+  TOVAN_TYPE(Button, Selectable)
 
-  /// The listeners of a click.
-  class ClickedEvent {
-   public:
-    void AddListener(std::function<void()> listener) { _listeners.push_back(std::move(listener)); }
-    void RemoveAllListeners() { _listeners.clear(); }
-    std::size_t listenerCount() const { return _listeners.size(); }
-    /// Calls the listeners present now; one added or removed meanwhile takes effect at the next click.
-    void Invoke(const Object* context) const;
+  /// The click's listeners, called in the order added, each through the engine guard.
+  Event<>& onClick() { return _onClick; }
 
-   private:
-    std::vector<std::function<void()>> _listeners;
-  };
-
-  ClickedEvent& onClick() { return _onClick; }
-  bool interactable() const { return _interactable; }
-  void SetInteractable(bool interactable) { _interactable = interactable; }
-
-  /// A click as the pointer makes it: nothing while the button is not interactable, active and enabled.
-  /// Returns whether the listeners ran.
+  /// A click as the pointer makes it: nothing unless the button is active, enabled and interactable (canvas
+  /// groups included). Returns whether the listeners ran.
   bool Click();
+  void OnPointerClick(PointerEventData& eventData) override;
 
  private:
-  ClickedEvent _onClick;
-  bool _interactable = true;
+  Event<> _onClick{this};
 };
 
 }  // namespace engine::ui

@@ -1,13 +1,12 @@
 // CollectionExtensions, CollectionUtils and MyArrayExtensions: repeating level lists, distinct appends, searches,
 // product merging and the small array helpers.
-#include "common/extensions/CollectionExtensions.h"
-
-#include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "common/extensions/CollectionExtensions.h"
 #include "common/extensions/CollectionUtils.h"
 #include "common/extensions/MyArrayExtensions.h"
 #include "tests/support/EngineFixture.h"
@@ -25,11 +24,19 @@ TEST(CollectionExtensions, LevelListsWithARepeatingTail) {
     bool expected;
   };
   const Case cases[] = {
-      {{5}, 15, true, true},        {{5}, 12, true, false},       {{3, 10}, 17, true, true},
-      {{3, 10}, 24, true, true},    {{3, 10}, 18, true, false},   {{4, 4}, 8, true, false},
-      {{3, 10}, 3, false, true},    {{3, 10}, 17, false, false},  {{}, 3, true, false},
-      {{1, 5, 10, 15, 30}, 45, true, true}, {{1, 5, 10, 15, 30}, 9, true, false},
-      {{10, 5}, 15, true, true},    {{10, 5}, 16, true, false},
+      {{5}, 15, true, true},
+      {{5}, 12, true, false},
+      {{3, 10}, 17, true, true},
+      {{3, 10}, 24, true, true},
+      {{3, 10}, 18, true, false},
+      {{4, 4}, 8, true, false},
+      {{3, 10}, 3, false, true},
+      {{3, 10}, 17, false, false},
+      {{}, 3, true, false},
+      {{1, 5, 10, 15, 30}, 45, true, true},
+      {{1, 5, 10, 15, 30}, 9, true, false},
+      {{10, 5}, 15, true, true},
+      {{10, 5}, 16, true, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(TovanExtensions::IsListContains(c.list, c.level, c.loop), c.expected)

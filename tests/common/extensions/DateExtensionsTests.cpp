@@ -1,11 +1,10 @@
 // DateExtensions: day counts truncate toward zero, the day of the year carries the developer offset, weeks start on
 // Monday for StartOfWeek and on Sunday for the week number.
-#include "common/extensions/DateExtensions.h"
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
+#include "common/extensions/DateExtensions.h"
 #include "platform/core/Clock.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "tests/support/EngineFixture.h"

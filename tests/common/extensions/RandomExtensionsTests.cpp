@@ -1,13 +1,12 @@
 // RandomExtensions and RotateRandomExtensions: shuffles are uniform permutations, weighted picks follow their
 // weights and log when nothing has weight, rates and random rounding hit their exact ends.
-#include "common/extensions/RandomExtensions.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <map>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "common/extensions/RandomExtensions.h"
 #include "common/extensions/RotateRandomExtensions.h"
 #include "tests/support/EngineFixture.h"
 

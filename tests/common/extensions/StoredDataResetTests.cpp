@@ -1,7 +1,6 @@
-#include "common/extensions/StoredDataReset.h"
-
 #include <gtest/gtest.h>
 
+#include "common/extensions/StoredDataReset.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "tests/support/EngineFixture.h"

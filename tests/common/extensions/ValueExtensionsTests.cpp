@@ -1,11 +1,10 @@
-#include "common/extensions/ValueExtensions.h"
-
-#include <gtest/gtest.h>
-
 #include <limits>
 #include <stdexcept>
 
+#include <gtest/gtest.h>
+
 #include "common/extensions/MaskMapExtensions.h"
+#include "common/extensions/ValueExtensions.h"
 #include "tests/platform/math/MathTestSupport.h"
 
 namespace {

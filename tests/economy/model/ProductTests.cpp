@@ -1,13 +1,12 @@
 // Product: copies never change their source, Multiple rounds toward zero in single precision, the claimed kind
 // test, and the comma-separated text form in both directions.
-#include "economy/model/Product.h"
-
-#include <gtest/gtest.h>
-
 #include <climits>
 #include <stdexcept>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "economy/model/Product.h"
 #include "economy/model/ShopPrice.h"
 #include "economy/model/TovanSerializationExtensions2.h"
 #include "tests/support/EngineFixture.h"
@@ -58,9 +57,8 @@ TEST(Product, StoredAsItsFieldsInOrder) {
   const Product product(Quantity::Diamond, 5, 1, 2, 3);
   EXPECT_EQ(engine::ToJsonText(product), R"({"quantity":1,"amount":5,"parameter":2,"parameter2":3,"index":1})");
   const ShopPrice price(product, ShopStock{4, StockType::Weekly, 1});
-  EXPECT_EQ(engine::ToJsonText(price),
-            R"({"quantity":1,"amount":5,"parameter":2,"parameter2":3,"index":1,)"
-            R"("priceKey":{"key":4,"stockType":5,"stock":1}})");
+  EXPECT_EQ(engine::ToJsonText(price), R"({"quantity":1,"amount":5,"parameter":2,"parameter2":3,"index":1,)"
+                                       R"("priceKey":{"key":4,"stockType":5,"stock":1}})");
   EXPECT_EQ(engine::TryParse<ShopPrice>(engine::ToJsonText(price))->priceKey.stockType, StockType::Weekly);
 }
 

@@ -1,10 +1,10 @@
 // Remote-backed settings: the remote value wins once the service answers and is kept in the store for later runs;
-// before that the store or the default answers; unreadable remote values leave the setting as it was.
-#include <gtest/gtest.h>
-
+// before that the store or the default answers; an unreadable remote value gives the default and is not stored.
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "kernel/settings/PlayerPrefRemote.h"
 #include "kernel/settings/PlayerPrefRemoteArrayInt.h"
@@ -23,8 +23,9 @@ class RemoteSettingsTest : public testkit::EngineFixture {
   /// A kernel whose first fetch ends with `script`; runs until the service has answered.
   void Answer(sdk::FetchScript script) {
     sdk::RemoteConfig::DefaultInstance().ScriptFetch(std::move(script));
-    scene = testkit::KernelScene::Build(
-        [](testkit::KernelScene& s) { s.remote->defaultConfigs2 = {{"levels", std::string("7,8")}}; });
+    scene = testkit::KernelScene::Build([](testkit::KernelScene& s) {
+      s.remote->defaultConfigs2 = {{"levels", std::string("7,8")}};
+    });
     RunFor(2.0f);
   }
 
@@ -81,13 +82,14 @@ TEST_F(RemoteSettingsTest, AFailedFetchFeedsTheScalarsButNotTheLists) {
   EXPECT_EQ(PlayerPrefRemoteString("levels", "").Value(), "7,8");
 }
 
-TEST_F(RemoteSettingsTest, UnreadableRemoteValuesLeaveTheSetting) {
+TEST_F(RemoteSettingsTest, UnreadableRemoteValuesGiveTheDefault) {
   PlayerPrefs::SetInt("gap", 3);
   Answer(sdk::FetchScript::Completed({{"gap", "soon"}, {"on", "maybe"}, {"levels", "2;4"}, {"big", "99999999999"}}));
-  EXPECT_EQ(PlayerPrefRemoteInt("gap", 0).Value(), 3);
+  EXPECT_EQ(PlayerPrefRemoteInt("gap", 0).Value(), 0);
+  EXPECT_EQ(PlayerPrefs::GetInt("gap"), 3) << "the unreadable text is not stored";
   EXPECT_FALSE(PlayerPrefRemoteBool("on", false).Value());
-  EXPECT_EQ(log().Count("gap: the remote value \"soon\" is not an int; the setting keeps its value"), 1);
-  EXPECT_EQ(log().Count("on: the remote value \"maybe\" is not a bool; the setting keeps its value"), 1);
+  EXPECT_EQ(log().Count("gap: the remote value \"soon\" is not an int; the default is used"), 1);
+  EXPECT_EQ(log().Count("on: the remote value \"maybe\" is not a bool; the default is used"), 1);
   EXPECT_EQ(PlayerPrefRemoteArrayInt("levels", {1, 5}).Value(), (std::vector<int>{1, 5}));
   EXPECT_EQ(log().Count("levels: \"2;4\" is not a list of ints, the default is used"), 1);
   EXPECT_EQ(PlayerPrefRemoteInt("big", 0).Value(), 2147483647);

@@ -1,9 +1,9 @@
 // Stored settings: defaults written only when absent, change callbacks only on change, long text read once, and the
 // int-list text with its fallback to the default.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "kernel/settings/PlayerPrefArrayInt.h"
 #include "kernel/settings/PlayerPrefInt.h"

@@ -1,0 +1,100 @@
+// CommandLine: one pass over the arguments, then the checks between options.
+#include "app/host/CommandLine.h"
+
+#include <charconv>
+
+namespace tovan::host {
+namespace {
+
+std::optional<int> ParseInt(std::string_view text) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || stop != end || text.empty()) return std::nullopt;
+  return value;
+}
+
+/// "A-B" or a single level "A"; levels start at 1 and a range never runs backwards.
+std::optional<LevelRange> ParseLevels(std::string_view text) {
+  std::size_t dash = text.find('-');
+  std::optional<int> first = ParseInt(text.substr(0, dash));
+  std::optional<int> last = dash == std::string_view::npos ? first : ParseInt(text.substr(dash + 1));
+  if (!first || !last || *first < 1 || *last < *first) return std::nullopt;
+  return LevelRange{*first, *last};
+}
+
+/// Reads the option's value from the next argument; sets `error` when there is none.
+std::optional<std::string_view> TakeValue(std::span<const std::string_view> arguments, std::size_t& at,
+                                          std::string& error) {
+  if (at + 1 >= arguments.size()) {
+    error = std::string(arguments[at]) + " needs a value";
+    return std::nullopt;
+  }
+  return arguments[++at];
+}
+
+std::string CheckCombinations(const HostOptions& options) {
+  if (options.headless && !options.screenshotPath.empty()) return "--screenshot needs the window: leave out --headless";
+  return {};
+}
+
+}  // namespace
+
+ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
+  ParsedCommandLine parsed;
+  HostOptions& options = parsed.options;
+  std::string& error = parsed.error;
+  for (std::size_t at = 0; at < arguments.size() && error.empty(); ++at) {
+    std::string_view argument = arguments[at];
+    if (argument == "--headless") {
+      options.headless = true;
+    } else if (argument == "--autoplay") {
+      options.autoplay = true;
+    } else if (argument == "--help" || argument == "-h") {
+      options.help = true;
+    } else if (argument == "--frames") {
+      if (auto value = TakeValue(arguments, at, error)) {
+        options.frames = ParseInt(*value);
+        if (!options.frames || *options.frames < 1) error = "--frames needs a whole number of at least 1";
+      }
+    } else if (argument == "--seed") {
+      if (auto value = TakeValue(arguments, at, error)) {
+        options.seed = ParseInt(*value);
+        if (!options.seed) error = "--seed needs a whole number";
+      }
+    } else if (argument == "--levels") {
+      if (auto value = TakeValue(arguments, at, error)) {
+        options.levels = ParseLevels(*value);
+        if (!options.levels) error = "--levels needs a range like 1-10 (levels start at 1)";
+      }
+    } else if (argument == "--screenshot") {
+      if (auto value = TakeValue(arguments, at, error)) options.screenshotPath = *value;
+    } else if (argument == "--data") {
+      if (auto value = TakeValue(arguments, at, error)) {
+        options.dataFolder = *value;
+        if (value->empty()) error = "--data needs a folder";
+      }
+    } else {
+      error = "unknown option " + std::string(argument);
+    }
+  }
+  if (error.empty()) error = CheckCombinations(options);
+  if (error.empty() && !options.screenshotPath.empty() && !options.frames) options.frames = kDefaultScreenshotFrames;
+  return parsed;
+}
+
+std::string UsageText() {
+  return "Usage: tovan [options]\n"
+         "Runs the game in a window, or without one with --headless.\n"
+         "\n"
+         "  --headless         no window: fixed 1/60 s frames as fast as the machine runs\n"
+         "  --frames N         stop after N frames (default: until the game quits or the window closes)\n"
+         "  --screenshot FILE  save the window's picture after the last frame (.png or .bmp; default 60 frames)\n"
+         "  --data DIR         the player's data folder (default: $XDG_DATA_HOME/tovan or ~/.local/share/tovan)\n"
+         "  --seed N           seed the random generator, for a run that can be repeated\n"
+         "  --autoplay         play like a player, through the pointer\n"
+         "  --levels A-B       play levels A to B in order and print one line per level\n"
+         "  --help             show this text\n";
+}
+
+}  // namespace tovan::host

@@ -1,0 +1,54 @@
+// CommandLine: the options of the `tovan` program and their parsing, with the usage text.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace tovan::host {
+
+/// Levels as the player counts them (the first is 1), both ends included.
+struct LevelRange {
+  int first = 1;
+  int last = 1;
+
+  bool operator==(const LevelRange&) const = default;
+};
+
+struct HostOptions {
+  /// No window: fixed frame steps as fast as the machine runs.
+  bool headless = false;
+  /// Stop after this many frames; without it the run lasts until the app quits (or the window closes).
+  std::optional<int> frames;
+  /// Save the window's picture after the last frame (.png, else BMP).
+  std::string screenshotPath;
+  /// The player's data folder; empty: the user's data folder (see DataFolder.h).
+  std::string dataFolder;
+  /// Seeds engine::Random; without it every run draws a fresh seed.
+  std::optional<int> seed;
+  /// Play through the pointer as a player would.
+  bool autoplay = false;
+  /// Play these levels in order through the game's own flow.
+  std::optional<LevelRange> levels;
+  bool help = false;
+
+  /// Whether the run plays levels by itself, which needs the game's scene.
+  bool PlaysLevels() const { return autoplay || levels.has_value(); }
+};
+
+/// Frames a screenshot waits for when no --frames is given: one second at 60 Hz.
+inline constexpr int kDefaultScreenshotFrames = 60;
+
+struct ParsedCommandLine {
+  HostOptions options;
+  /// Why the arguments were refused; empty when they were accepted.
+  std::string error;
+};
+
+/// Parses the arguments after the program's name.
+ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments);
+/// The text --help prints.
+std::string UsageText();
+
+}  // namespace tovan::host

@@ -1,0 +1,39 @@
+// Host: dispatch on the parsed command line.
+#include "app/host/Host.h"
+
+#include <iostream>
+#include <vector>
+
+#include "app/host/CommandLine.h"
+#include "app/host/DesktopHost.h"
+#include "app/host/HeadlessHost.h"
+
+namespace tovan::host {
+
+int RunProgram(std::span<const std::string_view> arguments, const StartScene& scene, std::ostream& out,
+               std::ostream& messages) {
+  ParsedCommandLine parsed = ParseCommandLine(arguments);
+  if (!parsed.error.empty()) {
+    messages << "tovan: " << parsed.error << "\nTry 'tovan --help'.\n";
+    return 2;
+  }
+  const HostOptions& options = parsed.options;
+  if (options.help) {
+    out << UsageText();
+    return 0;
+  }
+  if (options.PlaysLevels()) {
+    // The automatic player drives the game's own board and popups; it arrives with the game's scene.
+    messages << "tovan: --autoplay and --levels are not available yet: they need the game's scene, which this "
+                "build does not have\n";
+    return 2;
+  }
+  return options.headless ? RunHeadless(options, scene, messages) : RunWindow(options, scene, messages);
+}
+
+int Main(int argc, char** argv, const StartScene& scene) {
+  std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+  return RunProgram(arguments, scene, std::cout, std::cerr);
+}
+
+}  // namespace tovan::host

@@ -1,0 +1,20 @@
+// Host: the `tovan` program's entry: the command line, then the window or the headless runner over a start scene.
+#pragma once
+
+#include <ostream>
+#include <span>
+#include <string_view>
+
+#include "app/host/StartScene.h"
+
+namespace tovan::host {
+
+/// Runs the program with the arguments after its name; returns the exit status (2 for a command line it refuses).
+/// Messages for the person at the terminal go to `messages`; --help goes to `out`.
+int RunProgram(std::span<const std::string_view> arguments, const StartScene& scene, std::ostream& out,
+               std::ostream& messages);
+
+/// The same from main's arguments, on stdout and stderr.
+int Main(int argc, char** argv, const StartScene& scene);
+
+}  // namespace tovan::host

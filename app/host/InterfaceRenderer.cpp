@@ -1,0 +1,116 @@
+// InterfaceRenderer: the sorting of canvases, the walk of their elements and the projection of rectangles.
+#include "app/host/InterfaceRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/host/SpriteShade.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ui/RichTextLabel.h"
+
+namespace tovan::host {
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+using engine::ui::Canvas;
+using engine::ui::RenderMode;
+
+/// Overlays are drawn in screen pixels; the others through a camera (none: not drawn).
+bool IsOverlay(const Canvas& canvas) {
+  const Canvas* root = canvas.rootCanvas();
+  return root->renderMode == RenderMode::ScreenSpaceOverlay ||
+         (root->renderMode == RenderMode::ScreenSpaceCamera && !root->worldCamera);
+}
+
+Vector2 ToScreen(Vector3 world, const engine::Camera* camera) {
+  Vector3 screen = camera ? camera->WorldToScreenPoint(world) : world;
+  return {screen.x, screen.y};
+}
+
+/// The part of the local rectangle a filled image shows; radial fills stand in as vertical ones from the bottom.
+engine::Rect FilledPart(const engine::ui::Image& image, engine::Rect local) {
+  if (image.type != engine::ui::ImageType::Filled) return local;
+  bool horizontal = image.fillMethod == engine::ui::FillMethod::Horizontal;
+  bool radial = !horizontal && image.fillMethod != engine::ui::FillMethod::Vertical;
+  // Origin 1 fills from the right (horizontal) or the top (vertical).
+  bool fromFar = !radial && image.fillOrigin == 1;
+  float& start = horizontal ? local.x : local.y;
+  float& size = horizontal ? local.width : local.height;
+  if (fromFar) start += size * (1.0f - image.fillAmount());
+  size *= image.fillAmount();
+  return local;
+}
+
+TextPlacement PlacementOf(engine::ui::TextAnchor anchor) {
+  int value = static_cast<int>(anchor);
+  return {value % 3, value / 3};
+}
+
+}  // namespace
+
+void InterfaceRenderer::Draw() {
+  _canvases.clear();
+  for (Canvas* canvas : Canvas::allCanvases()) {
+    if (canvas->sortingCanvas() == canvas) _canvases.push_back(canvas);
+  }
+  std::stable_sort(_canvases.begin(), _canvases.end(), [](const Canvas* a, const Canvas* b) {
+    if (IsOverlay(*a) != IsOverlay(*b)) return IsOverlay(*b);
+    return a->sortingOrder < b->sortingOrder;
+  });
+  for (const Canvas* canvas : _canvases) DrawCanvas(*canvas);
+  _text.EndFrame();
+}
+
+void InterfaceRenderer::DrawCanvas(const Canvas& canvas) {
+  const engine::Camera* camera = IsOverlay(canvas) ? nullptr : canvas.eventCamera();
+  if (!IsOverlay(canvas) && !camera) return;
+  DrawElement(*canvas.gameObject(), canvas, camera);
+}
+
+void InterfaceRenderer::DrawElement(const engine::GameObject& element, const Canvas& sorting,
+                                    const engine::Camera* camera) {
+  if (!element.activeInHierarchy()) return;
+  // A nested canvas that sorts itself is drawn in its own turn.
+  const Canvas* own = Canvas::Of(&element);
+  if (own && own != &sorting && own->gameObject() == &element && own->sortingCanvas() == own) return;
+  if (const engine::ui::RectTransform* area = engine::ui::RectTransform::Of(&element)) {
+    for (const auto& component : element.components()) {
+      auto* graphic = dynamic_cast<const engine::ui::Graphic*>(component.get());
+      if (!graphic || !graphic->enabled()) continue;
+      if (auto* image = dynamic_cast<const engine::ui::Image*>(graphic)) DrawImage(*image, *area, camera);
+      if (auto* text = dynamic_cast<const engine::ui::TextGraphic*>(graphic)) DrawText(*text, *area, camera);
+    }
+  }
+  for (const auto& child : element.children()) DrawElement(*child, sorting, camera);
+}
+
+void InterfaceRenderer::DrawImage(const engine::ui::Image& image, const engine::ui::RectTransform& area,
+                                  const engine::Camera* camera) {
+  engine::Rect part = FilledPart(image, area.rect());
+  const Vector3 corners[] = {{part.xMin(), part.yMin(), 0.0f},
+                             {part.xMax(), part.yMin(), 0.0f},
+                             {part.xMax(), part.yMax(), 0.0f},
+                             {part.xMin(), part.yMax(), 0.0f}};
+  _points.clear();
+  for (Vector3 corner : corners) _points.push_back(ToScreen(area.TransformPoint(corner), camera));
+  _painter.FillConvex(_points, image.drawnColor() * SpriteShade(image.spriteName()));
+}
+
+void InterfaceRenderer::DrawText(const engine::ui::TextGraphic& text, const engine::ui::RectTransform& area,
+                                 const engine::Camera* camera) {
+  auto* rich = dynamic_cast<const engine::ui::RichTextLabel*>(&text);
+  const std::string shown = rich ? rich->parsedText() : text.text();
+  engine::Rect local = area.rect();
+  Vector2 low = ToScreen(area.TransformPoint(Vector3(local.xMin(), local.yMin(), 0.0f)), camera);
+  Vector2 high = ToScreen(area.TransformPoint(Vector3(local.xMax(), local.yMax(), 0.0f)), camera);
+  // Pixels one canvas unit covers here: the scaler's factor and every scale above the text.
+  Vector2 unit = ToScreen(area.TransformPoint(Vector3(0.0f, 1.0f, 0.0f)), camera) -
+                 ToScreen(area.TransformPoint(Vector3::zero()), camera);
+  int pixelSize = static_cast<int>(std::lround(static_cast<float>(text.fontSize()) * unit.magnitude()));
+  engine::Rect box = engine::Rect::MinMaxRect(std::min(low.x, high.x), std::min(low.y, high.y), std::max(low.x, high.x),
+                                              std::max(low.y, high.y));
+  _text.Draw(shown, pixelSize, box, PlacementOf(text.alignment()), text.drawnColor());
+}
+
+}  // namespace tovan::host

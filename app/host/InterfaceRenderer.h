@@ -1,0 +1,47 @@
+// InterfaceRenderer: the canvases over the world: images as coloured rectangles, texts in DejaVu Sans.
+#pragma once
+
+#include <vector>
+
+#include "app/host/Painter.h"
+#include "app/host/TextPainter.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/TextGraphic.h"
+
+namespace tovan::host {
+
+/// What is drawn, and how:
+/// - canvases that sort themselves (roots, and nested ones that override sorting) in turn: camera and world
+///   canvases first, overlays last, each kind by sorting order, then creation order; a canvas draws its elements
+///   depth-first, parents under children, earlier siblings under later ones;
+/// - an enabled Image on an active object is its rectangle in its drawn colour (the canvas groups' alpha included),
+///   times its sprite's shade when it has a sprite; a Filled image of the horizontal or vertical kind only up to its
+///   fill amount (radial fills show as a vertical fill of the same amount);
+/// - an enabled Text or RichTextLabel (its markup removed) is wrapped to its rectangle's width and placed by its
+///   alignment, at its font size times the pixels one canvas unit covers there (the canvas scaler's factor on a
+///   scaled overlay);
+/// - overlays place their elements in screen pixels; other canvases go through their event camera.
+/// Rotated rectangles are drawn turned, texts upright within the rectangle's screen box.
+class InterfaceRenderer {
+ public:
+  explicit InterfaceRenderer(Painter& painter) : _painter(painter), _text(painter) {}
+
+  void Draw();
+
+ private:
+  void DrawCanvas(const engine::ui::Canvas& canvas);
+  void DrawElement(const engine::GameObject& element, const engine::ui::Canvas& sorting, const engine::Camera* camera);
+  void DrawImage(const engine::ui::Image& image, const engine::ui::RectTransform& area, const engine::Camera* camera);
+  void DrawText(const engine::ui::TextGraphic& text, const engine::ui::RectTransform& area,
+                const engine::Camera* camera);
+
+  Painter& _painter;
+  TextPainter _text;
+  std::vector<engine::ui::Canvas*> _canvases;
+  std::vector<engine::Vector2> _points;
+};
+
+}  // namespace tovan::host

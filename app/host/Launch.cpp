@@ -1,0 +1,67 @@
+// Launch: start-up in the order an engine follows (clean state, storage, random, screen, world, first scene).
+#include "app/host/Launch.h"
+
+#include <filesystem>
+#include <random>
+
+#include "platform/core/Random.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Device.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Statics.h"
+
+namespace tovan::host {
+namespace {
+
+std::string ChosenFolder(const HostOptions& options) {
+  if (options.dataFolder.empty()) return DefaultDataFolder();
+  std::error_code error;
+  std::filesystem::path absolute = std::filesystem::absolute(options.dataFolder, error);
+  return error ? options.dataFolder : absolute.lexically_normal().string();
+}
+
+int ChosenSeed(const HostOptions& options) {
+  if (options.seed) return *options.seed;
+  return static_cast<int>(std::random_device{}());
+}
+
+}  // namespace
+
+Launch::Launch(const HostOptions& options, const StartScene& scene, engine::Vector2Int screenPixels,
+               std::ostream& messages)
+    : _dataFolder(), _seed(ChosenSeed(options)) {
+  engine::Statics::ResetAll();
+  engine::Application::Reset();
+  _dataFolder = PrepareDataFolder(ChosenFolder(options));
+  if (!_dataFolder.usable) {
+    messages << "tovan: cannot use the data folder " << _dataFolder.path << " (" << _dataFolder.problem
+             << "); the game runs on memory and saves nothing this run\n";
+  }
+  // Set even when unusable: saves then fail with a logged error instead of landing somewhere unexpected.
+  engine::Application::SetPersistentDataPath(_dataFolder.path);
+  engine::Random::InitState(_seed);
+  engine::Screen::SetResolution(screenPixels.x, screenPixels.y);
+  _world = std::make_unique<engine::World>();
+  engine::SceneManager::RegisterScene(scene.name, scene.build);
+  engine::SceneManager::LoadScene(scene.name);
+}
+
+Launch::~Launch() {
+  Leave();
+  _world.reset();
+  engine::Statics::ResetAll();
+}
+
+void Launch::Step(float unscaledSeconds) { _world->Step(unscaledSeconds); }
+
+bool Launch::QuitRequested() const { return engine::Application::quitRequested(); }
+
+void Launch::Leave() {
+  if (!engine::Application::isPaused()) engine::Application::Leave();
+}
+
+void Launch::Return() {
+  if (engine::Application::isPaused()) engine::Application::Return();
+}
+
+}  // namespace tovan::host

@@ -1,0 +1,131 @@
+// WorldRenderer: footprints of renderers projected through the main camera, and sampled road splines.
+#include "app/host/WorldRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "app/host/SceneWalk.h"
+#include "app/host/SpriteShade.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/physics/LayerMask.h"
+#include "platform/engine/render/MeshRenderer.h"
+#include "platform/engine/render/SortingLayer.h"
+#include "platform/engine/render/SpriteRenderer.h"
+
+namespace tovan::host {
+namespace {
+
+using engine::Color;
+using engine::Vector2;
+using engine::Vector3;
+
+/// A flat rectangle in an object's local space: its centre, the half side towards its right and towards its front.
+struct Footprint {
+  Vector3 centre;
+  Vector3 across;
+  Vector3 ahead;
+
+  /// The point at (s, t) in units of the half sides: (1, 1) is the front right corner.
+  Vector3 At(Vector2 st) const { return centre + across * st.x + ahead * st.y; }
+};
+
+constexpr Vector2 kQuad[] = {{-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}};
+constexpr Vector2 kHeading[] = {{0.0f, 0.9f}, {0.45f, 0.3f}, {-0.45f, 0.3f}};
+/// World units between road samples.
+constexpr float kRoadStep = 0.2f;
+constexpr float kRoadWidthPixels = 4.0f;
+
+std::optional<Footprint> FootprintOf(const engine::Renderer& renderer) {
+  if (auto* mesh = dynamic_cast<const engine::MeshRenderer*>(&renderer)) {
+    const engine::Bounds& box = mesh->localBounds;
+    return Footprint{
+        {box.center.x, box.max().y, box.center.z}, {box.extents.x, 0.0f, 0.0f}, {0.0f, 0.0f, box.extents.z}};
+  }
+  if (auto* sprite = dynamic_cast<const engine::SpriteRenderer*>(&renderer)) {
+    // The drawn size as SpriteRenderer::bounds takes it: the set size unless Simple, else the sprite's own.
+    Vector2 size = sprite->drawMode != engine::SpriteDrawMode::Simple ? sprite->size
+                   : sprite->sprite                                   ? sprite->sprite->size()
+                                                                      : Vector2::zero();
+    Vector2 half = size * 0.5f;
+    return Footprint{Vector3::zero(), {half.x, 0.0f, 0.0f}, {0.0f, half.y, 0.0f}};
+  }
+  return std::nullopt;
+}
+
+Color ColorOf(const engine::Renderer& renderer) {
+  Color material = renderer.sharedMaterial ? renderer.sharedMaterial->color() : Color::white();
+  auto* sprite = dynamic_cast<const engine::SpriteRenderer*>(&renderer);
+  if (!sprite) return material;
+  return sprite->color * material * SpriteShade(sprite->sprite ? sprite->sprite->name() : "");
+}
+
+bool IsVehicle(const engine::Renderer& renderer) {
+  return renderer.gameObject()->layer() == engine::LayerMask::NameToLayer("vehicle");
+}
+
+/// Screen pixels of the footprint's points at `shape`; false when one lies behind the camera's near plane.
+bool Project(const Footprint& footprint, const engine::Transform& placement, const engine::Camera& camera,
+             std::span<const Vector2> shape, std::vector<Vector2>& pixels) {
+  pixels.clear();
+  for (Vector2 st : shape) {
+    Vector3 screen = camera.WorldToScreenPoint(placement.TransformPoint(footprint.At(st)));
+    if (screen.z < camera.nearClipPlane) return false;
+    pixels.emplace_back(screen.x, screen.y);
+  }
+  return true;
+}
+
+}  // namespace
+
+void WorldRenderer::Draw(engine::World& world) {
+  engine::Camera* camera = engine::Camera::main();
+  _painter.Clear(camera ? camera->backgroundColor : Color::black());
+  if (!camera) return;
+  _roads.clear();
+  CollectActive(world, _roads);
+  for (spline::SplineContainer* road : _roads) DrawRoad(*road, *camera);
+  _renderers.clear();
+  CollectActive(world, _renderers);
+  _queue.clear();
+  for (engine::Renderer* renderer : _renderers) {
+    _queue.push_back({renderer, engine::SortingLayer::GetLayerValueFromName(renderer->sortingLayerName),
+                      renderer->sortingOrder, camera->WorldToScreenPoint(renderer->bounds().center).z});
+  }
+  std::stable_sort(_queue.begin(), _queue.end(), [](const Queued& a, const Queued& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    return a.depth > b.depth;
+  });
+  for (const Queued& queued : _queue) DrawRenderer(*queued.renderer, *camera);
+}
+
+void WorldRenderer::DrawRoad(const spline::SplineContainer& road, const engine::Camera& camera) {
+  for (int index = 0; index < road.SplineCount(); ++index) {
+    if (road.GetSpline(index).Count() < 2) continue;
+    float length = road.CalculateLength(index);
+    int segments = std::clamp(static_cast<int>(std::ceil(length / kRoadStep)), 8, 512);
+    std::optional<Vector2> previous;
+    for (int step = 0; step <= segments; ++step) {
+      Vector3 screen = camera.WorldToScreenPoint(road.EvaluatePosition(index, static_cast<float>(step) / segments));
+      std::optional<Vector2> point;
+      if (screen.z >= camera.nearClipPlane) point = Vector2(screen.x, screen.y);
+      if (previous && point) _painter.Line(*previous, *point, kRoadWidthPixels, kRoadColor);
+      previous = point;
+    }
+  }
+}
+
+void WorldRenderer::DrawRenderer(const engine::Renderer& renderer, const engine::Camera& camera) {
+  std::optional<Footprint> footprint = FootprintOf(renderer);
+  if (!footprint) return;
+  const engine::Transform& placement = *renderer.transform();
+  Color color = ColorOf(renderer);
+  if (!Project(*footprint, placement, camera, kQuad, _points)) return;
+  _painter.FillConvex(_points, color);
+  if (IsVehicle(renderer) && Project(*footprint, placement, camera, kHeading, _points)) {
+    _painter.FillConvex(_points, color.grayscale() > 0.5f ? Color(0.08f, 0.08f, 0.08f) : Color(0.95f, 0.95f, 0.95f));
+  }
+}
+
+}  // namespace tovan::host

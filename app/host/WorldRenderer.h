@@ -1,0 +1,53 @@
+// WorldRenderer: the world as the main camera sees it, flat: roads as polylines, then every renderer as a coloured,
+// turned quad.
+#pragma once
+
+#include <vector>
+
+#include "app/host/Painter.h"
+#include "platform/engine/World.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/render/Renderer.h"
+#include "platform/spline/SplineContainer.h"
+
+namespace tovan::host {
+
+/// What is drawn, and how:
+/// - the whole picture is cleared to the main camera's background colour (black without a main camera, and then
+///   nothing else is drawn);
+/// - every spline of every enabled SplineContainer is a 4-pixel polyline in road grey, under everything else;
+/// - every enabled MeshRenderer is the top face of its local box, and every SpriteRenderer its rectangle (in the
+///   object's x-y plane), placed by the object's transform, in the material's colour (a sprite: its colour times
+///   the material's and its sprite's shade);
+/// - a renderer whose own object is on the layer named "vehicle" gets a heading mark at its front (a mesh's +z
+///   side, a sprite's top edge): a chevron in black or white, whichever stands out;
+/// - renderers draw by sorting layer, then sorting order, then farthest from the camera first.
+/// A renderer with a corner behind the camera's near plane is left out.
+class WorldRenderer {
+ public:
+  explicit WorldRenderer(Painter& painter) : _painter(painter) {}
+
+  void Draw(engine::World& world);
+
+  /// The grey of the road polylines.
+  static constexpr engine::Color kRoadColor{0.32f, 0.33f, 0.36f, 1.0f};
+
+ private:
+  struct Queued {
+    engine::Renderer* renderer;
+    int layer;
+    int order;
+    float depth;
+  };
+
+  void DrawRoad(const spline::SplineContainer& road, const engine::Camera& camera);
+  void DrawRenderer(const engine::Renderer& renderer, const engine::Camera& camera);
+
+  Painter& _painter;
+  std::vector<engine::Renderer*> _renderers;
+  std::vector<spline::SplineContainer*> _roads;
+  std::vector<Queued> _queue;
+  std::vector<engine::Vector2> _points;
+};
+
+}  // namespace tovan::host

@@ -1,0 +1,55 @@
+// The `tovan` program as a person runs it: the headless host with the stand-in scene, the command lines it refuses,
+// and a clear message where no window can open.
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "tests/app/host/ProgramRun.h"
+#include "tests/app/host/TemporaryFolder.h"
+
+namespace tovan::host {
+namespace {
+
+using testing::ProgramRun;
+
+TEST(Program, RunsHeadlessOverItsDataFolderWithTheGivenSeed) {
+  testing::TemporaryFolder folder;
+  std::string data = folder / "player/data";
+  ProgramRun run = ProgramRun::Of({"--headless", "--frames", "30", "--data", data, "--seed", "5"});
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("tovan: headless, data folder " + data + ", seed 5"), std::string::npos) << run.output;
+  EXPECT_TRUE(std::filesystem::is_directory(data));
+}
+
+TEST(Program, RefusesWhatItCannotDoWithAClearMessage) {
+  struct Case {
+    std::vector<std::string> arguments;
+    int status;
+    std::string says;
+  };
+  const Case cases[] = {
+      {{"--headless", "--autoplay", "--levels", "1-10"}, 2, "--autoplay and --levels are not available yet"},
+      {{"--levels", "1-3"}, 2, "--autoplay and --levels are not available yet"},
+      {{"--frames", "none"}, 2, "tovan: --frames needs a whole number of at least 1\nTry 'tovan --help'."},
+      {{"--bogus"}, 2, "tovan: unknown option --bogus"},
+      {{"--help"}, 0, "Usage: tovan [options]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.arguments));
+    ProgramRun run = ProgramRun::Of(c.arguments);
+    EXPECT_EQ(run.status, c.status) << run.output;
+    EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+  }
+}
+
+TEST(Program, WithoutADisplaySaysSoAndPointsToTheHeadlessHost) {
+  testing::TemporaryFolder folder;
+  ProgramRun run = ProgramRun::Of({"--frames", "1", "--data", folder / "data"},
+                                  {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=x11"});
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_NE(run.output.find("tovan: cannot open a window ("), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("where there is no display, run tovan --headless"), std::string::npos) << run.output;
+}
+
+}  // namespace
+}  // namespace tovan::host

@@ -1,0 +1,8 @@
+# The host programs' suite: it drives the host library in-process and runs the real program, which must be built
+# first. Its tests start an X server, so each has a time limit.
+if(TARGET tovan_host)
+  target_link_libraries(${exe} PRIVATE tovan_host)
+  target_compile_definitions(${exe} PRIVATE TOVAN_PROGRAM="$<TARGET_FILE:tovan_program>")
+  add_dependencies(${exe} tovan_program)
+endif()
+set(suite_properties TIMEOUT 120)

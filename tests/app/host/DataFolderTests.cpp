@@ -1,0 +1,73 @@
+// The player's data folder: the XDG rule for the default, and the preparation that tells an unusable folder.
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "app/host/DataFolder.h"
+#include "tests/app/host/TemporaryFolder.h"
+
+namespace tovan::host {
+namespace {
+
+TEST(DataFolder, DefaultFollowsTheXdgRule) {
+  struct Case {
+    const char* xdgDataHome;
+    const char* home;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"/srv/data", "/home/ada", "/srv/data/tovan"},
+      {nullptr, "/home/ada", "/home/ada/.local/share/tovan"},
+      {"", "/home/ada", "/home/ada/.local/share/tovan"},
+      // A relative XDG_DATA_HOME is invalid and ignored.
+      {"data", "/home/ada", "/home/ada/.local/share/tovan"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.xdgDataHome ? c.xdgDataHome : "(unset)");
+    EXPECT_EQ(DefaultDataFolder(c.xdgDataHome, c.home), c.expected);
+  }
+}
+
+TEST(DataFolder, WithoutHomeTheAccountsHomeFolderIsUsed) {
+  std::string folder = DefaultDataFolder(nullptr, nullptr);
+  EXPECT_EQ(folder, DefaultDataFolder(nullptr, ""));
+  EXPECT_TRUE(folder.ends_with("/.local/share/tovan")) << folder;
+  EXPECT_NE(folder, "/.local/share/tovan");
+}
+
+TEST(DataFolder, PreparingCreatesNestedFoldersAndLeavesNoProbeBehind) {
+  testing::TemporaryFolder temporary;
+  std::string nested = temporary / "a/b/c";
+  DataFolder folder = PrepareDataFolder(nested);
+  EXPECT_TRUE(folder.usable) << folder.problem;
+  EXPECT_EQ(folder.problem, "");
+  EXPECT_TRUE(std::filesystem::is_directory(nested));
+  EXPECT_TRUE(std::filesystem::is_empty(nested));
+  // An existing folder with files in it is fine too, and its files stay.
+  std::ofstream(nested + "/ReactivePlayerData.json") << "{}";
+  EXPECT_TRUE(PrepareDataFolder(nested).usable);
+  EXPECT_TRUE(std::filesystem::exists(nested + "/ReactivePlayerData.json"));
+}
+
+TEST(DataFolder, AFolderThatCannotBeMadeIsReportedWithTheReason) {
+  testing::TemporaryFolder temporary;
+  std::ofstream(temporary / "file") << "not a folder";
+  struct Case {
+    std::string path;
+    std::string problem;
+  };
+  const Case cases[] = {
+      {temporary / "file/data", "Not a directory"},
+      {temporary / "file", "Not a directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    DataFolder folder = PrepareDataFolder(c.path);
+    EXPECT_FALSE(folder.usable);
+    EXPECT_EQ(folder.path, c.path);
+    EXPECT_EQ(folder.problem, c.problem);
+  }
+}
+
+}  // namespace
+}  // namespace tovan::host

@@ -1,0 +1,152 @@
+// The headless host: fixed frames as fast as it can, the data folder and the seed it is given, and an end that
+// leaves the app as a phone would, whether the frames run out, the game quits or the process is interrupted.
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "app/host/HeadlessHost.h"
+#include "platform/engine/Application.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "tests/app/host/HostProbe.h"
+#include "tests/app/host/TemporaryFolder.h"
+
+namespace tovan::host {
+namespace {
+
+using testing::ProbeRecord;
+using testing::ProbeScene;
+
+class HeadlessHost : public ::testing::Test {
+ protected:
+  /// Runs the headless host with `options` (the data folder defaults to the test's own) over `scene`.
+  int Run(HostOptions options, const StartScene& scene) {
+    options.headless = true;
+    if (options.dataFolder.empty()) options.dataFolder = _folder / "data";
+    return RunHeadless(options, scene, _messages);
+  }
+  static HostOptions Frames(int frames) {
+    HostOptions options;
+    options.frames = frames;
+    return options;
+  }
+
+  testing::TemporaryFolder _folder;
+  std::ostringstream _messages;
+};
+
+TEST_F(HeadlessHost, StepsTheGivenFramesAtOneSixtiethOfASecond) {
+  ProbeRecord record;
+  EXPECT_EQ(Run(Frames(10), ProbeScene(record)), 0);
+  // The scene loads at the end of the first frame, as an engine opens its first scene; it updates from the second.
+  EXPECT_EQ(record.updates, 9);
+  ASSERT_EQ(record.deltas.size(), 9u);
+  for (float delta : record.deltas) EXPECT_EQ(delta, 1.0f / 60.0f);
+}
+
+TEST_F(HeadlessHost, EndsAsAPhoneAppIsLeftThenQuit) {
+  ProbeRecord record;
+  Run(Frames(3), ProbeScene(record));
+  EXPECT_EQ(record.events, (std::vector<std::string>{"unfocus", "pause", "destroy"}));
+}
+
+TEST_F(HeadlessHost, StopsWhenTheGameQuits) {
+  ProbeRecord record;
+  auto quitAtFifth = [](int update) {
+    if (update == 5) engine::Application::Quit();
+  };
+  EXPECT_EQ(Run(Frames(100), ProbeScene(record, quitAtFifth)), 0);
+  EXPECT_EQ(record.updates, 5);
+  EXPECT_EQ(record.events, (std::vector<std::string>{"unfocus", "pause", "destroy"}));
+}
+
+TEST_F(HeadlessHost, AnInterruptEndsTheRunAfterItsFrameWithTheGameSaved) {
+  ProbeRecord record;
+  auto interruptAtThird = [](int update) {
+    if (update == 3) std::raise(SIGINT);
+  };
+  // Without --frames the run would never end by itself.
+  EXPECT_EQ(Run(HostOptions{}, ProbeScene(record, interruptAtThird)), 128 + SIGINT);
+  EXPECT_EQ(record.updates, 3);
+  EXPECT_EQ(record.events, (std::vector<std::string>{"unfocus", "pause", "destroy"}));
+  // The handler is gone with the run: a later SIGINT would end the process as usual.
+  struct sigaction now {};
+  sigaction(SIGINT, nullptr, &now);
+  EXPECT_EQ(now.sa_handler, SIG_DFL);
+}
+
+TEST_F(HeadlessHost, CreatesTheDataFolderAndKeepsThePlayersFilesThere) {
+  ProbeRecord record;
+  std::string folder = _folder / "nested/tovan";
+  HostOptions options = Frames(3);
+  options.dataFolder = folder;
+  auto remember = [](int update) {
+    if (update == 1) engine::PlayerPrefs::SetInt("level", 7);
+  };
+  EXPECT_EQ(Run(options, ProbeScene(record, remember)), 0);
+  EXPECT_EQ(record.dataPath, folder);
+  EXPECT_TRUE(std::filesystem::exists(folder + "/prefs.db"));
+  EXPECT_NE(_messages.str().find("data folder " + folder), std::string::npos) << _messages.str();
+
+  // The next run over the same folder reads what the first one stored.
+  int level = 0;
+  auto recall = [&level](int update) {
+    if (update == 1) level = engine::PlayerPrefs::GetInt("level");
+  };
+  ProbeRecord second;
+  Run(options, ProbeScene(second, recall));
+  EXPECT_EQ(level, 7);
+}
+
+TEST_F(HeadlessHost, ARelativeDataFolderIsTakenFromTheWorkingFolder) {
+  ProbeRecord record;
+  std::filesystem::path working = std::filesystem::current_path();
+  std::filesystem::current_path(_folder.path());
+  HostOptions options = Frames(2);
+  options.dataFolder = "./saves/../saves";
+  Run(options, ProbeScene(record));
+  std::filesystem::current_path(working);
+  EXPECT_EQ(record.dataPath, (_folder.path() / "saves").string());
+}
+
+TEST_F(HeadlessHost, AnUnusableDataFolderIsToldAndTheGameRunsOnMemory) {
+  std::ofstream(_folder / "file") << "in the way";
+  std::string folder = _folder / "file/tovan";
+  HostOptions options = Frames(4);
+  options.dataFolder = folder;
+  ProbeRecord record;
+  int readBack = 0;
+  auto useMemory = [&readBack](int update) {
+    if (update == 1) engine::PlayerPrefs::SetInt("level", 3);
+    if (update == 2) readBack = engine::PlayerPrefs::GetInt("level");
+  };
+  EXPECT_EQ(Run(options, ProbeScene(record, useMemory)), 0);
+  EXPECT_NE(_messages.str().find("tovan: cannot use the data folder " + folder +
+                                 " (Not a directory); the game runs on memory and saves nothing this run"),
+            std::string::npos)
+      << _messages.str();
+  EXPECT_EQ(record.updates, 3);
+  EXPECT_EQ(readBack, 3);
+}
+
+TEST_F(HeadlessHost, TheSeedFixesTheRandomGenerator) {
+  auto drawsWith = [this](std::optional<int> seed) {
+    ProbeRecord record;
+    HostOptions options = Frames(2);
+    options.seed = seed;
+    Run(options, ProbeScene(record));
+    return record.draws;
+  };
+  std::vector<int> first = drawsWith(42);
+  EXPECT_EQ(first.size(), 3u);
+  EXPECT_EQ(drawsWith(42), first);
+  EXPECT_NE(drawsWith(43), first);
+  EXPECT_NE(_messages.str().find("seed 42"), std::string::npos) << _messages.str();
+  // Without a seed, runs differ (three draws below a million agreeing by chance is out of the question).
+  EXPECT_NE(drawsWith(std::nullopt), drawsWith(std::nullopt));
+}
+
+}  // namespace
+}  // namespace tovan::host

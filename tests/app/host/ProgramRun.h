@@ -1,0 +1,44 @@
+// ProgramRun: runs the built `tovan` program with arguments and extra environment, under a time limit, and keeps
+// its exit status and everything it printed.
+#pragma once
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+#include "tests/app/host/TemporaryFolder.h"
+
+namespace tovan::host::testing {
+
+struct ProgramRun {
+  int status = -1;
+  /// Standard output and standard error together.
+  std::string output;
+
+  /// `environment` holds NAME=value settings; "-u NAME" entries unset a variable.
+  static ProgramRun Of(const std::vector<std::string>& arguments, const std::vector<std::string>& environment = {}) {
+    TemporaryFolder folder;
+    std::string command = "timeout 60 env";
+    for (const std::string& setting : environment) command += " " + Quoted(setting);
+    command += " " + Quoted(TOVAN_PROGRAM);
+    for (const std::string& argument : arguments) command += " " + Quoted(argument);
+    std::string log = folder / "output";
+    command += " > " + Quoted(log) + " 2>&1";
+    ProgramRun run;
+    int raw = std::system(command.c_str());
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::ostringstream text;
+    text << std::ifstream(log).rdbuf();
+    run.output = text.str();
+    return run;
+  }
+
+ private:
+  /// Single quotes for the shell; the tests' own arguments never need more.
+  static std::string Quoted(const std::string& text) { return "'" + text + "'"; }
+};
+
+}  // namespace tovan::host::testing

@@ -1,0 +1,392 @@
+// The desktop window under a private X server: what it draws of a small board scene and its interface, where, and
+// in which colours; pointer events reaching the engine; and closing the window leaving the app.
+#include <cstdlib>
+#include <memory>
+#include <span>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "app/host/DesktopHost.h"
+#include "app/host/SpriteShade.h"
+#include "app/host/WorldRenderer.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Device.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/physics/LayerMask.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/render/MeshRenderer.h"
+#include "platform/engine/render/SpriteRenderer.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/CanvasScaler.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/math/Vector2Int.h"
+#include "platform/spline/SplineContainer.h"
+#include "tests/app/host/HostProbe.h"
+#include "tests/app/host/Picture.h"
+#include "tests/app/host/ProgramRun.h"
+#include "tests/app/host/TemporaryFolder.h"
+#include "tests/app/host/XServer.h"
+
+namespace tovan::host {
+namespace {
+
+using engine::Color;
+using engine::Vector2;
+using engine::Vector3;
+using testing::Picture;
+using testing::ProbeRecord;
+using testing::Rgb;
+
+constexpr Color kBackground{0.1f, 0.1f, 0.2f};
+constexpr Color kRed{0.9f, 0.1f, 0.1f};
+constexpr Color kGreen{0.1f, 0.8f, 0.2f};
+constexpr Color kYellow{1.0f, 0.8f, 0.0f};
+
+class WindowHost : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { _server = std::make_unique<testing::XServer>(); }
+  static void TearDownTestSuite() { _server.reset(); }
+
+  void SetUp() override {
+    std::string display = _server->display();
+    if (!_server->running()) {
+      const char* existing = std::getenv("DISPLAY");
+      if (!existing || !*existing) GTEST_SKIP() << "no X server can be started: " << _server->problem();
+      display = existing;
+    }
+    setenv("DISPLAY", display.c_str(), 1);
+    // SDL's own software renderer: exact colours whatever GL driver the machine has.
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+  }
+  void TearDown() override {
+    for (const char* name : {"SDL_VIDEODRIVER", "SDL_RENDER_DRIVER", "SDL_FRAMEBUFFER_ACCELERATION"}) unsetenv(name);
+  }
+
+  int Run(HostOptions options, const StartScene& scene) {
+    options.dataFolder = _folder / "data";
+    return RunWindow(options, scene, _messages);
+  }
+  /// Runs `scene` for `frames` frames and reads back the screenshot taken after the last one.
+  Picture Shoot(const StartScene& scene, int frames = 3) {
+    HostOptions options;
+    options.screenshotPath = _folder / "shot.bmp";
+    options.frames = frames;
+    EXPECT_EQ(Run(options, scene), 0) << _messages.str();
+    return Picture::LoadBmp(options.screenshotPath);
+  }
+
+  static inline std::unique_ptr<testing::XServer> _server;
+  testing::TemporaryFolder _folder;
+  std::ostringstream _messages;
+};
+
+// The board scene: an orthographic camera 5 units high above the origin looking down, so on the default 540x960
+// window one unit is 96 pixels, x = 0 is column 270 and z = 0 is row 480 (rows from the top).
+constexpr int Column(float x) { return static_cast<int>(270.0f + x * 96.0f); }
+constexpr int Row(float z) { return static_cast<int>(480.0f - z * 96.0f); }
+
+engine::MeshRenderer* AddBox(const char* name, Vector3 position, float side, float turnDegrees, Color color) {
+  engine::GameObject* box = engine::GameObject::Create(name);
+  box->transform()->SetPosition(position);
+  box->transform()->SetEulerAngles(Vector3(0.0f, turnDegrees, 0.0f));
+  box->transform()->SetLocalScale(Vector3(side, 1.0f, side));
+  auto* renderer = box->AddComponent<engine::MeshRenderer>();
+  renderer->sharedMaterial = std::make_shared<engine::Material>();
+  renderer->sharedMaterial->SetColor(color);
+  return renderer;
+}
+
+engine::ui::RectTransform* AddElement(const char* name, engine::Transform* canvas, Vector2 position, Vector2 size) {
+  engine::ui::RectTransform* element = engine::ui::RectTransform::Create(name, canvas);
+  element->SetSizeDelta(size);
+  element->SetAnchoredPosition(position);
+  return element;
+}
+
+void BuildBoard() {
+  engine::GameObject* eye = engine::GameObject::Create("Main Camera");
+  eye->SetTag("MainCamera");
+  eye->transform()->SetPosition(Vector3(0.0f, 10.0f, 0.0f));
+  eye->transform()->SetEulerAngles(Vector3(90.0f, 0.0f, 0.0f));
+  auto* camera = eye->AddComponent<engine::Camera>();
+  camera->orthographic = true;
+  camera->orthographicSize = 5.0f;
+  camera->backgroundColor = kBackground;
+
+  AddBox("Red", Vector3(-1.5f, 0.0f, 2.5f), 1.2f, 0.0f, kRed);
+  // Turned 45 degrees, and a vehicle: it carries a heading mark towards its front, right and up on the screen.
+  engine::LayerMask::SetLayerName(8, "vehicle");
+  AddBox("Green", Vector3(1.5f, 0.0f, -2.5f), 1.6f, 45.0f, kGreen)->gameObject()->SetLayer(8);
+
+  auto* road = engine::GameObject::Create("Road")->AddComponent<spline::SplineContainer>();
+  road->Spline().Add(spline::BezierKnot(Vector3(-2.5f, 0.0f, 0.0f)));
+  road->Spline().Add(spline::BezierKnot(Vector3(2.5f, 0.0f, 0.0f)));
+
+  // The interface is laid out for 1080x1920 and scaled to the window: half size.
+  engine::ui::RectTransform* canvas = engine::ui::RectTransform::Create("Canvas");
+  canvas->gameObject()->AddComponent<engine::ui::Canvas>();
+  auto* scaler = canvas->gameObject()->AddComponent<engine::ui::CanvasScaler>();
+  scaler->SetUiScaleMode(engine::ui::ScaleMode::ScaleWithScreenSize);
+  scaler->SetReferenceResolution({1080.0f, 1920.0f});
+  AddElement("Badge", canvas, {300.0f, 700.0f}, {400.0f, 200.0f})
+      ->gameObject()
+      ->AddComponent<engine::ui::Image>()
+      ->SetColor(kYellow);
+  engine::ui::RectTransform* faded = AddElement("Faded", canvas, {-300.0f, 700.0f}, {300.0f, 150.0f});
+  faded->gameObject()->AddComponent<engine::ui::CanvasGroup>()->SetAlpha(0.5f);
+  faded->gameObject()->AddComponent<engine::ui::Image>();
+  auto* title =
+      AddElement("Title", canvas, {0.0f, -700.0f}, {600.0f, 150.0f})->gameObject()->AddComponent<engine::ui::Text>();
+  title->SetText("Tovan");
+  title->SetFontSize(60);
+  title->SetColor(Color::white());
+  title->SetAlignment(engine::ui::TextAnchor::MiddleCenter);
+}
+
+struct Expected {
+  const char* what;
+  int column;
+  int row;
+  Rgb color;
+};
+
+void ExpectColors(const Picture& picture, std::span<const Expected> expected) {
+  for (const Expected& e : expected) {
+    Rgb seen = picture.At(e.column, e.row);
+    EXPECT_TRUE(seen.Near(e.color)) << e.what << " at (" << e.column << ", " << e.row << "): expected " << e.color
+                                    << ", seen " << seen;
+  }
+}
+
+TEST_F(WindowHost, DrawsTheBoardFromAboveAndTheInterfaceOverIt) {
+  Picture picture = Shoot({"Board", [](engine::Scene&) { BuildBoard(); }});
+  ASSERT_EQ(picture.width(), 540);
+  ASSERT_EQ(picture.height(), 960);
+
+  const Rgb background = Rgb::Of(kBackground);
+  const Expected expected[] = {
+      {"far from everything", 500, 600, background},
+      {"the red box's centre", Column(-1.5f), Row(2.5f), Rgb::Of(kRed)},
+      {"inside the red box's corner", Column(-1.5f) - 52, Row(2.5f) + 52, Rgb::Of(kRed)},
+      {"just outside the red box", Column(-1.5f) - 64, Row(2.5f), background},
+      {"the green box's back", Column(1.5f) - 27, Row(-2.5f) + 27, Rgb::Of(kGreen)},
+      // Turned, the box reaches past its unturned side along x but not into its unturned corner.
+      {"the green box's right tip", Column(1.5f) + 100, Row(-2.5f), Rgb::Of(kGreen)},
+      {"outside the green box, in its unturned corner", Column(1.5f) + 70, Row(-2.5f) - 70, background},
+      {"the heading mark at the green box's front", Column(1.5f) + 27, Row(-2.5f) - 27, Rgb::Of({0.08f, 0.08f, 0.08f})},
+      {"the road", Column(0.0f), Row(0.0f), Rgb::Of(WorldRenderer::kRoadColor)},
+      {"past the road's end", Column(2.7f), Row(0.0f), background},
+      {"the yellow badge", 420, 130, Rgb::Of(kYellow)},
+      {"the faded image: white at half alpha", 120, 130, Rgb::Of(Color::Lerp(kBackground, Color::white(), 0.5f))},
+  };
+  ExpectColors(picture, expected);
+
+  // The title: white glyphs centred in its box, 30 pixels tall (60 canvas units at half scale).
+  int lit = 0, top = 960, bottom = 0, left = 540, right = 0;
+  for (int row = 780; row < 880; ++row) {
+    for (int column = 100; column < 440; ++column) {
+      if (!picture.At(column, row).Near(Rgb{255, 255, 255}, 40)) continue;
+      ++lit;
+      top = std::min(top, row);
+      bottom = std::max(bottom, row);
+      left = std::min(left, column);
+      right = std::max(right, column);
+    }
+  }
+  EXPECT_GT(lit, 100);
+  EXPECT_NEAR((left + right) / 2, 270, 6);
+  EXPECT_NEAR((top + bottom) / 2, 830, 8);
+  EXPECT_GE(bottom - top + 1, 18);
+  EXPECT_LE(bottom - top + 1, 30);
+}
+
+engine::ui::Image* AddImage(const char* name, engine::Transform* canvas, Vector2 position, Vector2 size, Color color) {
+  auto* image = AddElement(name, canvas, position, size)->gameObject()->AddComponent<engine::ui::Image>();
+  image->SetColor(color);
+  return image;
+}
+
+engine::ui::RectTransform* AddCanvas(const char* name, int sortingOrder, engine::Transform* parent = nullptr) {
+  engine::ui::RectTransform* root = engine::ui::RectTransform::Create(name, parent);
+  auto* canvas = root->gameObject()->AddComponent<engine::ui::Canvas>();
+  canvas->sortingOrder = sortingOrder;
+  canvas->overrideSorting = parent != nullptr;
+  return root;
+}
+
+/// Overlapping boxes and interface images, each pair made in the order that the drawing must not follow.
+void BuildOverlaps() {
+  BuildBoard();
+  for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects()) {
+    if (root->name() != "Main Camera") engine::Object::DestroyImmediate(root);
+  }
+  AddBox("Near", Vector3(-1.5f, 1.0f, 2.5f), 1.2f, 0.0f, Color::white());
+  AddBox("Far", Vector3(-1.2f, 0.0f, 2.5f), 1.2f, 0.0f, Color::blue());
+  AddBox("Ordered", Vector3(-0.9f, -1.0f, 2.5f), 0.6f, 0.0f, Color::magenta())->sortingOrder = 1;
+  AddBox("Disabled", Vector3(1.5f, 0.0f, 2.5f), 1.0f, 0.0f, Color::white())->SetEnabled(false);
+  AddBox("Inactive", Vector3(1.5f, 0.0f, 1.0f), 1.0f, 0.0f, Color::white())->gameObject()->SetActive(false);
+  engine::GameObject* coin = engine::GameObject::Create("Coin");
+  coin->transform()->SetPosition(Vector3(1.5f, 0.0f, -1.0f));
+  coin->transform()->SetEulerAngles(Vector3(90.0f, 0.0f, 0.0f));
+  coin->AddComponent<engine::SpriteRenderer>()->sprite = std::make_shared<engine::Sprite>("coin", 100.0f, 100.0f);
+
+  // Canvases without a scaler: one unit a pixel, the origin at the window's centre.
+  engine::ui::RectTransform* front = AddCanvas("Front", 5);
+  AddImage("Yellow", front, {-100.0f, -250.0f}, {150.0f, 150.0f}, kYellow);
+  engine::ui::RectTransform* back = AddCanvas("Back", 0);
+  AddImage("Cyan", back, {-50.0f, -250.0f}, {150.0f, 150.0f}, Color::cyan());
+  AddImage("Red", AddCanvas("Nested", 10, back), {-75.0f, -200.0f}, {50.0f, 50.0f}, kRed);
+  engine::ui::Image* half = AddImage("Half", back, {150.0f, -250.0f}, {200.0f, 100.0f}, kGreen);
+  half->type = engine::ui::ImageType::Filled;
+  half->fillMethod = engine::ui::FillMethod::Horizontal;
+  half->SetFillAmount(0.5f);
+}
+
+TEST_F(WindowHost, DrawsInSortingOrderAndLeavesOutWhatIsSwitchedOff) {
+  Picture picture = Shoot({"Overlaps", [](engine::Scene&) { BuildOverlaps(); }});
+  ASSERT_EQ(picture.height(), 960);
+  const Rgb background = Rgb::Of(kBackground);
+  const Expected expected[] = {
+      {"the nearer box over the farther one", Column(-1.4f), Row(2.5f), Rgb::Of(Color::white())},
+      {"the farther box beside it", Column(-0.7f) + 5, Row(2.5f) + 40, Rgb::Of(Color::blue())},
+      {"the higher sorting order over both", Column(-0.9f), Row(2.5f), Rgb::Of(Color::magenta())},
+      {"a disabled renderer", Column(1.5f), Row(2.5f), background},
+      {"an inactive object", Column(1.5f), Row(1.0f), background},
+      {"a sprite lying on the board, in its shade", Column(1.5f) + 40, Row(-1.0f) - 40, Rgb::Of(SpriteShade("coin"))},
+      {"past the sprite's one unit", Column(1.5f) + 56, Row(-1.0f), background},
+      {"the canvas of higher order over the other", 200, 730, Rgb::Of(kYellow)},
+      {"the lower canvas where alone", 270, 730, Rgb::Of(Color::cyan())},
+      {"a nested canvas sorting itself over both", 195, 680, Rgb::Of(kRed)},
+      {"the filled half of a filled image", 370, 730, Rgb::Of(kGreen)},
+      {"the empty half of a filled image", 470, 730, background},
+  };
+  ExpectColors(picture, expected);
+}
+
+TEST_F(WindowHost, MouseEventsReachTheEnginesPointerInItsPixels) {
+  ProbeRecord record;
+  Vector2 position;
+  bool pressed = false;
+  auto click = [&](int update) {
+    if (update == 2) {
+      SDL_Event down{};
+      down.button = SDL_MouseButtonEvent{SDL_MOUSEBUTTONDOWN, 0, 0, 0, SDL_BUTTON_LEFT, SDL_PRESSED, 1, 0, 100, 200};
+      SDL_PushEvent(&down);
+    }
+    if (update == 4) {
+      position = Vector2(engine::Input::mousePosition().x, engine::Input::mousePosition().y);
+      pressed = engine::Input::GetMouseButton(0);
+    }
+  };
+  HostOptions options;
+  options.frames = 6;
+  ASSERT_EQ(Run(options, testing::ProbeScene(record, click)), 0) << _messages.str();
+  EXPECT_TRUE(pressed);
+  EXPECT_EQ(position, Vector2(100.5f, 759.5f));
+}
+
+TEST_F(WindowHost, ClosingTheWindowLeavesTheAppAndEndsTheRun) {
+  ProbeRecord record;
+  auto close = [](int update) {
+    if (update != 3) return;
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+  };
+  HostOptions options;
+  options.frames = 50;
+  EXPECT_EQ(Run(options, testing::ProbeScene(record, close)), 0);
+  EXPECT_EQ(record.updates, 3);
+  EXPECT_EQ(record.events, (std::vector<std::string>{"unfocus", "pause", "destroy"}));
+  // The window steps with the real frame time, never more than the clamp.
+  for (float delta : record.deltas) {
+    EXPECT_GT(delta, 0.0f);
+    EXPECT_LE(delta, kMaxFrameSeconds);
+  }
+}
+
+Uint32 PushRestored(Uint32, void*) {
+  SDL_Event restored{};
+  restored.type = SDL_WINDOWEVENT;
+  restored.window.event = SDL_WINDOWEVENT_RESTORED;
+  SDL_PushEvent(&restored);
+  return 0;
+}
+
+TEST_F(WindowHost, MinimisingLeavesTheAppAndHoldsTheFramesUntilItIsBack) {
+  ProbeRecord record;
+  int updatesWhileAway = 0;
+  auto minimise = [&updatesWhileAway](int update) {
+    if (engine::Application::isPaused()) ++updatesWhileAway;
+    if (update != 3) return;
+    SDL_Event minimised{};
+    minimised.type = SDL_WINDOWEVENT;
+    minimised.window.event = SDL_WINDOWEVENT_MINIMIZED;
+    SDL_PushEvent(&minimised);
+    SDL_AddTimer(300, PushRestored, nullptr);
+  };
+  HostOptions options;
+  options.frames = 8;
+  ASSERT_EQ(Run(options, testing::ProbeScene(record, minimise)), 0) << _messages.str();
+  EXPECT_EQ(updatesWhileAway, 0);
+  EXPECT_EQ(record.updates, 7);
+  EXPECT_EQ(record.events,
+            (std::vector<std::string>{"unfocus", "pause", "resume", "focus", "unfocus", "pause", "destroy"}));
+  // The time away is not one long frame.
+  ASSERT_EQ(record.deltas.size(), 7u);
+  EXPECT_LT(record.deltas[3], 0.05f);
+}
+
+TEST_F(WindowHost, TheScreenFollowsTheWindowsSize) {
+  ProbeRecord record;
+  engine::Vector2Int seen;
+  auto resize = [&seen](int update) {
+    // The host's window is the first SDL makes once its video starts.
+    if (update == 2) SDL_SetWindowSize(SDL_GetWindowFromID(1), 400, 700);
+    seen = {engine::Screen::width(), engine::Screen::height()};
+  };
+  Picture picture = Shoot(testing::ProbeScene(record, resize), 10);
+  EXPECT_EQ(seen, engine::Vector2Int(400, 700));
+  EXPECT_EQ(picture.width(), 400);
+  EXPECT_EQ(picture.height(), 700);
+}
+
+TEST_F(WindowHost, TheProgramShowsOnlyTheCameraUntilTheGamesSceneIsThere) {
+  std::string shot = _folder / "empty.bmp";
+  testing::ProgramRun run =
+      testing::ProgramRun::Of({"--screenshot", shot, "--frames", "3", "--data", _folder / "data"},
+                              {"DISPLAY=" + std::string(std::getenv("DISPLAY")), "SDL_VIDEODRIVER=x11",
+                               "SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0"});
+  ASSERT_EQ(run.status, 0) << run.output;
+  Picture picture = Picture::LoadBmp(shot);
+  ASSERT_EQ(picture.width(), 540);
+  ASSERT_EQ(picture.height(), 960);
+  // A camera's background until a scene sets another.
+  const Rgb clear = Rgb::Of({0.19f, 0.30f, 0.47f});
+  int others = 0;
+  for (int row = 0; row < picture.height(); ++row) {
+    for (int column = 0; column < picture.width(); ++column) others += picture.At(column, row).Near(clear, 1) ? 0 : 1;
+  }
+  EXPECT_EQ(others, 0) << "pixels not in the camera's clear colour " << clear;
+}
+
+TEST_F(WindowHost, AScreenshotThatCannotBeSavedFailsTheRun) {
+  HostOptions options;
+  options.screenshotPath = _folder / "missing/folder/shot.bmp";
+  options.frames = 2;
+  EXPECT_EQ(Run(options, EmptyScene()), 1);
+  EXPECT_NE(_messages.str().find("tovan: cannot save the screenshot " + options.screenshotPath), std::string::npos)
+      << _messages.str();
+}
+
+}  // namespace
+}  // namespace tovan::host

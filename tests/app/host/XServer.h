@@ -1,0 +1,29 @@
+// XServer: a private Xvfb display for the window tests, started on a free display number and stopped at the end.
+#pragma once
+
+#include <string>
+#include <sys/types.h>
+
+namespace tovan::host::testing {
+
+class XServer {
+ public:
+  /// Starts Xvfb (1280x1024, 24 bits) and waits at most 10 s for it; on failure `problem()` says why.
+  XServer();
+  /// Stops the server this object started.
+  ~XServer();
+  XServer(const XServer&) = delete;
+  XServer& operator=(const XServer&) = delete;
+
+  bool running() const { return _pid > 0; }
+  /// ":N" once running.
+  const std::string& display() const { return _display; }
+  const std::string& problem() const { return _problem; }
+
+ private:
+  pid_t _pid = -1;
+  std::string _display;
+  std::string _problem;
+};
+
+}  // namespace tovan::host::testing

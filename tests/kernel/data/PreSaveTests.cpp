@@ -1,0 +1,69 @@
+// TovanDataHelper: the reward pre-save writes the outcome of a trade from a copy of the player record, counts no
+// quest a second time, skips day-record products, and sets the save switch only when the file was written.
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "economy/model/Trade.h"
+#include "kernel/data/TovanDataHelper.h"
+#include "tests/kernel/data/RecordsFixture.h"
+
+namespace tovan {
+namespace {
+
+using PreSaveTest = testkit::RecordsFixture;
+
+TEST_F(PreSaveTest, TheFileHoldsTheTradeAndSpendGoldRisesOnce) {
+  Player().gold.SetValue(100);
+  Daily();
+  Trade trade(Product(Quantity::Gold, 40), std::vector<Product>{Product(Quantity::Item, 3, 2, 0, 0),
+                                                                Product(Quantity::CustomDailyProperty, 1, 0, 0, 0)});
+  ASSERT_TRUE(TovanDataHelper::JsonPreSavePlayerDataSpendClaim(trade.Prices(), trade.Products()));
+  EXPECT_TRUE(ReactivePlayerData::IsIgnoringSave());
+  const std::string preSaved = FileText(ReactivePlayerData::FilePath());
+  EXPECT_NE(preSaved.find(R"("gold":{"value":60})"), std::string::npos);
+  EXPECT_NE(preSaved.find(R"("items":{"keys":[2],"items":[3]})"), std::string::npos);
+  EXPECT_EQ(Player().gold.Value(), 100) << "the live record is not touched";
+  EXPECT_EQ(Player().achievementData[1], 0);
+  EXPECT_EQ(Daily().GetCustomProperty(0).Value(), 0) << "day-record products are left to the live claim";
+
+  // The live trade runs under the switch, then saving is turned back on.
+  ASSERT_TRUE(trade.Spend());
+  ASSERT_TRUE(trade.Claim());
+  EXPECT_FALSE(Player().Save());
+  EXPECT_EQ(FileText(ReactivePlayerData::FilePath()), preSaved);
+  Player().CheckAndTurnOnSave();
+  EXPECT_EQ(Player().achievementData[1], 40) << "SpendGold counts the spend once";
+  EXPECT_EQ(Daily().dailyQuestData[1], 40);
+  EXPECT_EQ(Player().gold.Value(), 60);
+  EXPECT_EQ(Daily().GetCustomProperty(0).Value(), 1);
+  RelaunchWithKernel();
+  EXPECT_EQ(Player().gold.Value(), 60);
+  EXPECT_EQ(Player().items[2], 3);
+}
+
+TEST_F(PreSaveTest, APreSaveThatCannotWriteLeavesTheFileAndTheSwitch) {
+  Player().gold.SetValue(100);
+  ASSERT_TRUE(Player().Save());
+  const std::string before = FileText(ReactivePlayerData::FilePath());
+  // A folder where the temporary file must go: the write fails for any user.
+  std::filesystem::create_directories(ReactivePlayerData::FilePath() + ".tmp/blocker");
+  const std::vector<Product> spends{Product(Quantity::Gold, 10)};
+  EXPECT_FALSE(TovanDataHelper::JsonPreSavePlayerDataSpendClaim(spends, {}));
+  EXPECT_FALSE(ReactivePlayerData::IsIgnoringSave());
+  EXPECT_EQ(FileText(ReactivePlayerData::FilePath()), before);
+  EXPECT_FALSE(log().Problems().empty());
+}
+
+TEST_F(PreSaveTest, AHeldSaveIsNotOverwrittenByALaterPreSave) {
+  ReactivePlayerData::IgnoreSaveUntilTurnOn();
+  const std::vector<Product> claims{Product(Quantity::Gold, 10)};
+  EXPECT_FALSE(TovanDataHelper::JsonPreSavePlayerDataSpendClaim({}, claims));
+  EXPECT_FALSE(engine::Files::Exists(ReactivePlayerData::FilePath()));
+}
+
+}  // namespace
+}  // namespace tovan
