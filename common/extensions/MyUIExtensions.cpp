@@ -22,6 +22,20 @@ float MoveDuration(const engine::Transform* transform, const Point& to, float sp
 
 }  // namespace
 
+void CopySizeOf(engine::ui::RectTransform* rt, const engine::ui::RectTransform* copyOf) {
+  engine::Vector2 middle(0.5f, 0.5f);
+  rt->SetPivot(middle);
+  rt->SetAnchorMin(middle);
+  rt->SetAnchorMax(middle);
+  engine::Rect size = copyOf->rect();
+  rt->SetSizeDelta(engine::Vector2(size.width, size.height));
+  rt->SetPosition(copyOf->position());
+  // The positions are the pivots: move by the other's pivot offset from its centre so the centres match.
+  engine::Vector2 pivot = copyOf->pivot();
+  rt->SetLocalPosition(rt->localPosition() +
+                       engine::Vector3(size.width * (0.5f - pivot.x), size.height * (0.5f - pivot.y), 0.0f));
+}
+
 tween::Tween FadeIn(engine::ui::Image* img, float time, float delay, std::function<void()> onComplete,
                     engine::Ease ease) {
   engine::Color color = img->color();

@@ -6,11 +6,15 @@
 #include "common/grid/Point.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/math/Ease.h"
 #include "platform/math/Vector2.h"
 #include "platform/tween/Tween.h"
 
 namespace tovan::MyUIExtensions {
+
+/// Centres `rt` on `copyOf` with its size: pivot and anchors at the middle, the same size and a matching centre.
+void CopySizeOf(engine::ui::RectTransform* rt, const engine::ui::RectTransform* copyOf);
 
 /// Sets the image's alpha to 0, then fades it to 1 over `time` after `delay`.
 tween::Tween FadeIn(engine::ui::Image* img, float time, float delay, std::function<void()> onComplete = {},

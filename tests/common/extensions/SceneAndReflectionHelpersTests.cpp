@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "common/extensions/MyUIExtensions.h"
+#include "common/extensions/RectExtensions.h"
 #include "common/extensions/ReflectionExtension.h"
 #include "common/extensions/ReflectionHelpers.h"
 #include "common/extensions/SceneObjectExtensions.h"
@@ -154,6 +155,33 @@ TEST_F(Helpers, AMoveToANeighbouringCellTakesTheSecondsPerCell) {
   EXPECT_EQ(image->color().a, 0.0f);
   RunFor(0.3f);
   EXPECT_EQ(image->color().a, 1.0f);
+}
+
+TEST_F(Helpers, ARectangleExpandsOverItsNewParentAndBecomesALineBetweenTwoPoints) {
+  engine::ui::RectTransform* parent = engine::ui::RectTransform::Create("Parent");
+  engine::ui::RectTransform::Create("Sibling", parent);
+  engine::ui::RectTransform* rt = engine::ui::RectTransform::Create("Panel");
+  rt->SetLocalScale(engine::Vector3(3, 3, 3));
+  rt->SetAnchoredPosition(engine::Vector2(40, 10));
+  rt->gameObject()->SetActive(false);
+  ext::SetParentAndExpand(rt, parent, true, true);
+  EXPECT_EQ(parent->GetChild(0), rt);
+  EXPECT_EQ(rt->anchorMin(), engine::Vector2(0, 0));
+  EXPECT_EQ(rt->anchorMax(), engine::Vector2(1, 1));
+  EXPECT_EQ(rt->sizeDelta(), engine::Vector2(0, 0));
+  EXPECT_EQ(rt->anchoredPosition(), engine::Vector2(0, 0));
+  EXPECT_EQ(rt->localScale(), engine::Vector3(1, 1, 1));
+  EXPECT_TRUE(rt->gameObject()->activeSelf());
+
+  ext::SetParentAndExpand(engine::GameObject::Create("Plain")->transform(), parent, false, false);
+  EXPECT_EQ(log().Count(engine::LogType::Error), 1);
+
+  engine::ui::RectTransform* line = engine::ui::RectTransform::Create("Line");
+  line->SetSizeDelta(engine::Vector2(1, 4));
+  ext::DrawLine(line, engine::Vector3(0, 0, 5), engine::Vector3(0, 6, 5));
+  EXPECT_EQ(line->localPosition(), engine::Vector3(0, 3, 0));
+  EXPECT_NEAR(line->localEulerAngles().z, 90.0f, 1e-3f);
+  EXPECT_EQ(line->sizeDelta(), engine::Vector2(6, 4));
 }
 
 }  // namespace helpertest

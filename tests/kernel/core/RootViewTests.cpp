@@ -10,6 +10,7 @@
 
 #include "kernel/core/RootView.h"
 #include "kernel/core/TovanKernel.h"
+#include "kernel/data/GameHooks.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/events/SubjectController.h"
@@ -256,6 +257,28 @@ TEST_F(RootViewTest, AShopPurchaseWithoutPricesIsLoggedAndSendsNothing) {
   EXPECT_EQ(sdk::Analytics::EventNames().size(), before);
   EXPECT_EQ(log().Messages(engine::LogType::Error),
             (std::vector<std::string>{"tovan : LogShopItem:ShopItem_Empty has no price; nothing is sent"}));
+}
+
+TEST_F(RootViewTest, AdLogsNameTheCataloguesPlacementAndShopLogsReachTheRecordsThroughTheirHook) {
+  Build([](testkit::RootScene& s) {
+    tovan::AdsItem item;
+    item.key = 3;
+    item.adsLog.adsLog = "daily_gift";
+    s.shop->adsItems = {item};
+  });
+  LoadWithAnalytics();
+  scene->root->LogAds(3);
+  scene->root->LogAds(4);
+  std::vector<sdk::LoggedEvent> rewarded = sdk::Analytics::EventsNamed("video_rewarded");
+  ASSERT_EQ(rewarded.size(), 1u);
+  ASSERT_NE(rewarded[0].Find("placement"), nullptr);
+  EXPECT_TRUE(log().Contains("tovan : LogAds:daily_gift"));
+  EXPECT_EQ(log().Messages(engine::LogType::Error), (std::vector<std::string>{"tovan : LogAds: no ads item of key 4"}));
+
+  std::vector<tovan::Product> prices{tovan::Product(tovan::Quantity::Gold, 10)};
+  ASSERT_TRUE(tovan::GameHooks::Current().logShopItem);
+  tovan::GameHooks::Current().logShopItem(2, prices);
+  EXPECT_TRUE(log().Contains("tovan : LogShopItem:ShopItem_not_found_ShopItemKey_2"));
 }
 
 }  // namespace kerneltest
