@@ -2,6 +2,7 @@
 #pragma once
 
 #include <mutex>
+#include <utility>
 
 #include "platform/engine/Statics.h"
 
@@ -17,7 +18,12 @@ class SharedState {
     return f(_state);
   }
   void Reset() {
-    Locked([](State& state) { state = State(); });
+    // Swapping with a fresh state (instead of assigning a temporary) keeps g++ 12 at -O3 from a false
+    // "may be used uninitialized" on optional members.
+    Locked([](State& state) {
+      State fresh;
+      std::swap(state, fresh);
+    });
   }
 
  private:
