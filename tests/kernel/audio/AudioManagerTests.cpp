@@ -13,6 +13,7 @@
 #include "kernel/data/ReactivePlayerData.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/RootScene.h"
 
@@ -176,6 +177,18 @@ TEST_F(Audio, ALimitedSoundPlaysAboutTwiceASecond) {
   }
   EXPECT_EQ(OneShots().size(), 4u) << "at 0, 0.5, 1 and 1.5 s";
   EXPECT_EQ(scene->controller->playedSounds, (std::vector<int>(4, 1)));
+}
+
+TEST_F(Audio, ALimitedSoundNeverPlayedPlaysAlsoAtGameTimeZero) {
+  scene.reset();
+  Relaunch();
+  scene = testkit::RootScene::Build([](testkit::RootScene& s) {
+    s.audio->soundDictionary = {{1, Clip("click"), 1.0f}};
+  });
+  ASSERT_EQ(engine::Time::time(), 0.0f);
+  tovan::ShortHand::PlaySoundLimit(1, 0.5f);
+  tovan::ShortHand::PlaySoundLimit(1, 0.5f);
+  EXPECT_EQ(scene->oneShotSource->plays().size(), 1u);
 }
 
 TEST_F(Audio, TheFrontDoorTellsTheGameControllerWhichVibratesForTheListedSounds) {

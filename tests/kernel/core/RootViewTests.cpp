@@ -168,6 +168,19 @@ TEST_F(RootViewTest, ARewardedVideoTimerDoesNothingOnceTheRootIsGone) {
   EXPECT_TRUE(log().Problems().empty());
 }
 
+TEST_F(RootViewTest, WithoutAnAdsManagerTheRootLogsItAndStillWiresTheQuestNotifications) {
+  // An inactive service is not registered: the root finds no ads manager.
+  Build([](testkit::RootScene& s) { s.ads->gameObject()->SetActive(false); });
+  Load();
+  EXPECT_EQ(
+      log().Messages(engine::LogType::Error),
+      (std::vector<std::string>{"tovan : RootView: no ads manager; rewarded videos count no quest and save nothing"}));
+  int checks = 0;
+  tovan::SubjectController::CheckDailyQuestCompleteEvent().Subscribe([&](bool) { ++checks; }).AddTo(subscriptions);
+  tovan::BaseFrameworkView::FillQuest(1, 1);
+  EXPECT_EQ(checks, 1);
+}
+
 TEST_F(RootViewTest, AQuestThatBecomesCompleteIsAnnouncedOnceAndEveryChangeAsksForTheBadgeCheck) {
   Build([](testkit::RootScene& s) {
     tovan::DailyQuestItem quest;
