@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "devtools/BuiltInEnumType.h"
+#include "kernel/audio/SoundEnum.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/core/LogType.h"
 #include "kernel/remote/RemoteConfigDatabaseKey.h"
@@ -30,7 +31,7 @@ struct Table {
     AddAll<BuiltInEnumType, LogType, DeviceSegment, RemoteConfigKey, RemoteConfigDatabaseKey, DataType,
            ConfigFetchStatus, EventNameEnum, EventNameEnumForAf, ParameterEnum, ParameterEnumForAf, ParameterValue,
            UserPropertyName, network_connect_type, FireBaseDefaultEvent, AdTypeLog, AdTypeLogStep, AdsPlatform,
-           ParamType, Vorel::ShowRateAction, engine::DateTimeKind>();
+           ParamType, Vorel::ShowRateAction, engine::DateTimeKind, BaseSoundEnum, MusicEnum, Mobrix::SoundEnum>();
   }
 
   template <class... E>

@@ -9,14 +9,14 @@
 #include "kernel/remote/RemoteConfigKey.h"
 #include "tests/support/EngineFixture.h"
 
-// Stand-ins for the game's families and a framework family of the same plain name.
-namespace Mobrix {
+#include "kernel/audio/SoundEnum.h"
+
+// Stand-ins for a game's families, one of them named like the framework's tovan::MusicEnum. They live in a
+// namespace of their own so they never clash with the real game's enums.
+namespace DevtoolsTestGame {
 TOVAN_ENUM(GameSaveKey, int, Level = 0, Moves = 1, Time = 3, Stars = 3)
 TOVAN_ENUM(MusicEnum, int, GameTheme = 7)
-}  // namespace Mobrix
-namespace tovan {
-TOVAN_ENUM(MusicEnum, int, None = 0, Home = 1)
-}  // namespace tovan
+}  // namespace DevtoolsTestGame
 
 namespace devtoolstest {
 
@@ -28,9 +28,8 @@ class EnumLists : public testkit::EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    tovan::EnumTypes::Register<Mobrix::GameSaveKey>();
-    tovan::EnumTypes::Register<Mobrix::MusicEnum>();
-    tovan::EnumTypes::Register<tovan::MusicEnum>();
+    tovan::EnumTypes::Register<DevtoolsTestGame::GameSaveKey>();
+    tovan::EnumTypes::Register<DevtoolsTestGame::MusicEnum>();
   }
 };
 
@@ -76,14 +75,14 @@ TEST_F(EnumLists, ReloadKeepsTheTypeName) {
   EnumList list("GameSaveKey");
   list.Reload(nullptr);
   EXPECT_FALSE(list.found);
-  list.Reload(&engine::EnumTableOf<Mobrix::GameSaveKey>());
+  list.Reload(&engine::EnumTableOf<DevtoolsTestGame::GameSaveKey>());
   EXPECT_TRUE(list.found);
   EXPECT_EQ(list.typeName(), "GameSaveKey");
   EXPECT_EQ(list.GetRawName(3), "Time") << "members sharing a value answer with the earlier one";
 }
 
 TEST_F(EnumLists, ValueListsFindTheGameFamilyInItsNamespace) {
-  auto saveKeys = BuiltInEnumTypeValueList::Create(BuiltInEnumType::GameSaveKey, "Mobrix");
+  auto saveKeys = BuiltInEnumTypeValueList::Create(BuiltInEnumType::GameSaveKey, "DevtoolsTestGame");
   ASSERT_TRUE(saveKeys.has_value());
   EXPECT_EQ(saveKeys->EnumType(), BuiltInEnumType::GameSaveKey);
   EXPECT_EQ(saveKeys->GetName(1), "Moves");
@@ -95,9 +94,9 @@ TEST_F(EnumLists, ValueListsFindTheGameFamilyInItsNamespace) {
 }
 
 TEST_F(EnumLists, AFrameworkFamilyWinsOverAGameFamilyOfTheSameName) {
-  auto music = BuiltInEnumTypeValueList::Create(BuiltInEnumType::MusicEnum, "Mobrix");
+  auto music = BuiltInEnumTypeValueList::Create(BuiltInEnumType::MusicEnum, "DevtoolsTestGame");
   ASSERT_TRUE(music.has_value());
-  EXPECT_EQ(music->GetName(1), "Home");
+  EXPECT_EQ(music->GetName(1), "MainMenu");
   EXPECT_EQ(music->GetName(7), "7");
 }
 
