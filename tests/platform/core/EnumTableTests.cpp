@@ -11,15 +11,15 @@
 #include "platform/engine/Statics.h"
 #include "tests/platform/core/LogCapture.h"
 
-namespace Mobrix {
+namespace enumtest_game {
 
 TOVAN_ENUM(PointDirection, std::uint8_t, None = 0, Top = 1, Right = 2, TopRight = Top | Right, Bottom = 4,
            BottomRight = Bottom | Right, Left = 8, TopLeft = Top | Left, BottomLeft = Bottom | Left)
 TOVAN_ENUM_FLAGS(PointDirection)
 
-}  // namespace Mobrix
+}  // namespace enumtest_game
 
-namespace tovan {
+namespace enumtest {
 
 TOVAN_ENUM(Level, int, Negative = -5, Zero = 0, Nothing = 0, Big = 1 << 20, AfterBig, )
 
@@ -66,20 +66,20 @@ TOVAN_ENUM(Large, int,
     Member286, Member287, Member288, Member289, Member290, Member291, Member292, Member293, Member294, Member295,
     Member296, Member297, Member298, Member299 = Member000 + Member199)
 
-}  // namespace tovan
+}  // namespace enumtest
 
 namespace engine {
 namespace {
 
 using coretest::LogCapture;
-using Mobrix::PointDirection;
-using tovan::Large;
-using tovan::Level;
+using enumtest_game::PointDirection;
+using enumtest::Large;
+using enumtest::Level;
 
 static_assert(EnumHasTable<PointDirection>);
-static_assert(EnumHasTable<tovan::Legacy>);
+static_assert(EnumHasTable<enumtest::Legacy>);
 static_assert(EnumHasTable<DayOfWeek>);
-static_assert(!EnumHasTable<tovan::Plain>);
+static_assert(!EnumHasTable<enumtest::Plain>);
 static_assert(!EnumHasTable<int>);
 static_assert(std::is_same_v<std::underlying_type_t<PointDirection>, std::uint8_t>);
 static_assert(static_cast<int>(PointDirection::TopRight) == 3);
@@ -95,8 +95,8 @@ TEST(EnumTable, NamesValuesFromOneDeclaration) {
 TEST(EnumTable, NameOfAValueThatIsNoMemberIsItsNumber) {
   EXPECT_EQ(EnumName(static_cast<PointDirection>(200)), "200");
   EXPECT_EQ(EnumName(static_cast<Level>(-7)), "-7");
-  EXPECT_EQ(EnumName(static_cast<tovan::Narrow>(-1)), "-1");
-  EXPECT_EQ(EnumName(static_cast<tovan::Wide>(5)), "5");
+  EXPECT_EQ(EnumName(static_cast<enumtest::Narrow>(-1)), "-1");
+  EXPECT_EQ(EnumName(static_cast<enumtest::Wide>(5)), "5");
 }
 
 TEST(EnumTable, ExplicitNegativeDerivedAndSharedValues) {
@@ -105,9 +105,9 @@ TEST(EnumTable, ExplicitNegativeDerivedAndSharedValues) {
   EXPECT_EQ(EnumName(Level::AfterBig), "AfterBig");
   // Zero and Nothing share a value: the first declared wins.
   EXPECT_EQ(EnumName(Level::Nothing), "Zero");
-  EXPECT_EQ(EnumName(tovan::Narrow::Low), "Low");
-  EXPECT_EQ(EnumName(tovan::Wide::Huge), "Huge");
-  EXPECT_EQ(EnumName(tovan::Legacy::Beta), "Beta");
+  EXPECT_EQ(EnumName(enumtest::Narrow::Low), "Low");
+  EXPECT_EQ(EnumName(enumtest::Wide::Huge), "Huge");
+  EXPECT_EQ(EnumName(enumtest::Legacy::Beta), "Beta");
   EXPECT_EQ(EnumName(DayOfWeek::Saturday), "Saturday");
 }
 
@@ -116,7 +116,7 @@ TEST(EnumTable, ValuesAndNamesInDeclarationOrder) {
             (std::vector<Level>{Level::Negative, Level::Zero, Level::Nothing, Level::Big, Level::AfterBig}));
   EXPECT_EQ(EnumNames<Level>(), (std::vector<std::string_view>{"Negative", "Zero", "Nothing", "Big", "AfterBig"}));
   EXPECT_EQ(EnumCount<Level>(), 5u);
-  EXPECT_EQ(EnumValues<tovan::Legacy>(), (std::vector<tovan::Legacy>{tovan::Legacy::Alpha, tovan::Legacy::Beta}));
+  EXPECT_EQ(EnumValues<enumtest::Legacy>(), (std::vector<enumtest::Legacy>{enumtest::Legacy::Alpha, enumtest::Legacy::Beta}));
   EXPECT_EQ(EnumTableOf<Level>().name, "Level");
 }
 
@@ -157,12 +157,12 @@ TEST(EnumTable, ParseAcceptsNamesNumbersAndLists) {
   }
   EXPECT_EQ(EnumParse<Level>("-5"), Level::Negative);
   EXPECT_EQ(EnumParse<Level>("Nothing"), Level::Zero);
-  EXPECT_EQ(EnumParse<tovan::Narrow>("-128"), tovan::Narrow::Low);
-  EXPECT_EQ(EnumParse<tovan::Narrow>("128"), std::nullopt);
-  EXPECT_EQ(EnumParse<tovan::Narrow>("-129"), std::nullopt);
-  EXPECT_EQ(EnumParse<tovan::Wide>("18446744073709551615"), tovan::Wide::Huge);
-  EXPECT_EQ(EnumParse<tovan::Wide>("18446744073709551616"), std::nullopt);
-  EXPECT_EQ(EnumParse<tovan::Legacy>("beta", true), tovan::Legacy::Beta);
+  EXPECT_EQ(EnumParse<enumtest::Narrow>("-128"), enumtest::Narrow::Low);
+  EXPECT_EQ(EnumParse<enumtest::Narrow>("128"), std::nullopt);
+  EXPECT_EQ(EnumParse<enumtest::Narrow>("-129"), std::nullopt);
+  EXPECT_EQ(EnumParse<enumtest::Wide>("18446744073709551615"), enumtest::Wide::Huge);
+  EXPECT_EQ(EnumParse<enumtest::Wide>("18446744073709551616"), std::nullopt);
+  EXPECT_EQ(EnumParse<enumtest::Legacy>("beta", true), enumtest::Legacy::Beta);
 }
 
 TEST(EnumTable, FlagOperators) {
@@ -220,15 +220,15 @@ TEST_F(EnumFamiliesTest, LookupByNumberAndByName) {
   ASSERT_NE(family, nullptr);
   EXPECT_EQ(family->Number(), 7);
   EXPECT_EQ(family->Name(), "PointDirection");
-  EXPECT_EQ(family->FullName(), "Mobrix.PointDirection");
+  EXPECT_EQ(family->FullName(), "enumtest_game.PointDirection");
   ASSERT_EQ(family->Members().size(), 9u);
   EXPECT_EQ(family->Members()[3].name, "TopRight");
   EXPECT_EQ(family->Members()[3].value, 3);
   EXPECT_EQ(family->NameOf(8), "Left");
   EXPECT_EQ(family->ValueOf("bottomleft", true), 12);
   EXPECT_EQ(EnumFamilies::Find("PointDirection"), family);
-  EXPECT_EQ(EnumFamilies::Find("Mobrix.PointDirection"), family);
-  EXPECT_EQ(EnumFamilies::Find("tovan.Level"), EnumFamilies::Find(3));
+  EXPECT_EQ(EnumFamilies::Find("enumtest_game.PointDirection"), family);
+  EXPECT_EQ(EnumFamilies::Find("enumtest.Level"), EnumFamilies::Find(3));
   EXPECT_EQ(EnumFamilies::Find("Nope"), nullptr);
   EXPECT_EQ(EnumFamilies::Find(99), nullptr);
   EXPECT_EQ(EnumFamilies::Numbers(), (std::vector<int>{3, 7}));
@@ -246,9 +246,9 @@ TEST_F(EnumFamiliesTest, ConflictingRegistrationsAreRefusedWithAnError) {
   EXPECT_FALSE(EnumFamilies::Register<PointDirection>(2));
   ASSERT_EQ(log.Errors().size(), 2u);
   EXPECT_EQ(log.Errors()[0].message,
-            "ENUM: family 1 is already Mobrix.PointDirection; give tovan.Level another number");
+            "ENUM: family 1 is already enumtest_game.PointDirection; give enumtest.Level another number");
   EXPECT_EQ(log.Errors()[1].message,
-            "ENUM: Mobrix.PointDirection is already family 1; register it under one number only");
+            "ENUM: enumtest_game.PointDirection is already family 1; register it under one number only");
   EXPECT_EQ(EnumFamilies::Numbers(), (std::vector<int>{1}));
 }
 
