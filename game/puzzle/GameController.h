@@ -50,9 +50,12 @@ class MoreGameSetting;
 class ObjectView;
 class VehicleView;
 
-class GameController : public tovan::GameSaveController<BoardState, Level, CustomGameSave> {
+/// The framework's save layer over the puzzle's board state, level and custom save.
+using GameControllerBase = tovan::GameSaveController<BoardState, Level, CustomGameSave>;
+
+class GameController : public GameControllerBase {
  public:
-  TOVAN_TYPE(GameController, tovan::GameSaveController<BoardState, Level, CustomGameSave>)
+  TOVAN_TYPE(GameController, GameControllerBase)
 
   GameController();
   ~GameController() override;
@@ -177,10 +180,14 @@ class GameController : public tovan::GameSaveController<BoardState, Level, Custo
   std::string PlayModeName() const override;
   void OnValidInputPerSeconds(int seconds) override;
   void OnKernelLoadedBoard() override {}
+  using GameControllerBase::StartLevel;
   void StartLevel(const Mobrix::Level& level) override;
-  void SetDefaultGameSaveKey(tovan::GameSave<BoardState>& save) override;
-  std::shared_ptr<BoardState> CreateStateFromLevel(const Mobrix::Level& level) override;
-  std::shared_ptr<BoardState> GetState() override { return nullptr; }
+  void SetDefaultGameSaveKey(Save& save) override;
+  BoardState CreateStateFromLevel(const Mobrix::Level& level) override;
+  /// The puzzle does not snapshot the board during play: an empty state.
+  BoardState GetState() override { return {}; }
+  tovan::BaseLevelDatabase<Mobrix::Level>* BaseLevelDatabase() override;
+  CustomGameSave CreateNewGameSave() override { return {}; }
   void AfterLoadState() override;
   void LoadState(const BoardState& state) override;
 

@@ -1,5 +1,5 @@
 // ProductGameAction and its kin: what a game-action product does in the puzzle, the booster conditions the shop asks
-// about, and the player and session custom properties the boosters and the win use.
+// about, the session custom properties the win uses, and the callback and location keys of the fly animations.
 #pragma once
 
 #include "platform/core/EnumTable.h"
@@ -12,10 +12,6 @@ TOVAN_ENUM(ProductGameAction, int, Undo = 0, Magnetize = 1, Lookup = 2, FreezeTi
            PlayMiniMode1 = 10)
 
 TOVAN_ENUM(CustomGameCondition, int, None = 0, Undo = 1, Magnetize = 2, Lookup = 3, FreezeTime = 4)
-
-/// The player record's custom properties that count owned boosters.
-TOVAN_ENUM(CustomPlayerDataProperty, int, Booster_0_Undo = 0, Booster_1_Magnetize = 1, Booster_2_Lookup = 2,
-           Booster_3_FreezeTime = 3, Booster_4_Lightning = 4, Booster_5_TimerAdd = 5)
 
 /// WinStar holds the stars of the last win minus 1.
 TOVAN_ENUM(CustomSessionDataProperty, int, ShopTab = 0, WinStar = 1, IsHardLevel = 2)
