@@ -22,11 +22,13 @@
 #include "kernel/settings/PlayerPrefRemoteArrayInt.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/physics/RaycastHit.h"
 #include "platform/math/Vector3.h"
 #include "platform/rx/Disposable.h"
 #include "platform/rx/SerialDisposable.h"
 
 namespace engine {
+class Camera;
 class Collider;
 struct Ray;
 }  // namespace engine
@@ -131,14 +133,10 @@ class GameController : public GameControllerBase {
   void OnInputUpdate_Select();
   /// The selectable vehicle nearest along the ray; none when there is none.
   VehicleView* RayCastItem(const engine::Ray& ray);
-  /// The unit step of a drag (dx, dz) past `threshold` along the vehicle's axis; Zero otherwise.
-  static tovan::Point ToNormalizedPoint(float dx, float dz, float threshold, bool isHorizontal);
   void GetFocusOnACar();
   /// A random idle active vehicle that can leave, with its base direction.
   std::optional<std::pair<engine::Ref<VehicleView>, int>> GetADepartableCar();
   void StopFocusCar();
-  /// The stars a win earns with `timeRemain` seconds left of a level of `levelTime` seconds.
-  static int StarsFor(int timeRemain, int levelTime);
 
   // ---- Overrides of the framework layers ----
   int Level() const override;
@@ -209,9 +207,12 @@ class GameController : public GameControllerBase {
   void PlayMiniMode();
   void OfferContinueAgain(bool popupShowing);
   void LogLose(const std::string& cause);
+  engine::Camera* InputCamera() const;
   void Select(VehicleView* vehicle);
   void ClearSelection();
-  void Drag(bool wentDown);
+  void Drag(engine::Camera& camera, bool wentDown);
+  void CountMove();
+  /// Vehicles still in play.
   int RemainItems() const;
 
   engine::Ref<VehicleView> _current;
@@ -228,6 +229,7 @@ class GameController : public GameControllerBase {
   std::array<float, 4> _bounds{};
   std::optional<tovan::IntInt> _isLooking;
   std::unique_ptr<CheckPoint> _currentTest;
+  std::array<engine::RaycastHit, 10> _rayHits{};
 };
 
 }  // namespace Mobrix
