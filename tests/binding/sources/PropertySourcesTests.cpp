@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "animation/tweens/TweenDisplayScript.h"
+#include "binding/scripts/ToggleScriptEquip.h"
 #include "binding/sources/BindingReactiveProperty.h"
 #include "binding/sources/IndexPropertyChangeScriptBase.h"
 #include "binding/sources/IndexPropertySourceRetriever.h"
@@ -17,6 +18,7 @@
 #include "binding/sources/IndexPropertySourceSetter.h"
 #include "binding/sources/IntValueRetriever.h"
 #include "binding/sources/NamedProperties.h"
+#include "binding/sources/PlayerDataText.h"
 #include "binding/sources/TabController.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/data/ReactivePlayerData.h"
@@ -348,6 +350,56 @@ TEST_F(PropertySources, ReactivePropertyBindingsShowThemselves) {
 
   tovan::FloatBindingReactiveProperty none;
   EXPECT_FALSE(none.Init().has_value());
+}
+
+TEST_F(PropertySources, APlayerTextShowsAtOnceOnEnableThenFollowsUntilDisabled) {
+  LoadKernel();
+  auto& gold = tovan::BaseFrameworkView::PlayerData().gold;
+  gold.SetValue(30);
+  auto* text = Make<tovan::TweenDisplayText>("Text");
+  auto* source = Make<tovan::PlayerDataText>("Source", [&](auto& p) {
+    p.dataEnum = DataEnum::Gold;
+    p.tweenText = text;
+  });
+  EXPECT_EQ(text->displayValue, 30);
+  gold.SetValue(45);
+  EXPECT_EQ(text->displayValue, 45) << "without tween a later value shows at once";
+  source->tween = true;
+  gold.SetValue(80);
+  EXPECT_EQ(text->TrueValue(), 80);
+  EXPECT_LT(text->displayValue, 80) << "with tween it counts";
+  source->gameObject()->SetActive(false);
+  gold.SetValue(10);
+  EXPECT_EQ(text->TrueValue(), 80) << "a disabled text follows nothing";
+}
+
+TEST_F(PropertySources, AnEquipSlotIsOnOnlyWhileTheBoosterIsOwned) {
+  LoadKernel();
+  auto& owned = tovan::BaseFrameworkView::PlayerData().GetCustomProperty(4);
+  owned.SetValue(1);
+  auto* source = Make<tovan::IndexPropertySourceRetriever>("Owned", [](auto& r) {
+    r.bind = PropertyBindTime::None;
+    r.dataEnum = DataEnum::CustomPlayerDataProperty;
+    r.customPropertyEnum = 4;
+  });
+  Toggled* shown = Make<Toggled>("Equipped");
+  auto* slot = Make<tovan::ToggleScriptEquip>("Slot", [&](auto& e) {
+    e.source = source;
+    e.equipedBinds = {shown};
+    e.equip = tovan::Product(tovan::Quantity::Item, 1, 3, 0, 0);
+    e.btn = e.gameObject()->template AddComponent<engine::ui::Button>();
+  });
+  Step();
+  slot->btn->Click();
+  ASSERT_TRUE(slot->TakeEquip().has_value());
+  EXPECT_EQ(slot->TakeEquip()->index, 3);
+  slot->DoConsume();
+  EXPECT_EQ(owned.Value(), 0);
+  EXPECT_FALSE(slot->TakeEquip().has_value()) << "nothing left to equip";
+  slot->Check();
+  EXPECT_EQ(shown->triggered.back(), false);
+  slot->btn->Click();
+  EXPECT_FALSE(slot->CurrentValue()) << "an unowned booster cannot be switched on";
 }
 
 }  // namespace sourcetest
