@@ -12,14 +12,24 @@
 #include "kernel/core/ILogParameterValueRetriever.h"
 #include "kernel/events/EventPayloads.h"
 #include "kernel/view/BaseFrameworkView.h"
+#include "platform/engine/Ref.h"
+#include "platform/math/Vector3.h"
+
+namespace engine {
+class Camera;
+}
 
 namespace tovan {
 
 class GameSetting;
+class Point;
 
 class BaseGameController : public BaseFrameworkView, public ILogParameterValueRetriever {
  public:
   TOVAN_TYPE(BaseGameController, BaseFrameworkView)
+
+  /// The game camera; world points are put on the canvas through it.
+  engine::Ref<engine::Camera> cam;
 
   /// The current level.
   int Level() const override = 0;
@@ -35,6 +45,8 @@ class BaseGameController : public BaseFrameworkView, public ILogParameterValueRe
   virtual std::optional<InGameNotification> GetQuestNotification(int key);
   /// The banner may show for the player's tutorial step and level, by the settings' banner condition.
   virtual bool IsValidToShowAds();
+  /// The world position of a cell for point-positioned items; the base gives the cell's default grid position.
+  virtual engine::Vector3 GetPos(const Point& point);
   /// After every sound of the sound front door: vibrates for the first listed vibration of that sound.
   virtual void OnPlaySound(int sound);
 
