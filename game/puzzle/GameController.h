@@ -16,8 +16,10 @@
 #include "economy/model/ValueRecords.h"
 #include "game/framework/GameSaveController.h"
 #include "game/puzzle/BoardSetting.h"
+#include "game/puzzle/CurrentGameSetting.h"
 #include "game/puzzle/GameState.h"
 #include "game/puzzle/Level.h"
+#include "game/puzzle/LevelDatabase.h"
 #include "kernel/audio/SingleLayer.h"
 #include "kernel/settings/PlayerPrefRemoteArrayInt.h"
 #include "platform/engine/Ref.h"
@@ -45,10 +47,7 @@ namespace Mobrix {
 
 class BoardSetup;
 class CheckPoint;
-class CurrentGameSetting;
 class GameUI;
-class LevelDatabase;
-class MoreGameSetting;
 class ObjectView;
 class VehicleView;
 
@@ -81,7 +80,7 @@ class GameController : public GameControllerBase {
   engine::Ref<engine::Collider> hitPlane;
   /// Longest drag-plane ray.
   float rayDistance = 200.0f;
-  std::unique_ptr<MoreGameSetting> moreGameSetting;
+  MoreGameSetting moreGameSetting;
   /// Levels (0-based, minus 1) whose start is posted as its own event.
   tovan::PlayerPrefRemoteArrayInt logLevelStart;
 
