@@ -18,6 +18,7 @@
 #include "game/puzzle/BoardSetting.h"
 #include "game/puzzle/CurrentGameSetting.h"
 #include "game/puzzle/GameState.h"
+#include "game/puzzle/IBoardHost.h"
 #include "game/puzzle/Level.h"
 #include "game/puzzle/LevelDatabase.h"
 #include "kernel/audio/SingleLayer.h"
@@ -54,7 +55,7 @@ class VehicleView;
 /// The framework's save layer over the puzzle's board state, level and custom save.
 using GameControllerBase = tovan::GameSaveController<BoardState, Level, CustomGameSave>;
 
-class GameController : public GameControllerBase {
+class GameController : public GameControllerBase, public IBoardHost {
  public:
   TOVAN_TYPE(GameController, GameControllerBase)
 
@@ -125,6 +126,8 @@ class GameController : public GameControllerBase {
   void OnCrash();
   /// A vehicle joined the road: combo, leaves the active list, coin effect, score 0.2 s later.
   void Eat(VehicleView& vehicle);
+  /// The framework's board-win check, which the board views ask for as their host.
+  bool CheckBoardWin(bool force) override { return GameControllerBase::CheckBoardWin(force); }
 
   // ---- Time, input and hints ----
   void StartCountDown();
