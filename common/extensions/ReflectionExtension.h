@@ -3,12 +3,14 @@
 // nothing else. A missing member is logged as "not found {0} in {1}" and yields the smallest int or nothing.
 #pragma once
 
+#include <array>
 #include <climits>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "devtools/BuiltInEnumType.h"
@@ -67,6 +69,22 @@ template <class M, engine::JsonRecordType R>
 void SetPrivateFieldValue(std::string_view field, R& obj, M value) {
   const engine::RecordField<R>* found = engine::FindField<R>(field);
   if (M* member = found ? found->template Get<M>(obj) : nullptr) *member = std::move(value);
+}
+
+/// The methods a type offers to lookup by name: none unless the type declares them by specialising this table with
+/// a `methods` array of {name, member function} pairs. Like fields, only what is declared can be named.
+template <class R>
+struct MethodTable {
+  static constexpr std::array<std::pair<std::string_view, void (R::*)()>, 0> methods{};
+};
+
+/// The declared instance method `field` of R, or none.
+template <class R>
+std::optional<void (R::*)()> GetPrivateMethod(std::string_view field) {
+  for (const auto& [name, method] : MethodTable<R>::methods) {
+    if (name == field) return method;
+  }
+  return std::nullopt;
 }
 
 /// The int field `pName` of `go`; the smallest int, with the error "not found <pName> in <go>", when it has no

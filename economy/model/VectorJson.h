@@ -6,6 +6,7 @@
 
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector2Int.h"
+#include "platform/math/Vector3.h"
 
 namespace nlohmann {
 
@@ -33,6 +34,20 @@ struct adl_serializer<engine::Vector2> {
   static void from_json(const BasicJson& json, engine::Vector2& value) {
     if (json.contains("x")) json.at("x").get_to(value.x);
     if (json.contains("y")) json.at("y").get_to(value.y);
+  }
+};
+
+template <>
+struct adl_serializer<engine::Vector3> {
+  template <class BasicJson>
+  static void to_json(BasicJson& json, const engine::Vector3& value) {
+    json = BasicJson{{"x", value.x}, {"y", value.y}, {"z", value.z}};
+  }
+  template <class BasicJson>
+  static void from_json(const BasicJson& json, engine::Vector3& value) {
+    if (json.contains("x")) json.at("x").get_to(value.x);
+    if (json.contains("y")) json.at("y").get_to(value.y);
+    if (json.contains("z")) json.at("z").get_to(value.z);
   }
 };
 

@@ -1,6 +1,7 @@
 // Component, reflection and UI helpers: the components of direct children, active-child queries, detaching and
 // destroying children, animator triggers, members and types by name through the declared tables, and the tweened
 // moves between cells.
+#include <array>
 #include <climits>
 #include <vector>
 
@@ -18,6 +19,21 @@
 #include "platform/engine/render/Animator.h"
 #include "platform/engine/render/AnimatorController.h"
 #include "tests/support/EngineFixture.h"
+
+namespace helpertest {
+struct Door {
+  int opened = 0;
+  int locked = 0;
+  void Open() { ++opened; }
+  void Lock() { ++locked; }
+};
+}  // namespace helpertest
+
+template <>
+struct tovan::ReflectionExtension::MethodTable<helpertest::Door> {
+  static constexpr std::array<std::pair<std::string_view, void (helpertest::Door::*)()>, 2> methods{
+      {{"Open", &helpertest::Door::Open}, {"Lock", &helpertest::Door::Lock}}};
+};
 
 namespace helpertest {
 
@@ -130,6 +146,21 @@ TEST_F(Helpers, IntMembersByNameComeOnlyFromDeclaredFieldsAndAMissOfTheSmallestI
   tovan::ReactiveWaveData wave;
   EXPECT_EQ(ext::GetIntReactiveProperty("coin", wave), &wave.coin);
   EXPECT_EQ(ext::GetIntReactiveProperty("adsRewardCounter", wave), nullptr);
+}
+
+TEST_F(Helpers, MethodsByNameComeOnlyFromTheDeclaredMethodTable) {
+  EXPECT_FALSE(reflection::GetPrivateMethod<tovan::IntInt>("ToString").has_value()) << "nothing declared";
+
+  Door door;
+  auto open = reflection::GetPrivateMethod<Door>("Open");
+  ASSERT_TRUE(open.has_value());
+  (door.**open)();
+  auto lock = reflection::GetPrivateMethod<Door>("Lock");
+  ASSERT_TRUE(lock.has_value());
+  (door.**lock)();
+  EXPECT_EQ(door.opened, 1);
+  EXPECT_EQ(door.locked, 1);
+  EXPECT_FALSE(reflection::GetPrivateMethod<Door>("open").has_value()) << "names match exactly";
 }
 
 TEST_F(Helpers, TypesByNameComeFromTheFindableEnumTypes) {

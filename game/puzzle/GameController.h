@@ -1,0 +1,235 @@
+// GameController: the puzzle's session controller and the root's game controller: it turns a level into a board,
+// runs the time and move limits, reads touches and drags, and decides wins, losses, continues and boosters.
+//
+// The board views reach it through CurrentGameView; they call the geometry helpers (GetPos, GetPoint, GetPath,
+// Bounds, CreateCheckPoints) and report back through Eat, OnCrash and CheckBoardWin.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/grid/Point.h"
+#include "common/grid/PointDirection.h"
+#include "economy/model/ValueRecords.h"
+#include "game/framework/GameSaveController.h"
+#include "game/puzzle/BoardSetting.h"
+#include "game/puzzle/GameState.h"
+#include "game/puzzle/Level.h"
+#include "kernel/audio/SingleLayer.h"
+#include "kernel/settings/PlayerPrefRemoteArrayInt.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/physics/RaycastHit.h"
+#include "platform/math/Vector3.h"
+#include "platform/rx/Disposable.h"
+#include "platform/rx/SerialDisposable.h"
+
+namespace engine {
+class Camera;
+class Collider;
+struct Ray;
+}  // namespace engine
+
+namespace spline {
+class SplineContainer;
+}
+
+namespace tovan {
+class SceneSetting;
+}
+
+namespace Mobrix {
+
+class BoardSetup;
+class CheckPoint;
+class CurrentGameSetting;
+class GameUI;
+class LevelDatabase;
+class MoreGameSetting;
+class ObjectView;
+class VehicleView;
+
+/// The framework's save layer over the puzzle's board state, level and custom save.
+using GameControllerBase = tovan::GameSaveController<BoardState, Level, CustomGameSave>;
+
+class GameController : public GameControllerBase {
+ public:
+  TOVAN_TYPE(GameController, GameControllerBase)
+
+  GameController();
+  ~GameController() override;
+
+  // ---- Scene fields ----
+  engine::Ref<CurrentGameSetting> currentGameSetting;
+  engine::Ref<LevelDatabase> levelDatabase;
+  /// Pools, roads, magnet, camera rig and tutorial hand.
+  std::unique_ptr<BoardSetup> board;
+  Mobrix::BoardSetting boardSetting;
+  /// The layer touch rays select vehicles on.
+  tovan::SingleLayer layerInputSelect;
+  /// Layers that stop a moving vehicle.
+  int layerStop = 0;
+  /// Layers that block in the level check.
+  int layerCheckBlock = 0;
+  engine::Ref<tovan::SceneSetting> sceneSetting;
+  /// Developer filter: 0 builds every vehicle, n > 0 only the n-th (from 1) and every other object.
+  int target = 0;
+  /// The invisible drag plane.
+  engine::Ref<engine::Collider> hitPlane;
+  /// Longest drag-plane ray.
+  float rayDistance = 200.0f;
+  std::unique_ptr<MoreGameSetting> moreGameSetting;
+  /// Levels (0-based, minus 1) whose start is posted as its own event.
+  tovan::PlayerPrefRemoteArrayInt logLevelStart;
+
+  // ---- State and geometry the board views read ----
+  Mobrix::GameState GameState() const;
+  void SetGameState(Mobrix::GameState state);
+  Mobrix::PlayMode PlayMode() const;
+  BoardSetup& Board() { return *board; }
+  const Mobrix::BoardSetting& BoardSetting() const { return boardSetting; }
+  CurrentGameSetting* CurrentSetting() const;
+  /// The play screen's game UI, when it is the puzzle's.
+  GameUI* GameUi() const;
+  const std::vector<engine::Ref<ObjectView>>& AllObjects() const { return _allObjects; }
+  const std::vector<engine::Ref<VehicleView>>& InitVehicleViews() const { return _initVehicleViews; }
+  const std::vector<engine::Ref<VehicleView>>& ActiveVehicleViews() const { return _activeVehicleViews; }
+  /// The current road's corners: [top z, right x, bottom z, left x].
+  const std::array<float, 4>& Bounds() const { return _bounds; }
+  /// The board position of the item farthest toward the top right; zero for an empty board.
+  static engine::Vector3 FurthestTopRight();
+  /// The road of the current level's preset; none without one.
+  spline::SplineContainer* SplineContainer() const;
+  int LayerStop() const { return layerStop; }
+  int LayerBlock() const { return layerCheckBlock; }
+  /// The selected vehicle; none when nothing is selected.
+  VehicleView* Current() const;
+  /// The pending Lookup hint: (index in the active list, base direction).
+  const std::optional<tovan::IntInt>& IsLooking() const { return _isLooking; }
+  /// The last road probe made.
+  const CheckPoint* CurrentTest() const { return _currentTest.get(); }
+
+  /// (snapDistance * col, 0, snapDistance * row).
+  engine::Vector3 GetPos(const tovan::Point& cell) override;
+  /// The cell of a board-local position, each axis rounded half to even; the inverse of GetPos.
+  tovan::Point GetPoint(const engine::Vector3& localPosition) const;
+  /// The board positions of route `pathIndex` (0-based) of the current level; empty for an unknown route.
+  std::vector<engine::Vector3> GetPath(int pathIndex) const;
+  /// The road probe of a vehicle about to join the road at `position`: three points 0.5, 2.5 and 3.5 units upstream.
+  CheckPoint CreateCheckPoints(VehicleView& vehicle, const engine::Vector3& position);
+
+  // ---- Called by the vehicles ----
+  /// A vehicle ran into a mighty obstacle: the level is lost.
+  void OnCrash();
+  /// A vehicle joined the road: combo, leaves the active list, coin effect, score 0.2 s later.
+  void Eat(VehicleView& vehicle);
+
+  // ---- Time, input and hints ----
+  void StartCountDown();
+  void UpdateTimeWarning();
+  void OnInputUpdate_Select();
+  /// The selectable vehicle nearest along the ray; none when there is none.
+  VehicleView* RayCastItem(const engine::Ray& ray);
+  void GetFocusOnACar();
+  /// A random idle active vehicle that can leave, with its base direction.
+  std::optional<std::pair<engine::Ref<VehicleView>, int>> GetADepartableCar();
+  void StopFocusCar();
+
+  // ---- Overrides of the framework layers ----
+  int Level() const override;
+  tovan::BaseCurrentGameSetting* BaseCurrentGameSetting() override;
+  std::string NameSpace() const override { return "Mobrix"; }
+  void CheckWon() override;
+  void RegisterBoard() override;
+  void RegisterCurrentGame() override;
+  void OnStartANewGame() override;
+  void HandlePointParameterCallBack(const tovan::PointParameter& parameter) override;
+  bool IsNotOnAnyAction() override { return false; }
+  void FreeAction() override {}
+  void InitGame() override;
+  void Clear() override;
+  void StopInput() override;
+  void OnInputUpdate() override;
+  void Undo() override;
+  bool IsBoardWin() override;
+  bool IsBoardLose() override { return false; }
+  bool LoadGameSave() override;
+  void UpdateGameSaveDisplay() override;
+  void PrepareReadyToPlay() override;
+  bool IsOfferOkayToShow(int key) override;
+  void CalculateSessionData() override;
+  void HandlerWin() override;
+  void HandlerWinAfter() override;
+  std::optional<std::vector<int>> GetFinishGameParameter() override;
+  void HandlerGameOverAfter() override;
+  void HandlerContinue() override;
+  void ProductGameActionEventHandler(const tovan::ProductAction& action) override;
+  bool GetCustomCondition(int condition) override;
+  tovan::Product GetCustomProduct(const tovan::Product& product) override;
+  void ClearMoves() override {}
+  void HandlerButton(int /*key*/, int /*parameter*/) override {}
+  void HandlerQuit() override;
+  void QuitGameHandler() override;
+  int CheckValidTutorialButton(int buttonEnum) override;
+  engine::Vector3 GetWorldPos(int location) override;
+  std::string PlayModeName() const override;
+  void OnValidInputPerSeconds(int seconds) override;
+  void OnKernelLoadedBoard() override {}
+  using GameControllerBase::StartLevel;
+  void StartLevel(const Mobrix::Level& level) override;
+  void SetDefaultGameSaveKey(Save& save) override;
+  BoardState CreateStateFromLevel(const Mobrix::Level& level) override;
+  /// The puzzle does not snapshot the board during play: an empty state.
+  BoardState GetState() override { return {}; }
+  tovan::BaseLevelDatabase<Mobrix::Level>* BaseLevelDatabase() override;
+  CustomGameSave CreateNewGameSave() override { return {}; }
+  void AfterLoadState() override;
+  void LoadState(const BoardState& state) override;
+
+ protected:
+  void Register() override;
+
+ private:
+  void OnTimeOut();
+  void OnOutOfMoves();
+  void CountDownTick();
+  void Magnetize();
+  void Lookup();
+  void LiftByMagnet(VehicleView& vehicle);
+  engine::Routine IeMagnetize(engine::Ref<VehicleView> vehicle);
+  void ContinueClearBoard();
+  void ContinueWithTime();
+  void TimerAdd();
+  void ShowRewardBox(int kind);
+  void PlayMiniMode();
+  void OfferContinueAgain(bool popupShowing);
+  void LogLose(const std::string& cause);
+  engine::Camera* InputCamera() const;
+  void Select(VehicleView* vehicle);
+  void ClearSelection();
+  void Drag(engine::Camera& camera, bool wentDown);
+  void CountMove();
+  /// Vehicles still in play.
+  int RemainItems() const;
+
+  engine::Ref<VehicleView> _current;
+  engine::Vector3 _lastMouse;
+  engine::Vector3 _mouseDownPlanePos;
+  rx::SerialDisposable _countDown;
+  /// One handle for the hand's one-second retry after each decided drag.
+  rx::SerialDisposable _focusCarRetry;
+  rx::SerialDisposable _outOfMovesPoll;
+  bool _onFocusCar = false;
+  std::vector<engine::Ref<ObjectView>> _allObjects;
+  std::vector<engine::Ref<VehicleView>> _initVehicleViews;
+  std::vector<engine::Ref<VehicleView>> _activeVehicleViews;
+  std::array<float, 4> _bounds{};
+  std::optional<tovan::IntInt> _isLooking;
+  std::unique_ptr<CheckPoint> _currentTest;
+  std::array<engine::RaycastHit, 10> _rayHits{};
+};
+
+}  // namespace Mobrix

@@ -1,0 +1,12 @@
+#include "game/puzzle/RoadCheckPointView.h"
+
+#include "platform/engine/Transform.h"
+
+namespace Mobrix {
+
+engine::Vector3 RoadCheckPointView::GetPos(int index) const {
+  const int knot = positionIndexes.at(static_cast<std::size_t>(index));
+  return spline->Spline()[knot].Position + transform()->position();
+}
+
+}  // namespace Mobrix

@@ -1,0 +1,29 @@
+#include "game/puzzle/SplineExtensions.h"
+
+namespace Mobrix::SplineExtensions {
+
+void GetNearest(const spline::SplineContainer& container, const engine::Vector3& findPos, engine::Vector3& position,
+                float& t, int divide) {
+  const spline::SplinePath path = container.Path();
+  position = findPos;
+  t = 0.0f;
+  float best = 1000.0f;
+  int taken = 0;
+  for (int i = 0; i < divide; ++i) {
+    const engine::Vector3 sample =
+        container.EvaluatePosition(path, static_cast<float>(i) / static_cast<float>(divide));
+    const float distance = engine::Vector3::Distance(sample, findPos);
+    if (distance < best) {
+      best = distance;
+      position = sample;
+      taken = i;
+    }
+  }
+  if (divide > 0) t = static_cast<float>(taken) / static_cast<float>(divide);
+}
+
+engine::Vector3 GetPosAtT(const spline::SplineContainer& container, float t) {
+  return container.EvaluatePosition(container.Path(), t);
+}
+
+}  // namespace Mobrix::SplineExtensions
