@@ -61,7 +61,7 @@ nlohmann::ordered_json ToJson(const GeneratedLevel& level) {
   Json paths = Json::array();
   for (const Route& route : level.board.routes) paths.push_back(Path(route));
   return Json{{"id", level.plan.id},
-              {"globalScale", 1},
+              {"globalScale", 1.0},
               {"time", level.time},
               {"moves", level.moves},
               {"difficulty", level.plan.difficulty},
@@ -98,13 +98,30 @@ bool FromJson(const nlohmann::json& record, ReadLevel& level, std::string& error
 }
 
 std::string LevelListText(const std::vector<GeneratedLevel>& levels, int startLoopRandomFrom) {
+  Json list{{"startLoopRandomFrom", startLoopRandomFrom}, {"levels", Json::array()}};
+  for (const GeneratedLevel& level : levels) list["levels"].push_back(ToJson(level));
+  return LevelListText(list);
+}
+
+std::string LevelListText(const nlohmann::ordered_json& list) {
   std::ostringstream out;
-  out << "{\n  \"startLoopRandomFrom\": " << startLoopRandomFrom << ",\n  \"levels\": [\n";
-  for (std::size_t i = 0; i < levels.size(); ++i) {
-    AppendLevel(out, ToJson(levels[i]));
-    out << (i + 1 < levels.size() ? ",\n" : "\n");
+  out << "{\n";
+  bool first = true;
+  for (const auto& [name, value] : list.items()) {
+    out << (first ? "" : ",\n") << "  \"" << name << "\": ";
+    first = false;
+    if (name != "levels" || !value.is_array() || value.empty()) {
+      out << value.dump();
+      continue;
+    }
+    out << "[\n";
+    for (std::size_t i = 0; i < value.size(); ++i) {
+      AppendLevel(out, value[i]);
+      out << (i + 1 < value.size() ? ",\n" : "\n");
+    }
+    out << "  ]";
   }
-  out << "  ]\n}\n";
+  out << "\n}\n";
   return out.str();
 }
 

@@ -29,6 +29,8 @@ bool FromJson(const nlohmann::json& record, ReadLevel& level, std::string& error
 /// The level list file: {"startLoopRandomFrom": n, "levels": [...]}, one item per line so that a change to a
 /// level reads well in a diff.
 std::string LevelListText(const std::vector<GeneratedLevel>& levels, int startLoopRandomFrom);
+/// The same layout for a level list already in JSON (its members in their order, each level as above).
+std::string LevelListText(const nlohmann::ordered_json& list);
 
 /// The levels of a level list file, in order; `errors` gets a line per level (or for the file) that cannot be read.
 std::vector<ReadLevel> ReadLevelList(const std::string& path, std::vector<std::string>& errors);
