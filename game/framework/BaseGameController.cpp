@@ -1,6 +1,7 @@
 // BaseGameController: the hooks the root, the views and the sound front door call.
 #include "game/framework/BaseGameController.h"
 
+#include "common/grid/Point.h"
 #include "economy/model/GameSetting.h"
 #include "game/framework/BaseGameControllerExtension.h"
 #include "kernel/audio/TovanVibration.h"
@@ -10,6 +11,8 @@
 #include "services/ads/AdsManager.h"
 
 namespace tovan {
+
+engine::Vector3 BaseGameController::GetPos(const Point& point) { return point.GetPos(); }
 
 tovan::GameSetting* BaseGameController::gameSetting() {
   if (!_gameSetting) _gameSetting = Kernel::GetDatabase<tovan::GameSetting>();

@@ -8,18 +8,33 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "economy/model/Product.h"
 #include "kernel/core/ILogParameterValueRetriever.h"
 #include "kernel/events/EventPayloads.h"
 #include "kernel/view/BaseFrameworkView.h"
+#include "platform/engine/Ref.h"
+#include "platform/math/Vector3.h"
+#include "platform/rx/ReactiveProperty.h"
+
+namespace engine {
+class Camera;
+}
 
 namespace tovan {
 
 class GameSetting;
+class Point;
 
 class BaseGameController : public BaseFrameworkView, public ILogParameterValueRetriever {
  public:
   TOVAN_TYPE(BaseGameController, BaseFrameworkView)
+
+  /// The game camera; world points are put on the canvas through it.
+  engine::Ref<engine::Camera> cam;
+  /// The game's own state, offered to the bindings.
+  rx::IntReactiveProperty gameState{0};
 
   /// The current level.
   int Level() const override = 0;
@@ -35,8 +50,32 @@ class BaseGameController : public BaseFrameworkView, public ILogParameterValueRe
   virtual std::optional<InGameNotification> GetQuestNotification(int key);
   /// The banner may show for the player's tutorial step and level, by the settings' banner condition.
   virtual bool IsValidToShowAds();
+  /// The world position of a cell for point-positioned items; the base gives the cell's default grid position.
+  virtual engine::Vector3 GetPos(const Point& point);
   /// After every sound of the sound front door: vibrates for the first listed vibration of that sound.
   virtual void OnPlaySound(int sound);
+
+  // What the buttons, popups and property sources call; the game-session work gives them their bodies.
+  /// Loads and starts the current game save (the flag is not used).
+  virtual void HandlerButtonPlay(bool /*retry*/) {}
+  virtual void Clear() {}
+  virtual void QuitGameHandler() {}
+  virtual void ClearMovesThenRestartGame() {}
+  virtual void UpdateActionTime() {}
+  virtual void FreeAction() {}
+  /// Remembers the products equipped before a level.
+  virtual void Equip(std::vector<Product> products) { _equipped = std::move(products); }
+  /// The controller's integer (float) reactive property of that name; "gameState" is the one the base holds.
+  virtual rx::IntReactiveProperty* GetRootViewProperty(const std::string& name) {
+    return name == "gameState" ? &gameState : nullptr;
+  }
+  virtual rx::FloatReactiveProperty* GetRootViewPropertyFloat(const std::string& /*name*/) { return nullptr; }
+  /// The display property of game-save key `key`; none without a game save display.
+  rx::IntReactiveProperty* GetGameSaveProperty(int /*key*/) { return nullptr; }
+  /// The integer (list) field `name` of the game's tuning asset; none without one.
+  std::optional<int> GetIntCurrentGameSetting(const std::string& /*name*/) { return std::nullopt; }
+  std::optional<std::vector<int>> GetIntArrayCurrentGameSetting(const std::string& /*name*/) { return std::nullopt; }
+  const std::optional<std::vector<Product>>& EquippedProducts() const { return _equipped; }
 
   /// The banner rule: forbids banners unless IsValidToShowAds, then lets the ads manager re-check its banner.
   void CheckShowBannerAds();
@@ -45,6 +84,7 @@ class BaseGameController : public BaseFrameworkView, public ILogParameterValueRe
 
  private:
   engine::Ref<tovan::GameSetting> _gameSetting;
+  std::optional<std::vector<Product>> _equipped;
 };
 
 }  // namespace tovan

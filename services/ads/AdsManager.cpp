@@ -95,4 +95,10 @@ bool AdsManager::IsIntersShowing() const {
   return std::any_of(ready.begin(), ready.end(), [](AdsInstance* instance) { return instance->IntersIsShowing(); });
 }
 
+bool AdsManager::ShowInterstitial(const Vorel::VorelLogShowInterstitial& /*log*/, bool /*isOnFocus*/,
+                                  bool /*conditionLevel*/, std::function<void()> actionAfterAds, int /*loadingIndex*/) {
+  if (actionAfterAds) actionAfterAds();
+  return false;
+}
+
 }  // namespace tovan
