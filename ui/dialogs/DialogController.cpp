@@ -8,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/rx/Operators.h"
+#include "ui/dialogs/DialogMessage.h"
 
 namespace tovan {
 
@@ -94,6 +95,12 @@ std::optional<rx::Observable<rx::Unit>> DialogController::CloseCurrentAsObservab
 
 void DialogController::ReopenLastDialog() {
   if (BaseDialog* last = LastDialog()) last->Show();
+}
+
+void DialogController::ShowMessage(const std::string& message, std::function<void()> onClickYes,
+                                   std::function<void()> onClickNo) {
+  if (!HasKey<DialogMessage>()) return;
+  Resolve<DialogMessage>()->Show(message, std::move(onClickYes), std::move(onClickNo));
 }
 
 void DialogController::SetBlockUi(bool active) {

@@ -2,7 +2,9 @@
 // hidden until shown under its container, with a full-screen blocker behind the current dialog.
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -56,6 +58,8 @@ class DialogController : public DialogParent {
   std::optional<rx::Observable<rx::Unit>> CloseCurrentAsObservable(bool deactivate);
   /// Shows the last dialog again; nothing when there is none.
   void ReopenLastDialog();
+  /// The two-button message dialog with that text and answers; nothing without one in the scene.
+  void ShowMessage(const std::string& message, std::function<void()> onClickYes, std::function<void()> onClickNo);
 
   engine::Transform* Container() override { return dialogContainer.Get(); }
   void CloseAll() override;
