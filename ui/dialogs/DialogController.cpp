@@ -2,6 +2,7 @@
 #include "ui/dialogs/DialogController.h"
 
 #include <memory>
+#include <utility>
 
 #include "common/extensions/SceneObjectExtensions.h"
 #include "common/extensions/TimingExtensions.h"
@@ -97,14 +98,13 @@ void DialogController::ReopenLastDialog() {
   if (BaseDialog* last = LastDialog()) last->Show();
 }
 
-void DialogController::ShowMessage(const std::string& message, std::function<void()> onClickYes,
-                                   std::function<void()> onClickNo) {
-  if (!HasKey<DialogMessage>()) return;
-  Resolve<DialogMessage>()->Show(message, std::move(onClickYes), std::move(onClickNo));
-}
-
 void DialogController::SetBlockUi(bool active) {
   if (blockUi) blockUi->gameObject()->SetActive(active);
+}
+
+void DialogController::ShowMessage(const std::string& message, std::function<void()> onClickYes,
+                                   std::function<void()> onClickNo) {
+  if (DialogMessage* dialog = Resolve<DialogMessage>()) dialog->Show(message, std::move(onClickYes), std::move(onClickNo));
 }
 
 }  // namespace tovan

@@ -58,7 +58,7 @@ class DialogController : public DialogParent {
   std::optional<rx::Observable<rx::Unit>> CloseCurrentAsObservable(bool deactivate);
   /// Shows the last dialog again; nothing when there is none.
   void ReopenLastDialog();
-  /// The two-button message dialog with that text and answers; nothing without one in the scene.
+  /// The message dialog in its two-button form; logged and nothing when the scene has no message dialog.
   void ShowMessage(const std::string& message, std::function<void()> onClickYes, std::function<void()> onClickNo);
 
   engine::Transform* Container() override { return dialogContainer.Get(); }
