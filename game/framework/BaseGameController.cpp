@@ -10,6 +10,7 @@
 #include "binding/scripts/IndexBindingScript.h"
 #include "binding/scripts/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
+#include "common/grid/Point.h"
 #include "economy/model/GameSetting.h"
 #include "economy/model/GraphicAssetDatabase.h"
 #include "economy/quests/CooldownProgressScript.h"

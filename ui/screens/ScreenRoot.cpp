@@ -1,6 +1,8 @@
 // ScreenRoot: the set-up and the screen switch.
 #include "ui/screens/ScreenRoot.h"
 
+#include "common/extensions/PositionExtensions.h"
+#include "platform/engine/render/Camera.h"
 #include "game/framework/BaseGameController.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "platform/engine/GameObject.h"
@@ -55,6 +57,11 @@ bool ScreenRoot::AnyPopupOrDialogShow() const {
   const PopupManager* popups = popupManager.Get();
   const DialogController* dialogs = dialogController.Get();
   return (popups && popups->AnyPopupShow()) || (dialogs && dialogs->AnyDialogShow());
+}
+
+engine::Vector2 ScreenRoot::WorldObjectScreenPosition(engine::Vector3 worldPosition) const {
+  engine::Camera* camera = playerCam.Get();
+  return camera ? TovanExtensions::WorldToAnchorPos(camera, worldPosition, canvasSize) : engine::Vector2();
 }
 
 }  // namespace tovan

@@ -5,6 +5,12 @@
 
 #include "kernel/view/BaseFrameworkView.h"
 #include "platform/engine/Ref.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
+
+namespace engine {
+class Camera;
+}
 
 namespace tovan {
 
@@ -19,6 +25,15 @@ class ScreenRoot : public BaseFrameworkView {
   TOVAN_TYPE(ScreenRoot, BaseFrameworkView)
 
   engine::Ref<tovan::PopupManager> popupManager;
+  /// The camera of the player's view of the world.
+  engine::Ref<engine::Camera> playerCam;
+  /// The interface canvas in canvas units.
+  engine::Vector2 canvasSize;
+
+  engine::Vector2 CanvasSize() const { return canvasSize; }
+  /// The canvas position of a world point relative to the canvas centre, through the player camera; (0, 0)
+  /// without one.
+  engine::Vector2 WorldObjectScreenPosition(engine::Vector3 worldPosition) const;
   engine::Ref<tovan::DialogController> dialogController;
   engine::Ref<tovan::PlayScreen> playScreen;
   /// Shown by the start rule; may be absent.
