@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "kernel/core/BaseAction.h"
@@ -25,6 +26,8 @@ class AdsManager : public BaseService {
 
   /// Run by a network when a rewarded video earns its reward.
   BaseAction<> onVideoRewarded;
+  /// Run when an interstitial was shown, with whether it showed.
+  BaseAction<bool> onInterstitialShown;
 
   /// The game's banner rule forbids banners for now.
   static bool NotShowBanner();
@@ -45,6 +48,12 @@ class AdsManager : public BaseService {
 
   /// Some ready network shows an interstitial; false without ready networks.
   bool IsIntersShowing() const;
+  /// Some ready network has an interstitial loaded.
+  bool IsInterstitialAdsReady() const;
+  /// Shows the interstitial of the first ready network that has one, at `placement`; false when none could.
+  bool ShowInterstitial(const std::string& placement);
+  /// Every ready network hides its native banner.
+  void HideNative();
   /// The networks that reported ready, in the order they reported.
   std::vector<AdsInstance*> ReadyAdsInstances() const;
 
