@@ -63,7 +63,8 @@ void EffectView::SetIndex(int index) {
 void EffectView::SetIndex2(int index) { TovanExtensions::OnChanged(indexBindings2, index); }
 
 void EffectView::BindToTransform(engine::Transform* tf) {
-  RentalDisposer().Add(rx::EveryUpdate().TakeUntilDisable(this).Subscribe(
+  // A new binding replaces the last; disabling (and so returning) the effect ends it.
+  _follow.Set(rx::EveryUpdate().TakeUntilDisable(this).Subscribe(
       [self = engine::Ref<EffectView>(this), target = engine::Ref<engine::Transform>(tf)](long) {
         if (self && target) self->transform()->SetPosition(target->position());
       }));

@@ -7,6 +7,7 @@
 
 #include "common/effects/ParameterOnRentPoolItem.h"
 #include "platform/engine/Ref.h"
+#include "platform/rx/SerialDisposable.h"
 
 namespace engine {
 class Transform;
@@ -52,7 +53,7 @@ class EffectView : public ParameterOnRentPoolItem {
   /// Pushes the index to indexBindings2; lastIndex is unchanged.
   void SetIndex2(int index);
   int GetIndex() const { return lastIndex; }
-  /// Follows `tf`'s world position every frame until the effect is switched off or returned.
+  /// Follows `tf`'s world position every frame until the effect is switched off or returned, or bound anew.
   void BindToTransform(engine::Transform* tf);
   /// Developer entry: shows the effect, runs OnRent and SetIndex(i).
   void TestRentSetIndex(int i);
@@ -60,6 +61,9 @@ class EffectView : public ParameterOnRentPoolItem {
  protected:
   /// Plays the sound once the kernel is ready.
   void OnEnable() override;
+
+ private:
+  rx::SerialDisposable _follow;
 };
 
 }  // namespace tovan

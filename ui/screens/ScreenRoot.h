@@ -1,6 +1,6 @@
-// ScreenRoot: the top of the user interface: the canvas, the screens, the popup manager and the dialog host. So far
-// it holds the popup manager, which its set-up registers; screens, the loading flow, transitions, the bus
-// subscriptions of the set-up and the reward display come with the interface work.
+// ScreenRoot: the top of the user interface: the screens and the switch between them, the popup manager, the dialog
+// host and the button-focus tutorial. The loading flow, transitions, the bus subscriptions of the set-up and the
+// reward display come with the interface work.
 #pragma once
 
 #include "kernel/view/BaseFrameworkView.h"
@@ -14,7 +14,11 @@ class Camera;
 
 namespace tovan {
 
+class BaseScreen;
+class DialogController;
+class PlayScreen;
 class PopupManager;
+class TutorialController;
 
 class ScreenRoot : public BaseFrameworkView {
  public:
@@ -30,9 +34,30 @@ class ScreenRoot : public BaseFrameworkView {
   /// The canvas position of a world point relative to the canvas centre, through the player camera; (0, 0)
   /// without one.
   engine::Vector2 WorldObjectScreenPosition(engine::Vector3 worldPosition) const;
+  engine::Ref<tovan::DialogController> dialogController;
+  engine::Ref<tovan::PlayScreen> playScreen;
+  /// Shown by the start rule; may be absent.
+  engine::Ref<BaseScreen> startScreen;
+  engine::Ref<TutorialController> tutorialController;
+  /// The play screen is the current screen.
+  bool isPlayScreen = false;
 
   /// Called once by the application root during its creation: the popup manager registers at once.
   void Setup();
+  /// Switches to `screen` after lifting the player record's save hold; the game controller's play-screen toggles
+  /// follow whether it is the play screen.
+  void Show(BaseScreen* screen);
+  /// Shows the start screen when one is set.
+  void ShowStartScreen();
+  BaseScreen* CurrentScreen() const { return _current.Get(); }
+  /// Turns the scene's UI event system on or off: while off no element receives touches.
+  void TurnRayCast(bool isOn);
+  /// Switches the UI raycasting of the current screen and, when a popup shows, of the current popup.
+  void TurnGraphicRaycaster(bool on);
+  bool AnyPopupOrDialogShow() const;
+
+ private:
+  engine::Ref<BaseScreen> _current;
 };
 
 }  // namespace tovan
