@@ -5,7 +5,7 @@
 
 #include "common/extensions/TimingExtensions.h"
 #include "common/grid/PointExtension.h"
-#include "common/pools/EffectView.h"
+#include "common/effects/EffectView.h"
 #include "common/pools/PoolManager.h"
 #include "game/puzzle/BoardSetup.h"
 #include "game/puzzle/CheckPoint.h"
