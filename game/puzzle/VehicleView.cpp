@@ -137,7 +137,6 @@ void VehicleView::RentEmoji() {
   tovan::EffectView* emoji = pools->RentFx(static_cast<int>(EffectEnum::Emoji));
   emoji->BindToTransform(transform());
   emoji->SetIndex(0);
-  _emoji = engine::Ref<tovan::EffectView>(emoji);
 }
 
 void VehicleView::RentEffectAt(EffectEnum effect, engine::Vector3 position) {

@@ -22,10 +22,6 @@
 #include "platform/rx/ReactiveProperty.h"
 #include "platform/rx/SerialDisposable.h"
 
-namespace tovan {
-class EffectView;
-}
-
 namespace Mobrix {
 
 class VehicleView : public ObjectView {
@@ -131,7 +127,6 @@ class VehicleView : public ObjectView {
   bool _escaped = false;
   bool _onTheRoad = false;
   bool _finishFlag = false;
-  engine::Ref<tovan::EffectView> _emoji;
   std::array<engine::RaycastHit, 16> _hits{};
 };
 
