@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "animation/base/BaseRxAnimator.h"
 #include "binding/scripts/ToggleScript.h"
 #include "economy/model/ValueRecords.h"
 #include "game/puzzle/EffectEnum.h"
@@ -33,6 +34,8 @@ class VehicleView : public ObjectView {
   /// The selection highlight; pushed to `highlightToggles`.
   rx::BoolReactiveProperty highlight;
   std::vector<engine::Ref<tovan::ToggleScript>> highlightToggles;
+  /// Played in when the vehicle receives its level item.
+  std::vector<engine::Ref<tovan::BaseRxAnimator>> onRentAnims;
   /// On while the vehicle moves (wheels, exhaust).
   std::vector<engine::Ref<tovan::ToggleScript>> onMovings;
   engine::Ref<MySplineAnimate> splineAnimate;

@@ -27,6 +27,14 @@ class RecordingHit : public tovan::DirectionHitScriptBase {
   }
 };
 
+/// An animator that counts its in phases.
+class CountingAnimator : public tovan::BaseRxAnimator {
+ public:
+  TOVAN_TYPE(CountingAnimator, tovan::BaseRxAnimator)
+  int ins = 0;
+  void Animator_In() override { ++ins; }
+};
+
 TEST(ObjectView, DirectionFromYawTruncatesAfterAHair) {
   struct Case {
     float yaw;
@@ -54,6 +62,12 @@ TEST_F(BoardObjectTest, ItemsArePlacedByCellAndTurnAndReadBack) {
   EXPECT_EQ(back.color, 2);
   EXPECT_EQ(objects[1]->GetDescriptor().direction, 1);
   EXPECT_EQ(static_cast<VehicleView&>(car).HalfExtents(), Vector3(1.1f, 1.0f, 0.4f)) << "the long side along x";
+
+  engine::ConstructionScope scope;
+  auto* animator = car.gameObject()->AddComponent<CountingAnimator>();
+  static_cast<VehicleView&>(car).onRentAnims = {engine::Ref<tovan::BaseRxAnimator>(animator)};
+  car.SetData(level.items[0]);
+  EXPECT_EQ(animator->ins, 1) << "played in with its level item";
 }
 
 TEST_F(BoardObjectTest, TemplatesAreFoundByTypeAndKeyWhateverTheColour) {
