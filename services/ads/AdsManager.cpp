@@ -95,6 +95,12 @@ bool AdsManager::IsIntersShowing() const {
   return std::any_of(ready.begin(), ready.end(), [](AdsInstance* instance) { return instance->IntersIsShowing(); });
 }
 
+bool AdsManager::ShowInterstitial(const Vorel::VorelLogShowInterstitial& /*log*/, bool /*isOnFocus*/,
+                                  bool /*conditionLevel*/, std::function<void()> actionAfterAds, int /*loadingIndex*/) {
+  if (actionAfterAds) actionAfterAds();
+  return false;
+}
+
 bool AdsManager::IsInterstitialAdsReady() const {
   std::vector<AdsInstance*> ready = ReadyAdsInstances();
   return std::any_of(ready.begin(), ready.end(), [](AdsInstance* instance) { return instance->IntersIsReady(); });

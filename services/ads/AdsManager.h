@@ -3,6 +3,7 @@
 // rewarded-video signal; the formats and the policy are added with the ads subsystem.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,10 @@
 #include "kernel/core/BaseService.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
+
+namespace Vorel {
+class VorelLogShowInterstitial;
+}
 
 namespace tovan {
 
@@ -35,6 +40,11 @@ class AdsManager : public BaseService {
   void StartEnableBanner();
   /// Logs the no-ads state; with ads allowed every ready ad source re-checks its banner.
   virtual void CheckShowBanner();
+
+  /// Shows an interstitial when the policy allows it and one is ready, and tells whether one shows; otherwise runs
+  /// `actionAfterAds` (when given). Until the interstitial formats and their policy exist, none is ever ready.
+  virtual bool ShowInterstitial(const Vorel::VorelLogShowInterstitial& log, bool isOnFocus, bool conditionLevel,
+                                std::function<void()> actionAfterAds, int loadingIndex);
 
   /// Some ready network shows an interstitial; false without ready networks.
   bool IsIntersShowing() const;
