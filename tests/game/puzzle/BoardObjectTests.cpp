@@ -33,6 +33,11 @@ class CountingAnimator : public tovan::BaseRxAnimator {
   TOVAN_TYPE(CountingAnimator, tovan::BaseRxAnimator)
   int ins = 0;
   void Animator_In() override { ++ins; }
+  bool HasOut() const override { return false; }
+  bool HasIn() const override { return true; }
+  engine::Routine ThisDoAnimate_In() override { co_return; }
+  engine::Routine ThisDoAnimate_Out() override { co_return; }
+  engine::Routine ThisDoAnimate_InThenOut() override { co_return; }
 };
 
 TEST(ObjectView, DirectionFromYawTruncatesAfterAHair) {
