@@ -62,8 +62,6 @@ void BaseDialog::Close() {
   CloseHandler();
 }
 
-void BaseDialog::SetParent(DialogParent* host) { parent = host; }
-
 bool BaseDialog::IsShowing() const { return gameObject()->activeSelf(); }
 
 void BaseDialog::CloseHandler() {
