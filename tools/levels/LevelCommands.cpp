@@ -17,7 +17,8 @@ const char* const kUsage =
     "       tovan-levels validate LIST                 prove every level sound and clearable within its limits\n"
     "       tovan-levels add LIST LEVEL                append the level record in the file LEVEL\n"
     "       tovan-levels save LIST INDEX LEVEL         replace level INDEX (0-based), or append at the list's size\n"
-    "       tovan-levels remove LIST INDEX             remove level INDEX\n";
+    "       tovan-levels remove LIST INDEX             remove level INDEX\n"
+    "       tovan-levels recolour LIST INDEX CAR C     vehicle CAR (0-based among vehicles) of level INDEX shows colour C\n";
 
 namespace {
 
@@ -129,7 +130,7 @@ int Run(std::span<const std::string> arguments, std::ostream& out, std::ostream&
   const std::string command = count > 0 ? arguments[0] : "";
   const bool known = (command == "list" && count == 2) || (command == "validate" && count == 2) ||
                      (command == "add" && count == 3) || (command == "save" && count == 4) ||
-                     (command == "remove" && count == 3);
+                     (command == "remove" && count == 3) || (command == "recolour" && count == 5);
   if (!known) {
     (command == "--help" ? out : err) << kUsage;
     return command == "--help" ? 0 : 2;
@@ -147,7 +148,19 @@ int Run(std::span<const std::string> arguments, std::ostream& out, std::ostream&
     return 2;
   }
   bool changed = false;
-  if (command == "remove") {
+  if (command == "recolour") {
+    const std::optional<int> car = Index(arguments[3]);
+    const std::optional<int> color = Index(arguments[4]);
+    if (!car || !color || *color < 0) {
+      err << "tovan-levels: the vehicle and the colour must be whole numbers, the colour 0 or more\n" << kUsage;
+      return 2;
+    }
+    if (*index < 0 || *index >= static_cast<int>(database->levels.size())) {
+      err << "tovan-levels: there is no level " << *index << "\n";
+      return 1;
+    }
+    changed = Mobrix::ChangeColor(database->levels[static_cast<std::size_t>(*index)], *car, *color);
+  } else if (command == "remove") {
     changed = Mobrix::RemoveLevel(*database, *index);
   } else {
     std::unique_ptr<Mobrix::Level> level = ReadRecord<Mobrix::Level>(arguments[count - 1], err);
