@@ -18,7 +18,7 @@ const char* const kUsage =
     "       tovan-levels add LIST LEVEL                append the level record in the file LEVEL\n"
     "       tovan-levels save LIST INDEX LEVEL         replace level INDEX (0-based), or append at the list's size\n"
     "       tovan-levels remove LIST INDEX             remove level INDEX\n"
-    "       tovan-levels recolour LIST INDEX CAR C     vehicle CAR (0-based among vehicles) of level INDEX shows colour C\n";
+    "       tovan-levels recolour LIST INDEX CAR C     vehicle CAR of level INDEX (both 0-based) shows colour C\n";
 
 namespace {
 
@@ -118,8 +118,8 @@ levelgen::Board BoardOf(const Mobrix::Level& level) {
   levelgen::Board board;
   board.bounds = levelgen::RoadBounds(level.setting).value_or(levelgen::Rect{});
   for (const Mobrix::ObjectDescriptor& item : level.items) {
-    board.pieces.push_back({static_cast<ObjectType>(static_cast<int>(item.type)), item.key, item.position.col, item.position.row,
-                            item.direction});
+    board.pieces.push_back({static_cast<ObjectType>(static_cast<int>(item.type)), item.key, item.position.col,
+                            item.position.row, item.direction});
   }
   for (const tovan::ArrayPoint& path : level.paths) board.routes.push_back({path.cols, path.rows});
   return board;
