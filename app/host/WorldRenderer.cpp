@@ -113,7 +113,8 @@ void WorldRenderer::DrawGizmos(const engine::Camera& camera) {
     const std::optional<Vector2> from = toScreen(shape.from);
     if (!from) continue;
     if (shape.kind == engine::GizmoShape::Kind::Line) {
-      if (const std::optional<Vector2> to = toScreen(shape.to)) _painter.Line(*from, *to, kGizmoLinePixels, shape.color);
+      if (const std::optional<Vector2> to = toScreen(shape.to))
+        _painter.Line(*from, *to, kGizmoLinePixels, shape.color);
       continue;
     }
     const std::optional<Vector2> rim = toScreen(shape.from + camera.transform()->right() * shape.radius);

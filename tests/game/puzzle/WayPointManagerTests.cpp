@@ -1,8 +1,7 @@
 // The waypoint graph: saving and loading, two-way connections, ids that name nothing, and nearest lookups.
-#include "game/puzzle/WayPointManager.h"
-
 #include <gtest/gtest.h>
 
+#include "game/puzzle/WayPointManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "tests/support/EngineFixture.h"
@@ -63,10 +62,9 @@ TEST_F(WayPointManagerTest, AGraphSavedAndLoadedAgainIsTheSameAndReusesItsWaypoi
   ASSERT_EQ(manager->database.size(), 2u);
   const std::string saved = tovan::ToStoredJson(manager->database[1]).dump();
   EXPECT_EQ(saved, tovan::ToStoredJson(manager->database[0]).dump()) << "Add(0) replaced the first graph";
-  EXPECT_EQ(saved,
-            R"({"data":[{"id":0,"pos":{"x":0.0,"y":0.0,"z":1.0},"connects":[1]},)"
-            R"({"id":1,"pos":{"x":1.0,"y":0.0,"z":1.0},"connects":[0]},)"
-            R"({"id":5,"pos":{"x":4.0,"y":0.0,"z":4.0},"connects":[1]}]})");
+  EXPECT_EQ(saved, R"({"data":[{"id":0,"pos":{"x":0.0,"y":0.0,"z":1.0},"connects":[1]},)"
+                   R"({"id":1,"pos":{"x":1.0,"y":0.0,"z":1.0},"connects":[0]},)"
+                   R"({"id":5,"pos":{"x":4.0,"y":0.0,"z":4.0},"connects":[1]}]})");
 
   manager->Load(1);
   EXPECT_EQ(Links(), (std::vector<std::vector<int>>{{1}, {0, 5}, {1}})) << "loading makes 5's link two-way";
@@ -90,7 +88,8 @@ TEST_F(WayPointManagerTest, WaypointsAlreadyUnderTheManagerAreAdoptedHiddenAndCa
     second = other->AddComponent<WayPointManager>();
     second->templates = manager->templates;
     for (int i = 0; i < 2; ++i) {
-      second->wayPoints.emplace_back(manager->templates.prefab().Instantiate(other->transform())->GetComponent<WayPoint>());
+      second->wayPoints.emplace_back(
+          manager->templates.prefab().Instantiate(other->transform())->GetComponent<WayPoint>());
     }
   }
   EXPECT_FALSE(second->wayPoints[0]->gameObject()->activeSelf());
@@ -114,8 +113,7 @@ TEST_F(WayPointManagerTest, TheClosestWaypointAndTheTwoEndsOfARoute) {
   // World positions are 10 to the right of the local ones.
   EXPECT_EQ(manager->ClosestToTarget({11, 0, 0})->id, 0) << "a tie goes to the first";
   EXPECT_EQ(manager->ClosestToTarget({13, 0, 5})->id, 1);
-  EXPECT_EQ(manager->FindPos({7, 0, 0}, {12.5f, 0, 0}).ToList(),
-            (std::vector<engine::Vector3>{{8, 0, 0}, {12, 0, 0}}));
+  EXPECT_EQ(manager->FindPos({7, 0, 0}, {12.5f, 0, 0}).ToList(), (std::vector<engine::Vector3>{{8, 0, 0}, {12, 0, 0}}));
 }
 
 }  // namespace
