@@ -8,6 +8,7 @@
 #include "kernel/data/ReactivePlayerData.h"
 #include "platform/core/Format.h"
 #include "services/ads/AdsManager.h"
+#include "ui/screens/ScreenRoot.h"
 
 namespace tovan {
 
@@ -48,6 +49,10 @@ void BaseGameController::OnPlaySound(int sound) {
 void BaseGameController::CheckShowBannerAds() {
   AdsManager::SetNotShowBanner(!IsValidToShowAds());
   if (AdsManager* ads = Kernel::ResolveDirty<AdsManager>()) ads->CheckShowBanner();
+}
+
+void BaseGameController::OnKernelLoadedAndFinishLoadingScreen() {
+  if (tovan::ScreenRoot* root = ScreenRoot()) root->ShowStartScreen();
 }
 
 }  // namespace tovan

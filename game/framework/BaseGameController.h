@@ -8,14 +8,21 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "kernel/core/ILogParameterValueRetriever.h"
 #include "kernel/events/EventPayloads.h"
 #include "kernel/view/BaseFrameworkView.h"
+#include "platform/engine/Ref.h"
 
 namespace tovan {
 
+class BasePopup;
+class BaseScreen;
 class GameSetting;
+class ToggleScript;
+enum class InScreenPopupEnum : int;
+enum class ScreenEnum : int;
 
 class BaseGameController : public BaseFrameworkView, public ILogParameterValueRetriever {
  public:
@@ -37,6 +44,21 @@ class BaseGameController : public BaseFrameworkView, public ILogParameterValueRe
   virtual bool IsValidToShowAds();
   /// After every sound of the sound front door: vibrates for the first listed vibration of that sound.
   virtual void OnPlaySound(int sound);
+
+  /// A game's own screen or popup for a key; none in the base, so the screen root's and popup manager's tables
+  /// apply.
+  virtual BaseScreen* GetScreen(ScreenEnum /*screenEnum*/) { return nullptr; }
+  virtual BasePopup* GetPopup(InScreenPopupEnum /*popupEnum*/) { return nullptr; }
+  /// The start rule, run once the kernel is loaded and the loading screen has finished. The base has no game to
+  /// start: it shows the start screen.
+  virtual void OnKernelLoadedAndFinishLoadingScreen();
+  /// A navigation dialog was shown instead of anything else; false in the base.
+  virtual bool CheckShowNavigationDialog() { return false; }
+  /// The toggles told whether the current screen is the play screen.
+  const std::vector<engine::Ref<ToggleScript>>& OnPlayScreens() const { return onPlayScreens; }
+
+  /// Told whether the current screen is the play screen.
+  std::vector<engine::Ref<ToggleScript>> onPlayScreens;
 
   /// The banner rule: forbids banners unless IsValidToShowAds, then lets the ads manager re-check its banner.
   void CheckShowBannerAds();

@@ -33,6 +33,11 @@ class AdsManager : public BaseService {
   /// Logs the no-ads state; with ads allowed every ready ad source re-checks its banner.
   virtual void CheckShowBanner();
 
+  /// The first ready network switches its banner to the native form (true) or the normal one.
+  void SwitchBanner(bool toNative);
+  /// Stores the no-ads state ("NoAds" 1) and applies it: no network may show a banner any more.
+  void EnableNoAds();
+
   /// Some ready network shows an interstitial; false without ready networks.
   bool IsIntersShowing() const;
   /// The networks that reported ready, in the order they reported.

@@ -1,0 +1,23 @@
+// PlayScreen and ShopScreen: the level start and the play screen's show.
+#include "ui/screens/PlayScreen.h"
+
+#include "binding/scripts/IndexBindingScript.h"
+#include "binding/scripts/ToggleScript.h"
+#include "common/extensions/TimingExtensions.h"
+#include "kernel/events/SubjectController.h"
+
+namespace tovan {
+
+void LevelStartScreen::SetupStartLevel(int currentLevelValue) {
+  Show(true);
+  TovanExtensions::OnChanged(startGameLevelBindings, currentLevelValue);
+  if (onReady) onReady->OnChanged(true);
+  if (onPlaying) onPlaying->OnChanged(false);
+}
+
+void PlayScreen::OnShowHandler() {
+  BaseScreen::OnShowHandler();
+  if (prepareGameOnShow) SubjectController::OnNext(GameActionEvent::PrepareToReadyToPlay);
+}
+
+}  // namespace tovan
