@@ -1,9 +1,6 @@
 // ToggleScript: the receiving end of an on/off state the interface shows: the value may be reversed, plays sounds
 // when on, goes to the virtual Trigger that each member turns into one visible change, and is forwarded raw to
 // other toggle scripts.
-//
-// So far: the value path; the start-in animations (which need the animator base) and the members come with the
-// binding work.
 #pragma once
 
 #include <vector>
@@ -14,6 +11,10 @@
 
 namespace tovan {
 
+class ToggleScript;
+
+using ToggleList = std::vector<engine::Ref<ToggleScript>>;
+
 class ToggleScript : public engine::Behaviour {
  public:
   TOVAN_TYPE(ToggleScript, engine::Behaviour)
@@ -22,12 +23,18 @@ class ToggleScript : public engine::Behaviour {
   bool disable = false;
   /// Sound keys with delays in seconds, played when the effective value is on.
   std::vector<IntFloat> sounds;
+  /// Developer buttons of the scene editor.
+  int test2 = 0;
+  bool testToggle = false;
+  bool testToggle2 = false;
   /// Receive the raw value.
-  std::vector<engine::Ref<ToggleScript>> others;
+  ToggleList others;
   /// The effective value is the raw value inverted.
   bool reverse = false;
   /// Set with the value by OnChanged(value, custom); members with a reduced variant read it.
   bool custom = false;
+  int testOnOff = 0;
+  int testLoadComponent = 0;
 
   /// Stores the raw value, plays the sounds when the effective value is on, triggers it (unless disabled) and
   /// forwards the raw value.
@@ -37,20 +44,37 @@ class ToggleScript : public engine::Behaviour {
   void OnChanged(bool value, bool customValue);
   void ToggleOn() { OnChanged(true); }
   void ToggleOff() { OnChanged(false); }
+  void TestOn() { OnChanged(true); }
+  void TestOff() { OnChanged(false); }
 
   /// The last raw value received.
   bool CurrentValue() const { return _currentValue; }
   void SetCurrentValue(bool value) { _currentValue = value; }
 
+  /// Set-up: forwards to every sibling toggle and empties their own forward lists.
+  void LoadOther();
+  /// The editor's reset of the component: fetches the targets.
+  void Reset() { LoadComponent(); }
+
   /// Fetches the member's target components.
   virtual void LoadComponent() = 0;
   /// Applies the effective value.
   virtual void Trigger(bool val) = 0;
+  /// Set-up: stores the current look as the on look; nothing in the base.
+  virtual void LoadOn() {}
+  /// Set-up: stores the current look as the off look; nothing in the base.
+  virtual void LoadOff() {}
 
  private:
+  /// False, with an error log, when a forward cycle has come back to this toggle.
+  bool Enter();
+  /// Everything but the forwarding.
   void Apply(bool val);
 
   bool _currentValue = false;
+  /// Set while this toggle forwards: a call coming back then can only come from a cycle of the forward lists (a
+  /// member's own Trigger may change the toggle again).
+  bool _busy = false;
 };
 
 }  // namespace tovan

@@ -14,6 +14,12 @@ class BaseIndexPropertySource : public BaseFrameworkView {
   /// The property offered; none when the source finds nothing.
   virtual rx::IntReactiveProperty* Property() = 0;
   rx::IntReactiveProperty* GetProperty() { return Property(); }
+  /// Replaces the stored property.
+  void SetProperty(rx::IntReactiveProperty* property) { _property = property; }
+
+ protected:
+  /// The stored property: it belongs to its record or owner, which outlive the views that read it.
+  rx::IntReactiveProperty* _property = nullptr;
 };
 
 }  // namespace tovan

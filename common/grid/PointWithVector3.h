@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/grid/Point.h"
+#include "platform/math/Vector2Int.h"
 #include "platform/math/Vector3.h"
 
 namespace tovan {
@@ -16,6 +17,11 @@ class PointWithVector3 : public Point {
   PointWithVector3(const Point& p, engine::Vector3 value) : PointWithVector3(p.col, p.row, value) {}
 
   static PointWithVector3 From(const Point& p, engine::Vector3 vec) { return {p, vec}; }
+  /// A record at the cell whose value is the running game controller's position of it (the cell's default grid
+  /// position without one).
+  static PointWithVector3 Create2(int c, int r);
+  static PointWithVector3 Create2(engine::Vector2Int cell) { return Create2(cell.x, cell.y); }
+  static PointWithVector3 Create2(const Point& p) { return Create2(p.col, p.row); }
   /// A new record with the same cell and vector.
   PointWithVector3 Clone2() const { return {col, row, value}; }
 

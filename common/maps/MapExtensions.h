@@ -6,6 +6,7 @@
 #include <concepts>
 #include <functional>
 #include <iterator>
+#include <numeric>
 #include <optional>
 #include <ranges>
 #include <span>
@@ -17,6 +18,7 @@
 #include "common/grid/LazySequence.h"
 #include "common/grid/Point.h"
 #include "common/grid/PointDirection.h"
+#include "common/extensions/RandomExtensions.h"
 #include "common/maps/Array2D.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
@@ -347,6 +349,28 @@ void MyForeach2D(const Items& array, int nCols, Action&& action) {
       action(Point(col, row), item);
     } else {
       action(col, row, item);
+    }
+  }
+}
+
+/// Every cell in a shuffled order: the column indices and the row indices are shuffled once each (a generator of
+/// their own, drawn from the global one), and every column in shuffled order visits the rows in the one shuffled
+/// row order. action(col, row, item), or action(item).
+template <class T, class Action>
+void MyRandomForeach(const Array2D<T>& map, Action&& action) {
+  std::vector<int> cols(static_cast<std::size_t>(map.cols()));
+  std::vector<int> rows(static_cast<std::size_t>(map.rows()));
+  std::iota(cols.begin(), cols.end(), 0);
+  std::iota(rows.begin(), rows.end(), 0);
+  TovanExtensions::Shuffle(cols);
+  TovanExtensions::Shuffle(rows);
+  for (const int col : cols) {
+    for (const int row : rows) {
+      if constexpr (std::invocable<Action&, int, int, const T&>) {
+        action(col, row, map(col, row));
+      } else {
+        action(map(col, row));
+      }
     }
   }
 }

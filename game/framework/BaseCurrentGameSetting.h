@@ -3,11 +3,14 @@
 #pragma once
 
 #include <climits>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "economy/model/ValueRecords.h"
 #include "platform/engine/ScriptableObject.h"
 #include "platform/math/AnimationCurve.h"
+#include "platform/storage/JsonRecord.h"
 
 namespace tovan {
 
@@ -27,6 +30,24 @@ class BaseCurrentGameSetting : public engine::ScriptableObject {
   float delayToShowPopupWin = 0.0f;
   /// Curves that animations pick by index.
   std::vector<engine::AnimationCurve> curves;
+
+  /// The integer (list) field stored under `name`; the game's asset searches its own declared fields.
+  virtual std::optional<int> FindInt(const std::string& name) { return FindIn<int>(*this, name); }
+  virtual std::optional<std::vector<int>> FindIntArray(const std::string& name) {
+    return FindIn<std::vector<int>>(*this, name);
+  }
+
+  TOVAN_RECORD(BaseCurrentGameSetting, timeToHintIdle, levelSetFinishTutorial, levelUnlocks, cooldownCombo,
+               delayToShowPopupWin)
+
+ protected:
+  /// A field of type M among the declared fields of `record`.
+  template <class M, class T>
+  static std::optional<M> FindIn(T& record, const std::string& name) {
+    const engine::RecordField<T>* field = engine::FindField<T>(name);
+    const M* value = field ? field->template Get<M>(record) : nullptr;
+    return value ? std::optional<M>(*value) : std::nullopt;
+  }
 };
 
 }  // namespace tovan

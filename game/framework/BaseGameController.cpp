@@ -1,58 +1,478 @@
-// BaseGameController: the hooks the root, the views and the sound front door call.
+// BaseGameController: registration, kernel start, the start rule, game start and end, the input loop, the energy
+// refill and the hooks the root, the views and the sound front door call.
 #include "game/framework/BaseGameController.h"
 
+#include <tuple>
+#include <stdexcept>
+#include <utility>
+
+#include "animation/base/BaseRxAnimator.h"
+#include "binding/scripts/IndexBindingScript.h"
+#include "binding/scripts/ToggleScript.h"
+#include "common/extensions/TimingExtensions.h"
+#include "common/grid/Point.h"
 #include "economy/model/GameSetting.h"
+#include "economy/model/GraphicAssetDatabase.h"
+#include "economy/quests/CooldownProgressScript.h"
+#include "game/framework/BaseCurrentGameSetting.h"
 #include "game/framework/BaseGameControllerExtension.h"
+#include "game/framework/BaseGameUI.h"
+#include "kernel/audio/AudioManager.h"
+#include "kernel/audio/ShortHand.h"
 #include "kernel/audio/TovanVibration.h"
 #include "kernel/core/Kernel.h"
+#include "kernel/core/RootView.h"
+#include "kernel/core/UIDebugLog.h"
+#include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/data/ReactivePlayerData.h"
+#include "kernel/data/ReactiveSessionData.h"
+#include "kernel/events/SubjectController.h"
+#include "kernel/view/BaseFrameworkViewCheck.h"
 #include "platform/core/Format.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Device.h"
+#include "platform/engine/QualitySettings.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/input/Input.h"
+#include "platform/rx/FrameSources.h"
 #include "services/ads/AdsManager.h"
+#include "services/analytics/VorelTrackingHelper.h"
+#include "ui/dialogs/DialogController.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/screens/PlayScreen.h"
 #include "ui/screens/ScreenRoot.h"
 
 namespace tovan {
+namespace {
+
+/// Per-game log counters of the player record.
+constexpr int kLogInterstitials = 3;
+constexpr int kLogRewardedVideos = 2;
+constexpr int kEnergyTick = 0;
+
+}  // namespace
+
+// ---- Registration and kernel start ----
+
+void BaseGameController::Register() {
+  BaseFrameworkView::Register();
+  CheckWon();
+  LoadOldDataToNewSystem();
+  WaveData().Clear();
+  std::ignore = DisposeWith(SubjectController::GameActionEvent().Subscribe([this](GameActionEvent action) {
+                GameActionEventHandler(action);
+              }),
+              *this);
+  std::ignore = DisposeWith(SubjectController::ProductGameActionEvent().Subscribe([this](const ProductAction& action) {
+                ProductGameActionEventHandler(action);
+              }),
+              *this);
+  std::ignore = DisposeWith(SubjectController::SubscriptionActivated().Subscribe([this](int key) { OnSubscriptionActivate(key); }),
+              *this);
+  std::ignore = DisposeWith(BoardBusy.Subscribe([this](bool busy) { TovanExtensions::OnChanged(binding.boardBusyBinds, busy); }),
+              *this);
+  GameSaveDisplayRemap = GetGameSaveDisplayPropertyRemap();
+  GameSaveDisplayProperty = std::vector<rx::IntReactiveProperty>(GameSaveDisplayRemap.size());
+  RegisterEnumNames();
+  RegisterCurrentGame();
+  UIDebugLog::Log("refreshRate:" + std::to_string(engine::Screen::refreshRate()), LogType::Service);
+  engine::Application::SetTargetFrameRate(engine::Screen::refreshRate() >= 110 ? setting.targetFps : 120);
+  engine::QualitySettings::SetVSyncCount(setting.vSync);
+}
+
+std::vector<BuiltInEnumType> BaseGameController::initLogTypes() const {
+  return {BuiltInEnumType::LogPlacement,           BuiltInEnumType::LogItemType,
+          BuiltInEnumType::QuestEnum,              BuiltInEnumType::ShopItemKey,
+          BuiltInEnumType::AdsItemKey,             BuiltInEnumType::ProductGameAction,
+          BuiltInEnumType::ProductSystemAction,    BuiltInEnumType::SoundEnum,
+          BuiltInEnumType::MusicEnum,              BuiltInEnumType::AchievementEnum,
+          BuiltInEnumType::CustomGameCondition,    BuiltInEnumType::CustomDailyDataProperty,
+          BuiltInEnumType::CustomSessionDataProperty, BuiltInEnumType::CustomWaveDataProperty,
+          BuiltInEnumType::TutorialButtonEnum};
+}
+
+void BaseGameController::RegisterEnumNames() {
+  std::vector<BuiltInEnumTypeValueList> lists;
+  const std::string nameSpace = NameSpace();
+  for (BuiltInEnumType family : initLogTypes()) {
+    if (std::optional<BuiltInEnumTypeValueList> list = BuiltInEnumTypeValueList::Create(family, nameSpace)) {
+      lists.push_back(std::move(*list));
+    }
+  }
+  BaseGameControllerExtension::SetEnumValueList(std::move(lists));
+}
+
+void BaseGameController::OnKernelLoaded() {
+  BaseFrameworkView::OnKernelLoaded();
+  engine::Input::SetMultiTouchEnabled(false);
+  _adsManager = Kernel::ResolveDirty<tovan::AdsManager>();
+  if (tovan::AdsManager* ads = AdsManager()) {
+    ads->onInterstitialShown.Add([](bool) {
+      IntegerSerializableDictionary& counters = PlayerData().logEachGame;
+      counters.Set(kLogInterstitials, counters[kLogInterstitials] + 1);
+    });
+    ads->onVideoRewarded.Add([] {
+      IntegerSerializableDictionary& counters = PlayerData().logEachGame;
+      counters.Set(kLogRewardedVideos, counters[kLogRewardedVideos] + 1);
+    });
+  }
+  std::ignore = DisposeWith(SubjectController::OnPointParameterCallBack().Subscribe(
+                  [this](const PointParameter& parameter) { HandlePointParameterCallBack(parameter); }),
+              *this);
+  if (!DailyData().gameControllerChecked) OnNewDailyData();
+  std::ignore = DisposeWith(SubjectController::OnDailyDataReset().Subscribe([this](bool) { OnNewDailyData(); }), *this);
+  CalculateSessionData();
+  LoadGameUi();
+  std::ignore = DisposeWith(gameState.Subscribe([this](int value) {
+                TovanExtensions::OnChanged(binding.gameStateBindings, value);
+                if (BaseGameUI* ui = gameUi.Get()) TovanExtensions::OnChanged(ui->GameStateBindings(), value);
+              }),
+              *this);
+}
+
+tovan::AdsManager* BaseGameController::AdsManager() const { return _adsManager.Get(); }
+
+void BaseGameController::LoadGameUi() {
+  tovan::ScreenRoot* screens = ScreenRoot();
+  PlayScreen* play = screens ? screens->playScreen.Get() : nullptr;
+  gameUi = engine::Ref<BaseGameUI>(play ? play->ResolveDependency<BaseGameUI>() : nullptr);
+  if (BaseGameUI* ui = gameUi.Get()) ui->CheckRegister();
+}
+
+void BaseGameController::CheckWon() {
+  ReactivePlayerData& player = PlayerData();
+  if (!player.won) return;
+  HandlerWon();
+  player.won = false;
+  player.Save();
+}
+
+void BaseGameController::HandlerWon() { PlayerData().currentLevel.SetValue(PlayerData().CurrentLevel() + 1); }
+
+// ---- Energy and new day ----
+
+void BaseGameController::RegisterBoard() {
+  if (!setting.countDownEnergy.value2) return;
+  std::ignore = DisposeWith(rx::Interval(1.0f).Subscribe([this](long) { RefillEnergyTick(); }), *this);
+}
+
+void BaseGameController::RefillEnergyTick() {
+  ReactivePlayerData& player = PlayerData();
+  if (player.IsInRange(kEnergyTick) || player.energy.Value() >= setting.maxEnergy) return;
+  player.energy.SetValue(std::min(setting.maxEnergy, player.energy.Value() + 1));
+  if (IsEnergyMax()) {
+    player.AddCustomTimeTickFromNow(kEnergyTick, 86400);
+  } else {
+    ResetEnergyCountDown();
+  }
+}
+
+bool BaseGameController::IsEnergyMax() { return PlayerData().energy.Value() >= setting.maxEnergy; }
+
+void BaseGameController::ResetEnergyCountDown() {
+  PlayerData().AddCustomTimeTickFromNow(kEnergyTick, setting.countDownEnergy.value);
+}
+
+void BaseGameController::OnNewDailyData() {
+  ReactivePlayerData& player = PlayerData();
+  if (player.energy.Value() < setting.startEnergyNewDay) {
+    player.energy.SetValue(setting.startEnergyNewDay);
+    ResetEnergyCountDown();
+  }
+  ReactivePlayerDailyData& daily = DailyData();
+  daily.gameControllerChecked = true;
+  for (const DailyCustomDataSetting& entry : customDailyDataSetting) {
+    if (daily.IsCustomPropertyIndex(entry.key, "OnNewDailyData")) daily.GetCustomProperty(entry.key).SetValue(entry.amount);
+  }
+  daily.Save();
+}
+
+void BaseGameController::OnFocusChanged(bool focus) {
+  if (!focus) PlayerData().Save();
+}
+
+// ---- Start rule ----
+
+void BaseGameController::OnKernelLoadedAndFinishLoadingScreen() {
+  auto showStart = [this] {
+    if (tovan::ScreenRoot* screens = ScreenRoot()) screens->ShowStartScreen();
+  };
+  switch (autoStart) {
+    case GameRootStartAction::None:
+      showStart();
+      return;
+    case GameRootStartAction::StartFirstTime:
+      if (!PlayerData().firstTime) {
+        PlayerData().firstTime = true;
+        LoadAndStartCurrentGameSave();
+      } else {
+        showStart();
+      }
+      return;
+    case GameRootStartAction::AlwaysStartGame:
+      LoadAndStartCurrentGameSave();
+      return;
+    case GameRootStartAction::StartWhenLevel0:
+      if (Level() == 0) {
+        LoadAndStartCurrentGameSave();
+      } else {
+        showStart();
+      }
+      return;
+  }
+  throw std::out_of_range("autoStart: " + std::to_string(static_cast<int>(autoStart)));
+}
+
+bool BaseGameController::PlayScreenOnStart() {
+  switch (autoStart) {
+    case GameRootStartAction::None:
+      return false;
+    case GameRootStartAction::StartFirstTime:
+      return !PlayerData().firstTime;
+    case GameRootStartAction::AlwaysStartGame:
+      return true;
+    case GameRootStartAction::StartWhenLevel0:
+      return Level() == 0;
+  }
+  throw std::out_of_range("autoStart: " + std::to_string(static_cast<int>(autoStart)));
+}
+
+void BaseGameController::OnPlayScreens(bool on) { TovanExtensions::OnChanged(binding.onPlayScreens, on); }
+
+// ---- Play, level choice entry points ----
+
+void BaseGameController::HandlerButtonPlay(bool /*retry*/) { LoadAndStartCurrentGameSave(); }
+
+void BaseGameController::LoadAndStartCurrentGameSave() {
+  ProcessTutorialStep();
+  if (LoadGameSave()) {
+    StartCurrentGameSave();
+  } else {
+    StartPlayerDataLevel();
+  }
+}
+
+void BaseGameController::ProcessTutorialStep() {
+  ReactivePlayerData& player = PlayerData();
+  if (!setting.deleteGameSaveWhenTutorialUnfinished || player.tutorialStep < 0) return;
+  player.tutorialStep = 0;
+  UIDebugLog::LogError("Delete game save because not finish tutorial", LogType::Service);
+  DeleteGameSave();
+}
+
+void BaseGameController::SelectLevel(int level) {
+  PlayerData().currentLevel.SetValue(level);
+  PlayerData().Save();
+  StartPlayerDataLevel();
+}
+
+void BaseGameController::StartLevel(int level) { SelectLevel(level); }
+
+void BaseGameController::StartCurrentGameSave() {
+  SessionData().playMode.SetValue(0);
+  UpdateGameSaveDisplay();
+  HandlerResume();
+  if (tovan::ScreenRoot* screens = ScreenRoot()) {
+    if (PlayScreen* play = screens->playScreen.Get()) play->SetupStartLevel(PlayerData().CurrentLevel());
+  }
+}
+
+void BaseGameController::OnStartANewGame() {
+  ReactivePlayerData& player = PlayerData();
+  if (tovan::BaseCurrentGameSetting* tuning = BaseCurrentGameSetting()) {
+    if (Level() >= tuning->levelSetFinishTutorial.value && player.tutorialStep >= 0) {
+      player.tutorialStep = tuning->levelSetFinishTutorial.value2;
+    }
+  }
+  ++player.playTimes;
+  player.logEachGame.ClearDict();
+  VorelTrackingHelper::TryToPostQueues();
+  player.levelPlayTimes.Set(Level(), player.levelPlayTimes[Level()] + 1);
+}
+
+// ---- Game start and end ----
+
+void BaseGameController::InitGame() {
+  BoosterCount = 0;
+  Clear();
+  PlayerData().CheckAndTurnOnSave();
+  OnStartGame();
+  SubjectController::OnGameMainEvent().OnNext(GameMainEvent::StartGame);
+  CheckShowBannerAds();
+  PlayMusic();
+  isInGame = true;
+  _disableInput = false;
+  SessionData().combo.SetValue(0);
+  if (BaseGameUI* ui = gameUi.Get()) {
+    if (CooldownProgressScript* combo = ui->ComboProgress()) combo->ResetCoolDown();
+  }
+  WaveData().Clear();
+}
+
+void BaseGameController::OnStartGame() {
+  if (BaseGameUI* ui = gameUi.Get()) ui->OnStartGame();
+  startGameCompositeDisposable.Clear();
+  AnimatorsIn(binding.onStartGameAnims, nullptr);
+  baseGameState = BaseGameState::Playing;
+}
+
+void BaseGameController::AnimatorsIn(const std::vector<engine::Ref<BaseRxAnimator>>& animators, const char* nullText) {
+  for (const engine::Ref<BaseRxAnimator>& animator : animators) {
+    if (animator) {
+      animator->Animator_In();
+    } else if (nullText) {
+      engine::Debug::LogError(nullText);
+    }
+  }
+}
+
+void BaseGameController::GameEndHandler() {
+  isInGame = false;
+  if (tovan::AudioManager* audio = AudioManager()) audio->PlayMusic(musicOnGameEnd);
+}
+
+void BaseGameController::PlayMusic() {
+  if (musicOnStartGame.empty()) return;
+  const int pick = engine::Random::Range(0, static_cast<int>(musicOnStartGame.size()));
+  ShortHand::PlayMusic(musicOnStartGame[static_cast<std::size_t>(pick)]);
+}
+
+void BaseGameController::Clear() {
+  SubjectController::ClearGameDisposables();
+  WaveData().Clear();
+}
+
+void BaseGameController::Combo() {
+  rx::IntReactiveProperty& combo = SessionData().combo;
+  combo.SetValue(combo.Value() + 1);
+  PlayComboSound(combo.Value());
+  BaseGameUI* ui = gameUi.Get();
+  CooldownProgressScript* progress = ui ? ui->ComboProgress() : nullptr;
+  if (!progress) return;
+  tovan::BaseCurrentGameSetting* tuning = BaseCurrentGameSetting();
+  progress->StartCooldown(tuning ? tuning->cooldownCombo : 2.0f, [] { SessionData().combo.SetValue(0); });
+}
+
+void BaseGameController::PlayComboSound(int combo) {
+  if (tovan::InGameSetting* inGame = InGameSetting()) ShortHand::PlaySound(inGame->GetSound(combo));
+}
+
+// ---- Banner and sound hooks ----
 
 tovan::GameSetting* BaseGameController::gameSetting() {
   if (!_gameSetting) _gameSetting = Kernel::GetDatabase<tovan::GameSetting>();
   return _gameSetting.Get();
 }
 
-std::optional<InGameNotification> BaseGameController::GetQuestNotification(int key) {
-  tovan::GameSetting* setting = gameSetting();
-  if (!setting) return std::nullopt;
-  const DailyQuestItem* quest = nullptr;
-  for (const DailyQuestItem& item : setting->dailyQuestItems) {
-    if (item.key == key) quest = &item;
-  }
-  if (!quest) return std::nullopt;
-  return InGameNotification{BaseGameControllerExtension::GetName(BuiltInEnumType::QuestEnum, key),
-                            engine::Format("<color=green>Complete:</color> " + quest->description, quest->Condition())};
+tovan::InGameSetting* BaseGameController::InGameSetting() {
+  if (!_inGameSetting) _inGameSetting = Kernel::GetDatabase<tovan::InGameSetting>();
+  return _inGameSetting.Get();
 }
 
 bool BaseGameController::IsValidToShowAds() {
-  tovan::GameSetting* setting = gameSetting();
-  if (!setting) return false;
+  tovan::GameSetting* settings = gameSetting();
+  if (!settings) return false;
   const ReactivePlayerData& player = PlayerData();
-  return setting->showBannerCondition.Valid(player.tutorialStep, player.CurrentLevel());
+  return settings->showBannerCondition.Valid(player.tutorialStep, player.CurrentLevel());
+}
+
+void BaseGameController::CheckShowBannerAds() {
+  AdsManager::SetNotShowBanner(!IsValidToShowAds());
+  if (tovan::AdsManager* ads = Kernel::ResolveDirty<tovan::AdsManager>()) ads->CheckShowBanner();
 }
 
 void BaseGameController::OnPlaySound(int sound) {
-  tovan::GameSetting* setting = gameSetting();
-  if (!setting) return;
-  for (const IntInt& vibrate : setting->soundVibrates) {
+  tovan::GameSetting* settings = gameSetting();
+  if (!settings) return;
+  for (const IntInt& vibrate : settings->soundVibrates) {
     if (vibrate.value != sound) continue;
     TovanVibration::Vibration(vibrate.value2);
     return;
   }
 }
 
-void BaseGameController::CheckShowBannerAds() {
-  AdsManager::SetNotShowBanner(!IsValidToShowAds());
-  if (AdsManager* ads = Kernel::ResolveDirty<AdsManager>()) ads->CheckShowBanner();
+void BaseGameController::LogCustom() {
+  BaseFrameworkView::LogCustom();
+  engine::Debug::Log(GetType().FullName());
 }
 
-void BaseGameController::OnKernelLoadedAndFinishLoadingScreen() {
-  if (tovan::ScreenRoot* root = ScreenRoot()) root->ShowStartScreen();
+// ---- Input ----
+
+void BaseGameController::StartInput(float delay) {
+  if (delay > 0.0f) {
+    TovanExtensions::Timer(delay, [this] { StartInputNow(); }, *this);
+  } else {
+    StartInputNow();
+  }
+}
+
+void BaseGameController::StartInputNow() {
+  _inputHandle.Dispose();
+  engine::Ref<BaseGameController> self(this);
+  _inputHandle = SubjectController::AddToGameDisposable(
+      rx::EveryUpdate()
+          .Where([self](long) { return self && self->ValidInput(); })
+          .Subscribe([self](long) {
+            if (self) self->InputStep();
+          }));
+}
+
+void BaseGameController::StopInput() { _inputHandle.Dispose(); }
+
+bool BaseGameController::ValidInput() {
+  if (Pause().Value() || BoardBusy.Value() || _disableInput) return false;
+  if (RootView* root = RootView::rootView(); root && root->pauseMoving) return false;
+  tovan::ScreenRoot* screens = ScreenRoot();
+  if (!screens) return true;
+  if (PopupManager* popups = screens->popupManager.Get(); popups && popups->AnyPopupShow()) return false;
+  if (DialogController* dialogs = screens->dialogController.Get(); dialogs && dialogs->IsBusy()) return false;
+  return true;
+}
+
+void BaseGameController::InputStep() {
+  if (engine::Time::frameCount() % 15 == 0 && engine::Time::time() > 10.0f) {
+    for (const engine::Ref<BaseFrameworkViewCheck>& check : binding.continuouslyChecks) {
+      if (check) check->Check();
+    }
+    if (tovan::AdsManager* ads = AdsManager()) ads->HideNative();
+  }
+  if (engine::Input::GetMouseButtonDown(0) || engine::Input::GetMouseButton(0) || engine::Input::GetMouseButtonUp(0)) {
+    OnInputUpdate();
+  }
+}
+
+// ---- Data and position hooks ----
+
+rx::IntReactiveProperty* BaseGameController::GetRootViewProperty(const std::string& name) {
+  if (name == "gameState") return &gameState;
+  return nullptr;
+}
+
+rx::FloatReactiveProperty* BaseGameController::GetRootViewPropertyFloat(const std::string& /*name*/) { return nullptr; }
+
+engine::Vector3 BaseGameController::GetPos(const Point& point) { return point.GetPos(); }
+
+rx::IntReactiveProperty* BaseGameController::GetGameSaveProperty(int key) {
+  for (std::size_t i = 0; i < GameSaveDisplayRemap.size() && i < GameSaveDisplayProperty.size(); ++i) {
+    if (GameSaveDisplayRemap[i] == key) return &GameSaveDisplayProperty[i];
+  }
+  return nullptr;
+}
+
+}  // namespace tovan
+
+namespace tovan {
+
+std::optional<int> BaseGameController::GetIntCurrentGameSetting(const std::string& name) {
+  tovan::BaseCurrentGameSetting* tuning = BaseCurrentGameSetting();
+  return tuning ? tuning->FindInt(name) : std::nullopt;
+}
+
+std::optional<std::vector<int>> BaseGameController::GetIntArrayCurrentGameSetting(const std::string& name) {
+  tovan::BaseCurrentGameSetting* tuning = BaseCurrentGameSetting();
+  return tuning ? tuning->FindIntArray(name) : std::nullopt;
 }
 
 }  // namespace tovan

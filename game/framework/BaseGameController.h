@@ -1,72 +1,317 @@
-// BaseGameController: the game-session base all game flow goes through; the application root's game controller and
-// the provider of the current level and mode for analytics.
+// BaseGameController: the game-session base all game flow goes through: registration and kernel start, the start
+// rule, the play state, game start and end, the input loop, the game commands with the win and lose flow, boosters
+// and game-action products, tutorial steps and the hooks screens, popups and bindings ask the game. The application
+// root holds it as its game controller; it is also the provider of the current level and mode for analytics.
 //
-// This holds what the application root, the views and the sound front door call so far: the analytics provider,
-// the remote-configuration and user-property hooks, the quest notification, the banner rule and the sound hook.
-// The session life cycle, commands, boosters, saves, levels and the tutorial come with the game-session work.
+// The controller is one object in layers: this base, BaseGameControllerNavi (the play tick), GameSaveController (the
+// game save and level choice) and the game's own controller. An override runs the earlier layer's version unless it
+// says it replaces it.
 #pragma once
 
+#include <any>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "common/grid/Point.h"
+#include "common/grid/PointParameter.h"
+#include "devtools/BuiltInEnumType.h"
+#include "economy/model/Product.h"
+#include "economy/model/ShopItem.h"
+#include "game/framework/GameControllerSetting.h"
+#include "game/framework/TutorialStep.h"
 #include "kernel/core/ILogParameterValueRetriever.h"
+#include "kernel/data/SerializableDictionary.h"
 #include "kernel/events/EventPayloads.h"
+#include "kernel/events/GameEvents.h"
 #include "kernel/view/BaseFrameworkView.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
+#include "platform/math/Vector3.h"
+#include "platform/rx/CompositeDisposable.h"
+#include "platform/rx/Disposable.h"
+#include "platform/rx/ReactiveProperty.h"
+
+namespace engine {
+class Camera;
+class GameObject;
+class Transform;
+}  // namespace engine
 
 namespace tovan {
 
+class AdsManager;
+class BaseCurrentGameSetting;
+class BaseGameUI;
 class BasePopup;
 class BaseScreen;
 class GameSetting;
-class ToggleScript;
-enum class InScreenPopupEnum : int;
-enum class ScreenEnum : int;
+class InGameSetting;
+class Trade;
+struct ShopPrice;
 
 class BaseGameController : public BaseFrameworkView, public ILogParameterValueRetriever {
  public:
   TOVAN_TYPE(BaseGameController, BaseFrameworkView)
 
-  /// The current level.
+  /// The framework's play state.
+  enum class BaseGameState { None = 0, Playing = 1, Win = 2, BoardLose = 3, GameOver = 4 };
+  /// What happens once the loading screen is done.
+  enum class GameRootStartAction { None = 0, StartFirstTime = 1, AlwaysStartGame = 2, StartWhenLevel0 = 3 };
+
+  // ---- Editor-set fields ----
+  /// The play screen's game UI part; looked up at kernel start, may be absent.
+  engine::Ref<BaseGameUI> gameUi;
+  GameControllerSetting setting;
+  GameRootStartAction autoStart = GameRootStartAction::None;
+  /// The game camera, for the game's use.
+  engine::Ref<engine::Camera> cam;
+  std::vector<DailyCustomDataSetting> customDailyDataSetting;
+  /// The game's own state; the framework only forwards it to the state bindings.
+  rx::IntReactiveProperty gameState{0};
+  GameControllerBinding binding;
+  /// The on-screen mirror of the game save's values, built at registration.
+  std::vector<int> GameSaveDisplayRemap;
+  std::vector<rx::IntReactiveProperty> GameSaveDisplayProperty;
+  IntegerSerializableDictionary CustomDisplayProperty;
+  /// True while the board animates a move; blocks input and the ad break.
+  rx::BoolReactiveProperty BoardBusy{false};
+  std::vector<int> musicOnStartGame{10};
+  int musicOnGameEnd = 0;
+  /// Cleared at every game start, win and game over.
+  rx::CompositeDisposable startGameCompositeDisposable;
+  /// From game start to game end.
+  bool isInGame = false;
+  bool IsTutNexted = false;
+  BaseGameState baseGameState = BaseGameState::None;
+  /// Boosters used in the current game.
+  int BoosterCount = 0;
+
+  // ---- Analytics provider ----
   int Level() const override = 0;
-  /// "classic".
   std::string Mode() const override { return "classic"; }
 
-  /// The remote configuration reported a fetch; the base does nothing.
+  // ---- Life cycle ----
+  /// The game's tuning asset.
+  virtual tovan::BaseCurrentGameSetting* BaseCurrentGameSetting() = 0;
+  /// The game's tutorial components; none in the framework.
+  virtual tovan::IActiveTutorialComponents* IActiveTutorialComponents() { return nullptr; }
+  /// The enum families named in the analytics registry, in order.
+  virtual std::vector<BuiltInEnumType> initLogTypes() const;
+  /// The game's namespace, where its enums are found by name.
+  virtual std::string NameSpace() const = 0;
+  /// A won flag left in the player record moves the player on.
+  virtual void CheckWon();
+  virtual void LoadOldDataToNewSystem() {}
+  /// The energy refill.
+  virtual void RegisterBoard();
+  /// The player record's won flag was found: one level up.
+  virtual void HandlerWon();
+  virtual void RegisterCurrentGame() = 0;
+  virtual void SaveTemp() = 0;
+  virtual void LoadTemp() = 0;
+  virtual void OnStartANewGame();
+  virtual void ClearMovesThenRestartGame() = 0;
   virtual void OnRemoteConfigFetched(bool /*complete*/) {}
-  /// Refresh the analytics user properties; the base does nothing.
-  virtual void UpdateUserProperty() {}
+  virtual void HandlePointParameterCallBack(const PointParameter& /*parameter*/) {}
+  virtual void OnNewDailyData();
+  /// The player record is saved when the application loses focus.
+  virtual void OnFocusChanged(bool focus);
+  /// From the level-select list.
+  virtual void SelectLevel(int level);
+  /// From a level's play button.
+  virtual void StartLevel(int level);
+  /// Remembers the products equipped before a level.
+  virtual void Equip(std::vector<Product> products);
+  virtual void StartPlayerDataLevel() = 0;
+  virtual void ProcessTutorialStep();
+  /// Starts a level given untyped (the level generator's test play); a value of another type is std::bad_any_cast.
+  virtual void StartLevelDirty(const std::any& input) = 0;
+  virtual bool IsNotOnAnyAction() = 0;
+  virtual void FreeAction() = 0;
+  virtual void InitGame();
+  /// A vehicle was collected: one combo step.
+  virtual void Combo();
+  virtual void PlayComboSound(int combo);
+  virtual void GameEndHandler();
+  virtual void PlayMusic();
+  virtual bool InitTut();
+  virtual void Handler(const ParameterTutorialMiniAction& /*action*/) {}
+  virtual bool ForceInitTut(int step);
+  virtual void StopTut(int indexWhenStop);
+  virtual void LoadRemoteConfig() {}
+  virtual void Clear();
+  virtual void StartInput(float delay);
+  virtual void StopInput();
+  virtual void OnInputUpdate() = 0;
+  virtual void DialogTest(int /*testEnum*/, int /*value*/) {}
+  virtual bool ValidInput();
+  virtual void Undo() = 0;
+  virtual void OnStartGame();
+  virtual void UpdateActionTime() = 0;
+  virtual bool IsOnPlaying() const { return baseGameState == BaseGameState::Playing; }
+  virtual bool CheckBoardWin(bool force);
+  virtual void SetBoardFinish(bool /*winLose*/) {}
+  virtual bool IsBoardWin() = 0;
+  virtual bool IsBoardLose() = 0;
+  virtual void StartCurrentGameSave();
+  virtual void AfterInitGame();
+  virtual void CheckShowPackAfterInitGame(int level);
+  virtual void SaveLevel() = 0;
+  virtual void SaveCurrentGameSave() = 0;
+  virtual bool LoadGameSave() = 0;
+  virtual void DeleteGameSave() = 0;
+  virtual void UpdateGameSaveDisplay() = 0;
+  virtual void PrepareReadyToPlay() {}
+  virtual void LogCustomForTesting() {}
+  virtual std::vector<int> GetGameSaveDisplayPropertyRemap() = 0;
+  virtual bool IsInTutorial() { return false; }
+  virtual void CheckLogVirtualCurrency(const Trade& trade);
+  virtual std::string GetLogName(const Product& product);
+  virtual std::string GetQuantityName(const Product& product);
   /// The toast for finished daily quest `key`: none when the settings have no daily quest of that key; else, for the
   /// last such quest, its quest name and its description (formatted with its condition) after "Complete:".
   virtual std::optional<InGameNotification> GetQuestNotification(int key);
+  virtual bool IsOfferOkayToShow(int /*key*/) { return false; }
+  virtual void UpdateUserProperty() {}
+  /// Asked by the popup manager before its own lookup; none in the framework.
+  virtual BasePopup* GetPopup(int /*popupEnum*/) { return nullptr; }
+  /// Asked by the screen root before its own lookup; none in the framework.
+  virtual BaseScreen* GetScreen(int /*screenEnum*/) { return nullptr; }
+  virtual void CalculateSessionData() {}
+  virtual void SkipLevel() {}
+  /// The controller's integer reactive property of that name (its closed list of members); none otherwise.
+  virtual rx::IntReactiveProperty* GetRootViewProperty(const std::string& name);
+  virtual rx::FloatReactiveProperty* GetRootViewPropertyFloat(const std::string& name);
+  virtual bool CheckShowNavigationDialog() { return false; }
+  virtual bool CheckNavigation(int /*nav*/, bool /*skipScreenCheck*/) { return false; }
+  virtual engine::Vector3 GetPos(const Point& point);
   /// The banner may show for the player's tutorial step and level, by the settings' banner condition.
   virtual bool IsValidToShowAds();
+  virtual void HandlerShowNotEnough(int currency);
+  virtual std::string GetQuantityName(int quantity);
+  virtual void HandlerTimeTick() {}
   /// After every sound of the sound front door: vibrates for the first listed vibration of that sound.
   virtual void OnPlaySound(int sound);
+  virtual void HandlerGameActionRetry();
+  virtual void GameActionEventHandler(GameActionEvent action);
+  virtual void HandlerWin();
+  virtual void HandlerWinAfter();
+  virtual void HandlerBoardLose();
+  virtual engine::Routine IeFinishingWin();
+  virtual engine::Routine IeFinishingBoardLose();
+  virtual std::optional<std::vector<int>> GetFinishGameParameter() { return std::nullopt; }
+  virtual std::optional<std::vector<int>> GetLoseGameParameter() { return std::nullopt; }
+  virtual void HandlerGameOver();
+  virtual void HandlerGameOverAfter();
+  virtual void HandlerContinue();
+  virtual void HandlerNextGame();
+  virtual void OnSkipTutorial();
+  virtual void AddSave() = 0;
+  virtual void ClearMoves() = 0;
+  virtual void StartUseShopItem(const tovan::ShopItem& item);
+  virtual void ClearUseShopItem(bool success);
+  virtual void HandlerAction() {}
+  virtual bool GetCustomCondition(int condition) = 0;
+  virtual Product GetCustomProduct(const Product& product) = 0;
+  virtual void ProductGameActionEventHandler(const ProductAction& action) = 0;
+  virtual void OnSubscriptionActivate(int /*key*/) {}
+  virtual void HandlerButton(int key, int parameter) = 0;
+  virtual bool IsShopItemValidToShow(int key);
+  virtual void HandlerHint() {}
+  virtual void HandlerUndo();
+  virtual void HandlerRevive() {}
+  virtual void HandlerSurrender();
+  virtual void HandlerPause();
+  virtual void HandlerResume();
+  virtual void HandlerQuit();
+  virtual void Retry();
+  virtual bool CustomNoAds() { return false; }
+  virtual void OnDailyDataCustomPropertyCreated(const std::vector<rx::IntReactiveProperty*>& /*properties*/) {}
+  virtual void SkipTutorial(int index, int amount);
+  virtual void OnShopStockFilled(const ShopPrice& /*price*/) {}
+  /// The play button; the argument is not used.
+  virtual void HandlerButtonPlay(bool retry);
+  virtual void QuitGameHandler();
+  /// A ValidEnum value; NotValid in the framework.
+  virtual int CheckValidTutorialButton(int /*buttonEnum*/) { return static_cast<int>(ValidEnum::NotValid); }
+  virtual engine::Transform* GetGameLocationEnum(int /*location*/) { return nullptr; }
+  virtual engine::Vector3 GetWorldPos(int /*location*/) { return engine::Vector3::zero(); }
+  virtual std::string PlayModeName() const { return "classic"; }
+  virtual void OnLoadedEventDay(int /*key*/) {}
 
-  /// A game's own screen or popup for a key; none in the base, so the screen root's and popup manager's tables
-  /// apply.
-  virtual BaseScreen* GetScreen(ScreenEnum /*screenEnum*/) { return nullptr; }
-  virtual BasePopup* GetPopup(InScreenPopupEnum /*popupEnum*/) { return nullptr; }
-  /// The start rule, run once the kernel is loaded and the loading screen has finished. The base has no game to
-  /// start: it shows the start screen.
-  virtual void OnKernelLoadedAndFinishLoadingScreen();
-  /// A navigation dialog was shown instead of anything else; false in the base.
-  virtual bool CheckShowNavigationDialog() { return false; }
-  /// The toggles told whether the current screen is the play screen.
-  const std::vector<engine::Ref<ToggleScript>>& OnPlayScreens() const { return onPlayScreens; }
+  /// Writes the controller's type to the engine log after the view base's hook.
+  void LogCustom() override;
 
-  /// Told whether the current screen is the play screen.
-  std::vector<engine::Ref<ToggleScript>> onPlayScreens;
-
+  // ---- Non-virtual ----
+  GameRootStartAction AutoStart() const { return autoStart; }
+  /// The screen root switches the play-screen toggles through this.
+  void OnPlayScreens(bool on);
+  bool DisableInput() const { return _disableInput; }
+  void SetDisableInput(bool disable) { _disableInput = disable; }
+  /// The start rule, once the loading screen is done.
+  void OnKernelLoadedAndFinishLoadingScreen();
+  /// Whether the start rule starts a game at once.
+  bool PlayScreenOnStart();
+  void LoadGameUi();
   /// The banner rule: forbids banners unless IsValidToShowAds, then lets the ads manager re-check its banner.
   void CheckShowBannerAds();
+  bool IsEnergyMax();
+  void ResetEnergyCountDown();
+  /// The running input subscription (an empty handle when none).
+  const rx::Disposable& InputHandle() const { return _inputHandle; }
+  void LevelUp();
+  /// Saves the player and the daily record.
+  void SavePlayerData();
+  bool CheckBoardLose(bool force);
+  /// Play: the tutorial check, then the saved game or the player's current level.
+  void LoadAndStartCurrentGameSave();
+  /// Publishes every equipped game-action product, then forgets the list.
+  void InvokeEquip();
+  void LogUseBooster(const std::string& boosterName);
+  bool NextTut(int add, const std::vector<ParameterTutorialMiniAction>* actions);
+  /// The display property of game-save key `key`; none when the key is not shown.
+  rx::IntReactiveProperty* GetGameSaveProperty(int key);
+  /// The integer (list) field `name` of the game's tuning asset; none when it has no such field.
+  std::optional<int> GetIntCurrentGameSetting(const std::string& name);
+  std::optional<std::vector<int>> GetIntArrayCurrentGameSetting(const std::string& name);
   /// The game settings, fetched once from the kernel (a miss is asked again next time).
   tovan::GameSetting* gameSetting();
+  tovan::InGameSetting* InGameSetting();
+  /// The shop item being used, none when idle.
+  const std::optional<tovan::ShopItem>& UsingShopItem() const { return _shopItem; }
+  const std::optional<std::vector<Product>>& EquippedProducts() const { return _equipped; }
+
+ protected:
+  void Register() override;
+  void OnKernelLoaded() override;
+  void OnApplicationFocus(bool focus) override { OnFocusChanged(focus); }
+
+  tovan::AdsManager* AdsManager() const;
+  /// One step of the input loop.
+  void InputStep();
+  /// Moves in every animator of the list; a missing one is logged with `nullText` when given.
+  static void AnimatorsIn(const std::vector<engine::Ref<BaseRxAnimator>>& animators, const char* nullText);
+
+  /// Runs `action` at once when no popup shows, else once the current popup has closed.
+  void RunAfterCurrentPopupClosed(std::function<void()> action);
+
+  /// Set once the rate-us popup has been offered on a retry, for the rest of the run.
+  bool _rateUsShown = false;
 
  private:
+  void RegisterEnumNames();
+  void RefillEnergyTick();
+  void StartInputNow();
+
+  bool _disableInput = false;
+  rx::Disposable _inputHandle;
+  engine::Ref<tovan::AdsManager> _adsManager;
+  std::optional<std::vector<Product>> _equipped;
+  std::optional<tovan::ShopItem> _shopItem;
   engine::Ref<tovan::GameSetting> _gameSetting;
+  engine::Ref<tovan::InGameSetting> _inGameSetting;
 };
 
 }  // namespace tovan

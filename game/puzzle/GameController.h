@@ -16,8 +16,11 @@
 #include "economy/model/ValueRecords.h"
 #include "game/framework/GameSaveController.h"
 #include "game/puzzle/BoardSetting.h"
+#include "game/puzzle/CurrentGameSetting.h"
 #include "game/puzzle/GameState.h"
+#include "game/puzzle/IBoardHost.h"
 #include "game/puzzle/Level.h"
+#include "game/puzzle/LevelDatabase.h"
 #include "kernel/audio/SingleLayer.h"
 #include "kernel/settings/PlayerPrefRemoteArrayInt.h"
 #include "platform/engine/Ref.h"
@@ -45,17 +48,14 @@ namespace Mobrix {
 
 class BoardSetup;
 class CheckPoint;
-class CurrentGameSetting;
 class GameUI;
-class LevelDatabase;
-class MoreGameSetting;
 class ObjectView;
 class VehicleView;
 
 /// The framework's save layer over the puzzle's board state, level and custom save.
 using GameControllerBase = tovan::GameSaveController<BoardState, Level, CustomGameSave>;
 
-class GameController : public GameControllerBase {
+class GameController : public GameControllerBase, public IBoardHost {
  public:
   TOVAN_TYPE(GameController, GameControllerBase)
 
@@ -81,7 +81,7 @@ class GameController : public GameControllerBase {
   engine::Ref<engine::Collider> hitPlane;
   /// Longest drag-plane ray.
   float rayDistance = 200.0f;
-  std::unique_ptr<MoreGameSetting> moreGameSetting;
+  MoreGameSetting moreGameSetting;
   /// Levels (0-based, minus 1) whose start is posted as its own event.
   tovan::PlayerPrefRemoteArrayInt logLevelStart;
 
@@ -126,6 +126,8 @@ class GameController : public GameControllerBase {
   void OnCrash();
   /// A vehicle joined the road: combo, leaves the active list, coin effect, score 0.2 s later.
   void Eat(VehicleView& vehicle);
+  /// The framework's board-win check, which the board views ask for as their host.
+  bool CheckBoardWin(bool force) override { return GameControllerBase::CheckBoardWin(force); }
 
   // ---- Time, input and hints ----
   void StartCountDown();

@@ -34,7 +34,9 @@ namespace {
 
 struct RootStatics {
   engine::Ref<RootView> root;
+#if TOVAN_DEVELOPER_BUILD
   rx::IntReactiveProperty testEnable{0};
+#endif
   std::shared_ptr<tovan::EventAggregator> eventAggregator;
 };
 
@@ -82,7 +84,9 @@ constexpr std::array<std::string_view, 19> kOtherMembers = {"rootView",
 
 RootView* RootView::rootView() { return Statics().root.Get(); }
 
+#if TOVAN_DEVELOPER_BUILD
 rx::IntReactiveProperty& RootView::testEnable() { return Statics().testEnable; }
+#endif
 
 EventAggregator& RootView::EventAggregator() {
   RootStatics& statics = Statics();
@@ -223,7 +227,9 @@ void RootView::LogAds(int adsKey) {
 rx::IntReactiveProperty* RootView::IntProperty(std::string_view name) {
   if (name == "gameState") return &gameState;
   if (name == "onTutorial") return &onTutorial;
+#if TOVAN_DEVELOPER_BUILD
   if (name == "testEnable") return &testEnable();
+#endif
   return nullptr;
 }
 

@@ -45,8 +45,11 @@ class RootView : public Kernel {
 
   /// The root of the run, set first thing at creation; none before, or once it is destroyed.
   static RootView* rootView();
-  /// Developer switch: the test popup turns it on, and a test binding view shows while it is on.
+#if TOVAN_DEVELOPER_BUILD
+  /// Developer switch: the test popup turns it on, and a test binding view shows while it is on. Release builds
+  /// have none, so nothing can turn the developer views on there.
   static rx::IntReactiveProperty& testEnable();
+#endif
   /// The type-keyed event broker, made on first read.
   static tovan::EventAggregator& EventAggregator();
   static void SetEventAggregator(std::shared_ptr<tovan::EventAggregator> aggregator);

@@ -24,7 +24,8 @@ void TriggerIndexOnEventBase::OnEvent(GameMainEvent event) {
 }
 
 int TriggerIndexOnEvent::Value() {
-  rx::IntReactiveProperty* property = source ? source->GetProperty() : nullptr;
+  if (!source) return source2.GetValue();
+  rx::IntReactiveProperty* property = source->GetProperty();
   if (property) return property->Value();
   engine::Debug::LogError("tovan : TriggerIndexOnEvent has no source property; it pushes 0", this);
   return 0;

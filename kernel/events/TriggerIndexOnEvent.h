@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "binding/sources/IntValueRetriever.h"
 #include "kernel/events/GameEvents.h"
 #include "kernel/view/BaseFrameworkView.h"
 #include "platform/engine/Ref.h"
@@ -33,14 +34,16 @@ class TriggerIndexOnEventBase : public BaseFrameworkView {
   void OnEvent(GameMainEvent event);
 };
 
-/// The value comes from a property source.
+/// The value comes from a property source, else from an int retriever item.
 class TriggerIndexOnEvent : public TriggerIndexOnEventBase {
  public:
   TOVAN_TYPE(TriggerIndexOnEvent, TriggerIndexOnEventBase)
 
   engine::Ref<BaseIndexPropertySource> source;
+  /// Read when `source` is not set.
+  IntRetrieverItem source2;
 
-  /// The source's current value; 0, with an error log, without a source or property.
+  /// The source's current value (0, with an error log, when it offers no property); without a source, source2's.
   int Value() override;
 };
 

@@ -4,6 +4,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Device.h"
+#include "platform/engine/QualitySettings.h"
 #include "platform/engine/Statics.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
@@ -60,6 +61,7 @@ void Application::Reset() {
   _quitRequested = false;
   _openedUrls.clear();
   Screen::Reset();
+  QualitySettings::SetVSyncCount(1);
   SystemInfo::Reset();
   Vibrator::Reset();
 }

@@ -5,6 +5,8 @@
 // formats (banners, interstitials, rewarded videos) come with the ads work.
 #pragma once
 
+#include <string>
+
 #include "kernel/core/BaseAction.h"
 #include "platform/engine/Component.h"
 
@@ -40,6 +42,11 @@ class AdsInstance : public engine::Behaviour {
   virtual bool IntersIsShowing() = 0;
   /// This is the network the remote mediation platform names.
   virtual bool IsRemoteActive() = 0;
+  /// An interstitial is loaded and can show; the formats come with the ads work.
+  virtual bool IntersIsReady() { return false; }
+  /// Shows the loaded interstitial at `placement`; false when it could not.
+  virtual bool ShowInters(const std::string& /*placement*/) { return false; }
+  virtual void HideNative() {}
 
  private:
   IntAction* _initializedEvent = nullptr;

@@ -111,4 +111,29 @@ bool AdsManager::IsIntersShowing() const {
   return std::any_of(ready.begin(), ready.end(), [](AdsInstance* instance) { return instance->IntersIsShowing(); });
 }
 
+bool AdsManager::ShowInterstitial(const Vorel::VorelLogShowInterstitial& /*log*/, bool /*isOnFocus*/,
+                                  bool /*conditionLevel*/, std::function<void()> actionAfterAds, int /*loadingIndex*/) {
+  if (actionAfterAds) actionAfterAds();
+  return false;
+}
+
+bool AdsManager::IsInterstitialAdsReady() const {
+  std::vector<AdsInstance*> ready = ReadyAdsInstances();
+  return std::any_of(ready.begin(), ready.end(), [](AdsInstance* instance) { return instance->IntersIsReady(); });
+}
+
+bool AdsManager::ShowInterstitial(const std::string& placement) {
+  for (AdsInstance* instance : ReadyAdsInstances()) {
+    if (!instance->IntersIsReady()) continue;
+    const bool shown = instance->ShowInters(placement);
+    onInterstitialShown.Invoke(shown);
+    return shown;
+  }
+  return false;
+}
+
+void AdsManager::HideNative() {
+  for (AdsInstance* instance : ReadyAdsInstances()) instance->HideNative();
+}
+
 }  // namespace tovan

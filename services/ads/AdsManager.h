@@ -3,12 +3,18 @@
 // rewarded-video signal; the formats and the policy are added with the ads subsystem.
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "kernel/core/BaseAction.h"
 #include "kernel/core/BaseService.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
+
+namespace Vorel {
+class VorelLogShowInterstitial;
+}
 
 namespace tovan {
 
@@ -20,6 +26,8 @@ class AdsManager : public BaseService {
 
   /// Run by a network when a rewarded video earns its reward.
   BaseAction<> onVideoRewarded;
+  /// Run when an interstitial was shown, with whether it showed.
+  BaseAction<bool> onInterstitialShown;
 
   /// The game's banner rule forbids banners for now.
   static bool NotShowBanner();
@@ -37,9 +45,19 @@ class AdsManager : public BaseService {
   void SwitchBanner(bool toNative);
   /// Stores the no-ads state ("NoAds" 1) and applies it: no network may show a banner any more.
   void EnableNoAds();
+  /// Shows an interstitial when the policy allows it and one is ready, and tells whether one shows; otherwise runs
+  /// `actionAfterAds` (when given). Until the interstitial formats and their policy exist, none is ever ready.
+  virtual bool ShowInterstitial(const Vorel::VorelLogShowInterstitial& log, bool isOnFocus, bool conditionLevel,
+                                std::function<void()> actionAfterAds, int loadingIndex);
 
   /// Some ready network shows an interstitial; false without ready networks.
   bool IsIntersShowing() const;
+  /// Some ready network has an interstitial loaded.
+  bool IsInterstitialAdsReady() const;
+  /// Shows the interstitial of the first ready network that has one, at `placement`; false when none could.
+  bool ShowInterstitial(const std::string& placement);
+  /// Every ready network hides its native banner.
+  void HideNative();
   /// The networks that reported ready, in the order they reported.
   std::vector<AdsInstance*> ReadyAdsInstances() const;
 

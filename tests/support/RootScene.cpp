@@ -16,15 +16,22 @@ T* AddView(const char* name, engine::Transform* parent = nullptr) {
 }  // namespace
 
 std::unique_ptr<RootScene> RootScene::Build(const std::function<void(RootScene&)>& configure) {
+  return BuildWith<TestGameController>(configure);
+}
+
+std::unique_ptr<RootScene> RootScene::BuildOn(
+    const std::function<tovan::BaseGameController*(engine::GameObject*)>& addController,
+    const std::function<void(RootScene&)>& configure) {
   auto scene = std::make_unique<RootScene>();
   scene->setting = std::make_unique<tovan::GameSetting>();
   scene->shop = std::make_unique<tovan::ShopDatabase>();
   RootScene& s = *scene;
-  s.kernel = KernelScene::BuildWith<tovan::RootView>([&s, &configure](KernelScene& k) {
+  s.kernel = KernelScene::BuildWith<tovan::RootView>([&s, &configure, &addController](KernelScene& k) {
     s.root = static_cast<tovan::RootView*>(k.kernel);
     s.purchaser = k.AddService<tovan::BasePurchaser>("Purchaser");
     s.ads = k.AddService<tovan::AdsManager>("Ads");
-    s.controller = AddView<TestGameController>("GameController");
+    s.gameController = addController(engine::GameObject::Create("GameController"));
+    s.controller = dynamic_cast<TestGameController*>(s.gameController);
     s.screenRoot = AddView<tovan::ScreenRoot>("ScreenRoot");
     s.popupManager = AddView<tovan::PopupManager>("PopupManager", s.screenRoot->transform());
     s.screenRoot->popupManager = s.popupManager;
@@ -35,7 +42,7 @@ std::unique_ptr<RootScene> RootScene::Build(const std::function<void(RootScene&)
     s.audio->audioSourceMusic = s.musicSource;
     s.audio->oneShotAudioSourceSound = s.oneShotSource;
     s.pools = AddView<tovan::PoolManager>("PoolManager");
-    s.root->gameController = s.controller;
+    s.root->gameController = s.gameController;
     s.root->screenRoot = s.screenRoot;
     s.root->audioManager = s.audio;
     s.root->poolManager = s.pools;

@@ -4,7 +4,9 @@
 // registered as databases.
 #pragma once
 
+#include <any>
 #include <functional>
+#include <string>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -38,6 +40,35 @@ class TestGameController : public tovan::BaseGameController {
 
   int Level() const override { return level; }
   void OnRemoteConfigFetched(bool complete) override { remoteFetches.push_back(complete); }
+  // The session hooks a game defines; the root's tests play no game.
+  tovan::BaseCurrentGameSetting* BaseCurrentGameSetting() override { return nullptr; }
+  std::vector<tovan::BuiltInEnumType> initLogTypes() const override { return {}; }
+  std::string NameSpace() const override { return "testkit"; }
+  void RegisterCurrentGame() override {}
+  void SaveTemp() override {}
+  void LoadTemp() override {}
+  void ClearMovesThenRestartGame() override {}
+  void StartPlayerDataLevel() override {}
+  void StartLevelDirty(const std::any&) override {}
+  bool IsNotOnAnyAction() override { return true; }
+  void FreeAction() override {}
+  void OnInputUpdate() override {}
+  void Undo() override {}
+  void UpdateActionTime() override {}
+  bool IsBoardWin() override { return false; }
+  bool IsBoardLose() override { return false; }
+  void SaveLevel() override {}
+  void SaveCurrentGameSave() override {}
+  bool LoadGameSave() override { return false; }
+  void DeleteGameSave() override {}
+  void UpdateGameSaveDisplay() override {}
+  std::vector<int> GetGameSaveDisplayPropertyRemap() override { return {}; }
+  void AddSave() override {}
+  void ClearMoves() override {}
+  bool GetCustomCondition(int) override { return false; }
+  tovan::Product GetCustomProduct(const tovan::Product& product) override { return product; }
+  void ProductGameActionEventHandler(const tovan::ProductAction&) override {}
+  void HandlerButton(int, int) override {}
   void UpdateUserProperty() override { ++userPropertyUpdates; }
   void OnPlaySound(int sound) override {
     playedSounds.push_back(sound);
@@ -58,7 +89,10 @@ class TestGameController : public tovan::BaseGameController {
 struct RootScene {
   KernelScene kernel;
   tovan::RootView* root = nullptr;
+  /// The test controller; none in a scene built with another controller type.
   TestGameController* controller = nullptr;
+  /// The scene's game controller, whatever its type.
+  tovan::BaseGameController* gameController = nullptr;
   tovan::ScreenRoot* screenRoot = nullptr;
   tovan::PopupManager* popupManager = nullptr;
   tovan::AudioManager* audio = nullptr;
@@ -73,6 +107,17 @@ struct RootScene {
 
   /// Builds the scene; `configure` sets fields (of the root, the audio manager, the settings) before Awake runs.
   static std::unique_ptr<RootScene> Build(const std::function<void(RootScene&)>& configure = {});
+  /// The same scene with a game controller of type C in place of the test controller.
+  template <class C>
+  static std::unique_ptr<RootScene> BuildWith(const std::function<void(RootScene&)>& configure = {}) {
+    return BuildOn([](engine::GameObject* object) -> tovan::BaseGameController* { return object->AddComponent<C>(); },
+                   configure);
+  }
+
+ private:
+  static std::unique_ptr<RootScene> BuildOn(
+      const std::function<tovan::BaseGameController*(engine::GameObject*)>& addController,
+      const std::function<void(RootScene&)>& configure);
 };
 
 }  // namespace testkit

@@ -22,8 +22,8 @@
 #include "services/analytics/FireBaseController.h"
 #include "services/analytics/LogParameter.h"
 #include "services/analytics/VorelLogs.h"
-#include "ui/dialogs/DialogController.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/PopupRateUs.h"
 #include "ui/screens/ScreenRoot.h"
 #include "ui/screens/ViewName.h"
 
@@ -34,13 +34,6 @@ void SwitchBanner(bool toNative) {
   if (AdsManager* ads = Kernel::ResolveDirty<AdsManager>()) ads->SwitchBanner(toNative);
 }
 
-/// The popup is a rate popup: its class, or one of its bases, is PopupRateUs.
-bool IsRatePopup(const BasePopup& popup) {
-  for (const engine::Type* type = &popup.GetType(); type; type = type->BaseType()) {
-    if (type->Name() == "PopupRateUs") return true;
-  }
-  return false;
-}
 
 std::vector<rx::Observable<rx::Unit>> Phases(const std::vector<engine::Ref<BaseRxAnimator>>& animators,
                                              rx::Observable<rx::Unit> (BaseRxAnimator::*phase)()) {
@@ -191,9 +184,7 @@ void BasePopup::CloseHandler() {
       if (PopupManager* manager = Manager()) manager->ReopenLastPopup();
       break;
     case WhenPopupClose::OpenLastDialog:
-      if (tovan::ScreenRoot* root = ScreenRoot(); root && root->dialogController) {
-        root->dialogController->ReopenLastDialog();
-      }
+      if (tovan::ScreenRoot* root = ScreenRoot()) root->ReopenLastDialog();
       break;
     default:
       throw std::out_of_range("whenClose: " + std::to_string(static_cast<int>(_whenClose)));
@@ -233,7 +224,7 @@ void BasePopup::Close(std::function<void()> afterClose) {
                                   }));
   }
   LogAdsFlow("admob_cancel_watch", "9");
-  if (IsRatePopup(*this)) {
+  if (dynamic_cast<PopupRateUs*>(this)) {
     Vorel::VorelLogShowRate record;
     record.open_by = Vorel::ShowRateOpenBy::user;
     record.action = Vorel::ShowRateAction::close;

@@ -233,7 +233,7 @@ BasePopup* PopupManager::Resolve(std::string_view popupName) const {
 
 BasePopup* PopupManager::GetPopup(InScreenPopupEnum popupEnum) const {
   if (tovan::BaseGameController* controller = BaseFrameworkView::BaseGameController()) {
-    if (BasePopup* popup = controller->GetPopup(popupEnum)) return popup;
+    if (BasePopup* popup = controller->GetPopup(static_cast<int>(popupEnum))) return popup;
   }
   int value = static_cast<int>(popupEnum);
   if (value < -1 || value > static_cast<int>(InScreenPopupEnum::ComingSoon)) {

@@ -9,6 +9,7 @@
 #include "kernel/view/BaseFrameworkView.h"
 #include "platform/engine/Ref.h"
 #include "ui/popups/InScreenPopupEnum.h"
+#include "ui/screens/BaseScreenDependency.h"
 
 namespace engine::ui {
 class GraphicRaycaster;
@@ -21,14 +22,6 @@ class BaseChecker;
 class BasePopup;
 class BaseRxAnimator;
 class ToggleScript;
-
-/// An add-on of a screen, told on every show of it.
-class BaseScreenDependency : public BaseFrameworkView {
- public:
-  TOVAN_TYPE(BaseScreenDependency, BaseFrameworkView)
-
-  virtual void OnShow() = 0;
-};
 
 class BaseScreen : public BaseFrameworkView {
  public:

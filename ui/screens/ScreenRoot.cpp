@@ -9,8 +9,10 @@
 #include "common/extensions/RectExtensions.h"
 #include "common/extensions/SceneObjectExtensions.h"
 #include "common/extensions/TimingExtensions.h"
+#include "economy/model/Quantity.h"
 #include "economy/rewards/PopupShowRewardBase.h"
 #include "game/framework/BaseGameController.h"
+#include "game/framework/TutorialController.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/data/ReactivePlayerData.h"
@@ -31,7 +33,8 @@
 #include "services/ads/AdsManager.h"
 #include "services/analytics/VorelLogs.h"
 #include "ui/dialogs/DialogController.h"
-#include "ui/dialogs/PopMessage.h"
+#include "ui/dialogs/DialogAddCurrency.h"
+#include "ui/dialogs/DialogReward.h"
 #include "ui/popups/BasePopup.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/BaseScreen.h"
@@ -72,6 +75,7 @@ void ScreenRoot::SetLoadFromIntroScene(bool fromIntro) { Loading().loadFromIntro
 
 void ScreenRoot::Setup() {
   if (popupManager) popupManager->CheckRegister();
+  if (dialogController) dialogController->CheckRegister();
   for (const auto& screen : screens) {
     if (!screen) continue;
     Register(screen.Get());
@@ -81,12 +85,10 @@ void ScreenRoot::Setup() {
     Show(loadingScreen.Get(), false);
     loadingScreen->StartLoad(true);
   }
-  if (popMessageParent) popMessageParent->Register();
   engine::Ref<ScreenRoot> self(this);
   Disposer().Add(SubjectController::MessageBroadcastingEvent().Subscribe([self](const BroadcastMessage& message) {
     if (!self) return;
     engine::Debug::Log(message.message, self.Get());
-    if (self->popMessageParent) self->popMessageParent->Show(message.index, message.message);
   }));
   Disposer().Add(SubjectController::ProductSystemActionEvent()
                      .AsObservable()
@@ -94,7 +96,7 @@ void ScreenRoot::Setup() {
                      .Subscribe([self](const ProductAction&) {
                        if (AdsManager* ads = Kernel::ResolveDirty<AdsManager>()) ads->EnableNoAds();
                        if (self && self->dialogController) {
-                         self->dialogController->ShowMessage("Congratulations! no more ads displayed");
+                         self->dialogController->ShowMessage("Congratulations! no more ads displayed", nullptr, nullptr);
                        }
                      }));
 }
@@ -112,6 +114,7 @@ void ScreenRoot::Start() {
   if (popupManager && !popupManager->gameObject()->activeSelf()) {
     engine::Debug::LogError("popupManager must be active", this);
   }
+  if (tutorialController) tutorialController->FocusButton(nullptr);
 }
 
 void ScreenRoot::OnKernelLoaded() {
@@ -160,7 +163,7 @@ void ScreenRoot::ShowCanvasSize() {
 
 BaseScreen* ScreenRoot::Resolve(ScreenEnum screenEnum) const {
   if (tovan::BaseGameController* controller = BaseGameController()) {
-    if (BaseScreen* screen = controller->GetScreen(screenEnum)) return screen;
+    if (BaseScreen* screen = controller->GetScreen(static_cast<int>(screenEnum))) return screen;
   }
   switch (screenEnum) {
     case ScreenEnum::Home:
@@ -310,9 +313,7 @@ void ScreenRoot::CloseOverlays() {
 
 void ScreenRoot::SetPlayScreen(BaseScreen* screen) {
   isPlayScreen = dynamic_cast<PlayScreen*>(screen) != nullptr;
-  if (tovan::BaseGameController* controller = BaseGameController()) {
-    TovanExtensions::OnChanged(controller->OnPlayScreens(), isPlayScreen);
-  }
+  if (tovan::BaseGameController* controller = BaseGameController()) controller->OnPlayScreens(isPlayScreen);
 }
 
 rx::Observable<rx::Unit> ScreenRoot::Transition(bool inOrOut) {
@@ -370,7 +371,7 @@ engine::ui::RectTransform* ScreenRoot::GetPosition(ScreenPosition screenPosition
 }
 
 void ScreenRoot::ReopenLastDialog() {
-  if (dialogController) dialogController->ReopenLastDialog();
+  if (BaseDialog* last = dialogController ? dialogController->Last() : nullptr) last->Show();
 }
 
 // ---- Asset loading -------------------------------------------------------------------------------------------------
@@ -474,8 +475,22 @@ void ScreenRoot::ShowRewardInDialog(const std::shared_ptr<Trade>& trade, const s
   }
   // An already claimed trade (a subscription reward) is granted: the dialog, which claims what it shows, is skipped.
   std::optional<Product> product = trade->Product();
-  if (!trade->Claimed() && product && dialogController) dialogController->ShowReward(*product, false);
+  if (!trade->Claimed() && product) ShowRewardDialog(*product);
   if (afterClaim) afterClaim();
+}
+
+void ScreenRoot::ShowRewardDialog(const Product& product) {
+  // Diamonds, and gold while its dialog exists, go to the currency dialog; everything else to the reward dialog.
+  if (!dialogController) return;
+  DialogAddCurrency* currency = dialogController->Resolve<DialogAddCurrency>();
+  bool byCurrency = product.quantity == Quantity::Diamond || (product.quantity == Quantity::Gold && currency);
+  if (byCurrency && currency) {
+    currency->Show(product);
+  } else if (DialogReward* reward = dialogController->Resolve<DialogReward>()) {
+    reward->Show(product);
+  } else {
+    engine::Debug::LogError("tovan : ShowReward: no dialog to show the reward in", this);
+  }
 }
 
 void ScreenRoot::PreSaveReward(const std::shared_ptr<Trade>& trade, engine::Ref<BasePopup> display,

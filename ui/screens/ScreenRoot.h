@@ -42,8 +42,8 @@ class DialogController;
 class LoadingScreen;
 class PlayScreen;
 class PopupManager;
-class PopMessageParent;
 class ToggleScript;
+class TutorialController;
 
 class ScreenRoot : public BaseFrameworkView {
  public:
@@ -57,12 +57,12 @@ class ScreenRoot : public BaseFrameworkView {
   engine::Ref<tovan::PlayScreen> playScreen;
   engine::Ref<tovan::PopupManager> popupManager;
   engine::Ref<tovan::DialogController> dialogController;
+  /// The button-focus tutorial; its focus is cleared at start.
+  engine::Ref<TutorialController> tutorialController;
   /// Every screen of the scene; entries may be empty.
   std::vector<engine::Ref<BaseScreen>> screens;
   /// Shown by ShowStartScreen.
   engine::Ref<BaseScreen> startScreen;
-  /// The holder of transient text messages.
-  engine::Ref<PopMessageParent> popMessageParent;
   /// The full-screen cover: In before a covered screen change, Out after it.
   engine::Ref<BaseRxAnimator> screenTransition;
   /// Told whether the top bar shows.
@@ -174,6 +174,8 @@ class ScreenRoot : public BaseFrameworkView {
   /// ahead into the player file, and saving is held until `display` (the popup or dialog that claims it) closes.
   void PreSaveReward(const std::shared_ptr<Trade>& trade, engine::Ref<BasePopup> display, bool byDialog);
   void ShowRewardInDialog(const std::shared_ptr<Trade>& trade, const std::function<void()>& afterClaim);
+  /// The dialog host's reward display for one product.
+  void ShowRewardDialog(const Product& product);
   engine::Routine IeLoadingAssets(std::vector<std::shared_ptr<AssetLoadingAction>> actions);
 
   engine::Vector2 _canvasSize{};

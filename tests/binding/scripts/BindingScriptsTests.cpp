@@ -4,30 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "binding/scripts/BaseRxToggleAnim.h"
 #include "binding/scripts/IndexBindingScript.h"
 #include "binding/scripts/ToggleScript.h"
 #include "platform/engine/GameObject.h"
+#include "tests/binding/BindingDoubles.h"
 #include "tests/support/EngineFixture.h"
 
 namespace bindingtest {
-
-class Shown : public tovan::IndexBindingScript {
- public:
-  TOVAN_TYPE(Shown, tovan::IndexBindingScript)
-  std::vector<int> values;
-  void OnValueChanged(int computedValue) override {
-    IndexBindingScript::OnValueChanged(computedValue);
-    values.push_back(computedValue);
-  }
-};
-
-class Toggled : public tovan::ToggleScript {
- public:
-  TOVAN_TYPE(Toggled, tovan::ToggleScript)
-  std::vector<bool> triggered;
-  void LoadComponent() override {}
-  void Trigger(bool val) override { triggered.push_back(val); }
-};
 
 class BindingScripts : public testkit::EngineFixture {
  protected:
@@ -117,6 +101,132 @@ TEST_F(BindingScripts, AToggleReversesDisablesAndForwardsTheRawValue) {
   toggle->OnChanged(5);
   EXPECT_EQ(toggle->triggered, (std::vector<bool>{true}));
   EXPECT_EQ(other->triggered, (std::vector<bool>{false})) << "5 is on, reversed by the other";
+}
+
+TEST_F(BindingScripts, ForwardCyclesAreCutWithAnErrorInsteadOfRecursing) {
+  // A forwards to B and B back to A, through raw values, index 2 and computed index 2.
+  Shown* a = Make<Shown>();
+  Shown* b = Make<Shown>();
+  a->sharedSetting.others = {b};
+  b->sharedSetting.others = {a};
+  a->OnChanged(3);
+  EXPECT_EQ(a->values, (std::vector<int>{3}));
+  EXPECT_EQ(b->values, (std::vector<int>{3}));
+  EXPECT_EQ(log().Count("binding cycle"), 1);
+
+  Shown* c = Make<Shown>();
+  Shown* d = Make<Shown>();
+  c->sharedSetting.othersComputedIndex2 = {d};
+  d->sharedSetting.othersComputedIndex2 = {c};
+  c->OnChanged(4);
+  EXPECT_EQ(d->sharedSetting.index2, 4);
+  EXPECT_EQ(log().Count("binding cycle"), 2);
+
+  Toggled* t1 = Make<Toggled>();
+  Toggled* t2 = Make<Toggled>();
+  t1->others = {t2};
+  t2->others = {t1};
+  t1->OnChanged(true);
+  EXPECT_EQ(t1->triggered, (std::vector<bool>{true}));
+  EXPECT_EQ(t2->triggered, (std::vector<bool>{true}));
+  EXPECT_EQ(log().Count("toggle cycle"), 1);
+  t1->OnChanged(false);
+  EXPECT_EQ(t1->triggered.back(), false) << "the guard is cleared after each change";
+}
+
+TEST_F(BindingScripts, EnablingReplaysTheKeptValueThenDrawsARandomOne) {
+  engine::GameObject* object = engine::GameObject::Create("Binding");
+  object->SetActive(false);
+  Shown* fresh = object->AddComponent<Shown>();
+  fresh->reloadOnEnable = true;
+  fresh->OnChanged(5);
+  object->SetActive(true);
+  EXPECT_EQ(fresh->values, (std::vector<int>{5, 0})) << "a fresh script did not keep its first value";
+  fresh->OnChanged(5);
+  fresh->OnChanged(7);
+  object->SetActive(false);
+  object->SetActive(true);
+  EXPECT_EQ(fresh->values.back(), 7);
+
+  Shown* random = Make<Shown>();
+  random->OnChangedRandom();
+  EXPECT_EQ(random->values, (std::vector<int>{0})) << "Count 0 draws 0";
+  random->count = 3;
+  for (int i = 0; i < 50; ++i) random->OnChangedRandom();
+  for (int v : random->values) EXPECT_TRUE(v >= 0 && v < 3) << v;
+}
+
+TEST_F(BindingScripts, LinkingSiblingsLeavesNoTwoForwardingToEachOther) {
+  engine::GameObject* object = engine::GameObject::Create("Siblings");
+  Shown* a = object->AddComponent<Shown>();
+  Shown* b = object->AddComponent<Shown>();
+  Shown* c = object->AddComponent<Shown>();
+  b->sharedSetting.others = {a, c};
+  a->LoadOther();
+  EXPECT_EQ(a->sharedSetting.others, (tovan::IndexBindingList{b, c}));
+  EXPECT_EQ(b->sharedSetting.others, (tovan::IndexBindingList{c}));
+  a->OnChanged(2);
+  EXPECT_EQ(b->values, (std::vector<int>{2}));
+  EXPECT_EQ(log().Count("cycle"), 0);
+
+  a->sound = 9;
+  a->add = 4;
+  a->divide = 2;
+  a->othersComputed = {c};
+  a->CopySetting();
+  ASSERT_EQ(a->sharedSetting.sounds.size(), 1u);
+  EXPECT_EQ(a->sharedSetting.sounds[0].value, 9);
+  EXPECT_EQ(a->sharedSetting.Compute(10), 9);
+  EXPECT_EQ(a->sharedSetting.othersComputed, (tovan::IndexBindingList{c}));
+}
+
+/// An animated toggle whose animation lasts until the test lets it end.
+class Animated : public tovan::BaseRxToggleAnim {
+ public:
+  TOVAN_TYPE(Animated, tovan::BaseRxToggleAnim)
+  std::vector<bool> started;
+  bool finish = false;
+  void LoadComponent() override {}
+  engine::Routine ToggleAnim(bool val) override {
+    started.push_back(val);
+    while (!finish) co_await engine::NextFrame{};
+    SetIsTweening(false);
+  }
+};
+
+class Bar : public tovan::ProgressScript {
+ public:
+  TOVAN_TYPE(Bar, tovan::ProgressScript)
+  std::vector<std::pair<float, bool>> toggled;
+  void TriggerToggle(float value, bool reverse) override { toggled.emplace_back(value, reverse); }
+};
+
+TEST_F(BindingScripts, AnAnimatedToggleRunsOneAnimationAtATimeAndReopensWhenDisabled) {
+  Animated* toggle = Make<Animated>();
+  Bar* bar = Make<Bar>();
+  toggle->progressScripts = {bar};
+  toggle->OnChanged(true);
+  toggle->OnChanged(false);
+  EXPECT_EQ(toggle->started, (std::vector<bool>{true})) << "the second change is dropped while animating";
+
+  toggle->ResetAnim();
+  EXPECT_EQ(bar->toggled, (std::vector<std::pair<float, bool>>{{0.0f, false}}));
+  toggle->OnChanged(false);
+  EXPECT_EQ(toggle->started, (std::vector<bool>{true, false}));
+
+  // Disabling stops the animation mid-way; the gate must not stay shut.
+  toggle->gameObject()->SetActive(false);
+  toggle->gameObject()->SetActive(true);
+  EXPECT_FALSE(toggle->IsTweening());
+  toggle->OnChanged(true);
+  EXPECT_EQ(toggle->started.size(), 3u);
+  toggle->finish = true;
+  Step();
+  EXPECT_FALSE(toggle->IsTweening());
+  toggle->SetEnabled(false);
+  toggle->finish = false;
+  toggle->OnChanged(true);
+  EXPECT_EQ(toggle->started.size(), 3u) << "a disabled toggle starts nothing it could not finish";
 }
 
 }  // namespace bindingtest

@@ -1,4 +1,5 @@
 // The level record and its JSON form, object keys, the level lists, the game record file.
+#include <filesystem>
 #include <set>
 #include <string>
 #include <unordered_set>
@@ -117,6 +118,21 @@ TEST_F(LevelFileTest, LevelListServesItsEntriesThenSeededPicks) {
   EXPECT_EQ(database.levels[4].items[0].color, 0);
   database.IsDifficuulty();
   EXPECT_EQ(log().Messages(engine::LogType::Log), (std::vector<std::string>{"level2 ", "level6 "}));
+}
+
+TEST(Level, TheTestLevelsReadAndArePlayable) {
+  int read = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(TOVAN_ASSETS_DIR) + "/levels")) {
+    const std::optional<std::string> text = engine::Files::ReadAllText(entry.path().string());
+    ASSERT_TRUE(text) << entry.path();
+    const std::optional<Level> level = engine::TryParse<Level>(*text);
+    ASSERT_TRUE(level) << entry.path();
+    EXPECT_FALSE(level->IsNotValid()) << entry.path();
+    for (const ObjectDescriptor& item : level->items)
+      EXPECT_LE(item.path, static_cast<int>(level->paths.size())) << entry.path() << " names a missing route";
+    ++read;
+  }
+  EXPECT_GE(read, 3);
 }
 
 TEST_F(LevelFileTest, CurrentGameDataSavesLoadsAndSetsAsideABrokenFile) {

@@ -1,5 +1,6 @@
 // The event bus: the ads-and-quest refresh order, the quest counters' notifications, the game-scoped and
 // screen-scoped groups, the payloads the subjects carry, and the view that pushes a value on a game event.
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/events/SubjectController.h"
+#include "binding/sources/NamedProperties.h"
 #include "kernel/events/TriggerIndexOnEvent.h"
 #include "kernel/view/BaseFrameworkView.h"
 #include "platform/core/Format.h"
@@ -171,6 +173,26 @@ TEST_F(EventBus, AnInactiveTriggerIgnoresEventsOnlyWhenAskedTo) {
     EXPECT_EQ(t.binding->shown.size(), onlyWhenActive ? 0u : 1u) << onlyWhenActive;
     engine::Object::DestroyImmediate(t.trigger->gameObject());
   }
+}
+
+/// Offers its declared int field by name.
+class Counter : public tovan::BaseFrameworkView, public tovan::NamedPropertiesOf<Counter> {
+ public:
+  TOVAN_TYPE(Counter, tovan::BaseFrameworkView)
+  int moves = 31;
+  TOVAN_RECORD(Counter, moves)
+};
+
+TEST_F(EventBus, WithoutASourceATriggerReadsItsRetrieverItem) {
+  Trigger t = MakeTrigger({tovan::GameMainEvent::Win}, false);
+  t.trigger->source = nullptr;
+  t.trigger->source2.view = t.trigger->gameObject()->AddComponent<Counter>();
+  t.trigger->source2.propertyName = "moves";
+  SubjectController::OnGameMainEvent().OnNext(tovan::GameMainEvent::Win);
+  t.trigger->source2.propertyName = "absent";
+  SubjectController::OnGameMainEvent().OnNext(tovan::GameMainEvent::Win);
+  EXPECT_EQ(t.binding->shown, (std::vector<int>{31, INT_MIN}));
+  EXPECT_EQ(log().Count("not foundabsent inTrigger"), 1);
 }
 
 }  // namespace bustest

@@ -17,6 +17,8 @@
 #include "kernel/data/ReactivePlayerData.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/ui/screens/UiScene.h"
+#include "ui/dialogs/DialogAddCurrency.h"
+#include "ui/dialogs/DialogController.h"
 
 namespace uitest {
 namespace {
@@ -76,6 +78,10 @@ class ShowReward : public testkit::EngineFixture {
     EngineFixture::SetUp();
     ui = UiScene::Build([this](testkit::RootScene& s, UiScene&) {
       single = UiScene::AddPopup<PopupShowReward>(s, "Reward");
+      dialogs = engine::GameObject::Create("Dialogs", s.screenRoot->transform())->AddComponent<tovan::DialogController>();
+      s.screenRoot->dialogController = dialogs;
+      currency = engine::GameObject::Create("Currency", dialogs->transform())->AddComponent<tovan::DialogAddCurrency>();
+      currency->gameObject()->SetActive(false);
       multi = UiScene::AddPopup<PopupShowRewards>(s, "Rewards");
       tovan::SubscriptionItem vip;
       vip.key = 0;
@@ -106,6 +112,14 @@ class ShowReward : public testkit::EngineFixture {
   tovan::ScreenRoot* root = nullptr;
   PopupShowReward* single = nullptr;
   PopupShowRewards* multi = nullptr;
+  tovan::DialogController* dialogs = nullptr;
+  tovan::DialogAddCurrency* currency = nullptr;
+
+  /// What the currency dialog does with its product: claims and saves it, later closes.
+  void DialogClaims() {
+    Player().Claim(*currency->ShownProduct());
+    Player().Save();
+  }
 };
 
 TEST_F(ShowReward, AQuietClaimGrantsAndSavesAtOnceAndHoldsNoLaterSave) {
@@ -206,6 +220,51 @@ TEST_F(ShowReward, ASubscriptionRewardIsGrantedOnceWhenTakenAndOnlyShownAfterwar
   EXPECT_EQ(Stored("gem"), 30);
   EXPECT_FALSE(ui->popups()->AnyPopupShow());
   EXPECT_FALSE(ui->home->IsSubscriptionReadyTake(0)) << "taken for today";
+}
+
+TEST_F(ShowReward, TheCurrencyDialogPathPaysAtOnceIsWrittenAheadOnceAndEndsTheHoldWhenTheDialogCloses) {
+  int afterClaims = 0;
+  root->ShowReward(Request(RewardTypeFlag::ClaimInDialogAddCurrency, {Product(Quantity::Diamond, 5)}),
+                   [&afterClaims] { ++afterClaims; });
+  EXPECT_EQ(Player().gold.Value(), 90);
+  EXPECT_EQ(afterClaims, 1);
+  ASSERT_TRUE(currency->ShownProduct());
+  EXPECT_EQ(currency->ShownProduct()->amount, 5);
+  RunFrames(2);
+  EXPECT_TRUE(tovan::ReactivePlayerData::IsIgnoringSave());
+  EXPECT_EQ(Stored("gold"), 90);
+  EXPECT_EQ(Stored("gem"), 5);
+  DialogClaims();
+  EXPECT_EQ(Stored("gem"), 5) << "its save is held, the file already has it";
+  currency->Close();
+  EXPECT_FALSE(currency->IsShowing());
+  EXPECT_FALSE(tovan::ReactivePlayerData::IsIgnoringSave()) << "the hold ended with the dialog";
+  EXPECT_EQ(Stored("gem"), 5);
+  EXPECT_EQ(Stored("gold"), 90);
+}
+
+TEST_F(ShowReward, TheDialogPathAfterClosingTheTopmostPopupAndAnAlreadyClaimedTradeIsNotShownAgain) {
+  ui->popups()->ShowPopup(single, 0);
+  ShowRewardInput input = Request(RewardTypeFlag::ClaimInDialogAddCurrency, {Product(Quantity::Diamond, 5)});
+  input.closeCurrentPopup = true;
+  root->ShowReward(input, nullptr);
+  RunFrames(2);
+  EXPECT_FALSE(ui->popups()->AnyPopupShow());
+  EXPECT_TRUE(currency->IsShowing()) << "shown once the popup has closed";
+  DialogClaims();
+  currency->Close();
+  EXPECT_EQ(Player().gem.Value(), 5);
+  EXPECT_EQ(Stored("gem"), 5);
+
+  auto claimed = std::make_shared<Trade>(Product::Free(), std::vector<Product>{Product(Quantity::Diamond, 30)},
+                                         std::nullopt, std::nullopt, /*claimed=*/true, /*spent=*/true);
+  int afterClaims = 0;
+  root->ShowReward(ShowRewardInput(claimed, RewardTypeFlag::ClaimInDialogAddCurrency, false),
+                   [&afterClaims] { ++afterClaims; });
+  RunFor(1.0f);
+  EXPECT_EQ(afterClaims, 1);
+  EXPECT_EQ(Player().gem.Value(), 5) << "granted when it was claimed, not here";
+  EXPECT_FALSE(tovan::ReactivePlayerData::IsIgnoringSave());
 }
 
 TEST_F(ShowReward, WithoutARewardPopupNothingIsClaimedOrWrittenAhead) {

@@ -1,0 +1,27 @@
+// ObservableView: the observable form of the view's routine.
+#include "animation/base/ObservableView.h"
+
+#include "animation/base/BaseRxAnimator.h"
+#include "binding/scripts/IndexBindingScript.h"
+#include "common/extensions/TimingExtensions.h"
+#include "platform/engine/GameObject.h"
+#include "platform/rx/FrameSources.h"
+
+namespace tovan {
+
+rx::Observable<rx::Unit> ObservableView::Observable(const std::optional<std::vector<int>>& values) {
+  gameObject()->SetActive(true);
+  for (const engine::Ref<BaseRxAnimator>& animator : inAnimators) {
+    if (animator) animator->Animator_In();
+  }
+  std::vector<int> list = values.value_or(std::vector<int>{});
+  if (!list.empty()) TovanExtensions::OnChanged(parameterBindings, list.front());
+  engine::Ref<ObservableView> self(this);
+  return rx::FromCoroutine([self, list]() -> engine::Routine {
+    if (self) co_await self->Ie(list);
+  });
+}
+
+void ObservableView::ResetView() { gameObject()->SetActive(false); }
+
+}  // namespace tovan

@@ -1,0 +1,73 @@
+// BoardScene: the puzzle board's scene data, as the editor would have set it: the named layers, the templates of
+// vehicles, obstacles, the walker and lanes, the road presets, the check point, the drag plane, the camera, and the
+// board and game tuning defaults.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "game/puzzle/BoardSetting.h"
+#include "game/puzzle/BoardSetup.h"
+#include "game/puzzle/CurrentGameSetting.h"
+#include "game/puzzle/ObjectKey.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Prefab.h"
+#include "platform/engine/physics/BoxCollider.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/math/Vector3.h"
+
+namespace Mobrix::BoardScene {
+
+/// Layer numbers; "vehicle" and "block" are 5 or more, as the masks built from them expect.
+inline constexpr int kVehicleLayer = 8;
+inline constexpr int kBlockLayer = 9;
+inline constexpr int kRoadBlockLayer = 10;
+inline constexpr int kFlyingLayer = 11;
+inline constexpr int kPlaneLayer = 12;
+
+/// Units per second of the vehicles' followers, on the lanes and the road.
+inline constexpr float kVehicleSpeed = 1.9f;
+/// Vehicles return to their pool once their road ends beyond this z.
+inline constexpr float kRoadEndZ = 26.0f;
+/// The board's exit check point: past every preset's top edge, short of z 20.
+inline constexpr float kCheckPointZ = 11.5f;
+
+/// The box of each vehicle template by key: width, height, length.
+inline const std::vector<engine::Vector3> kVehicleSizes{{0.8f, 0.8f, 1.6f}, {0.8f, 0.9f, 2.2f}, {0.9f, 1.2f, 3.0f}};
+
+/// A road preset: the board's edges, which the road runs along.
+struct RoadPreset {
+  float top;
+  float right;
+  float bottom;
+  float left;
+};
+inline const std::vector<RoadPreset> kRoadPresets{{7.2f, 5.2f, -1.2f, -1.2f}, {9.2f, 7.2f, -1.2f, -1.2f}};
+
+/// What the board scene made beside the board's own references.
+struct Objects {
+  engine::GameObject* board = nullptr;
+  engine::BoxCollider* hitPlane = nullptr;
+  engine::Camera* camera = nullptr;
+};
+
+void NameLayers();
+/// Stops: vehicles, blocks and road blocks. Blocking in the level check: vehicles and blocks.
+int LayerStop();
+int LayerCheckBlock();
+
+engine::Prefab VehicleTemplate(int key);
+/// A bin (type TrashBin) or blocker (type Blocker) of key 0.
+engine::Prefab ObstacleTemplate(ObjectType type);
+/// The pedestrian (type Human, key 0): a mighty obstacle with her route runner.
+engine::Prefab WalkerTemplate();
+engine::Prefab LaneTemplate();
+
+/// Builds the board objects under a fresh scene root and fills `board`: pools with every template, the roads, the
+/// check point, and a hidden magnet and tutorial hand.
+Objects Build(BoardSetup& board);
+
+BoardSetting DefaultBoardSetting();
+std::unique_ptr<CurrentGameSetting> DefaultGameSetting();
+
+}  // namespace Mobrix::BoardScene

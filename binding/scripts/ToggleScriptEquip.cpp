@@ -1,0 +1,52 @@
+// ToggleScriptEquip: the owned-amount gate.
+#include "binding/scripts/ToggleScriptEquip.h"
+
+#include "common/extensions/TimingExtensions.h"
+#include "kernel/audio/ShortHand.h"
+
+namespace tovan {
+
+int ToggleScriptEquip::Owned() {
+  rx::IntReactiveProperty* property = source ? source->GetProperty() : nullptr;
+  return property ? property->Value() : 0;
+}
+
+void ToggleScriptEquip::Start() {
+  ToggleScript::Start();
+  OnChanged(false);
+  if (!btn) return;
+  engine::Ref<ToggleScriptEquip> self(this);
+  btn->onClick().AddListener([self] {
+    if (!self) return;
+    ShortHand::LightFeedBack();
+    if (self->CurrentValue()) {
+      self->OnChanged(false);
+    } else if (self->Owned() >= self->consume) {
+      self->OnChanged(true);
+    }
+  });
+}
+
+void ToggleScriptEquip::Trigger(bool val) {
+  if (val && Owned() < consume) {
+    OnChanged(false);
+    return;
+  }
+  TovanExtensions::OnChanged(equipedBinds, val);
+}
+
+std::optional<Product> ToggleScriptEquip::TakeEquip() {
+  if (CurrentValue() && Owned() >= consume) return equip;
+  return std::nullopt;
+}
+
+void ToggleScriptEquip::DoConsume() {
+  rx::IntReactiveProperty* property = source ? source->GetProperty() : nullptr;
+  if (property) property->SetValue(property->Value() - consume);
+}
+
+void ToggleScriptEquip::Check() {
+  if (Owned() < consume) OnChanged(false);
+}
+
+}  // namespace tovan

@@ -1,0 +1,39 @@
+// Test doubles of the binding layer: a binding and a toggle that record what reaches them, optionally into a log
+// shared with others so tests can see the order of a fan-out.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "binding/scripts/IndexBindingScript.h"
+#include "binding/scripts/ToggleScript.h"
+
+namespace bindingtest {
+
+class Shown : public tovan::IndexBindingScript {
+ public:
+  TOVAN_TYPE(Shown, tovan::IndexBindingScript)
+  std::vector<int> values;
+  std::vector<std::string>* order = nullptr;
+  int count = 0;
+  int Count() const override { return count; }
+  void OnValueChanged(int computedValue) override {
+    IndexBindingScript::OnValueChanged(computedValue);
+    values.push_back(computedValue);
+    if (order) order->push_back("binding " + std::to_string(computedValue));
+  }
+};
+
+class Toggled : public tovan::ToggleScript {
+ public:
+  TOVAN_TYPE(Toggled, tovan::ToggleScript)
+  std::vector<bool> triggered;
+  std::vector<std::string>* order = nullptr;
+  void LoadComponent() override {}
+  void Trigger(bool val) override {
+    triggered.push_back(val);
+    if (order) order->push_back(name() + (val ? " on" : " off"));
+  }
+};
+
+}  // namespace bindingtest

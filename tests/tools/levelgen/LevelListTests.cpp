@@ -1,0 +1,105 @@
+// The generator's curve and the shipped level list: every level is sound and clears within its limits, the
+// difficulty rises, and the files read back as they were written.
+#include <algorithm>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "tools/levelgen/LevelGenerator.h"
+#include "tools/levelgen/LevelJson.h"
+
+namespace tovan::levelgen {
+namespace {
+
+const std::string kShippedList = std::string(TOVAN_SOURCE_DIR) + "/assets/levels/LevelDatabase.json";
+
+int CountOf(const Board& board, ObjectType type) {
+  return static_cast<int>(
+      std::count_if(board.pieces.begin(), board.pieces.end(), [&](const Piece& p) { return p.type == type; }));
+}
+
+TEST(ShippedLevels, EveryLevelIsSoundAndClearsWithinItsLimits) {
+  std::vector<std::string> errors;
+  const std::vector<ReadLevel> levels = ReadLevelList(kShippedList, errors);
+  EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+  ASSERT_GE(levels.size(), 30u);
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    const ReadLevel& level = levels[i];
+    SCOPED_TRACE("level id " + std::to_string(level.id));
+    EXPECT_EQ(level.id, static_cast<int>(i)) << "ids are the level numbers the game looks up";
+    EXPECT_EQ(Problems(level.board), std::vector<std::string>{});
+    const Solution solution = Solve(level.board);
+    EXPECT_EQ(solution.stuck, std::vector<int>{});
+    EXPECT_TRUE(WithinLimits(level.board, solution, level.time, level.moves))
+        << "moves " << level.moves << ", time " << level.time << ", needs " << solution.order.size()
+        << " moves and about " << EstimateSeconds(level.board, solution) << " s";
+  }
+}
+
+TEST(ShippedLevels, DifficultyRisesAlongTheList) {
+  std::vector<std::string> errors;
+  const std::vector<ReadLevel> levels = ReadLevelList(kShippedList, errors);
+  ASSERT_GE(levels.size(), 30u);
+  const ReadLevel& first = levels.front();
+  const ReadLevel& last = levels.back();
+  EXPECT_LT(CountOf(first.board, ObjectType::Car), CountOf(last.board, ObjectType::Car));
+  EXPECT_LT(Solve(first.board).waves, Solve(last.board).waves);
+  EXPECT_EQ(CountOf(first.board, ObjectType::Blocker) + CountOf(first.board, ObjectType::TrashBin), 0);
+  EXPECT_EQ(first.time, 0);
+  EXPECT_GT(last.time, 0);
+  EXPECT_GT(last.moves, 0);
+  // The walker arrives at the sixth level and stays.
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    EXPECT_EQ(CountOf(levels[i].board, ObjectType::Human), i >= 5 ? 1 : 0) << "level id " << i;
+  }
+}
+
+TEST(LevelGenerator, EveryPlannedLevelIsProvenAndSurvivesItsFile) {
+  constexpr int kCount = 30;
+  for (int index : {0, 5, 14, 29}) {
+    SCOPED_TRACE("level " + std::to_string(index));
+    const std::optional<GeneratedLevel> level = Generate(PlanFor(index, kCount), 77);
+    ASSERT_TRUE(level.has_value());
+    EXPECT_EQ(CountOf(level->board, ObjectType::Car), level->plan.cars);
+    EXPECT_TRUE(WithinLimits(level->board, level->solution, level->time, level->moves));
+
+    ReadLevel read;
+    std::string error;
+    ASSERT_TRUE(FromJson(nlohmann::json::parse(ToJson(*level).dump()), read, error)) << error;
+    EXPECT_EQ(read.id, index);
+    EXPECT_EQ(read.time, level->time);
+    EXPECT_EQ(read.moves, level->moves);
+    ASSERT_EQ(read.board.pieces.size(), level->board.pieces.size());
+    for (std::size_t i = 0; i < read.board.pieces.size(); ++i) {
+      EXPECT_EQ(read.board.pieces[i].Bounds(), level->board.pieces[i].Bounds());
+      EXPECT_EQ(read.board.pieces[i].type, level->board.pieces[i].type);
+    }
+    EXPECT_EQ(Solve(read.board).order, level->solution.order);
+  }
+}
+
+TEST(LevelGenerator, TheSameSeedGivesTheSameLevel) {
+  const LevelPlan plan = PlanFor(12, 30);
+  EXPECT_EQ(ToJson(*Generate(plan, 5)), ToJson(*Generate(plan, 5)));
+  EXPECT_NE(ToJson(*Generate(plan, 5)), ToJson(*Generate(plan, 6)));
+}
+
+TEST(LevelJson, ALevelListWithBrokenLevelsNamesEachAndKeepsTheRest) {
+  const std::string path = ::testing::TempDir() + "/broken-levels.json";
+  {
+    std::ofstream file(path);
+    file << R"({"levels": [{"id": 0, "items": []}, {"id": "one"}, {"id": 2, "setting": 9}, 4]})";
+  }
+  std::vector<std::string> errors;
+  const std::vector<ReadLevel> levels = ReadLevelList(path, errors);
+  ASSERT_EQ(levels.size(), 1u);
+  EXPECT_EQ(errors, (std::vector<std::string>{path + ": level 1: \"id\" is not a whole number",
+                                              path + ": level 2: no road preset 9",
+                                              path + ": level 3: a level is not an object"}));
+  errors.clear();
+  ReadLevelList(path + ".missing", errors);
+  EXPECT_EQ(errors, std::vector<std::string>{path + ".missing: cannot be read"});
+}
+
+}  // namespace
+}  // namespace tovan::levelgen

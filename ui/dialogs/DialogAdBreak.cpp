@@ -1,0 +1,35 @@
+// DialogAdBreak: the countdown and what follows it.
+#include "ui/dialogs/DialogAdBreak.h"
+
+#include "binding/scripts/IndexBindingScript.h"
+#include "common/extensions/TimingExtensions.h"
+#include "economy/model/GameSetting.h"
+#include "kernel/core/Kernel.h"
+#include "kernel/data/ReactivePlayerData.h"
+#include "services/ads/AdsManager.h"
+
+namespace tovan {
+
+void DialogAdBreak::Show() {
+  Pause().SetValue(true);
+  BaseDialog::Show();
+  StartCoroutine(IeCountDown());
+}
+
+void DialogAdBreak::SetCount(int count) {
+  _count = count;
+  TovanExtensions::OnChanged(countBindings, count);
+}
+
+engine::Routine DialogAdBreak::IeCountDown() {
+  for (int count = waitTime; count >= 0; --count) {
+    SetCount(count);
+    co_await engine::WaitForSecondsRealtime{1.0f};
+  }
+  Close();
+  if (AdsManager* ads = Kernel::ResolveDirty<AdsManager>()) ads->ShowInterstitial("ad_break");
+  if (tovan::GameSetting* setting = GameSetting()) PlayerData().Claim(setting->adBreakReward);
+  Pause().SetValue(false);
+}
+
+}  // namespace tovan

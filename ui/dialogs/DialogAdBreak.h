@@ -1,0 +1,35 @@
+// DialogAdBreak: the ad break: it pauses the game and counts down in real seconds (waitTime, then each lower number
+// down to 0, one second each); then it closes, shows an interstitial at the placement "ad_break", grants the game
+// setting's ad-break reward and lifts the pause.
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
+#include "ui/dialogs/BaseDialog.h"
+
+namespace tovan {
+
+class IndexBindingScript;
+
+class DialogAdBreak : public BaseDialog {
+ public:
+  TOVAN_TYPE(DialogAdBreak, BaseDialog)
+
+  int waitTime = 3;
+  /// Receive each number of the countdown.
+  std::vector<engine::Ref<IndexBindingScript>> countBindings;
+
+  void Show() override;
+  /// The number shown now; -1 before the first countdown.
+  int Count() const { return _count; }
+
+ private:
+  engine::Routine IeCountDown();
+  void SetCount(int count);
+
+  int _count = -1;
+};
+
+}  // namespace tovan
