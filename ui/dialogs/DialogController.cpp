@@ -1,48 +1,110 @@
-// DialogController: the current dialog, the message dialog.
+// DialogController: registration of the scene's dialogs, the blocker, close-all and the animated close.
 #include "ui/dialogs/DialogController.h"
 
+#include <memory>
+#include <utility>
+
+#include "common/extensions/SceneObjectExtensions.h"
+#include "common/extensions/TimingExtensions.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/rx/Operators.h"
 #include "ui/dialogs/DialogMessage.h"
 
 namespace tovan {
 
 void DialogController::Register() {
-  BaseFrameworkView::Register();
-  for (BaseDialog* dialog : gameObject()->GetComponentsInChildren<BaseDialog>(true)) {
-    _dialogs.emplace_back(dialog);
+  DialogParent::Register();
+  CloseAll();
+  gameObject()->SetActive(true);
+  if (!dialogContainer) return;
+  for (BaseDialog* dialog : dialogContainer->GetComponentsInChildren<BaseDialog>(true)) {
+    const engine::Type* type = &dialog->GetType();
+    if (!_screenContainer.emplace(type, dialog).second) {
+      // One dialog per type: a second one would never be found, so it is left out rather than ending the set-up.
+      engine::Debug::LogError("tovan : a second dialog " + type->Name() + " under the dialog container is ignored",
+                              dialog->gameObject());
+      TovanExtensions::Release(dialog->transform(), true);
+      continue;
+    }
     dialog->CheckRegister();
+    TovanExtensions::Release(dialog->transform(), true);
   }
 }
 
-bool DialogController::IsBusy() const {
-  BaseDialog* current = _current.Get();
-  return current && current->IsShowing() && current->stopInput;
+void DialogController::OnShow(bool showBlockUi) {
+  SetBusy(true);
+  SetBlockUi(true);
+  TovanExtensions::OnChanged(blockUiToggle, showBlockUi);
+  _anyDialogShow = true;
 }
 
-bool DialogController::AnyDialogShow() const {
-  BaseDialog* current = _current.Get();
-  return current && current->IsShowing();
+void DialogController::OnItemClose() {
+  CheckStopInput();
+  SetBlockUi(false);
+  if (BaseDialog* current = CurrentDialog()) SetLastDialog(current);
+  SetCurrentDialog(nullptr);
+  _anyDialogShow = false;
 }
 
-void DialogController::SetCurrent(BaseDialog* dialog) {
-  if (_current && _current.Get() != dialog) _last = _current;
-  _current = engine::Ref<BaseDialog>(dialog);
-}
-
-void DialogController::Forget(BaseDialog* dialog) {
-  if (_current.Get() != dialog) return;
-  _last = _current;
-  _current = {};
+void DialogController::DismissCurrent() {
+  BaseDialog* current = CurrentDialog();
+  if (!current) return;
+  SetLastDialog(current);
+  current->CloseHandler();
+  TovanExtensions::Release(current->transform(), true);
+  current->RestoreTimeScale();
+  SetCurrentDialog(nullptr);
 }
 
 void DialogController::CloseAll() {
-  for (const engine::Ref<BaseDialog>& dialog : _dialogs) {
-    if (dialog && dialog->IsShowing()) dialog->Close();
-  }
+  DismissCurrent();
+  DialogParent::CloseAll();
+  SetCurrentDialog(nullptr);
+  SetBlockUi(false);
+  _anyDialogShow = false;
+  CheckStopInput();
 }
 
-void DialogController::ShowMessage(const std::string& text, std::function<void()> yes, std::function<void()> no) {
-  if (DialogMessage* message = Resolve<DialogMessage>()) message->Show(text, std::move(yes), std::move(no));
+std::optional<rx::Observable<rx::Unit>> DialogController::CloseCurrentAsObservable(bool deactivate) {
+  engine::Ref<BaseDialog> dialog = CurrentDialog();
+  if (!dialog) return std::nullopt;
+  engine::Ref<DialogController> self(this);
+  return rx::Observable<rx::Unit>::Create([self, dialog, deactivate](const rx::Observer<rx::Unit>& down) {
+    if (!self || !dialog) {
+      down.OnCompleted();
+      return rx::Disposable();
+    }
+    auto closed = std::make_shared<bool>(false);
+    return dialog->CloseAsObservable().Subscribe(
+        [self, dialog, deactivate, closed, down](const rx::Unit&) {
+          // Once, and only for the dialog that was current when the close began.
+          if (*closed || !self || self->CurrentDialog() != dialog.Get()) return;
+          *closed = true;
+          self->DismissCurrent();
+          self->DialogParent::CloseAll();
+          if (deactivate) {
+            self->SetBlockUi(false);
+            self->_anyDialogShow = false;
+            self->CheckStopInput();
+          }
+          down.OnNext(rx::Unit{});
+        },
+        [down](std::exception_ptr error) { down.OnError(error); }, [down] { down.OnCompleted(); });
+  });
+}
+
+void DialogController::ReopenLastDialog() {
+  if (BaseDialog* last = LastDialog()) last->Show();
+}
+
+void DialogController::SetBlockUi(bool active) {
+  if (blockUi) blockUi->gameObject()->SetActive(active);
+}
+
+void DialogController::ShowMessage(const std::string& message, std::function<void()> onClickYes,
+                                   std::function<void()> onClickNo) {
+  if (DialogMessage* dialog = Resolve<DialogMessage>()) dialog->Show(message, std::move(onClickYes), std::move(onClickNo));
 }
 
 }  // namespace tovan

@@ -1,53 +1,81 @@
-// DialogController: the dialog host with one current and one last dialog. The dialogs are its children, found when
-// it registers.
+// DialogController: the dialog host the screen root holds: one registered dialog per type, kept detached and
+// hidden until shown under its container, with a full-screen blocker behind the current dialog.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
-#include "kernel/view/BaseFrameworkView.h"
+#include "platform/core/Log.h"
+#include "platform/core/Type.h"
 #include "platform/engine/Ref.h"
+#include "platform/rx/Observable.h"
+#include "platform/rx/Unit.h"
 #include "ui/dialogs/BaseDialog.h"
+#include "ui/dialogs/DialogParent.h"
 
 namespace tovan {
 
-class DialogController : public BaseFrameworkView {
- public:
-  TOVAN_TYPE(DialogController, BaseFrameworkView)
+class ToggleScript;
 
+class DialogController : public DialogParent {
+ public:
+  TOVAN_TYPE(DialogController, DialogParent)
+
+  /// Where dialogs live in the scene and are shown.
+  engine::Ref<engine::Transform> dialogContainer;
+  /// The input blocker behind the dialog.
+  engine::Ref<engine::Transform> blockUi;
+  /// Told whether the shown dialog wants the blocker.
+  std::vector<engine::Ref<ToggleScript>> blockUiToggle;
+
+  /// True from a show until the close.
+  bool AnyDialogShow() const { return _anyDialogShow; }
+
+  /// Whether a dialog of exactly type T is registered.
   template <class T>
   bool HasKey() const {
-    return Resolve<T>() != nullptr;
+    return _screenContainer.contains(&engine::Type::Of<T>());
   }
-  /// The registered dialog of type T; none when there is none.
+  /// The registered dialog of type T; a type without one is logged and gives none.
   template <class T>
-  T* Resolve() const {
-    for (const engine::Ref<BaseDialog>& dialog : _dialogs) {
-      if (dialog && dialog->GetType() == engine::Type::Of<T>()) return static_cast<T*>(dialog.Get());
+  T* Resolve() {
+    CheckRegister();
+    auto found = _screenContainer.find(&engine::Type::Of<T>());
+    if (found == _screenContainer.end() || !found->second) {
+      engine::Debug::LogError("tovan : no dialog " + engine::Type::Of<T>().Name() + " under the dialog controller",
+                              gameObject());
+      return nullptr;
     }
-    return nullptr;
+    return static_cast<T*>(found->second.Get());
   }
-  /// A current dialog that stops input.
-  bool IsBusy() const;
-  bool AnyDialogShow() const;
-  BaseDialog* Current() const { return _current.Get(); }
-  BaseDialog* Last() const { return _last.Get(); }
-  void CloseAll();
-  /// Shows the two-button message dialog with that text and callbacks; nothing without one.
-  void ShowMessage(const std::string& text, std::function<void()> yes, std::function<void()> no);
 
-  /// Called by a dialog as it shows and closes.
-  void SetCurrent(BaseDialog* dialog);
-  void Forget(BaseDialog* dialog);
+  /// None without a current dialog; else, once subscribed, the current dialog's out animations, then its close:
+  /// it becomes the last dialog and is hidden. With `deactivate` the blocker goes and busy ends 0.2 s later; without,
+  /// both stay for a dialog that follows at once.
+  std::optional<rx::Observable<rx::Unit>> CloseCurrentAsObservable(bool deactivate);
+  /// Shows the last dialog again; nothing when there is none.
+  void ReopenLastDialog();
+  /// The message dialog in its two-button form; logged and nothing when the scene has no message dialog.
+  void ShowMessage(const std::string& message, std::function<void()> onClickYes, std::function<void()> onClickNo);
+
+  engine::Transform* Container() override { return dialogContainer.Get(); }
+  void CloseAll() override;
+  void OnItemClose() override;
+  void OnShow(bool showBlockUi) override;
 
  protected:
   void Register() override;
 
  private:
-  std::vector<engine::Ref<BaseDialog>> _dialogs;
-  engine::Ref<BaseDialog> _current;
-  engine::Ref<BaseDialog> _last;
+  /// The current dialog leaves: it becomes the last dialog, tells the bus and is hidden and detached.
+  void DismissCurrent();
+  void SetBlockUi(bool active);
+
+  std::unordered_map<const engine::Type*, engine::Ref<BaseDialog>> _screenContainer;
+  bool _anyDialogShow = false;
 };
 
 }  // namespace tovan
