@@ -60,7 +60,7 @@ class BaseDialog : public BaseFrameworkView {
   void CloseHandler();
   /// All out animations together: one Unit once every one has finished, at once without animators.
   rx::Observable<rx::Unit> CloseAsObservable();
-  void SetParent(DialogParent* host) { parent = host; }
+  void SetParent(DialogParent* host);
 
   bool IsOverride() const { return _isOverride; }
   /// Puts the time scale back to 1 if this dialog set it to 0, and only then.
