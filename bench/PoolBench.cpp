@@ -50,9 +50,11 @@ class WarmPool {
     _pool = std::make_unique<tovan::Pool<tovan::PoolItem>>(
         engine::Prefab("Effect", [](engine::GameObject& object) { object.AddComponent<tovan::PoolItem>(); }),
         _parent, checkTime);
-    // Two rounds around a frame: the first makes the copies, the second grows the engine's per-frame lists.
+    // Warm: every copy made, shown through a frame (so it has started) and returned, twice, so that the engine's
+    // per-frame lists have grown too.
     for (int round = 0; round < 2; ++round) {
       for (int i = 0; i < copies; ++i) benchmark::DoNotOptimize(_pool->Rent());
+      _world->Step(1.0f / 60.0f);
       _pool->ReturnAll();
       _world->Step(1.0f / 60.0f);
     }
