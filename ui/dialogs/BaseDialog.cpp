@@ -62,6 +62,10 @@ void BaseDialog::Close() {
   CloseHandler();
 }
 
+void BaseDialog::SetParent(DialogParent* host) { parent = host; }
+
+bool BaseDialog::IsShowing() const { return gameObject()->activeSelf(); }
+
 void BaseDialog::CloseHandler() {
   SubjectController::OnDialogClosed().OnNext(engine::Ref<BaseDialog>(this));
   SubjectController::ToggleLink().OnNext(IndexToggle{toggleLink, false});

@@ -63,6 +63,7 @@ class BaseDialog : public BaseFrameworkView {
   void SetParent(DialogParent* host);
 
   bool IsOverride() const { return _isOverride; }
+  bool IsShowing() const;
   /// Puts the time scale back to 1 if this dialog set it to 0, and only then.
   void RestoreTimeScale();
 

@@ -7,6 +7,7 @@
 #include "kernel/core/Kernel.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "services/ads/AdsManager.h"
+#include "ui/dialogs/DialogParent.h"
 
 namespace tovan {
 

@@ -1,6 +1,10 @@
 // DialogMessage: the answers.
 #include "ui/dialogs/DialogMessage.h"
 
+#include <utility>
+
+#include "ui/dialogs/DialogParent.h"
+
 namespace tovan {
 
 void DialogMessage::Show(std::string text, std::function<void()> yes, std::function<void()> no) {

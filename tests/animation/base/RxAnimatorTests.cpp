@@ -1,13 +1,17 @@
 // The move, scale and fade animator: its worked cases (slide in from below, pop out, an idle channel's extra wait,
 // a fade that keeps touches off, a pause in an In-then-Out), on real time so they also play at time scale 0.
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "animation/base/RxAnimator.h"
 #include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/audio/AudioClip.h"
+#include "platform/engine/audio/AudioSource.h"
 #include "tests/animation/base/AnimatorTestKit.h"
+#include "tests/support/RootScene.h"
 
 namespace animtest {
 namespace {
@@ -183,6 +187,55 @@ TEST_F(MoveScaleFade, AnOutFadeStopsTouchesAtItsStartAndHidesTheObjectAtItsEnd) 
   EXPECT_FLOAT_EQ(group->alpha(), 0.2f);
   RunFrames(2);
   EXPECT_FALSE(animator->gameObject()->activeSelf());
+}
+
+}  // namespace
+}  // namespace animtest
+
+namespace animtest {
+namespace {
+
+class AnimatorSounds : public MoveScaleFade {
+ protected:
+  void SetUp() override {
+    MoveScaleFade::SetUp();
+    scene = testkit::RootScene::Build([](testkit::RootScene& s) {
+      s.audio->soundDictionary = {{1, std::make_shared<engine::AudioClip>("whoosh", 0.2f), 1.0f}};
+    });
+    Step();
+  }
+  size_t Plays() const { return scene->oneShotSource->plays().size(); }
+  std::unique_ptr<testkit::RootScene> scene;
+};
+
+TEST_F(AnimatorSounds, TheInSoundOnStartMoveWaitsForTheMoveDelay) {
+  RxAnimator* animator = MakeUi<RxAnimator>({0.0f, 0.0f}, [](RxAnimator& a) {
+    a.moveIn.active = true;
+    a.moveIn.value = {0.0f, -100.0f, 0.0f};
+    a.moveIn.delay = 0.25f;
+    a.settings.whenSoundStartIn = tovan::WhenSoundStart::OnStartMove;
+    a.settings.animInSound = 1;
+  });
+  animator->Animator_In();
+  EXPECT_EQ(Plays(), 0u);
+  RunFor(0.25f - 2 * kFrame);
+  EXPECT_EQ(Plays(), 0u);
+  RunFor(4 * kFrame);
+  EXPECT_EQ(Plays(), 1u);
+}
+
+TEST_F(AnimatorSounds, ADelayedSoundOfAHiddenAnimatorNeverPlays) {
+  RxAnimator* animator = MakeUi<RxAnimator>({0.0f, 0.0f}, [](RxAnimator& a) {
+    a.moveIn.active = true;
+    a.settings.animInSound = 1;
+  });
+  animator->StartInSound(0.5f);
+  animator->Activate();
+  RunFor(1.0f);
+  EXPECT_EQ(Plays(), 0u) << "the object's state counts when the sound is asked for";
+  animator->StartInSound(0.5f);
+  RunFor(0.5f + 2 * kFrame);
+  EXPECT_EQ(Plays(), 1u);
 }
 
 }  // namespace
