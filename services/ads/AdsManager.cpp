@@ -38,6 +38,22 @@ void AdsManager::CheckShowBanner() {
   engine::Debug::Log(std::string("Vorel :CheckShowBanner :NoAds=") + (noAds ? "True" : "False"), this);
 }
 
+void AdsManager::SwitchBanner(bool toNative) {
+  for (const auto& instance : _readyAdsInstances) {
+    if (!instance) continue;
+    instance->SwitchBanner(toNative);
+    return;
+  }
+}
+
+void AdsManager::EnableNoAds() {
+  engine::PlayerPrefs::SetInt("NoAds", 1);
+  for (const auto& instance : _adsInstances) {
+    if (instance) instance->showBanner = false;
+  }
+  CheckShowBanner();
+}
+
 void AdsManager::Start() {
   _onAnAdsInstanceInitialized.Add([this](int index) { CheckInitialized(index); });
   ActiveAds();
