@@ -16,8 +16,6 @@
 
 namespace tovan {
 
-void BaseDialog::SetParent(DialogParent* host) { parent = host; }
-
 void BaseDialog::Register() {
   BaseFrameworkView::Register();
   if (closeButton) {
