@@ -13,7 +13,7 @@
 namespace tovan::levels {
 namespace {
 
-const std::string kShippedList = std::string(TOVAN_SOURCE_DIR) + "/assets/levels/LevelDatabase.json";
+const std::string kShippedList = std::string(TOVAN_SOURCE_DIR) + "/assets/LevelDatabase.json";
 
 class LevelCommandsTest : public testkit::EngineFixture {
  protected:
