@@ -93,6 +93,7 @@ void GameFixture::Build(const std::function<void(testkit::RootScene&)>& configur
     dialogs = AddChild<tovan::DialogController>("Dialogs", ui);
     adBreak = AddChild<tovan::DialogAdBreak>("DialogAdBreak", dialogs->transform(), false);
     message = AddChild<tovan::DialogMessage>("DialogMessage", dialogs->transform(), false);
+    dialogs->dialogContainer = dialogs->transform();
     s.screenRoot->dialogController = dialogs;
     events = engine::GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
     adsNetwork = s.ads->gameObject()->AddComponent<ScriptedAds>();
