@@ -7,6 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
+#include "platform/engine/ui/RectTransform.h"
 
 namespace testkit {
 namespace {
@@ -54,7 +55,7 @@ std::unique_ptr<RootScene> RootScene::BuildOn(
     // A scene file gives the popup manager its two levels; a test that sets none gets them bare.
     for (int i = static_cast<int>(s.popupManager->levels.size()); i < 2; ++i) {
       tovan::PopupManagerLevel level;
-      level.container = engine::GameObject::Create("PopupLevel" + std::to_string(i), s.screenRoot->transform())->transform();
+      level.container = engine::ui::RectTransform::Create("PopupLevel" + std::to_string(i), s.screenRoot->transform());
       s.popupManager->levels.push_back(std::move(level));
     }
   });

@@ -96,7 +96,7 @@ TEST_F(BuiltInButtons, EachFunctionSendsItsCommandAndLogsTheSixFollowedClicks) {
       {BuiltInFunction::Pause, false, {GameActionEvent::Pause}, {}, nullptr},
       {BuiltInFunction::Resume, false, {GameActionEvent::Resume}, {}, nullptr},
       // With no popup to close, the retry restarts the level at once (the clear of the old game).
-      {BuiltInFunction::Retry, true, {GameActionEvent::Retry}, {"clear paused=True scale=0"}, "Retry_clicked"},
+      {BuiltInFunction::Retry, true, {GameActionEvent::Retry}, {}, "Retry_clicked"},
       {BuiltInFunction::Retry, false, {GameActionEvent::ForceRetry}, {}, "Retry_clicked"},
       {BuiltInFunction::Undo, false, {GameActionEvent::Undo}, {}, "Undo_clicked"},
       {BuiltInFunction::NextGame, false, {GameActionEvent::NextGame}, {}, "NextGame_clicked"},

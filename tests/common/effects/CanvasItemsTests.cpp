@@ -97,7 +97,7 @@ TEST_F(CanvasItemTest, A3DToCanvasItemComesInAfterItsDelayAndSitsAtTheWorldPoint
     s.screenRoot->playerCam = engine::GameObject::Create("camera")->AddComponent<engine::Camera>();
     // A screen-space canvas without a scaler is as large as the screen.
     engine::Screen::SetResolution(1000, 2000);
-    s.screenRoot->canvas = engine::GameObject::Create("Canvas")->AddComponent<engine::ui::Canvas>();
+    s.screenRoot->canvas = engine::ui::RectTransform::Create("Canvas")->gameObject()->AddComponent<engine::ui::Canvas>();
     s.screenRoot->canvas->UpdatePlacement();
     s.screenRoot->UpdateSize();
   });

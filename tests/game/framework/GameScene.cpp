@@ -1,6 +1,8 @@
 // GameScene: the assembly.
 #include "tests/game/framework/GameScene.h"
 
+#include "platform/engine/ui/RectTransform.h"
+
 #include "devtools/EnumTypes.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/remote/RemoteConfigController.h"
@@ -13,7 +15,8 @@ namespace {
 
 template <class T>
 T* AddChild(const char* name, engine::Transform* parent, bool active = true) {
-  engine::GameObject* object = engine::GameObject::Create(name, parent);
+  // Interface objects are UI rectangles, so screens and popups can be stretched over their parents.
+  engine::GameObject* object = engine::ui::RectTransform::Create(name, parent)->gameObject();
   T* component = object->AddComponent<T>();
   object->SetActive(active);
   return component;

@@ -10,6 +10,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
 #include "platform/math/Mathf.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "ui/popups/PopupContinue.h"
 #include "ui/popups/PopupGameOver.h"
 #include "ui/popups/PopupMiniMode.h"
@@ -25,7 +26,8 @@ constexpr float kSnap = 0.2f;
 template <class T>
 void AddPopup(testkit::RootScene& root) {
   engine::GameObject* object =
-      engine::GameObject::Create(std::string(engine::Type::Of<T>().Name()), root.popupManager->transform());
+      engine::ui::RectTransform::Create(std::string(engine::Type::Of<T>().Name()), root.popupManager->transform())
+          ->gameObject();
   object->SetActive(false);
   object->AddComponent<T>();
 }

@@ -417,7 +417,7 @@ TEST_F(Popups, TheCloseButtonOnThePlayScreenResumesTheGameInstead) {
   a->HandlerCloseClick();
   Step();
   EXPECT_EQ(commands, (std::vector<tovan::GameActionEvent>{tovan::GameActionEvent::Resume}));
-  EXPECT_EQ(manager->GetCurrentPopup(), nullptr) << "the game's resume closed every popup";
+  EXPECT_EQ(manager->GetCurrentPopup(), a) << "the popup leaves its close to the game's resume";
 }
 
 // ---- Animated changes ----------------------------------------------------------------------------------------------

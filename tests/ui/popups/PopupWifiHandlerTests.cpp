@@ -33,6 +33,7 @@ class ConnectionWatcher : public testkit::EngineFixture {
       other = engine::ui::RectTransform::Create("Other", container)->gameObject()->AddComponent<OtherDialog>();
       host = hostRect->gameObject()->AddComponent<tovan::DialogController>();
       host->dialogContainer = container;
+      s.screenRoot->eventSystem = events;
       s.screenRoot->dialogController = host;
       watcher = engine::GameObject::Create("Watcher")->AddComponent<tovan::PopupWifiHandler>();
     });

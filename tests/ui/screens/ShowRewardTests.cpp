@@ -79,6 +79,7 @@ class ShowReward : public testkit::EngineFixture {
     ui = UiScene::Build([this](testkit::RootScene& s, UiScene&) {
       single = UiScene::AddPopup<PopupShowReward>(s, "Reward");
       dialogs = engine::GameObject::Create("Dialogs", s.screenRoot->transform())->AddComponent<tovan::DialogController>();
+      dialogs->dialogContainer = dialogs->transform();
       s.screenRoot->dialogController = dialogs;
       currency = engine::GameObject::Create("Currency", dialogs->transform())->AddComponent<tovan::DialogAddCurrency>();
       currency->gameObject()->SetActive(false);
