@@ -16,6 +16,8 @@
 #include "economy/model/ValueRecords.h"
 #include "game/framework/GameSaveController.h"
 #include "game/puzzle/BoardSetting.h"
+#include "game/puzzle/BoardSetup.h"
+#include "game/puzzle/CheckPoint.h"
 #include "game/puzzle/CurrentGameSetting.h"
 #include "game/puzzle/GameState.h"
 #include "game/puzzle/IBoardHost.h"
@@ -40,14 +42,8 @@ namespace spline {
 class SplineContainer;
 }
 
-namespace tovan {
-class SceneSetting;
-}
-
 namespace Mobrix {
 
-class BoardSetup;
-class CheckPoint;
 class GameUI;
 class ObjectView;
 class VehicleView;
@@ -66,7 +62,7 @@ class GameController : public GameControllerBase, public IBoardHost {
   engine::Ref<CurrentGameSetting> currentGameSetting;
   engine::Ref<LevelDatabase> levelDatabase;
   /// Pools, roads, magnet, camera rig and tutorial hand.
-  std::unique_ptr<BoardSetup> board;
+  BoardSetup board;
   Mobrix::BoardSetting boardSetting;
   /// The layer touch rays select vehicles on.
   tovan::SingleLayer layerInputSelect;
@@ -74,7 +70,6 @@ class GameController : public GameControllerBase, public IBoardHost {
   int layerStop = 0;
   /// Layers that block in the level check.
   int layerCheckBlock = 0;
-  engine::Ref<tovan::SceneSetting> sceneSetting;
   /// Developer filter: 0 builds every vehicle, n > 0 only the n-th (from 1) and every other object.
   int target = 0;
   /// The invisible drag plane.
@@ -89,44 +84,44 @@ class GameController : public GameControllerBase, public IBoardHost {
   Mobrix::GameState GameState() const;
   void SetGameState(Mobrix::GameState state);
   Mobrix::PlayMode PlayMode() const;
-  BoardSetup& Board() { return *board; }
-  const Mobrix::BoardSetting& BoardSetting() const { return boardSetting; }
-  CurrentGameSetting* CurrentSetting() const;
+  BoardSetup& Board() override { return board; }
+  const Mobrix::BoardSetting& BoardSetting() const override { return boardSetting; }
+  CurrentGameSetting* CurrentSetting() const override;
   /// The play screen's game UI, when it is the puzzle's.
   GameUI* GameUi() const;
   const std::vector<engine::Ref<ObjectView>>& AllObjects() const { return _allObjects; }
   const std::vector<engine::Ref<VehicleView>>& InitVehicleViews() const { return _initVehicleViews; }
   const std::vector<engine::Ref<VehicleView>>& ActiveVehicleViews() const { return _activeVehicleViews; }
   /// The current road's corners: [top z, right x, bottom z, left x].
-  const std::array<float, 4>& Bounds() const { return _bounds; }
+  const std::array<float, 4>& Bounds() const override { return _bounds; }
   /// The board position of the item farthest toward the top right; zero for an empty board.
   static engine::Vector3 FurthestTopRight();
   /// The road of the current level's preset; none without one.
-  spline::SplineContainer* SplineContainer() const;
-  int LayerStop() const { return layerStop; }
-  int LayerBlock() const { return layerCheckBlock; }
+  spline::SplineContainer* SplineContainer() const override;
+  int LayerStop() const override { return layerStop; }
+  int LayerBlock() const override { return layerCheckBlock; }
   /// The selected vehicle; none when nothing is selected.
   VehicleView* Current() const;
   /// The pending Lookup hint: (index in the active list, base direction).
   const std::optional<tovan::IntInt>& IsLooking() const { return _isLooking; }
   /// The last road probe made.
-  const CheckPoint* CurrentTest() const { return _currentTest.get(); }
+  const CheckPoint& CurrentTest() const { return _currentTest; }
 
   /// (snapDistance * col, 0, snapDistance * row).
   engine::Vector3 GetPos(const tovan::Point& cell) override;
   /// The cell of a board-local position, each axis rounded half to even; the inverse of GetPos.
-  tovan::Point GetPoint(const engine::Vector3& localPosition) const;
+  tovan::Point GetPoint(const engine::Vector3& localPosition) const override;
   /// The board positions of route `pathIndex` (0-based) of the current level; empty for an unknown route.
-  std::vector<engine::Vector3> GetPath(int pathIndex) const;
+  std::vector<engine::Vector3> GetPath(int pathIndex) const override;
   /// The road probe of a vehicle about to join the road at `position`: three points 0.5, 2.5 and 3.5 units upstream.
-  CheckPoint CreateCheckPoints(VehicleView& vehicle, const engine::Vector3& position);
+  CheckPoint CreateCheckPoints(VehicleView& vehicle, const engine::Vector3& position) override;
 
   // ---- Called by the vehicles ----
   /// A vehicle ran into a mighty obstacle: the level is lost.
-  void OnCrash();
+  void OnCrash() override;
   /// A vehicle joined the road: combo, leaves the active list, coin effect, score 0.2 s later.
-  void Eat(VehicleView& vehicle);
-  /// The framework's board-win check, which the board views ask for as their host.
+  void Eat(VehicleView& vehicle) override;
+  /// The framework's win check; vehicles call it once they pass the check point.
   bool CheckBoardWin(bool force) override { return GameControllerBase::CheckBoardWin(force); }
 
   // ---- Time, input and hints ----
@@ -187,7 +182,7 @@ class GameController : public GameControllerBase, public IBoardHost {
   /// The puzzle does not snapshot the board during play: an empty state.
   BoardState GetState() override { return {}; }
   tovan::BaseLevelDatabase<Mobrix::Level>* BaseLevelDatabase() override;
-  CustomGameSave CreateNewGameSave() override { return {}; }
+  Mobrix::CustomGameSave CreateNewGameSave() override { return {}; }
   void AfterLoadState() override;
   void LoadState(const BoardState& state) override;
 
@@ -230,7 +225,7 @@ class GameController : public GameControllerBase, public IBoardHost {
   std::vector<engine::Ref<VehicleView>> _activeVehicleViews;
   std::array<float, 4> _bounds{};
   std::optional<tovan::IntInt> _isLooking;
-  std::unique_ptr<CheckPoint> _currentTest;
+  CheckPoint _currentTest;
   std::array<engine::RaycastHit, 10> _rayHits{};
 };
 

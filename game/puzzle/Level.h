@@ -56,6 +56,11 @@ class BoardState : public tovan::BaseBoardState {
 class CustomGameSave : public tovan::BaseCustomGameSave {
  public:
   void Validate() override {}
+
+  // Stored as the empty object: the record has no fields to declare.
+  using RecordSelf = CustomGameSave;
+  template <class RecordVisitor>
+  static void VisitRecordFields(RecordVisitor& /*visitor*/) {}
 };
 
 }  // namespace Mobrix

@@ -1,0 +1,390 @@
+// The puzzle controller driven end to end: levels start through the framework's play entry, the board is built
+// from the pools, vehicles are sent by drags of the simulated pointer seen through the camera, at 1/64 s frames.
+#include "game/puzzle/GameController.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/puzzle/BoardSetup.h"
+#include "game/puzzle/CustomPlayerDataProperty.h"
+#include "game/puzzle/ImpedimentView.h"
+#include "game/puzzle/MoveView.h"
+#include "game/puzzle/ProductGameAction.h"
+#include "game/puzzle/VehicleView.h"
+#include "kernel/data/ReactivePlayerData.h"
+#include "kernel/data/ReactiveSessionData.h"
+#include "kernel/events/SubjectController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/input/PointerDrag.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/JsonRecord.h"
+#include "tests/game/puzzle/PuzzleScene.h"
+#include "tests/support/EngineFixture.h"
+#include "ui/popups/PopupContinue.h"
+#include "ui/popups/PopupGameOver.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/popups/PopupWin.h"
+
+namespace Mobrix {
+namespace {
+
+using engine::Vector3;
+using testing::PuzzleScene;
+
+constexpr int kTimeRemain = static_cast<int>(GameSaveKey::TimeRemain);
+constexpr int kMoves = static_cast<int>(GameSaveKey::Moves);
+
+struct LevelEnd {
+  bool isWin;
+  std::string cause;
+  int remainItems;
+};
+
+/// The controller with its level-end records kept for the tests.
+class RecordingController : public GameController {
+ public:
+  TOVAN_TYPE(RecordingController, GameController)
+  std::vector<LevelEnd> ends;
+
+  void LogLevelEnd(bool isWin, const std::string& loseCause, const std::string& mode,
+                   const std::vector<Vorel::LogParameter>& extra) override {
+    ends.push_back({isWin, loseCause, extra.empty() ? -1 : extra.front().intValue()});
+    GameController::LogLevelEnd(isWin, loseCause, mode, extra);
+  }
+};
+
+class GameControllerTest : public testkit::EngineFixture {
+ protected:
+  /// Builds the scene around `level`, presses play and runs until input is on.
+  void Play(Level level, const std::function<void(PuzzleScene&)>& configure = {}) {
+    _scene = PuzzleScene::Build<RecordingController>({std::move(level)}, configure);
+    RunFrames(2);
+    controller().HandlerButtonPlay(false);
+    RunFor(0.25f);
+  }
+
+  RecordingController& controller() { return *static_cast<RecordingController*>(_scene->controller); }
+  VehicleView& vehicle(std::size_t i) { return *controller().InitVehicleViews().at(i); }
+  int Save(int key) { return controller().CurrentGameSave ? controller().CurrentGameSave->Get(key) : -99; }
+  int Shown(int key) { return controller().GetGameSaveProperty(key)->Value(); }
+
+  /// Presses on `at`, moves by `drag` in world units on the board and releases, a frame each.
+  void Drag(const Vector3& at, const Vector3& drag) {
+    const engine::PointerDrag pixels = engine::PointerDrag::Through(*_scene->camera, at, drag);
+    engine::Input::Down(pixels.from);
+    Step();
+    engine::Input::Move(pixels.to);
+    Step();
+    engine::Input::Up();
+    Step();
+  }
+  void DragVehicle(std::size_t i, const Vector3& drag) { Drag(vehicle(i).transform()->position(), drag); }
+
+  template <class T>
+  bool Showing() {
+    T* popup = _scene->root->popupManager->Resolve<T>();
+    return popup && popup->IsShowing();
+  }
+
+  void RunUntil(const std::function<bool()>& done, float maxSeconds) {
+    for (float t = 0; t < maxSeconds && !done(); t += kFrame) Step();
+  }
+
+  static Level ReadLevel(const std::string& name) {
+    return *engine::TryParse<Level>(*engine::Files::ReadAllText(std::string(TOVAN_ASSETS_DIR) + "/levels/" + name));
+  }
+
+  std::unique_ptr<PuzzleScene> _scene;
+};
+
+// ---- Board build ----
+
+TEST_F(GameControllerTest, BoardPlacesEveryItemTurnedByItsDirectionAndFitsTheLanes) {
+  Play(PuzzleScene::MakeLevel({PuzzleScene::Vehicle(0, 0, 0), PuzzleScene::Blocker(4, 0),
+                               PuzzleScene::Vehicle(2, 3, 1, 1), PuzzleScene::Vehicle(4, 1, 2),
+                               PuzzleScene::Blocker(1, 4)},
+                              60));
+  ASSERT_EQ(controller().AllObjects().size(), 5u);
+  ASSERT_EQ(controller().InitVehicleViews().size(), 3u);
+  EXPECT_EQ(controller().ActiveVehicleViews().size(), 3u);
+  struct Expected {
+    std::size_t vehicle;
+    Vector3 position;
+    float yaw;
+  };
+  for (const Expected& e : {Expected{0, {0, 0, 0}, 0}, Expected{1, {2, 0, 3}, 90}, Expected{2, {4, 0, 1}, 180}}) {
+    const engine::Transform& t = *vehicle(e.vehicle).transform();
+    EXPECT_NEAR(t.localPosition().x, e.position.x, 1e-4f) << e.vehicle;
+    EXPECT_NEAR(t.localPosition().z, e.position.z, 1e-4f) << e.vehicle;
+    EXPECT_NEAR(t.localEulerAngles().y, e.yaw, 1e-3f) << e.vehicle;
+    EXPECT_NE(vehicle(e.vehicle).GetMoveView(), nullptr) << "lane bound " << e.vehicle;
+  }
+  // The first road preset's corners: top, right, bottom, left.
+  const std::array<float, 4> bounds = controller().Bounds();
+  EXPECT_NEAR(bounds[0], 7.2f, 1e-4f);
+  EXPECT_NEAR(bounds[1], 5.2f, 1e-4f);
+  EXPECT_NEAR(bounds[2], -1.2f, 1e-4f);
+  EXPECT_NEAR(bounds[3], -1.2f, 1e-4f);
+  // (2, 3) is the first of the largest col + row ((4, 1) and (1, 4) tie with it).
+  const Vector3 furthest = GameController::FurthestTopRight();
+  EXPECT_NEAR(furthest.x, 2.0f, 1e-4f);
+  EXPECT_NEAR(furthest.z, 3.0f, 1e-4f);
+  EXPECT_EQ(controller().GameState(), GameState::Playing);
+}
+
+TEST_F(GameControllerTest, LanesAreBoundInTheFrameAfterTheBuild) {
+  _scene = PuzzleScene::Build<RecordingController>({PuzzleScene::MakeLevel({PuzzleScene::Vehicle(1, 1, 0)})});
+  RunFrames(2);
+  controller().HandlerButtonPlay(false);
+  RunUntil([&] { return !controller().InitVehicleViews().empty(); }, 1.0f);
+  ASSERT_EQ(controller().InitVehicleViews().size(), 1u);
+  EXPECT_EQ(vehicle(0).GetMoveView(), nullptr);
+  Step();
+  EXPECT_NE(vehicle(0).GetMoveView(), nullptr);
+}
+
+TEST_F(GameControllerTest, TargetBuildsOnlyThatVehicleAndEveryObstacle) {
+  Play(PuzzleScene::MakeLevel({PuzzleScene::Vehicle(0, 0, 0), PuzzleScene::Blocker(4, 0),
+                               PuzzleScene::Vehicle(2, 2, 0), PuzzleScene::Vehicle(4, 2, 0),
+                               PuzzleScene::Blocker(1, 4)}),
+       [](PuzzleScene& s) { s.controller->target = 2; });
+  EXPECT_EQ(controller().AllObjects().size(), 3u);
+  ASSERT_EQ(controller().ActiveVehicleViews().size(), 1u);
+  EXPECT_NEAR(vehicle(0).transform()->localPosition().x, 2.0f, 1e-4f);
+  EXPECT_NEAR(vehicle(0).transform()->localPosition().z, 2.0f, 1e-4f);
+}
+
+TEST_F(GameControllerTest, CountdownShowsTheLevelTimeThenCountsAndStandsStillWhilePausedOrAPopupShows) {
+  Play(PuzzleScene::MakeLevel({PuzzleScene::Vehicle(1, 1, 0), PuzzleScene::Blocker(1, 3)}, 60));
+  EXPECT_EQ(Shown(kTimeRemain), 60);
+  EXPECT_EQ(Shown(kMoves), -1);
+  RunFor(1.0f);
+  EXPECT_EQ(Shown(kTimeRemain), 59);
+  tovan::BaseView::Pause().SetValue(true);
+  RunFor(2.0f);
+  EXPECT_EQ(Shown(kTimeRemain), 59);
+  tovan::BaseView::Pause().SetValue(false);
+  _scene->root->popupManager->ShowPopup<tovan::PopupWin>(0, tovan::WhenPopupClose::Close, std::nullopt);
+  RunFor(2.0f);
+  EXPECT_EQ(Shown(kTimeRemain), 59);
+}
+
+TEST_F(GameControllerTest, AnUntimedLevelHoldsMinusOneAndNeverWarns) {
+  Play(PuzzleScene::MakeLevel({PuzzleScene::Vehicle(1, 1, 0), PuzzleScene::Blocker(1, 3)}, 0, 0));
+  EXPECT_EQ(Save(kTimeRemain), -1);
+  EXPECT_EQ(Save(kMoves), -1);
+  EXPECT_FALSE(tovan::BaseFrameworkView::WaveData().GetCustomProperty(0).BoolValue());
+  RunFor(2.0f);
+  EXPECT_EQ(Save(kTimeRemain), -1);
+}
+
+// ---- Touch ----
+
+struct DragCase {
+  int direction;
+  Vector3 drag;
+  /// The way the vehicle moves; zero when the drag must not send it.
+  Vector3 moves;
+};
+
+class DragTest : public GameControllerTest, public ::testing::WithParamInterface<DragCase> {};
+
+TEST_P(DragTest, OnlyADragPastTheThresholdAlongTheVehicleAxisSendsIt) {
+  const DragCase& c = GetParam();
+  Play(PuzzleScene::MakeLevel({PuzzleScene::Vehicle(2, 3, c.direction)}, 60, 5));
+  const Vector3 start = vehicle(0).transform()->position();
+  DragVehicle(0, c.drag);
+  const bool sent = !(c.moves == Vector3::zero());
+  EXPECT_EQ(vehicle(0).Busy, sent);
+  EXPECT_EQ(Save(kMoves), sent ? 4 : 5);
+  RunFrames(8);
+  const Vector3 moved = vehicle(0).transform()->position() - start;
+  if (sent) {
+    EXPECT_GT(Vector3::Dot(moved, c.moves), 0.05f);
+  } else {
+    EXPECT_LT(moved.magnitude(), 1e-4f);
+  }
+}
+
+// Facing Right (1) the axis is x; facing Top (0) it is z. A direction equal to the facing drives forward.
+INSTANTIATE_TEST_SUITE_P(
+    Drags, DragTest,
+    ::testing::Values(DragCase{1, {0.49f, 0, 0}, {}}, DragCase{1, {-0.49f, 0, 0}, {}}, DragCase{1, {0, 0, 3}, {}},
+                      DragCase{0, {2, 0, 0}, {}}, DragCase{1, {0.51f, 0, 0}, {1, 0, 0}},
+                      DragCase{1, {-0.51f, 0, 0}, {-1, 0, 0}}, DragCase{0, {0, 0, 0.51f}, {0, 0, 1}},
+                      DragCase{0, {0, 0, -0.51f}, {0, 0, -1}}));
+
+TEST_F(GameControllerTest, APressOnABusyVehicleSelectsNothing) {
+  Play(PuzzleScene::MakeLevel({PuzzleScene::Vehicle(2, 0, 0), PuzzleScene::Blocker(2, 4)}));
+  DragVehicle(0, {0, 0, 1});
+  ASSERT_TRUE(vehicle(0).Busy);
+  engine::Input::Down(engine::PointerDrag::Through(*_scene->camera, vehicle(0).transform()->position(), {}).from);
+  Step();
+  EXPECT_EQ(controller().Current(), nullptr);
+  engine::Input::Up();
+  Step();
+}
+
+// ---- Whole levels ----
+
+TEST_F(GameControllerTest, ALevelIsPlayedToAWinWithStars) {
+  Play(PuzzleScene::MakeLevel({PuzzleScene::Vehicle(1, 1, 0), PuzzleScene::Vehicle(2, 4, 1)}, 60, 10));
+  DragVehicle(0, {0, 0, 1});
+  DragVehicle(1, {1, 0, 0});
+  EXPECT_EQ(Save(kMoves), 8);
+  RunUntil([&] { return Showing<tovan::PopupWin>(); }, 20.0f);
+  ASSERT_TRUE(Showing<tovan::PopupWin>());
+  ASSERT_EQ(controller().ends.size(), 1u);
+  EXPECT_TRUE(controller().ends[0].isWin);
+  EXPECT_EQ(controller().ends[0].cause, "");
+  EXPECT_EQ(tovan::BaseFrameworkView::PlayerData().levelProgress[0], 3);
+  EXPECT_EQ(tovan::BaseFrameworkView::SessionData()
+                .GetCustomProperty(static_cast<int>(CustomSessionDataProperty::WinStar))
+                .Value(),
+            2);
+  EXPECT_TRUE(vehicle(0).Finished || !vehicle(0).Active());
+}
+
+TEST_F(GameControllerTest, ACrashIntoTheWalkerLosesTheLevelAndEndsInGameOverTwoSecondsLater) {
+  Play(ReadLevel("walker_crossing.json"));
+  ASSERT_EQ(controller().InitVehicleViews().size(), 1u);
+  DragVehicle(0, {0, 0, 1});
+  RunUntil([&] { return controller().GameState() == GameState::Lose; }, 5.0f);
+  ASSERT_EQ(controller().GameState(), GameState::Lose);
+  ASSERT_EQ(controller().ends.size(), 1u);
+  EXPECT_FALSE(controller().ends[0].isWin);
+  EXPECT_EQ(controller().ends[0].cause, "crash_old_lady");
+  EXPECT_EQ(controller().ends[0].remainItems, 1);
+  EXPECT_TRUE(tovan::BaseView::Pause().Value());
+  RunFor(1.9f);
+  EXPECT_FALSE(Showing<tovan::PopupGameOver>());
+  RunFor(0.3f);
+  EXPECT_TRUE(Showing<tovan::PopupGameOver>());
+  EXPECT_EQ(controller().ends.size(), 1u);
+}
+
+TEST_F(GameControllerTest, TimeOutOffersMoreTimeAndTheContinueGivesThreeMinutes) {
+  Play(PuzzleScene::MakeLevel({PuzzleScene::Vehicle(1, 1, 0), PuzzleScene::Blocker(1, 3)}, 2));
+  RunFor(2.0f);
+  EXPECT_EQ(Save(kTimeRemain), 0);
+  EXPECT_NE(controller().GameState(), GameState::Lose);
+  RunFor(1.0f);
+  EXPECT_EQ(controller().GameState(), GameState::Lose);
+  EXPECT_TRUE(Showing<tovan::PopupContinue2>());
+  ASSERT_EQ(controller().ends.size(), 1u);
+  EXPECT_EQ(controller().ends[0].cause, "time_out");
+
+  tovan::SubjectController::ProductGameActionEvent().OnNext(
+      {static_cast<int>(ProductGameAction::ContinueWithTime), 1, 0, 0});
+  EXPECT_EQ(controller().GameState(), GameState::Playing);
+  EXPECT_EQ(Save(kTimeRemain), 180);
+  RunFor(1.5f);
+  EXPECT_EQ(Save(kTimeRemain), 179);
+  EXPECT_FALSE(Showing<tovan::PopupContinue2>());
+}
+
+TEST_F(GameControllerTest, RunningOutOfMovesOffersMoreMovesOnceTheBoardIsStill) {
+  Play(PuzzleScene::MakeLevel({PuzzleScene::Vehicle(1, 1, 0), PuzzleScene::Vehicle(3, 1, 0),
+                               PuzzleScene::Blocker(3, 4)},
+                              60, 1));
+  DragVehicle(1, {0, 0, 1});
+  EXPECT_EQ(Save(kMoves), 0);
+  EXPECT_TRUE(controller().ends.empty());
+  RunUntil([&] { return Showing<tovan::PopupContinue>(); }, 5.0f);
+  ASSERT_TRUE(Showing<tovan::PopupContinue>());
+  EXPECT_FALSE(vehicle(1).Busy);
+  ASSERT_EQ(controller().ends.size(), 1u);
+  EXPECT_EQ(controller().ends[0].cause, "out_of_moves");
+  EXPECT_EQ(controller().ends[0].remainItems, 2);
+  EXPECT_NE(controller().GameState(), GameState::Lose);
+
+  const int time = Save(kTimeRemain);
+  tovan::SubjectController::ProductGameActionEvent().OnNext(
+      {static_cast<int>(ProductGameAction::ContinueClearBoard), 1, 0, 0});
+  EXPECT_EQ(Save(kMoves), 15);
+  EXPECT_EQ(Save(kTimeRemain), time);
+  RunFor(0.5f);
+  EXPECT_FALSE(Showing<tovan::PopupContinue>());
+  EXPECT_EQ(controller().ends.size(), 1u);
+}
+
+TEST_F(GameControllerTest, ALastMoveThatClearsTheBoardIsAWinWithoutAnOutOfMovesRecord) {
+  Play(PuzzleScene::MakeLevel({PuzzleScene::Vehicle(1, 1, 0)}, 60, 1));
+  DragVehicle(0, {0, 0, 1});
+  RunUntil([&] { return Showing<tovan::PopupWin>(); }, 20.0f);
+  EXPECT_TRUE(Showing<tovan::PopupWin>());
+  ASSERT_EQ(controller().ends.size(), 1u);
+  EXPECT_TRUE(controller().ends[0].isWin);
+  EXPECT_FALSE(Showing<tovan::PopupContinue>());
+}
+
+// ---- Boosters ----
+
+TEST_F(GameControllerTest, TheMagnetLiftsAPressedVehicleAndWinsTheBoardWhenItWasTheLast) {
+  Play(PuzzleScene::MakeLevel({PuzzleScene::Vehicle(2, 2, 0), PuzzleScene::Blocker(2, 4)}, 60));
+  tovan::SubjectController::ProductGameActionEvent().OnNext({static_cast<int>(ProductGameAction::Magnetize), 1, 0, 0});
+  EXPECT_TRUE(vehicle(0).IsReadyMagnetize);
+  EXPECT_TRUE(vehicle(0).Highlight());
+  engine::Input::Down(engine::PointerDrag::Through(*_scene->camera, vehicle(0).transform()->position(), {}).from);
+  Step();
+  engine::Input::Up();
+  EXPECT_FALSE(vehicle(0).IsReadyMagnetize);
+  EXPECT_TRUE(controller().ActiveVehicleViews().empty());
+  engine::Transform& magnet = *controller().Board().magnetize;
+  RunFor(0.5f);
+  EXPECT_NEAR(magnet.localPosition().y, 2.0f, 0.05f);
+  RunFor(0.5f);
+  EXPECT_NEAR(vehicle(0).transform()->localPosition().y, 3.0f, 0.05f);
+  EXPECT_FALSE(vehicle(0).Finished);
+  RunFor(2.2f);
+  EXPECT_FALSE(vehicle(0).Active());
+  EXPECT_FALSE(magnet.gameObject()->activeSelf());
+  RunUntil([&] { return Showing<tovan::PopupWin>(); }, 2.0f);
+  EXPECT_TRUE(Showing<tovan::PopupWin>());
+}
+
+TEST_F(GameControllerTest, BoostersThatCannotActGiveThemselvesBack) {
+  // Every vehicle is boxed in: Lookup finds no way out; TimerAdd has no clock on an untimed level.
+  Play(PuzzleScene::MakeLevel({PuzzleScene::Vehicle(2, 2, 0), PuzzleScene::Blocker(2, 3.6f),
+                               PuzzleScene::Blocker(2, 0.4f)}));
+  auto owned = [](CustomPlayerDataProperty booster) {
+    return tovan::BaseFrameworkView::PlayerData().GetCustomProperty(static_cast<int>(booster)).Value();
+  };
+  for (const auto& [action, booster] :
+       {std::pair{ProductGameAction::Lookup, CustomPlayerDataProperty::Booster_2_Lookup},
+        std::pair{ProductGameAction::TimerAdd, CustomPlayerDataProperty::Booster_5_TimerAdd}}) {
+    const int before = owned(booster);
+    tovan::SubjectController::ProductGameActionEvent().OnNext({static_cast<int>(action), 1, 0, 0});
+    EXPECT_EQ(owned(booster), before + 1) << static_cast<int>(action);
+  }
+  EXPECT_EQ(Save(kTimeRemain), -1);
+  EXPECT_FALSE(controller().IsLooking().has_value());
+}
+
+TEST_F(GameControllerTest, LookupPointsAtTheFirstVehicleThatCanLeave) {
+  // The first vehicle is boxed in; the second faces Right with its right side free.
+  Play(PuzzleScene::MakeLevel({PuzzleScene::Vehicle(2, 2, 0), PuzzleScene::Blocker(2, 3.6f),
+                               PuzzleScene::Blocker(2, 0.4f), PuzzleScene::Vehicle(0, 5, 1)}));
+  tovan::SubjectController::ProductGameActionEvent().OnNext({static_cast<int>(ProductGameAction::Lookup), 1, 0, 0});
+  ASSERT_TRUE(controller().IsLooking().has_value());
+  EXPECT_EQ(*controller().IsLooking(), tovan::IntInt(1, 1));
+  DragVehicle(1, {1, 0, 0});
+  EXPECT_FALSE(controller().IsLooking().has_value());
+}
+
+TEST_F(GameControllerTest, EquippedBoostersAreAppliedOnceTheBoardStands) {
+  _scene = PuzzleScene::Build<RecordingController>(
+      {PuzzleScene::MakeLevel({PuzzleScene::Vehicle(2, 2, 0)})});
+  RunFrames(2);
+  controller().HandlerButtonPlay(false);
+  controller().Equip({tovan::Product(tovan::Quantity::GameAction, 1, static_cast<int>(ProductGameAction::Magnetize), 0, 0)});
+  RunFor(0.5f);
+  EXPECT_TRUE(vehicle(0).IsReadyMagnetize);
+}
+
+}  // namespace
+}  // namespace Mobrix
