@@ -35,6 +35,8 @@ constexpr Vector2 kHeading[] = {{0.0f, 0.9f}, {0.45f, 0.3f}, {-0.45f, 0.3f}};
 /// World units between road samples.
 constexpr float kRoadStep = 0.2f;
 constexpr float kRoadWidthPixels = 4.0f;
+constexpr float kGizmoLinePixels = 2.0f;
+constexpr int kGizmoDiscSides = 16;
 
 std::optional<Footprint> FootprintOf(const engine::Renderer& renderer) {
   if (auto* mesh = dynamic_cast<const engine::MeshRenderer*>(&renderer)) {
@@ -98,6 +100,33 @@ void WorldRenderer::Draw(engine::World& world) {
     return a.depth > b.depth;
   });
   for (const Queued& queued : _queue) DrawRenderer(*queued.renderer, *camera);
+  DrawGizmos(*camera);
+}
+
+void WorldRenderer::DrawGizmos(const engine::Camera& camera) {
+  const auto toScreen = [&](Vector3 world) -> std::optional<Vector2> {
+    Vector3 screen = camera.WorldToScreenPoint(world);
+    if (screen.z < camera.nearClipPlane) return std::nullopt;
+    return Vector2(screen.x, screen.y);
+  };
+  for (const engine::GizmoShape& shape : engine::Gizmos::Shapes()) {
+    const std::optional<Vector2> from = toScreen(shape.from);
+    if (!from) continue;
+    if (shape.kind == engine::GizmoShape::Kind::Line) {
+      if (const std::optional<Vector2> to = toScreen(shape.to))
+        _painter.Line(*from, *to, kGizmoLinePixels, shape.color);
+      continue;
+    }
+    const std::optional<Vector2> rim = toScreen(shape.from + camera.transform()->right() * shape.radius);
+    if (!rim) continue;
+    const float radius = std::max(Vector2::Distance(*from, *rim), 1.0f);
+    _points.clear();
+    for (int i = 0; i < kGizmoDiscSides; ++i) {
+      const float angle = 2.0f * 3.14159265f * static_cast<float>(i) / kGizmoDiscSides;
+      _points.emplace_back(from->x + radius * std::cos(angle), from->y + radius * std::sin(angle));
+    }
+    _painter.FillConvex(_points, shape.color);
+  }
 }
 
 void WorldRenderer::DrawRoad(const spline::SplineContainer& road, const engine::Camera& camera) {

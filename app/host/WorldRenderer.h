@@ -7,6 +7,7 @@
 #include "app/host/Painter.h"
 #include "platform/engine/World.h"
 #include "platform/engine/render/Camera.h"
+#include "platform/engine/render/Gizmos.h"
 #include "platform/engine/render/Renderer.h"
 #include "platform/spline/SplineContainer.h"
 
@@ -21,7 +22,8 @@ namespace tovan::host {
 ///   the material's and its sprite's shade);
 /// - a renderer whose own object is on the layer named "vehicle" gets a heading mark at its front (a mesh's +z
 ///   side, a sprite's top edge): a chevron in black or white, whichever stands out;
-/// - renderers draw by sorting layer, then sorting order, then farthest from the camera first.
+/// - renderers draw by sorting layer, then sorting order, then farthest from the camera first;
+/// - the developer tools' gizmos (engine::Gizmos) go over everything: lines 2 pixels wide, spheres as discs.
 /// A renderer with a corner behind the camera's near plane is left out.
 class WorldRenderer {
  public:
@@ -42,6 +44,7 @@ class WorldRenderer {
 
   void DrawRoad(const spline::SplineContainer& road, const engine::Camera& camera);
   void DrawRenderer(const engine::Renderer& renderer, const engine::Camera& camera);
+  void DrawGizmos(const engine::Camera& camera);
 
   Painter& _painter;
   std::vector<engine::Renderer*> _renderers;

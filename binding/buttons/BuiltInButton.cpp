@@ -13,6 +13,10 @@
 #include "platform/core/Format.h"
 #include "platform/engine/Time.h"
 #include "services/analytics/FireBaseController.h"
+#include "services/analytics/VorelLogs.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/popups/PopupRateUs.h"
+#include "ui/screens/ScreenRoot.h"
 
 namespace tovan {
 
@@ -48,11 +52,24 @@ void BuiltInButton::OnClick() {
   }
 }
 
+void BuiltInButton::LogRateClosed() const {
+  tovan::ScreenRoot* root = ScreenRoot();
+  PopupManager* manager = root ? root->popupManager.Get() : nullptr;
+  if (!manager || !dynamic_cast<PopupRateUs*>(manager->GetCurrentPopup())) return;
+  Vorel::VorelLogShowRate record;
+  record.open_by = Vorel::ShowRateOpenBy::user;
+  record.action = Vorel::ShowRateAction::close;
+  record.Post(false);
+}
+
 bool BuiltInButton::Act(tovan::BuiltInFunction function) const {
   tovan::BaseGameController* controller = BaseGameController();
   switch (function) {
     case BuiltInFunction::Pause: SubjectController::OnNext(GameActionEvent::Pause); return false;
-    case BuiltInFunction::Resume: SubjectController::OnNext(GameActionEvent::Resume); return false;
+    case BuiltInFunction::Resume:
+      SubjectController::OnNext(GameActionEvent::Resume);
+      LogRateClosed();
+      return false;
     case BuiltInFunction::Retry:
       SubjectController::OnNext(value ? GameActionEvent::Retry : GameActionEvent::ForceRetry);
       return true;

@@ -44,6 +44,8 @@ class BuiltInButton : public BaseButton {
 
  private:
   void RequestInterstitialUnlessExcepted() const;
+  /// The show-rate record of a rate popup closed by the player, when it is the topmost popup.
+  void LogRateClosed() const;
   /// Runs `function`; true when its click is logged.
   bool Act(tovan::BuiltInFunction function) const;
 };

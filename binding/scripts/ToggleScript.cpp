@@ -1,6 +1,7 @@
 // ToggleScript: the value path and the editor set-up.
 #include "binding/scripts/ToggleScript.h"
 
+#include "animation/base/BaseRxAnimator.h"
 #include "binding/scripts/ReentryGuard.h"
 #include "common/extensions/TimingExtensions.h"
 #include "kernel/audio/ShortHand.h"
@@ -18,6 +19,15 @@ bool ToggleScript::Enter() {
 
 void ToggleScript::Apply(bool val) {
   _currentValue = val;
+  if (val) {
+    for (const auto& animator : whenStartInAnimations) {
+      if (animator) {
+        animator->Animator_In();
+      } else {
+        engine::Debug::Log(gameObject()->name(), gameObject());
+      }
+    }
+  }
   bool effective = val != reverse;
   if (effective) {
     for (const IntFloat& sound : sounds) ShortHand::PlaySound(sound.value, sound.value2);

@@ -11,6 +11,7 @@
 
 namespace tovan {
 
+class BaseRxAnimator;
 class ToggleScript;
 
 using ToggleList = std::vector<engine::Ref<ToggleScript>>;
@@ -23,6 +24,8 @@ class ToggleScript : public engine::Behaviour {
   bool disable = false;
   /// Sound keys with delays in seconds, played when the effective value is on.
   std::vector<IntFloat> sounds;
+  /// Played in whenever the raw value is on (whatever `reverse` makes of it).
+  std::vector<engine::Ref<BaseRxAnimator>> whenStartInAnimations;
   /// Developer buttons of the scene editor.
   int test2 = 0;
   bool testToggle = false;
@@ -36,8 +39,8 @@ class ToggleScript : public engine::Behaviour {
   int testOnOff = 0;
   int testLoadComponent = 0;
 
-  /// Stores the raw value, plays the sounds when the effective value is on, triggers it (unless disabled) and
-  /// forwards the raw value.
+  /// Stores the raw value, plays the start-in animations when it is on and the sounds when the effective value is
+  /// on, triggers it (unless disabled) and forwards the raw value.
   void OnChanged(bool val);
   /// The same with any non-zero value as on; the raw int is forwarded.
   void OnChanged(int val);

@@ -1,7 +1,9 @@
 // ToggleScriptEquip: the owned-amount gate.
 #include "binding/scripts/ToggleScriptEquip.h"
 
+#include "animation/base/BaseActionScript.h"
 #include "common/extensions/TimingExtensions.h"
+#include "game/framework/BaseGameController.h"
 #include "kernel/audio/ShortHand.h"
 
 namespace tovan {
@@ -19,6 +21,7 @@ void ToggleScriptEquip::Start() {
   btn->onClick().AddListener([self] {
     if (!self) return;
     ShortHand::LightFeedBack();
+    if (self->Owned() < self->consume && self->actionWhenNotAffordable) self->actionWhenNotAffordable->StartAction();
     if (self->CurrentValue()) {
       self->OnChanged(false);
     } else if (self->Owned() >= self->consume) {
@@ -43,6 +46,8 @@ std::optional<Product> ToggleScriptEquip::TakeEquip() {
 void ToggleScriptEquip::DoConsume() {
   rx::IntReactiveProperty* property = source ? source->GetProperty() : nullptr;
   if (property) property->SetValue(property->Value() - consume);
+  tovan::BaseGameController* controller = BaseFrameworkView::BaseGameController();
+  if (!boosterName.empty() && controller) controller->LogUseBooster(boosterName);
 }
 
 void ToggleScriptEquip::Check() {

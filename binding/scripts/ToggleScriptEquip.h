@@ -19,6 +19,8 @@ class ToggleScriptEquip : public ToggleScript {
   TOVAN_TYPE(ToggleScriptEquip, ToggleScript)
 
   Product equip;
+  /// Started when the slot is pressed without enough owned.
+  engine::Ref<BaseActionScript> actionWhenNotAffordable;
   /// The owned amount.
   engine::Ref<BaseIndexPropertySourceRetriever> source;
   engine::Ref<engine::ui::Button> btn;
@@ -29,7 +31,7 @@ class ToggleScriptEquip : public ToggleScript {
 
   /// `equip` while on and owned, else none.
   std::optional<Product> TakeEquip();
-  /// Subtracts `consume` from the owned amount.
+  /// Subtracts `consume` from the owned amount and logs the booster use when it has a name.
   void DoConsume();
   /// Switches off when the owned amount fell below `consume`.
   void Check();

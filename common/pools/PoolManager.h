@@ -1,45 +1,65 @@
-// PoolManager: the scene's owner of the shared pools; so far the effect pools, keyed by effect number.
+// PoolManager: the scene's owner of the shared effect, miscellaneous and 3D-to-canvas pools, built once when it
+// registers; every view reaches it through its framework base.
 #pragma once
 
 #include <vector>
 
-#include "common/pools/EffectView.h"
+#include "common/effects/EffectView.h"
+#include "common/effects/From3DToCanvas.h"
+#include "common/pools/GenericPoolItem.h"
 #include "common/pools/PoolCollection.h"
-#include "common/pools/PoolTemplate.h"
+#include "common/pools/PoolDescriptor.h"
+#include "animation/effects/MiscItemView.h"
+#include "economy/model/ValueRecords.h"
 #include "kernel/view/BaseView.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/Ref.h"
 #include "platform/math/Vector3.h"
+
+namespace engine {
+class Transform;
+}
 
 namespace tovan {
 
-/// A keyed effect template.
-struct EffectPoolDescriptor {
-  int key = 0;
-  PoolTemplate<EffectView> itemTemplate;
-  int prePool = 0;
-};
-
+/// Renting by a key without a pool is the collections' missing-key error (std::out_of_range).
 class PoolManager : public BaseView {
  public:
   TOVAN_TYPE(PoolManager, BaseView)
 
+  /// An inspector button; no effect at run time.
+  int butReturnAll = 0;
+  /// Parent of the 3D-to-canvas items.
+  engine::Ref<engine::Transform> uiFxParent;
+  std::vector<From3DToCanvasPoolDescriptor> from3DToCanvasDescriptors;
+  IndexPoolCollection<From3DToCanvas> fromCanvasTo3D;
+  std::vector<MiscItemPoolDescriptor> miscDescriptors;
+  IndexPoolCollection<MiscItemView> miscs;
   std::vector<EffectPoolDescriptor> effectDescriptors;
+  IndexPoolCollection<EffectView> effects;
+  /// Templates and containers set in the scene.
+  PoolCollection<GenericPoolItem> genericPoolItem;
+  /// An inspector test value.
+  int testInt = 0;
 
-  /// Effect `key` at the scene origin; a key without a pool is a std::out_of_range.
+  /// Effect `key` at the scene origin, identity rotation.
   EffectView* RentFx(int key);
   /// Effect `key` under `parent` at `localPosition`.
   EffectView* RentFx(int key, engine::Transform* parent, engine::Vector3 localPosition);
   /// Effect `key` under `parent` at world `position`.
   EffectView* RentFxWorld(int key, engine::Transform* parent, engine::Vector3 position);
-  /// The rented effects of `key`.
-  int CountFx(int key) const { return _effects.Count(key); }
-  void ReturnAll() { _effects.ReturnAll(); }
+  /// Miscellaneous item `key` at the scene origin; the item is written to the console.
+  MiscItemView* RentMisc(int key);
+  /// Effect keyAndDelay.value after keyAndDelay.value2 seconds of game time (0: the next frame; below 0: now),
+  /// in world or local placement; nothing for a key below 0. A delayed rent is dropped when the pool manager goes.
+  void RentFx(const IntFloat& keyAndDelay, engine::Vector3 position, engine::Transform* parent, bool isWorld);
+  /// The rented effects of `key`; a key without a pool is a std::out_of_range.
+  int CountFx(int key) const { return effects.Count(key); }
+  /// Returns every active 3D-to-canvas item, then the miscellaneous items, then the effects; not the generic items.
+  void ReturnAll();
 
  protected:
+  /// The generic pools, the missing-template lines, then the three keyed collections (reuse delay 1 s).
   void Register() override;
-
- private:
-  IndexPoolCollection<EffectView> _effects;
 };
 
 }  // namespace tovan

@@ -157,12 +157,13 @@ void BaseGameControllerNavi::CheckShowAdBreak() {
   if (!ads || !ads->IsInterstitialAdsReady() || BoardBusy.Value()) return;
   tovan::ScreenRoot* screens = ScreenRoot();
   DialogController* dialogs = screens ? screens->dialogController.Get() : nullptr;
-  if (!dialogs || !dialogs->HasKey<DialogAdBreak>()) {
+  DialogAdBreak* adBreak = dialogs && dialogs->HasKey<DialogAdBreak>() ? dialogs->Resolve<DialogAdBreak>() : nullptr;
+  if (!adBreak) {
     _secondsFromAdBreak = 0;
     engine::Debug::LogError("tovan : not contains DialogAdBreak");
     return;
   }
-  dialogs->Resolve<DialogAdBreak>()->Show();
+  adBreak->Show();
   _secondsFromAdBreak = 0;
   _secondsToAdBreak = RandomAdBreak().GetRandomBetween();
 }

@@ -43,7 +43,8 @@ void BackgroundBoard2D::InitBoard(const tovan::Array2D<bool>& map, engine::Vecto
     for (int col = 0; col < masks.cols(); ++col) {
       for (int row = 0; row < masks.rows(); ++row) {
         engine::Ref<BackgroundTile2D> tile = GetABgTile({col, row});
-        if (tile && tile->Renderer) tile->Renderer->sprite = BoundaryTileSprites[static_cast<std::size_t>(masks(col, row))];
+        if (tile && tile->Renderer)
+          tile->Renderer->sprite = BoundaryTileSprites[static_cast<std::size_t>(masks(col, row))];
       }
     }
     if (BoundaryTileParent) BoundaryTileParent->SetLocalPosition({size.x * -cols / 2, size.y * -rows / 2, 0.0f});

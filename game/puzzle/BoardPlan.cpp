@@ -1,8 +1,6 @@
 #include "game/puzzle/BoardPlan.h"
 
 #include "game/puzzle/BoardGeometry.h"
-#include "game/puzzle/SplineExtensions.h"
-#include "platform/spline/SplineContainer.h"
 
 namespace Mobrix::BoardPlan {
 
@@ -40,19 +38,6 @@ std::optional<tovan::IntInt> FindWayOut(const std::vector<int>& vehicleDirection
     }
   }
   return std::nullopt;
-}
-
-std::vector<engine::Vector3> UpstreamProbePoints(const spline::SplineContainer& road, const engine::Vector3& position) {
-  const float length = road.CalculateLength();
-  if (!(length > 0.0f)) return {};
-  engine::Vector3 nearest;
-  float t = 0.0f;
-  SplineExtensions::GetNearest(road, position, nearest, t, 1000);
-  std::vector<engine::Vector3> points;
-  points.reserve(std::size(kProbeOffsets));
-  // The spline itself wraps parameters below 0 on a closed road and clamps them on an open one.
-  for (const float back : kProbeOffsets) points.push_back(road.EvaluatePosition(t - back / length));
-  return points;
 }
 
 }  // namespace Mobrix::BoardPlan

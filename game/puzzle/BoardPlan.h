@@ -1,5 +1,5 @@
 // BoardPlan: what the controller decides about a board from its data before it touches any view: which level items
-// are built, the start-animation anchor, the hint booster's way out and the road probe's points.
+// are built, the start-animation anchor, and the hint booster's way out.
 #pragma once
 
 #include <functional>
@@ -10,14 +10,7 @@
 #include "game/puzzle/ObjectKey.h"
 #include "platform/math/Vector3.h"
 
-namespace spline {
-class SplineContainer;
-}
-
 namespace Mobrix::BoardPlan {
-
-/// Road length before the joining point at which the road probe looks for traffic.
-inline constexpr float kProbeOffsets[3] = {0.5f, 2.5f, 3.5f};
 
 /// Indexes of the items the board build makes: every non-vehicle, and every vehicle for `target` 0, else only the
 /// `target`-th vehicle (counted from 1 in item order).
@@ -28,8 +21,4 @@ engine::Vector3 FurthestTopRight(const std::vector<ObjectDescriptor>& items, flo
 /// directions on the vehicle's axis, for which `departable` holds; none when no vehicle can leave.
 std::optional<tovan::IntInt> FindWayOut(const std::vector<int>& vehicleDirections,
                                         const std::function<bool(std::size_t vehicle, int direction)>& departable);
-/// The road points 0.5, 2.5 and 3.5 units upstream of the road point nearest to `position` (1000 samples); past the
-/// road's start a closed road wraps and an open one stops at its start. Empty for a road of no length.
-std::vector<engine::Vector3> UpstreamProbePoints(const spline::SplineContainer& road, const engine::Vector3& position);
-
 }  // namespace Mobrix::BoardPlan

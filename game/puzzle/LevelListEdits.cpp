@@ -33,6 +33,19 @@ bool RemoveLevel(LevelDatabase& levels, int index) {
   return true;
 }
 
+bool ChangeColor(Level& level, int carIndex, int color) {
+  int car = 0;
+  for (ObjectDescriptor& item : level.items) {
+    if (item.type != ObjectType::Car) continue;
+    if (car++ == carIndex) {
+      item.color = color + 1;
+      return true;
+    }
+  }
+  engine::Debug::LogError(engine::Format("ChangeColor: the level has no vehicle {0} ({1} vehicles)", carIndex, car));
+  return false;
+}
+
 void Rename(LevelDatabase& levels, BoardSetting& boardSetting) {
   for (Level& level : levels.levels) {
     for (ObjectDescriptor& item : level.items) {

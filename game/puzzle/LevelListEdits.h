@@ -19,6 +19,10 @@ bool SaveLevel(LevelDatabase& levels, const Level& level, int index);
 /// Removes the level at `index`; outside the list it changes nothing, logs why and gives false.
 bool RemoveLevel(LevelDatabase& levels, int index);
 
+/// Vehicle number `carIndex` (counting only vehicles, from 0) gets colour `color` + 1, so it shows colour `color`
+/// (0 would let it pick at random). False, with a log line, when the level has no such vehicle.
+bool ChangeColor(Level& level, int carIndex, int color);
+
 /// Every item's cell (col, row) of every level becomes (4 col, 4 row), and so does every cell of every walking
 /// route, so walkers keep their ways; the snap distance becomes a quarter, so everything stays where it stood.
 void Rename(LevelDatabase& levels, BoardSetting& boardSetting);

@@ -5,7 +5,7 @@
 
 #include "common/extensions/TimingExtensions.h"
 #include "common/grid/PointExtension.h"
-#include "common/pools/EffectView.h"
+#include "common/effects/EffectView.h"
 #include "common/pools/PoolManager.h"
 #include "game/puzzle/BoardSetup.h"
 #include "game/puzzle/CheckPoint.h"
@@ -99,6 +99,8 @@ void VehicleView::SetData(const ObjectDescriptor& desc) {
   ObjectView::SetData(desc);
   _escaped = false;
   _onTheRoad = false;
+  for (const engine::Ref<tovan::BaseRxAnimator>& animator : onRentAnims)
+    if (animator) animator->Animator_In();
   const float width = CollSize.x;
   const float length = CollSize.y;
   if (desc.direction % 2 == 0) {
@@ -137,7 +139,6 @@ void VehicleView::RentEmoji() {
   tovan::EffectView* emoji = pools->RentFx(static_cast<int>(EffectEnum::Emoji));
   emoji->BindToTransform(transform());
   emoji->SetIndex(0);
-  _emoji = engine::Ref<tovan::EffectView>(emoji);
 }
 
 void VehicleView::RentEffectAt(EffectEnum effect, engine::Vector3 position) {

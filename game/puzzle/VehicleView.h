@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "animation/base/BaseRxAnimator.h"
 #include "binding/scripts/ToggleScript.h"
 #include "economy/model/ValueRecords.h"
 #include "game/puzzle/EffectEnum.h"
@@ -22,10 +23,6 @@
 #include "platform/rx/ReactiveProperty.h"
 #include "platform/rx/SerialDisposable.h"
 
-namespace tovan {
-class EffectView;
-}
-
 namespace Mobrix {
 
 class VehicleView : public ObjectView {
@@ -37,6 +34,8 @@ class VehicleView : public ObjectView {
   /// The selection highlight; pushed to `highlightToggles`.
   rx::BoolReactiveProperty highlight;
   std::vector<engine::Ref<tovan::ToggleScript>> highlightToggles;
+  /// Played in when the vehicle receives its level item.
+  std::vector<engine::Ref<tovan::BaseRxAnimator>> onRentAnims;
   /// On while the vehicle moves (wheels, exhaust).
   std::vector<engine::Ref<tovan::ToggleScript>> onMovings;
   engine::Ref<MySplineAnimate> splineAnimate;
@@ -131,7 +130,6 @@ class VehicleView : public ObjectView {
   bool _escaped = false;
   bool _onTheRoad = false;
   bool _finishFlag = false;
-  engine::Ref<tovan::EffectView> _emoji;
   std::array<engine::RaycastHit, 16> _hits{};
 };
 

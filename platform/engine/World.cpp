@@ -2,6 +2,7 @@
 #include "platform/engine/World.h"
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 
 #include "platform/core/Clock.h"
@@ -259,8 +260,35 @@ void World::SetBehaviourEnabled(Behaviour* behaviour, bool enabled) {
   }
 }
 
+namespace {
+
+/// Subtree lists of the activation changes in progress, one per nesting level (a hook may switch other objects),
+/// kept with their capacity so that showing and hiding pooled copies allocates nothing once warm.
+class ActivationScratch {
+ public:
+  ActivationScratch() {
+    if (_depth == _lists.size()) _lists.push_back(std::make_unique<std::vector<Ref<GameObject>>>());
+    _list = _lists[_depth++].get();
+  }
+  ~ActivationScratch() {
+    _list->clear();
+    --_depth;
+  }
+  ActivationScratch(const ActivationScratch&) = delete;
+  ActivationScratch& operator=(const ActivationScratch&) = delete;
+  std::vector<Ref<GameObject>>& list() { return *_list; }
+
+ private:
+  static inline std::vector<std::unique_ptr<std::vector<Ref<GameObject>>>> _lists;
+  static inline std::size_t _depth = 0;
+  std::vector<Ref<GameObject>>* _list;
+};
+
+}  // namespace
+
 void World::PropagateActivation(GameObject* root, bool active) {
-  std::vector<Ref<GameObject>> subtree;
+  ActivationScratch scratch;
+  std::vector<Ref<GameObject>>& subtree = scratch.list();
   CollectSubtree(root, true, subtree);
   for (auto& ref : subtree) {
     GameObject* object = ref.Get();

@@ -33,6 +33,11 @@ class AdsInstance : public engine::Behaviour {
   /// Reports ready (the readiness callback with the index) when initialised and consent-ready; nothing otherwise.
   void CheckInitialized();
 
+  /// Switches the banner to its native form (true) or the normal one; the base keeps the form asked for.
+  virtual void SwitchBanner(bool toNative) { _nativeBanner = toNative; }
+  /// The banner form last asked for.
+  bool NativeBanner() const { return _nativeBanner; }
+
   /// An interstitial is on screen.
   virtual bool IntersIsShowing() = 0;
   /// This is the network the remote mediation platform names.
@@ -48,6 +53,7 @@ class AdsInstance : public engine::Behaviour {
   int _index = 0;
   bool _consentReady = false;
   bool _initialized = false;
+  bool _nativeBanner = false;
 };
 
 }  // namespace tovan

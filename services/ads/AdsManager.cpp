@@ -11,6 +11,7 @@
 #include "platform/engine/Statics.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "services/ads/AdsInstance.h"
+#include "services/analytics/VorelLogs.h"
 
 namespace tovan {
 namespace {
@@ -35,6 +36,22 @@ void AdsManager::StartEnableBanner() {
 void AdsManager::CheckShowBanner() {
   bool noAds = IsNoAds();
   engine::Debug::Log(std::string("Vorel :CheckShowBanner :NoAds=") + (noAds ? "True" : "False"), this);
+}
+
+void AdsManager::SwitchBanner(bool toNative) {
+  for (const auto& instance : _readyAdsInstances) {
+    if (!instance) continue;
+    instance->SwitchBanner(toNative);
+    return;
+  }
+}
+
+void AdsManager::EnableNoAds() {
+  engine::PlayerPrefs::SetInt("NoAds", 1);
+  for (const auto& instance : _adsInstances) {
+    if (instance) instance->showBanner = false;
+  }
+  CheckShowBanner();
 }
 
 void AdsManager::Start() {
@@ -95,12 +112,6 @@ bool AdsManager::IsIntersShowing() const {
   return std::any_of(ready.begin(), ready.end(), [](AdsInstance* instance) { return instance->IntersIsShowing(); });
 }
 
-bool AdsManager::ShowInterstitial(const Vorel::VorelLogShowInterstitial& /*log*/, bool /*isOnFocus*/,
-                                  bool /*conditionLevel*/, std::function<void()> actionAfterAds, int /*loadingIndex*/) {
-  if (actionAfterAds) actionAfterAds();
-  return false;
-}
-
 bool AdsManager::IsInterstitialAdsReady() const {
   std::vector<AdsInstance*> ready = ReadyAdsInstances();
   return std::any_of(ready.begin(), ready.end(), [](AdsInstance* instance) { return instance->IntersIsReady(); });
@@ -118,6 +129,13 @@ bool AdsManager::ShowInterstitial(const std::string& placement) {
 
 void AdsManager::HideNative() {
   for (AdsInstance* instance : ReadyAdsInstances()) instance->HideNative();
+}
+
+bool AdsManager::ShowInterstitial(const Vorel::VorelLogShowInterstitial& log, bool /*isOnFocus*/,
+                                  bool /*conditionLevel*/, std::function<void()> actionAfterAds, int /*loadingIndex*/) {
+  if (IsInterstitialAdsReady() && ShowInterstitial(log.placement)) return true;
+  if (actionAfterAds) actionAfterAds();
+  return false;
 }
 
 }  // namespace tovan

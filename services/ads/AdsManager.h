@@ -41,6 +41,10 @@ class AdsManager : public BaseService {
   /// Logs the no-ads state; with ads allowed every ready ad source re-checks its banner.
   virtual void CheckShowBanner();
 
+  /// The first ready network switches its banner to the native form (true) or the normal one.
+  void SwitchBanner(bool toNative);
+  /// Stores the no-ads state ("NoAds" 1) and applies it: no network may show a banner any more.
+  void EnableNoAds();
   /// Shows an interstitial when the policy allows it and one is ready, and tells whether one shows; otherwise runs
   /// `actionAfterAds` (when given). Until the interstitial formats and their policy exist, none is ever ready.
   virtual bool ShowInterstitial(const Vorel::VorelLogShowInterstitial& log, bool isOnFocus, bool conditionLevel,

@@ -69,6 +69,9 @@ class TestGameController : public tovan::BaseGameController {
   tovan::Product GetCustomProduct(const tovan::Product& product) override { return product; }
   void ProductGameActionEventHandler(const tovan::ProductAction&) override {}
   void HandlerButton(int, int) override {}
+  /// Game commands are recorded, not played: the root's tests run no game session.
+  std::vector<tovan::GameActionEvent> actions;
+  void GameActionEventHandler(tovan::GameActionEvent action) override { actions.push_back(action); }
   void UpdateUserProperty() override { ++userPropertyUpdates; }
   void OnPlaySound(int sound) override {
     playedSounds.push_back(sound);

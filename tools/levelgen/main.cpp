@@ -26,7 +26,8 @@ int Count(const Board& board, ObjectType type) {
 
 void PrintLine(int id, const Board& board, const Solution& solution, int time, int moves) {
   std::printf("level %2d: %2d vehicles, %d obstacles, %s, %2d waves, moves %3d, time %3d s (needs about %.0f s)\n",
-              id + 1, Count(board, ObjectType::Car), Count(board, ObjectType::Blocker) + Count(board, ObjectType::TrashBin),
+              id + 1, Count(board, ObjectType::Car),
+              Count(board, ObjectType::Blocker) + Count(board, ObjectType::TrashBin),
               Count(board, ObjectType::Human) > 0 ? "walker" : "no walker", solution.waves, moves, time,
               static_cast<double>(EstimateSeconds(board, solution)));
 }
@@ -36,7 +37,8 @@ int Check(const std::string& path) {
   const std::vector<ReadLevel> levels = ReadLevelList(path, errors);
   for (const ReadLevel& level : levels) {
     const Solution solution = Solve(level.board);
-    for (const std::string& problem : Problems(level.board)) errors.push_back("level id " + std::to_string(level.id) + ": " + problem);
+    for (const std::string& problem : Problems(level.board))
+      errors.push_back("level id " + std::to_string(level.id) + ": " + problem);
     if (!WithinLimits(level.board, solution, level.time, level.moves)) {
       errors.push_back("level id " + std::to_string(level.id) + " cannot be cleared within its limits");
     }
@@ -50,7 +52,8 @@ int Check(const std::string& path) {
 int Write(const std::string& path, int count, std::uint32_t seed) {
   std::vector<GeneratedLevel> levels;
   for (int index = 0; index < count; ++index) {
-    const std::optional<GeneratedLevel> level = Generate(PlanFor(index, count), seed + static_cast<std::uint32_t>(index));
+    const std::optional<GeneratedLevel> level =
+        Generate(PlanFor(index, count), seed + static_cast<std::uint32_t>(index));
     if (!level) {
       std::fprintf(stderr, "tovan-levelgen: no clearable board found for level %d; try another --seed\n", index + 1);
       return 1;

@@ -17,7 +17,8 @@ const char* const kUsage =
     "       tovan-levels validate LIST                 prove every level sound and clearable within its limits\n"
     "       tovan-levels add LIST LEVEL                append the level record in the file LEVEL\n"
     "       tovan-levels save LIST INDEX LEVEL         replace level INDEX (0-based), or append at the list's size\n"
-    "       tovan-levels remove LIST INDEX             remove level INDEX\n";
+    "       tovan-levels remove LIST INDEX             remove level INDEX\n"
+    "       tovan-levels recolour LIST INDEX CAR C     vehicle CAR of level INDEX (both 0-based) shows colour C\n";
 
 namespace {
 
@@ -117,8 +118,8 @@ levelgen::Board BoardOf(const Mobrix::Level& level) {
   levelgen::Board board;
   board.bounds = levelgen::RoadBounds(level.setting).value_or(levelgen::Rect{});
   for (const Mobrix::ObjectDescriptor& item : level.items) {
-    board.pieces.push_back({static_cast<ObjectType>(static_cast<int>(item.type)), item.key, item.position.col, item.position.row,
-                            item.direction});
+    board.pieces.push_back({static_cast<ObjectType>(static_cast<int>(item.type)), item.key, item.position.col,
+                            item.position.row, item.direction});
   }
   for (const tovan::ArrayPoint& path : level.paths) board.routes.push_back({path.cols, path.rows});
   return board;
@@ -129,7 +130,7 @@ int Run(std::span<const std::string> arguments, std::ostream& out, std::ostream&
   const std::string command = count > 0 ? arguments[0] : "";
   const bool known = (command == "list" && count == 2) || (command == "validate" && count == 2) ||
                      (command == "add" && count == 3) || (command == "save" && count == 4) ||
-                     (command == "remove" && count == 3);
+                     (command == "remove" && count == 3) || (command == "recolour" && count == 5);
   if (!known) {
     (command == "--help" ? out : err) << kUsage;
     return command == "--help" ? 0 : 2;
@@ -147,7 +148,19 @@ int Run(std::span<const std::string> arguments, std::ostream& out, std::ostream&
     return 2;
   }
   bool changed = false;
-  if (command == "remove") {
+  if (command == "recolour") {
+    const std::optional<int> car = Index(arguments[3]);
+    const std::optional<int> color = Index(arguments[4]);
+    if (!car || !color || *color < 0) {
+      err << "tovan-levels: the vehicle and the colour must be whole numbers, the colour 0 or more\n" << kUsage;
+      return 2;
+    }
+    if (*index < 0 || *index >= static_cast<int>(database->levels.size())) {
+      err << "tovan-levels: there is no level " << *index << "\n";
+      return 1;
+    }
+    changed = Mobrix::ChangeColor(database->levels[static_cast<std::size_t>(*index)], *car, *color);
+  } else if (command == "remove") {
     changed = Mobrix::RemoveLevel(*database, *index);
   } else {
     std::unique_ptr<Mobrix::Level> level = ReadRecord<Mobrix::Level>(arguments[count - 1], err);

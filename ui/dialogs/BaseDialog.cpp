@@ -60,8 +60,6 @@ void BaseDialog::Close() {
   CloseHandler();
 }
 
-void BaseDialog::SetParent(DialogParent* host) { parent = host; }
-
 bool BaseDialog::IsShowing() const { return gameObject()->activeSelf(); }
 
 void BaseDialog::CloseHandler() {

@@ -10,7 +10,7 @@ void PopupPack::ShowPack(int key) {
   _key = key;
   tovan::ScreenRoot* screens = ScreenRoot();
   if (PopupManager* manager = screens ? screens->popupManager.Get() : nullptr) {
-    manager->ShowPopup(*this, 0, WhenPopupClose::Close, std::nullopt);
+    manager->ShowPopup(this, 0, WhenPopupClose::Close, std::nullopt);
   } else {
     Show();
   }

@@ -1,13 +1,18 @@
-// PopupPause: the pause popup.
+// PopupPause: the pause popup; showing it restarts the game's idle time.
 #pragma once
 
 #include "ui/popups/BasePopup.h"
 
 namespace tovan {
 
+/// The pause popup: showing it restarts the game's idle time.
 class PopupPause : public BasePopup {
  public:
   TOVAN_TYPE(PopupPause, BasePopup)
+
+ protected:
+  /// Every show activates the popup.
+  void OnEnable() override;
 };
 
 }  // namespace tovan

@@ -1,6 +1,10 @@
-// PopupRateUs: the rate-us popup.
+// PopupRateUs: the rate-us popup: the stars start at a preset whenever it is enabled, and an end-of-level button may
+// take its close button over until the next show or close.
 #pragma once
 
+#include <functional>
+
+#include "platform/rx/ReactiveProperty.h"
 #include "ui/popups/BasePopup.h"
 
 namespace tovan {
@@ -8,6 +12,24 @@ namespace tovan {
 class PopupRateUs : public BasePopup {
  public:
   TOVAN_TYPE(PopupRateUs, BasePopup)
+
+  /// The stars chosen.
+  rx::IntReactiveProperty star{5};
+  /// The stars preset whenever the popup is enabled.
+  int starOnEnable = 5;
+
+  /// The close button runs `action` instead of closing, until the next show or close.
+  void OverrideClose(std::function<void()> action) { _overrideActionWhenClose = std::move(action); }
+  bool HasCloseOverride() const { return static_cast<bool>(_overrideActionWhenClose); }
+
+ protected:
+  void OnEnable() override {
+    BasePopup::OnEnable();
+    star.SetValue(starOnEnable);
+  }
+
+ private:
+  std::function<void()> _overrideActionWhenClose;
 };
 
 }  // namespace tovan

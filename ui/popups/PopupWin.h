@@ -1,13 +1,26 @@
-// PopupWin: the win popup of the classic mode.
+// PopupWin: the win popup of the classic mode; the earned coins count down into the gold.
 #pragma once
 
+#include "animation/tweens/TweenDisplayScript.h"
 #include "ui/popups/BasePopup.h"
 
 namespace tovan {
 
+/// The win popup of the classic mode: the earned coins count down into the gold.
 class PopupWin : public BasePopup {
  public:
   TOVAN_TYPE(PopupWin, BasePopup)
+
+  engine::Ref<TweenDisplayText> earnedCoin;
+  engine::Ref<TweenDisplayText> coinText;
+  engine::Ref<TweenDisplayText> gemText;
+  int abc123 = 0;
+
+  /// Gems and the earned score at once, gold counted; a second later (scaled) the earned coins count down to 0 and
+  /// the gold counts up by them.
+  void ShowScore(int score);
+  /// Editor test: shows the popup, then ShowScore(n).
+  void TestShowScore(int n);
 };
 
 }  // namespace tovan

@@ -1,18 +1,23 @@
-// PlayScreen: the level start.
+// PlayScreen and ShopScreen: the level start and the play screen's show.
 #include "ui/screens/PlayScreen.h"
 
 #include "binding/scripts/IndexBindingScript.h"
 #include "binding/scripts/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
-#include "ui/screens/ScreenRoot.h"
+#include "kernel/events/SubjectController.h"
 
 namespace tovan {
 
-void PlayScreen::SetupStartLevel(int level) {
-  if (tovan::ScreenRoot* screens = ScreenRoot()) screens->Show(this);
-  TovanExtensions::OnChanged(startLevelBindings, level);
-  TovanExtensions::OnChanged(readyToggles, true);
-  TovanExtensions::OnChanged(playingToggles, false);
+void LevelStartScreen::SetupStartLevel(int currentLevelValue) {
+  Show(true);
+  TovanExtensions::OnChanged(startGameLevelBindings, currentLevelValue);
+  if (onReady) onReady->OnChanged(true);
+  if (onPlaying) onPlaying->OnChanged(false);
+}
+
+void PlayScreen::OnShowHandler() {
+  BaseScreen::OnShowHandler();
+  if (prepareGameOnShow) SubjectController::OnNext(GameActionEvent::PrepareToReadyToPlay);
 }
 
 }  // namespace tovan

@@ -1,5 +1,5 @@
-// PlayScreen: the screen a level is played on: its start-level bindings show the level number, its ready and playing
-// toggles follow the level start.
+// PlayScreen and ShopScreen: the screens a level starts on: showing one pushes the level into its level bindings
+// and the ready and playing toggles; the play screen's show may also ask the game to get ready.
 #pragma once
 
 #include <vector>
@@ -10,18 +10,33 @@
 namespace tovan {
 
 class IndexBindingScript;
-class ToggleScript;
 
-class PlayScreen : public BaseScreen {
+/// What the play and shop screens share: the start of a level.
+class LevelStartScreen : public BaseScreen {
  public:
-  TOVAN_TYPE(PlayScreen, BaseScreen)
+  TOVAN_TYPE(LevelStartScreen, BaseScreen)
 
-  std::vector<engine::Ref<IndexBindingScript>> startLevelBindings;
-  std::vector<engine::Ref<ToggleScript>> readyToggles;
-  std::vector<engine::Ref<ToggleScript>> playingToggles;
+  engine::Ref<ToggleScript> onReady;
+  engine::Ref<ToggleScript> onPlaying;
+  std::vector<engine::Ref<IndexBindingScript>> startGameLevelBindings;
 
-  /// Shows the play screen, pushes `level` to the start-level bindings, ready on and playing off.
-  void SetupStartLevel(int level);
+  /// Shows the screen with transition, pushes the level to the level bindings, onReady on, onPlaying off.
+  void SetupStartLevel(int currentLevelValue);
+};
+
+class PlayScreen : public LevelStartScreen {
+ public:
+  TOVAN_TYPE(PlayScreen, LevelStartScreen)
+
+  /// Each show asks the game to get ready to play (PrepareToReadyToPlay).
+  bool prepareGameOnShow = false;
+
+  void OnShowHandler() override;
+};
+
+class ShopScreen : public LevelStartScreen {
+ public:
+  TOVAN_TYPE(ShopScreen, LevelStartScreen)
 };
 
 }  // namespace tovan

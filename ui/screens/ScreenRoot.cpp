@@ -1,67 +1,523 @@
-// ScreenRoot: the set-up and the screen switch.
+// ScreenRoot: set-up, the hand-over after loading, the screen changes, the screen-view record, the queries and the
+// reward display.
 #include "ui/screens/ScreenRoot.h"
 
-#include "common/extensions/PositionExtensions.h"
-#include "platform/engine/render/Camera.h"
+#include <utility>
+
+#include "animation/base/BaseRxAnimator.h"
+#include "binding/scripts/ToggleScript.h"
+#include "common/extensions/RectExtensions.h"
+#include "common/extensions/SceneObjectExtensions.h"
+#include "common/extensions/TimingExtensions.h"
+#include "economy/model/Quantity.h"
+#include "economy/rewards/PopupShowRewardBase.h"
 #include "game/framework/BaseGameController.h"
+#include "game/framework/TutorialController.h"
+#include "kernel/core/Kernel.h"
+#include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/data/ReactivePlayerData.h"
+#include "kernel/data/TovanDataHelper.h"
+#include "kernel/events/SubjectController.h"
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Statics.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/EventSystem.h"
-#include "platform/engine/ui/GraphicRaycaster.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/rx/FrameSources.h"
+#include "platform/rx/Operators.h"
+#include "services/ads/AdsManager.h"
+#include "services/analytics/VorelLogs.h"
 #include "ui/dialogs/DialogController.h"
+#include "ui/dialogs/DialogAddCurrency.h"
+#include "ui/dialogs/DialogReward.h"
+#include "ui/popups/BasePopup.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/BaseScreen.h"
+#include "ui/screens/HomeScreen.h"
+#include "ui/screens/LevelSelectScreen.h"
+#include "ui/screens/LoadingScreen.h"
 #include "ui/screens/PlayScreen.h"
 
 namespace tovan {
 namespace {
 
-void SetRaycaster(engine::GameObject* object, bool on) {
-  if (!object) return;
-  if (auto* raycaster = object->GetComponent<engine::ui::GraphicRaycaster>()) raycaster->SetEnabled(on);
+struct LoadingStatics {
+  bool finishLoading = false;
+  bool loadFromIntroScene = false;
+};
+
+LoadingStatics& Loading() {
+  static LoadingStatics statics;
+  static engine::StaticReset reset([] { statics = {}; });
+  return statics;
+}
+
+void Ignore(const rx::Unit&) {}
+
+void SaveRecords() {
+  BaseFrameworkView::PlayerData().Save();
+  BaseFrameworkView::DailyData().Save();
 }
 
 }  // namespace
 
+bool ScreenRoot::FinishLoading() { return Loading().finishLoading; }
+void ScreenRoot::SetFinishLoading(bool finished) { Loading().finishLoading = finished; }
+bool ScreenRoot::LoadFromIntroScene() { return Loading().loadFromIntroScene; }
+void ScreenRoot::SetLoadFromIntroScene(bool fromIntro) { Loading().loadFromIntroScene = fromIntro; }
+
+// ---- Set-up --------------------------------------------------------------------------------------------------------
+
 void ScreenRoot::Setup() {
   if (popupManager) popupManager->CheckRegister();
   if (dialogController) dialogController->CheckRegister();
+  for (const auto& screen : screens) {
+    if (!screen) continue;
+    Register(screen.Get());
+    TovanExtensions::Release(screen->transform(), true);
+  }
+  if (loadingScreen && !LoadFromIntroScene()) {
+    Show(loadingScreen.Get(), false);
+    loadingScreen->StartLoad(true);
+  }
+  engine::Ref<ScreenRoot> self(this);
+  Disposer().Add(SubjectController::MessageBroadcastingEvent().Subscribe([self](const BroadcastMessage& message) {
+    if (!self) return;
+    engine::Debug::Log(message.message, self.Get());
+  }));
+  Disposer().Add(SubjectController::ProductSystemActionEvent()
+                     .AsObservable()
+                     .Where([](const ProductAction& action) { return action.index == 0; })
+                     .Subscribe([self](const ProductAction&) {
+                       if (AdsManager* ads = Kernel::ResolveDirty<AdsManager>()) ads->EnableNoAds();
+                       if (self && self->dialogController) {
+                         self->dialogController->ShowMessage("Congratulations! no more ads displayed", nullptr, nullptr);
+                       }
+                     }));
 }
 
-void ScreenRoot::Show(BaseScreen* screen) {
-  PlayerData().CheckAndTurnOnSave();
-  if (!screen) return;
-  if (BaseScreen* current = _current.Get(); current && current != screen) current->OnCloseHandler();
-  _current = engine::Ref<BaseScreen>(screen);
-  isPlayScreen = screen == playScreen.Get();
-  if (tovan::BaseGameController* controller = BaseGameController()) controller->OnPlayScreens(isPlayScreen);
-  screen->OnShowHandler();
+void ScreenRoot::Register(BaseScreen* screen) {
+  if (screen) _dict[&screen->GetType()] = screen;
 }
 
-void ScreenRoot::ShowStartScreen() {
-  if (startScreen) Show(startScreen.Get());
+void ScreenRoot::Start() {
+  BaseFrameworkView::Start();
+  if (playScreen) playScreen->CheckRegister();
+  if (dialogController && !dialogController->gameObject()->activeSelf()) {
+    engine::Debug::LogError("dialogController must be active", this);
+  }
+  if (popupManager && !popupManager->gameObject()->activeSelf()) {
+    engine::Debug::LogError("popupManager must be active", this);
+  }
+  if (tutorialController) tutorialController->FocusButton(nullptr);
 }
 
-void ScreenRoot::TurnRayCast(bool isOn) {
-  if (engine::ui::EventSystem* events = engine::ui::EventSystem::current()) events->SetEnabled(isOn);
+void ScreenRoot::OnKernelLoaded() {
+  BaseFrameworkView::OnKernelLoaded();
+  CheckLoadScreen();
 }
 
-void ScreenRoot::TurnGraphicRaycaster(bool on) {
-  if (BaseScreen* current = _current.Get()) SetRaycaster(current->gameObject(), on);
-  if (PopupManager* popups = popupManager.Get()) {
-    if (BasePopup* popup = popups->GetCurrentPopup()) SetRaycaster(popup->gameObject(), on);
+void ScreenRoot::CheckLoadScreen() {
+  if (loadingScreen && !FinishLoading()) {
+    engine::Ref<ScreenRoot> self(this);
+    Disposer().Add(loadingScreen->OnLoaded().Subscribe([self](const bool&) {
+      if (self) self->OnFinishLoadingScreen();
+    }));
+    return;
+  }
+  OnFinishLoadingScreen();
+}
+
+void ScreenRoot::OnFinishLoadingScreen() {
+  if (tovan::BaseGameController* controller = BaseGameController()) controller->OnKernelLoadedAndFinishLoadingScreen();
+  UpdateSize();
+  if (!deleteLoadingScreen || !loadingScreen) return;
+  engine::Ref<ScreenRoot> self(this);
+  TovanExtensions::ExecuteInNextFrame(
+      [self] {
+        if (!self || !self->loadingScreen) return;
+        for (auto& screen : self->screens) {
+          if (screen == self->loadingScreen) screen = nullptr;
+        }
+        engine::Object::Destroy(self->loadingScreen->gameObject());
+      },
+      *this);
+}
+
+void ScreenRoot::UpdateSize() {
+  engine::ui::RectTransform* rect = canvas ? canvas->GetComponent<engine::ui::RectTransform>() : nullptr;
+  if (rect) _canvasSize = {rect->rect().width, rect->rect().height};
+}
+
+void ScreenRoot::ShowCanvasSize() {
+  UpdateSize();
+  engine::Debug::Log(engine::Format("{0} {1}", _canvasSize.x, _canvasSize.y), this);
+}
+
+// ---- Resolving -----------------------------------------------------------------------------------------------------
+
+BaseScreen* ScreenRoot::Resolve(ScreenEnum screenEnum) const {
+  if (tovan::BaseGameController* controller = BaseGameController()) {
+    if (BaseScreen* screen = controller->GetScreen(static_cast<int>(screenEnum))) return screen;
+  }
+  switch (screenEnum) {
+    case ScreenEnum::Home:
+      return Resolve<HomeScreen>();
+    case ScreenEnum::Loading:
+      return Resolve<LoadingScreen>();
+    case ScreenEnum::PlayScreen:
+      return Resolve<PlayScreen>();
+    case ScreenEnum::LevelSelect:
+      return Resolve<LevelSelectScreen>();
+    case ScreenEnum::ShopScreen:
+      return Resolve<ShopScreen>();
+    default:
+      // Screen keys come from scene data: a wrong one is reported and shows nothing.
+      engine::Debug::LogError("screenEnum: " + std::to_string(static_cast<int>(screenEnum)) + " is out of range",
+                              this);
+      return nullptr;
   }
 }
 
+BaseScreen* ScreenRoot::Resolve(std::string_view screenName) const {
+  for (const auto& [type, screen] : _dict) {
+    if (screen && type->Name() == screenName) return screen.Get();
+  }
+  return nullptr;
+}
+
+// ---- Showing -------------------------------------------------------------------------------------------------------
+
+BaseScreen* ScreenRoot::Show(BaseScreen* screen, bool transition) {
+  if (!screen) return nullptr;
+  if (_switchPending) {
+    // The running covered change has not switched yet: this show follows its switch, so the screen on display and
+    // CurrentScreen never part ways.
+    _queuedShow = engine::Ref<BaseScreen>(screen);
+    return screen;
+  }
+  if (AdsManager* ads = Kernel::ResolveDirty<AdsManager>()) ads->SwitchBanner(false);
+  PlayerData().CheckAndTurnOnSave();
+  if (transition && !_isInTransition) {
+    ShowTransition(screen);
+  } else {
+    ShowInstant(screen);
+  }
+  return screen;
+}
+
+void ScreenRoot::ShowStartScreen() {
+  if (startScreen) Show(startScreen.Get(), false);
+}
+
+void ScreenRoot::ShowInstant(BaseScreen* screen) {
+  if (BaseScreen* current = CurrentScreen()) {
+    SubjectController::ScreenClosed().OnNext(engine::Ref<BaseScreen>(current));
+    current->OnHideHandler();
+  }
+  ActivateOnly(screen, true);
+  // Current before the overlays close and the show handler runs, so the screen-view name they check is the new one.
+  _currentScreen = screen;
+  CloseOverlays();
+  screen->OnShowHandler();
+  SetPlayScreen(screen);
+  CheckTopBar();
+  SubjectController::ScreenShowed().OnNext(engine::Ref<BaseScreen>(screen));
+  engine::Ref<ScreenRoot> self(this);
+  TovanExtensions::Timer(
+      1.0f,
+      [self] {
+        if (self) self->UpdateSize();
+      },
+      *this);
+}
+
+void ScreenRoot::ShowTransition(BaseScreen* screen) {
+  BaseScreen* old = CurrentScreen();
+  if (screen == old) return;
+  if (!old) {
+    ShowInstant(screen);
+    return;
+  }
+  TurnRayCast(false);
+  _isInTransition = true;
+  _switchPending = true;
+  engine::Ref<ScreenRoot> self(this);
+  engine::Ref<BaseScreen> target(screen);
+  engine::Ref<BaseScreen> previous(old);
+  // The target is current at once, before the change shows: callers see where the interface is going.
+  _currentScreen = screen;
+  CheckTopBar();
+  Disposer().Add(Transition(true)
+                  .ContinueWith([self, target, previous](const rx::Unit&) {
+                    if (!self) return rx::Return(rx::Unit{});
+                    self->_switchPending = false;
+                    if (target) self->ScreenChange(target.Get(), previous.Get());
+                    if (std::optional<engine::Ref<BaseScreen>> queued = std::exchange(self->_queuedShow, {})) {
+                      self->Show(queued->Get(), false);
+                    }
+                    return self->Transition(false);
+                  })
+                  .Subscribe(Ignore, nullptr,
+                             [self] {
+                               if (!self) return;
+                               self->TurnRayCast(true);
+                               self->_isInTransition = false;
+                             }));
+}
+
+void ScreenRoot::ScreenChange(BaseScreen* screen, BaseScreen* oldScreen) {
+  ActivateOnly(screen, false);
+  if (oldScreen) {
+    SubjectController::ScreenClosed().OnNext(engine::Ref<BaseScreen>(oldScreen));
+    oldScreen->OnHideHandler();
+  }
+  Place(screen);
+  CloseOverlays();
+  isPlayScreen = dynamic_cast<PlayScreen*>(screen) != nullptr;
+  screen->OnShowHandler();
+  CheckTopBar();
+  SetPlayScreen(screen);
+  SubjectController::ScreenShowed().OnNext(engine::Ref<BaseScreen>(screen));
+  engine::Ref<ScreenRoot> self(this);
+  TovanExtensions::Timer(
+      1.0f,
+      [self] {
+        if (self) self->UpdateSize();
+      },
+      *this);
+}
+
+void ScreenRoot::ActivateOnly(BaseScreen* screen, bool place) {
+  for (const auto& each : screens) {
+    if (each && each.Get() != screen) TovanExtensions::Release(each->transform(), true);
+  }
+  screen->InvokeActionBeforeShow();
+  screen->gameObject()->SetActive(true);
+  if (place) Place(screen);
+}
+
+void ScreenRoot::Place(BaseScreen* screen) {
+  TovanExtensions::SetParentAndExpand(screen->transform(), transform(), true, true);
+}
+
+void ScreenRoot::CloseOverlays() {
+  if (popupManager) popupManager->CloseAllPopUpInstant();
+  if (dialogController) dialogController->CloseAll();
+}
+
+void ScreenRoot::SetPlayScreen(BaseScreen* screen) {
+  isPlayScreen = dynamic_cast<PlayScreen*>(screen) != nullptr;
+  if (tovan::BaseGameController* controller = BaseGameController()) controller->OnPlayScreens(isPlayScreen);
+}
+
+rx::Observable<rx::Unit> ScreenRoot::Transition(bool inOrOut) {
+  if (!inOrOut) TurnRayCast(true);
+  if (!screenTransition) return rx::Return(rx::Unit{});
+  return inOrOut ? screenTransition->IO_AnimatorIn() : screenTransition->IO_AnimatorOut();
+}
+
+void ScreenRoot::TurnRayCast(bool isOn) {
+  if (eventSystem) eventSystem->SetEnabled(isOn);
+}
+
+void ScreenRoot::TurnGraphicRaycaster(bool isOn) {
+  if (BaseScreen* current = CurrentScreen()) current->TurnGraphicRaycast(isOn);
+  if (BasePopup* top = popupManager ? popupManager->GetCurrentPopup() : nullptr) top->TurnGraphicRaycast(isOn);
+}
+
+// ---- Queries -------------------------------------------------------------------------------------------------------
+
 bool ScreenRoot::AnyPopupOrDialogShow() const {
-  const PopupManager* popups = popupManager.Get();
-  const DialogController* dialogs = dialogController.Get();
-  return (popups && popups->AnyPopupShow()) || (dialogs && dialogs->AnyDialogShow());
+  return (popupManager && popupManager->AnyPopupShow()) || (dialogController && dialogController->AnyDialogShow());
+}
+
+void ScreenRoot::CheckTopBar() {
+  BaseScreen* current = CurrentScreen();
+  bool show = (current && current->TopBar()) || (popupManager && popupManager->HasTopBar());
+  TovanExtensions::OnChanged(topBar, show);
+}
+
+void ScreenRoot::CheckLogScreen() {
+  std::string name;
+  BasePopup* top = popupManager ? popupManager->GetCurrentPopup() : nullptr;
+  if (top && !top->SkipLog()) {
+    name = top->PopupName();
+  } else if (BaseScreen* current = CurrentScreen()) {
+    name = current->ScreenName();
+  }
+  if (name.empty() || name == _lastScreenName) return;
+  _lastScreenName = name;
+  Vorel::VorelLogScreenView record;
+  record.screen_name = name;
+  record.Post(false);
+  engine::Debug::Log("LogScreen " + name, this);
 }
 
 engine::Vector2 ScreenRoot::WorldObjectScreenPosition(engine::Vector3 worldPosition) const {
-  engine::Camera* camera = playerCam.Get();
-  return camera ? TovanExtensions::WorldToAnchorPos(camera, worldPosition, canvasSize) : engine::Vector2();
+  if (!playerCam) return {};
+  engine::Vector3 viewport = playerCam->WorldToViewportPoint(worldPosition);
+  return {viewport.x * _canvasSize.x - _canvasSize.x * 0.5f, viewport.y * _canvasSize.y - _canvasSize.y * 0.5f};
+}
+
+engine::ui::RectTransform* ScreenRoot::GetPosition(ScreenPosition screenPosition) const {
+  if (screenPosition == ScreenPosition::Coin) return nullptr;
+  throw std::out_of_range("screenPosition: " + std::to_string(static_cast<int>(screenPosition)));
+}
+
+void ScreenRoot::ReopenLastDialog() {
+  if (BaseDialog* last = dialogController ? dialogController->Last() : nullptr) last->Show();
+}
+
+// ---- Asset loading -------------------------------------------------------------------------------------------------
+
+void ScreenRoot::LoadingAssets(std::vector<std::shared_ptr<AssetLoadingAction>> actions) {
+  StartCoroutine(IeLoadingAssets(std::move(actions)));
+}
+
+engine::Routine ScreenRoot::IeLoadingAssets(std::vector<std::shared_ptr<AssetLoadingAction>> actions) {
+  if (!loadingScreen) co_return;
+  engine::Ref<LoadingScreen> loading = loadingScreen;
+  loading->isActive.SetValue(true);
+  if (BaseScreen* current = CurrentScreen()) current->gameObject()->SetActive(false);
+  auto value = std::make_shared<rx::FloatReactiveProperty>(0.0f);
+  loading->InjectProgress(value);
+  float total = 0.0f;
+  for (const auto& action : actions) total += action ? action->Time : 0.0f;
+  float elapsed = 0.0f;
+  co_await engine::WaitForSeconds{0.25f};
+  for (const auto& action : actions) {
+    while (action && action->Time > 0.0f) {
+      float dt = engine::Time::deltaTime();
+      action->Time -= dt;
+      elapsed += dt;
+      value->SetValue(elapsed / total);
+      if (action->Time <= 0.0f && action->Action) action->Action();
+      co_await engine::NextFrame{};
+    }
+  }
+  value->Dispose();
+  if (loading) loading->isActive.SetValue(false);
+}
+
+// ---- Rewards -------------------------------------------------------------------------------------------------------
+//
+// A reward must reach the player file exactly once. The display claims it in one of three ways: at once (quiet), in
+// the currency or reward dialog, or in a reward popup after its animation. So that a reward shown is a reward kept
+// even when the app dies during that animation, the player file is written one frame after the request as it will
+// stand once the display has claimed it, and saving is held meanwhile. The write applies only what the trade has not
+// yet put into the live record (a spent price, an already claimed trade), and only for the displays that still have
+// something to claim; the hold ends when that display closes, so saves of later purchases are not lost.
+
+void ScreenRoot::ShowReward(const ShowRewardInput& input, std::function<void()> afterClaim) {
+  const std::shared_ptr<Trade>& trade = input.trade;
+  if (!trade) {
+    engine::Debug::LogError("tovan : ShowReward without a trade", this);
+    return;
+  }
+  if (input.Has(RewardTypeFlag::ClaimQuietly)) {
+    if (input.closeCurrentPopup && popupManager) {
+      Disposer().Add(popupManager->CloseCurrentPopupAsObservable().Subscribe(Ignore));
+    }
+    if (!trade->Spent()) trade->Spend();
+    trade->Claim();
+    SaveRecords();
+    if (trade->Claimed() && afterClaim) afterClaim();
+    return;
+  }
+  engine::Ref<BasePopup> display;
+  bool byDialog = input.Has(RewardTypeFlag::ClaimInDialogAddCurrency);
+  if (!byDialog) {
+    BasePopup* popup = popupManager ? popupManager->Resolve("PopupShowRewards") : nullptr;
+    if (!trade->IsMulti() || !popup) popup = popupManager ? popupManager->Resolve("PopupShowReward") : nullptr;
+    auto* rewardPopup = dynamic_cast<PopupShowRewardBase*>(popup);
+    if (!rewardPopup) {
+      engine::Debug::LogError("tovan : ShowReward: no reward popup is registered; the reward is not shown", this);
+      return;
+    }
+    if (input.closeCurrentPopup) {
+      popupManager->ShowPopup(rewardPopup, popupManager->GetCurrentLevel(), WhenPopupClose::Close, std::nullopt);
+    } else {
+      popupManager->ShowPopupNext(rewardPopup, WhenPopupClose::Close, std::nullopt);
+    }
+    rewardPopup->SetData(input, std::move(afterClaim));
+    display = rewardPopup;
+  } else if (input.closeCurrentPopup && popupManager) {
+    engine::Ref<ScreenRoot> self(this);
+    Disposer().Add(popupManager->CloseCurrentPopupAsObservable().Subscribe(Ignore, nullptr,
+                                                                          [self, trade, afterClaim] {
+                                                                            if (self) {
+                                                                              self->ShowRewardInDialog(trade,
+                                                                                                       afterClaim);
+                                                                            }
+                                                                          }));
+  } else {
+    ShowRewardInDialog(trade, afterClaim);
+  }
+  engine::Ref<ScreenRoot> self(this);
+  TovanExtensions::ExecuteInNextFrame(
+      [self, trade, display, byDialog] {
+        if (self) self->PreSaveReward(trade, display, byDialog);
+      },
+      *this);
+}
+
+void ScreenRoot::ShowRewardInDialog(const std::shared_ptr<Trade>& trade, const std::function<void()>& afterClaim) {
+  if (!trade->Spent()) trade->Spend();
+  if (!trade->Spent()) {
+    engine::Debug::LogError("tovan : ShowReward: the price is not paid; the reward is not shown", this);
+    return;
+  }
+  // An already claimed trade (a subscription reward) is granted: the dialog, which claims what it shows, is skipped.
+  std::optional<Product> product = trade->Product();
+  if (!trade->Claimed() && product) ShowRewardDialog(*product);
+  if (afterClaim) afterClaim();
+}
+
+void ScreenRoot::ShowRewardDialog(const Product& product) {
+  // Diamonds, and gold while its dialog exists, go to the currency dialog; everything else to the reward dialog.
+  if (!dialogController) return;
+  DialogAddCurrency* currency = dialogController->Resolve<DialogAddCurrency>();
+  bool byCurrency = product.quantity == Quantity::Diamond || (product.quantity == Quantity::Gold && currency);
+  if (byCurrency && currency) {
+    currency->Show(product);
+  } else if (DialogReward* reward = dialogController->Resolve<DialogReward>()) {
+    reward->Show(product);
+  } else {
+    engine::Debug::LogError("tovan : ShowReward: no dialog to show the reward in", this);
+  }
+}
+
+void ScreenRoot::PreSaveReward(const std::shared_ptr<Trade>& trade, engine::Ref<BasePopup> display,
+                               bool byDialog) {
+  std::vector<Product> prices = trade->Spent() ? std::vector<Product>{} : trade->Prices();
+  std::vector<Product> products;
+  if (!trade->Claimed()) {
+    // The dialog claims the first product only; a reward popup claims the trade's products.
+    if (!byDialog) products = trade->Products();
+    else if (std::optional<Product> first = trade->Product()) products.push_back(*first);
+  }
+  // A popup already hidden (a screen change in between) will claim nothing.
+  bool popupGone = !byDialog && (!display || !popupManager || !popupManager->IsShowing(display.Get()));
+  if ((prices.empty() && products.empty()) || popupGone) return;
+  if (!TovanDataHelper::JsonPreSavePlayerDataSpendClaim(std::span<const Product>(prices),
+                                                        std::span<const Product>(products))) {
+    return;
+  }
+  auto release = [](const auto&) { BaseFrameworkView::PlayerData().CheckAndTurnOnSave(); };
+  if (byDialog) {
+    Disposer().Add(SubjectController::OnDialogClosed().AsObservable().First().Subscribe(release));
+  } else {
+    Disposer().Add(SubjectController::OnPopupClosed()
+                    .AsObservable()
+                    .First([display](const engine::Ref<BasePopup>& popup) { return popup.Get() == display.Get(); })
+                    .Subscribe(release));
+  }
 }
 
 }  // namespace tovan

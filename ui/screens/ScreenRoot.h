@@ -1,63 +1,192 @@
-// ScreenRoot: the top of the user interface: the screens and the switch between them, the popup manager, the dialog
-// host and the button-focus tutorial. The loading flow, transitions, the bus subscriptions of the set-up and the
-// reward display come with the interface work.
+// ScreenRoot: the top of the user interface: the canvas, the one active screen, the popup manager, the dialog host
+// and the loading screen. It switches screens at once or behind a full-screen transition, resolves screens by key,
+// type or class name, keeps the canvas size, decides whether the top bar shows, posts the screen-view record when the
+// topmost screen or popup changes and routes reward requests to a quiet claim, a dialog or a reward popup.
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "economy/rewards/ShowRewardInput.h"
 #include "kernel/view/BaseFrameworkView.h"
+#include "platform/core/Type.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
+#include "platform/rx/Observable.h"
+#include "platform/rx/Unit.h"
+#include "ui/screens/ScreenEnum.h"
 
 namespace engine {
 class Camera;
 }
+namespace engine::ui {
+class Canvas;
+class EventSystem;
+class RectTransform;
+}  // namespace engine::ui
 
 namespace tovan {
 
+struct AssetLoadingAction;
+class BasePopup;
+class BaseRxAnimator;
 class BaseScreen;
 class DialogController;
+class LoadingScreen;
 class PlayScreen;
 class PopupManager;
+class ToggleScript;
 class TutorialController;
 
 class ScreenRoot : public BaseFrameworkView {
  public:
   TOVAN_TYPE(ScreenRoot, BaseFrameworkView)
 
-  engine::Ref<tovan::PopupManager> popupManager;
-  /// The camera of the player's view of the world.
+  /// The interface's canvas; the size of its rectangle is the canvas size.
+  engine::Ref<engine::ui::Canvas> canvas;
+  /// The camera whose viewport maps world points onto the canvas.
   engine::Ref<engine::Camera> playerCam;
-  /// The interface canvas in canvas units.
-  engine::Vector2 canvasSize;
-
-  engine::Vector2 CanvasSize() const { return canvasSize; }
-  /// The canvas position of a world point relative to the canvas centre, through the player camera; (0, 0)
-  /// without one.
-  engine::Vector2 WorldObjectScreenPosition(engine::Vector3 worldPosition) const;
-  engine::Ref<tovan::DialogController> dialogController;
+  engine::Ref<tovan::LoadingScreen> loadingScreen;
   engine::Ref<tovan::PlayScreen> playScreen;
-  /// Shown by the start rule; may be absent.
-  engine::Ref<BaseScreen> startScreen;
+  engine::Ref<tovan::PopupManager> popupManager;
+  engine::Ref<tovan::DialogController> dialogController;
+  /// The button-focus tutorial; its focus is cleared at start.
   engine::Ref<TutorialController> tutorialController;
-  /// The play screen is the current screen.
+  /// Every screen of the scene; entries may be empty.
+  std::vector<engine::Ref<BaseScreen>> screens;
+  /// Shown by ShowStartScreen.
+  engine::Ref<BaseScreen> startScreen;
+  /// The full-screen cover: In before a covered screen change, Out after it.
+  engine::Ref<BaseRxAnimator> screenTransition;
+  /// Told whether the top bar shows.
+  std::vector<engine::Ref<ToggleScript>> topBar;
+  /// Disabling it blocks all interface input.
+  engine::Ref<engine::ui::EventSystem> eventSystem;
+  /// The active screen is a play screen.
   bool isPlayScreen = false;
+  /// Destroy the loading screen once loading has finished.
+  bool deleteLoadingScreen = false;
 
-  /// Called once by the application root during its creation: the popup manager registers at once.
+  /// The loading flow has finished.
+  static bool FinishLoading();
+  static void SetFinishLoading(bool finished);
+  /// An intro scene's loading flow runs: the main scene's root neither shows nor starts its loading screen.
+  static bool LoadFromIntroScene();
+  static void SetLoadFromIntroScene(bool fromIntro);
+
+  /// Called once by the application root during its creation.
   void Setup();
-  /// Switches to `screen` after lifting the player record's save hold; the game controller's play-screen toggles
-  /// follow whether it is the play screen.
-  void Show(BaseScreen* screen);
-  /// Shows the start screen when one is set.
+  /// Stores the screen under its run-time type, replacing an earlier screen of that type.
+  void Register(BaseScreen* screen);
+
+  engine::Vector2 CanvasSize() const { return _canvasSize; }
+  BaseScreen* CurrentScreen() const { return _currentScreen.Get(); }
+  BaseRxAnimator* ScreenTransition() const { return screenTransition.Get(); }
+  /// A covered change, or the loading screen's closing transition, is running.
+  bool IsInTransition() const { return _isInTransition; }
+  void SetIsInTransition(bool inTransition) { _isInTransition = inTransition; }
+  /// Reads the canvas rectangle's size.
+  void UpdateSize();
+  /// UpdateSize, then writes the size to the log.
+  void ShowCanvasSize();
+
+  // ---- Resolving screens ----
+
+  template <class T>
+  T* Resolve() const {
+    auto found = _dict.find(&engine::Type::Of<T>());
+    return found == _dict.end() ? nullptr : static_cast<T*>(found->second.Get());
+  }
+  /// The game controller's screen for the key first; ByName and numbers outside the table are logged, none.
+  BaseScreen* Resolve(ScreenEnum screenEnum) const;
+  /// The registered screen whose class name is `screenName`.
+  BaseScreen* Resolve(std::string_view screenName) const;
+
+  // ---- Showing screens ----
+
+  template <class T>
+  T* Show(bool transition) {
+    return static_cast<T*>(Show(static_cast<BaseScreen*>(Resolve<T>()), transition));
+  }
+  /// Banner back to normal, saving allowed again, then the covered or the instant change. A show asked while a
+  /// covered change has not switched yet waits for that switch and then happens at once, under the same cover.
+  BaseScreen* Show(BaseScreen* screen, bool transition);
+  BaseScreen* ShowScreen(ScreenEnum key, bool transition) { return Show(Resolve(key), transition); }
+  BaseScreen* ShowScreen(std::string_view screenName, bool transition) { return Show(Resolve(screenName), transition); }
   void ShowStartScreen();
-  BaseScreen* CurrentScreen() const { return _current.Get(); }
-  /// Turns the scene's UI event system on or off: while off no element receives touches.
+  /// true: the transition's In; false: input back on, then its Out. Completes at once without a transition.
+  rx::Observable<rx::Unit> Transition(bool inOrOut);
+  /// All interface input on or off.
   void TurnRayCast(bool isOn);
-  /// Switches the UI raycasting of the current screen and, when a popup shows, of the current popup.
-  void TurnGraphicRaycaster(bool on);
+  /// The input catcher of the current screen and of the topmost popup.
+  void TurnGraphicRaycaster(bool isOn);
+
+  // ---- Queries ----
+
   bool AnyPopupOrDialogShow() const;
+  void CheckTopBar();
+  /// Posts the screen-view record when the topmost popup's (or else the screen's) name changed.
+  void CheckLogScreen();
+  /// The canvas-centred position of a world point.
+  engine::Vector2 WorldObjectScreenPosition(engine::Vector3 worldPosition) const;
+  /// Coin gives none; another value is a std::out_of_range.
+  engine::ui::RectTransform* GetPosition(ScreenPosition screenPosition) const;
+  /// Runs the timed actions over the loading screen's progress.
+  void LoadingAssets(std::vector<std::shared_ptr<AssetLoadingAction>> actions);
+  /// Shows the dialog host's last dialog again.
+  void ReopenLastDialog();
+
+  // ---- Rewards ----
+
+  /// Shows and claims a reward request: quietly, in the currency or reward dialog, or in a reward popup; the
+  /// player file holds the reward once on every path.
+  void ShowReward(const ShowRewardInput& input, std::function<void()> afterClaim);
+
+ protected:
+  /// The play screen registers; inactive dialog host or popup manager objects are reported.
+  void Start() override;
+  /// The hand-over to the game controller, now or once the loading screen reports loaded.
+  void OnKernelLoaded() override;
+  void LogCustom() override { BaseFrameworkView::LogCustom(); }
 
  private:
-  engine::Ref<BaseScreen> _current;
+  void CheckLoadScreen();
+  /// The start rule, the canvas size and the optional deletion of the loading screen.
+  void OnFinishLoadingScreen();
+  void ShowInstant(BaseScreen* screen);
+  void ShowTransition(BaseScreen* screen);
+  /// The switch of a covered change, made under the cover.
+  void ScreenChange(BaseScreen* screen, BaseScreen* oldScreen);
+  /// Activates the target (after its before-show actions) and hides every other screen; the instant change also
+  /// places the target.
+  void ActivateOnly(BaseScreen* screen, bool place);
+  void Place(BaseScreen* screen);
+  void CloseOverlays();
+  void SetPlayScreen(BaseScreen* screen);
+  /// The pre-save one frame after a reward request: what the trade has not yet put into the live record is written
+  /// ahead into the player file, and saving is held until `display` (the popup or dialog that claims it) closes.
+  void PreSaveReward(const std::shared_ptr<Trade>& trade, engine::Ref<BasePopup> display, bool byDialog);
+  void ShowRewardInDialog(const std::shared_ptr<Trade>& trade, const std::function<void()>& afterClaim);
+  /// The dialog host's reward display for one product.
+  void ShowRewardDialog(const Product& product);
+  engine::Routine IeLoadingAssets(std::vector<std::shared_ptr<AssetLoadingAction>> actions);
+
+  engine::Vector2 _canvasSize{};
+  engine::Ref<BaseScreen> _currentScreen;
+  std::unordered_map<const engine::Type*, engine::Ref<BaseScreen>> _dict;
+  bool _isInTransition = false;
+  /// A covered change has not switched screens yet.
+  bool _switchPending = false;
+  /// The last show asked while the switch was pending.
+  std::optional<engine::Ref<BaseScreen>> _queuedShow;
+  std::string _lastScreenName;
 };
 
 }  // namespace tovan

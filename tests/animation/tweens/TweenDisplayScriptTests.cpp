@@ -9,6 +9,8 @@
 #include "animation/tweens/TweenDisplayScript.h"
 #include "animation/tweens/TweenDisplayScriptProgress.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/audio/AudioClip.h"
+#include "tests/support/RootScene.h"
 #include "tests/binding/BindingDoubles.h"
 #include "tests/support/EngineFixture.h"
 
@@ -176,6 +178,20 @@ TEST_F(CountingDisplays, TheProgressVariantCountsAtItsSpeedAndEndsOnTheTrueValue
   EXPECT_EQ(display->displayValue, 10);
   EXPECT_FLOAT_EQ(bar->Last(), 0.5f);
   EXPECT_EQ(counting->triggered.back(), false);
+}
+
+TEST_F(CountingDisplays, TheTickingSoundPlaysForTheLengthOfTheCount) {
+  auto scene = testkit::RootScene::Build([](testkit::RootScene& s) {
+    s.audio->soundDictionary = {{5, std::make_shared<engine::AudioClip>("tick", 0.05f), 1.0f}};
+  });
+  Step();
+  ASSERT_TRUE(tovan::Kernel::IsReady());
+  Recorded* display = Make<Recorded>();
+  display->scoreSound = 5;
+  display->DoAdd(100);
+  Run(1.0f);
+  // 0.34 s of counting at one tick per 0.2 s: two ticks, at 0.2 s and 0.4 s.
+  EXPECT_EQ(scene->oneShotSource->plays().size(), 2u);
 }
 
 }  // namespace tweentest

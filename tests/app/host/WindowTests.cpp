@@ -18,6 +18,7 @@
 #include "platform/engine/input/Input.h"
 #include "platform/engine/physics/LayerMask.h"
 #include "platform/engine/render/Camera.h"
+#include "platform/engine/render/Gizmos.h"
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/ui/Canvas.h"
@@ -270,6 +271,48 @@ TEST_F(WindowHost, DrawsInSortingOrderAndLeavesOutWhatIsSwitchedOff) {
       {"the empty half of a filled image", 470, 730, background},
   };
   ExpectColors(picture, expected);
+}
+
+// A developer tool that redraws its gizmos every frame, as tools do.
+class GizmoTool : public engine::Behaviour {
+ public:
+  TOVAN_TYPE(GizmoTool, engine::Behaviour)
+
+ protected:
+  void Update() override {
+    engine::Gizmos::SetColor(kYellow);
+    engine::Gizmos::DrawSphere(Vector3(-1.0f, 0.5f, 1.0f), 0.25f);
+    engine::Gizmos::SetColor(kRed);
+    engine::Gizmos::DrawLine(Vector3(0.5f, 0.5f, -1.0f), Vector3(2.0f, 0.5f, -1.0f));
+  }
+};
+
+TEST_F(WindowHost, DrawsTheToolsGizmosOverTheWorld) {
+  Picture picture = Shoot({"Gizmos", [](engine::Scene&) {
+                             BuildBoard();
+                             // Under the line: the gizmo covers the box.
+                             AddBox("Under", Vector3(1.0f, 0.0f, -1.0f), 0.6f, 0.0f, kGreen);
+                             engine::GameObject::Create("Tool")->AddComponent<GizmoTool>();
+                           }});
+  const Rgb background = Rgb::Of(kBackground);
+  const Expected expected[] = {
+      {"the sphere's centre", Column(-1.0f), Row(1.0f), Rgb::Of(kYellow)},
+      {"inside the sphere's rim", Column(-1.0f) + 20, Row(1.0f), Rgb::Of(kYellow)},
+      {"outside the sphere", Column(-1.0f) + 30, Row(1.0f), background},
+      {"the box beside the line", Column(1.0f), Row(-1.0f) + 10, Rgb::Of(kGreen)},
+      {"past the line's end", Column(2.2f), Row(-1.0f), background},
+  };
+  ExpectColors(picture, expected);
+  // The 2-pixel line lands on one or two rows next to its centre, wherever the rasteriser rounds.
+  const auto redRows = [&](int column) {
+    int rows = 0;
+    for (int row = Row(-1.0f) - 3; row <= Row(-1.0f) + 3; ++row) rows += picture.At(column, row).Near(Rgb::Of(kRed));
+    return rows;
+  };
+  EXPECT_GE(redRows(Column(1.0f)), 1) << "the line over the box";
+  EXPECT_LE(redRows(Column(1.0f)), 3);
+  EXPECT_GE(redRows(Column(1.9f)), 1) << "the line's far end";
+  EXPECT_EQ(redRows(Column(2.2f)), 0) << "past the line's end";
 }
 
 TEST_F(WindowHost, MouseEventsReachTheEnginesPointerInItsPixels) {

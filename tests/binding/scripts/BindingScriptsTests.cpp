@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "animation/base/BaseRxAnimator.h"
 #include "binding/scripts/BaseRxToggleAnim.h"
 #include "binding/scripts/IndexBindingScript.h"
 #include "binding/scripts/ToggleScript.h"
@@ -227,6 +228,42 @@ TEST_F(BindingScripts, AnAnimatedToggleRunsOneAnimationAtATimeAndReopensWhenDisa
   toggle->finish = false;
   toggle->OnChanged(true);
   EXPECT_EQ(toggle->started.size(), 3u) << "a disabled toggle starts nothing it could not finish";
+}
+
+/// Counts the In phases it is asked for.
+class CountingAnimator : public tovan::BaseRxAnimator {
+ public:
+  TOVAN_TYPE(CountingAnimator, tovan::BaseRxAnimator)
+  int ins = 0;
+  void Animator_In() override { ++ins; }
+  bool HasOut() const override { return false; }
+  bool HasIn() const override { return true; }
+
+ protected:
+  engine::Routine ThisDoAnimate_In() override { co_return; }
+  engine::Routine ThisDoAnimate_Out() override { co_return; }
+  engine::Routine ThisDoAnimate_InThenOut() override { co_return; }
+};
+
+TEST_F(BindingScripts, StartInAnimationsFollowTheRawValueAndSkipMissingEntries) {
+  struct Case {
+    bool reverse;
+    bool disable;
+    bool value;
+    int ins;
+  };
+  const Case cases[] = {{false, false, true, 1}, {true, false, true, 1}, {true, false, false, 0}, {false, true, true, 1}};
+  for (const Case& c : cases) {
+    Toggled* toggle = Make<Toggled>();
+    CountingAnimator* animator = Make<CountingAnimator>();
+    toggle->reverse = c.reverse;
+    toggle->disable = c.disable;
+    toggle->whenStartInAnimations = {nullptr, animator};
+    log().Clear();
+    toggle->OnChanged(c.value);
+    EXPECT_EQ(animator->ins, c.ins) << c.reverse << c.disable << c.value;
+    EXPECT_EQ(log().Count("Script"), c.value ? 1 : 0) << "a missing animator is logged with the toggle's object";
+  }
 }
 
 }  // namespace bindingtest

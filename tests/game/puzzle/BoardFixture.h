@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/scene/BoardScene.h"
-#include "common/pools/EffectView.h"
+#include "common/effects/EffectView.h"
 #include "common/pools/PoolManager.h"
 #include "game/puzzle/BoardSetup.h"
 #include "game/puzzle/CheckPoint.h"

@@ -153,5 +153,33 @@ TEST_F(DepartureTest, RunningIntoTheWalkerCrashesAndThrowsTheVehicle) {
   EXPECT_EQ(host.crashes, 1);
 }
 
+TEST_F(DepartureTest, EveryRoadPresetTakesAVehiclePastTheCheckPointAndBeyondZ20) {
+  for (int preset = 0; preset < static_cast<int>(BoardScene::kRoadPresets.size()); ++preset) {
+    host.board.ReturnAll();
+    objects.clear();
+    vehicles.clear();
+    Level level = OneCar(10, 10, 1);
+    level.setting = preset;
+    Load(level);
+    VehicleView& car = *vehicles[0];
+    car.Departing(PointDirection::Right);
+    ASSERT_GE(RunUntil([&] { return car.Finished; }, 60.0f), 0) << "preset " << preset;
+    ASSERT_GE(RunUntil([&] { return !car.gameObject()->activeSelf(); }, 60.0f), 0) << "preset " << preset;
+  }
+  EXPECT_EQ(host.winChecks, 2);
+}
+
+TEST_F(DepartureTest, AFollowerWithoutSpeedLeavesAtOnceInsteadOfDividingByZero) {
+  Load(OneCar(5, 5, 0));
+  VehicleView& car = *vehicles[0];
+  car.splineAnimate->SetMaxSpeed(0.0f);
+  car.Departing(PointDirection::Top);
+  ASSERT_GE(RunUntil([&] { return !host.eaten.empty(); }, 2.0f), 0);
+  RunFor(0.5f);
+  const Vector3 at = car.transform()->position();
+  EXPECT_FALSE(std::isnan(at.x) || std::isnan(at.z));
+  EXPECT_TRUE(car.Finished || !car.gameObject()->activeSelf()) << "the road is run through at once";
+}
+
 }  // namespace
 }  // namespace Mobrix::testboard

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "game/puzzle/BoardSetup.h"
@@ -322,6 +323,48 @@ TEST_F(GameControllerTest, ALastMoveThatClearsTheBoardIsAWinWithoutAnOutOfMovesR
   EXPECT_FALSE(Showing<tovan::PopupContinue>());
 }
 
+TEST_F(GameControllerTest, ACrashOnTheLastMoveEndsInGameOverWithoutAMovesContinue) {
+  Level level = ReadLevel("walker_crossing.json");
+  level.moves = 1;
+  Play(level);
+  DragVehicle(0, {0, 0, 1});
+  EXPECT_EQ(Save(kMoves), 0);
+  RunUntil([&] { return Showing<tovan::PopupGameOver>(); }, 10.0f);
+  EXPECT_TRUE(Showing<tovan::PopupGameOver>());
+  RunFor(1.0f);
+  EXPECT_FALSE(Showing<tovan::PopupContinue>());
+  ASSERT_EQ(controller().ends.size(), 1u);
+  EXPECT_EQ(controller().ends[0].cause, "crash_old_lady");
+}
+
+TEST_F(GameControllerTest, ClosingTheContinueOfferWhileLostOffersItAgainHalfASecondLater) {
+  Play(PuzzleScene::MakeLevel({PuzzleScene::Vehicle(1, 1, 0)}, 1));
+  RunUntil([&] { return Showing<tovan::PopupContinue2>(); }, 3.0f);
+  ASSERT_TRUE(Showing<tovan::PopupContinue2>());
+  std::ignore = _scene->root->popupManager->CloseCurrentPopupAsObservable().Subscribe([](const rx::Unit&) {});
+  RunFor(0.25f);
+  EXPECT_FALSE(Showing<tovan::PopupContinue2>());
+  RunFor(0.5f);
+  EXPECT_TRUE(Showing<tovan::PopupContinue2>());
+}
+
+class LevelStartTest : public GameControllerTest, public ::testing::WithParamInterface<std::pair<int, bool>> {};
+
+TEST_P(LevelStartTest, TheStartOfAListedLevelIsPostedUnderItsShownNumber) {
+  const auto [level, posted] = GetParam();
+  _scene = PuzzleScene::Build<RecordingController>(
+      std::vector<Level>(3, PuzzleScene::MakeLevel({PuzzleScene::Vehicle(1, 1, 0)})));
+  RunFrames(2);
+  tovan::BaseFrameworkView::PlayerData().currentLevel.SetValue(level);
+  controller().HandlerButtonPlay(false);
+  RunFor(0.25f);
+  // The default list [1, 5, ...] names the 0-based level 2: shown as 3.
+  EXPECT_EQ(log().Contains("classic_start_level_0003"), posted);
+  EXPECT_FALSE(log().Contains("classic_start_level_0001"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelStartTest, ::testing::Values(std::pair{0, false}, std::pair{2, true}));
+
 // ---- Boosters ----
 
 TEST_F(GameControllerTest, TheMagnetLiftsAPressedVehicleAndWinsTheBoardWhenItWasTheLast) {
@@ -345,6 +388,15 @@ TEST_F(GameControllerTest, TheMagnetLiftsAPressedVehicleAndWinsTheBoardWhenItWas
   EXPECT_FALSE(magnet.gameObject()->activeSelf());
   RunUntil([&] { return Showing<tovan::PopupWin>(); }, 2.0f);
   EXPECT_TRUE(Showing<tovan::PopupWin>());
+}
+
+TEST_F(GameControllerTest, TimerAddPutsBoosterTimeOnTheClock) {
+  Play(PuzzleScene::MakeLevel({PuzzleScene::Vehicle(1, 1, 0)}, 60));
+  RunFor(1.0f);
+  ASSERT_EQ(Save(kTimeRemain), 59);
+  tovan::SubjectController::ProductGameActionEvent().OnNext({static_cast<int>(ProductGameAction::TimerAdd), 1, 0, 0});
+  EXPECT_EQ(Save(kTimeRemain), 149);
+  EXPECT_EQ(Shown(kTimeRemain), 149);
 }
 
 TEST_F(GameControllerTest, BoostersThatCannotActGiveThemselvesBack) {

@@ -44,6 +44,19 @@ TEST_F(LevelListEditsTest, SaveReplacesInsideTheListAppendsAtItsEndAndRefusesAny
                                       "SaveLevel: index -1 is outside the list of 3 levels (use 3 to append)"}));
 }
 
+TEST_F(LevelListEditsTest, ChangeColorCountsOnlyVehicles) {
+  Level level;
+  level.items = {ObjectDescriptor(ObjectType::Blocker, 0, 0, tovan::Point(0, 0), 0, 0),
+                 ObjectDescriptor(ObjectType::Car, 0, 0, tovan::Point(4, 0), 0, 0),
+                 ObjectDescriptor(ObjectType::Car, 1, 0, tovan::Point(8, 0), 0, 0)};
+  EXPECT_TRUE(ChangeColor(level, 1, 2));
+  EXPECT_EQ(level.items[2].color, 3);
+  EXPECT_EQ(level.items[1].color, 0);
+  EXPECT_EQ(level.items[0].color, 0);
+  EXPECT_FALSE(ChangeColor(level, 2, 0));
+  EXPECT_EQ(log().Problems(), std::vector<std::string>{"ChangeColor: the level has no vehicle 2 (2 vehicles)"});
+}
+
 TEST(LevelListEdits, ASavedLevelIsACopyTheCallerCanGoOnEditing) {
   LevelDatabase database;
   Level level = LevelWithId(5);

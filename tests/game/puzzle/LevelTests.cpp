@@ -123,7 +123,6 @@ TEST_F(LevelFileTest, LevelListServesItsEntriesThenSeededPicks) {
 TEST(Level, TheTestLevelsReadAndArePlayable) {
   int read = 0;
   for (const auto& entry : std::filesystem::directory_iterator(std::string(TOVAN_ASSETS_DIR) + "/levels")) {
-    if (entry.path().filename() == "LevelDatabase.json") continue;  // the shipped list, read by its own tests
     const std::optional<std::string> text = engine::Files::ReadAllText(entry.path().string());
     ASSERT_TRUE(text) << entry.path();
     const std::optional<Level> level = engine::TryParse<Level>(*text);

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "app/scene/BoardScene.h"
-#include "common/pools/EffectView.h"
+#include "common/effects/EffectView.h"
 #include "common/pools/PoolManager.h"
 #include "game/puzzle/EffectEnum.h"
 #include "platform/engine/GameObject.h"

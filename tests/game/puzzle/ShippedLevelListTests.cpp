@@ -12,7 +12,7 @@ namespace Mobrix {
 namespace {
 
 engine::Json ShippedList() {
-  std::ifstream file(std::string(TOVAN_SOURCE_DIR) + "/assets/levels/LevelDatabase.json");
+  std::ifstream file(std::string(TOVAN_SOURCE_DIR) + "/assets/LevelDatabase.json");
   std::stringstream text;
   text << file.rdbuf();
   return engine::Json::parse(text.str());

@@ -11,7 +11,7 @@
 namespace tovan::levelgen {
 namespace {
 
-const std::string kShippedList = std::string(TOVAN_SOURCE_DIR) + "/assets/levels/LevelDatabase.json";
+const std::string kShippedList = std::string(TOVAN_SOURCE_DIR) + "/assets/LevelDatabase.json";
 
 int CountOf(const Board& board, ObjectType type) {
   return static_cast<int>(

@@ -13,7 +13,7 @@
 namespace tovan::levels {
 namespace {
 
-const std::string kShippedList = std::string(TOVAN_SOURCE_DIR) + "/assets/levels/LevelDatabase.json";
+const std::string kShippedList = std::string(TOVAN_SOURCE_DIR) + "/assets/LevelDatabase.json";
 
 class LevelCommandsTest : public testkit::EngineFixture {
  protected:
@@ -123,6 +123,20 @@ TEST_F(LevelCommandsTest, RemoveThenPutBackGivesTheFileItWasByteForByte) {
 
   EXPECT_EQ(Run({"remove", list, "30"}).status, 1);
   EXPECT_EQ(log().Problems(), std::vector<std::string>{"RemoveLevel: index 30 is outside the list of 30 levels"});
+}
+
+TEST_F(LevelCommandsTest, RecolourGivesOneVehicleItsColourAndRefusesOneThatIsNotThere) {
+  const std::string list = ShippedCopy();
+  ASSERT_EQ(Run({"recolour", list, "2", "1", "3"}).status, 0);
+  const nlohmann::ordered_json level = nlohmann::ordered_json::parse(Text(list))["levels"][2];
+  EXPECT_EQ(level["items"][1]["color"], 4);
+  EXPECT_EQ(level["items"][0]["color"], 0);
+
+  const std::string before = Text(list);
+  EXPECT_EQ(Run({"recolour", list, "2", "40", "3"}).status, 1);
+  EXPECT_EQ(Run({"recolour", list, "99", "0", "3"}).err, "tovan-levels: there is no level 99\n");
+  EXPECT_EQ(Run({"recolour", list, "2", "0", "-1"}).status, 2);
+  EXPECT_EQ(Text(list), before);
 }
 
 TEST_F(LevelCommandsTest, MalformedCommandsAndFilesAreRefusedWithAReason) {

@@ -1,0 +1,119 @@
+// GameScene: the assembly.
+#include "tests/game/framework/GameScene.h"
+
+#include "devtools/EnumTypes.h"
+#include "kernel/core/Kernel.h"
+#include "kernel/remote/RemoteConfigController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/ui/EventSystem.h"
+
+namespace gametest {
+namespace {
+
+template <class T>
+T* AddChild(const char* name, engine::Transform* parent, bool active = true) {
+  engine::GameObject* object = engine::GameObject::Create(name, parent);
+  T* component = object->AddComponent<T>();
+  object->SetActive(active);
+  return component;
+}
+
+}  // namespace
+
+void ScriptedAds::SetupAction(int index, tovan::IntAction& initializedEvent, bool bannerShow) {
+  AdsInstance::SetupAction(index, initializedEvent, bannerShow);
+  SetInitialized(true);
+  SetConsentReady(true);
+  CheckInitialized();
+}
+
+bool ScriptedAds::ShowInters(const std::string& placement) {
+  shownPlacements.push_back(placement);
+  return true;
+}
+
+engine::Routine FrameFinish::Ie(std::vector<int> values) {
+  runs.push_back(values);
+  for (int i = 0; i < frames; ++i) co_await engine::NextFrame{};
+}
+
+std::vector<tiles::TileLevel> MakeLevels(int count) {
+  std::vector<tiles::TileLevel> list;
+  for (int i = 0; i < count; ++i) {
+    tiles::TileLevel level;
+    level.id = i;
+    level.time = 30.0f + static_cast<float>(i);
+    for (int t = 0; t <= i; ++t) level.tiles.push_back({t % 3, t % 4, -1, t, i});
+    list.push_back(level);
+  }
+  return list;
+}
+
+void GameFixture::SetUp() {
+  EngineFixture::SetUp();
+  tovan::EnumTypes::Register<tiles::GameSaveKey>();
+  tovan::EnumTypes::Register<tiles::TutorialButtonEnum>();
+  tovan::EnumTypes::Register<tiles::LogPlacement>();
+  tovan::EnumTypes::Register<tiles::LogItemType>();
+  levels->levels = MakeLevels(8);
+  // No ad break unless a test asks for one.
+  remoteDefaults = {{"ad_break_random_from", 100000}, {"ad_break_random_to", 100000}};
+}
+
+void GameFixture::RelaunchGame() {
+  scene.reset();
+  Relaunch();
+  tovan::EnumTypes::Register<tiles::GameSaveKey>();
+  tovan::EnumTypes::Register<tiles::TutorialButtonEnum>();
+  tovan::EnumTypes::Register<tiles::LogPlacement>();
+  tovan::EnumTypes::Register<tiles::LogItemType>();
+}
+
+void GameFixture::Build(const std::function<void(testkit::RootScene&)>& configure) {
+  scene = testkit::RootScene::BuildWith<tiles::TileGame>([this, &configure](testkit::RootScene& s) {
+    _game = static_cast<tiles::TileGame*>(s.gameController);
+    _game->levels = levels.get();
+    _game->tuning = tuning.get();
+    engine::Transform* ui = s.screenRoot->transform();
+    homeScreen = AddChild<tovan::BaseScreen>("Home", ui, false);
+    playScreen = AddChild<tovan::PlayScreen>("PlayScreen", ui, false);
+    gameUi = AddChild<tovan::GameUIGeneric>("GameUI", playScreen->transform());
+    playScreen->dependencies = {gameUi};
+    s.screenRoot->playScreen = playScreen;
+    s.screenRoot->startScreen = homeScreen;
+    engine::Transform* popupParent = s.popupManager->transform();
+    popupWin = AddChild<tovan::PopupWin>("PopupWin", popupParent, false);
+    popupGameOver = AddChild<tovan::PopupGameOver>("PopupGameOver", popupParent, false);
+    popupPause = AddChild<tovan::PopupPause>("PopupPause", popupParent, false);
+    popupRateUs = AddChild<tovan::PopupRateUs>("PopupRateUs", popupParent, false);
+    popupShop = AddChild<tovan::PopupShop>("PopupShop", popupParent, false);
+    popupPack = AddChild<tovan::PopupPack>("PopupPack", popupParent, false);
+    popups = s.popupManager;
+    dialogs = AddChild<tovan::DialogController>("Dialogs", ui);
+    adBreak = AddChild<tovan::DialogAdBreak>("DialogAdBreak", dialogs->transform(), false);
+    message = AddChild<tovan::DialogMessage>("DialogMessage", dialogs->transform(), false);
+    dialogs->dialogContainer = dialogs->transform();
+    s.screenRoot->dialogController = dialogs;
+    events = engine::GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
+    adsNetwork = s.ads->gameObject()->AddComponent<ScriptedAds>();
+    // The kernel scene is filled in once the build returns: find the remote configuration below the root.
+    auto* remote = s.root->gameObject()->GetComponentInChildren<tovan::RemoteConfigController>(true);
+    for (const auto& [key, value] : remoteDefaults) remote->defaultConfigs2.emplace_back(key, value);
+    s.root->databases.push_back(levels.get());
+    if (configure) configure(s);
+  });
+}
+
+void GameFixture::Load() {
+  Step();
+  ASSERT_TRUE(tovan::Kernel::IsReady());
+  RunFor(1.5f);
+}
+
+void GameFixture::PlayAndBuild() {
+  game().HandlerButtonPlay(false);
+  RunFor(0.25f);
+}
+
+}  // namespace gametest

@@ -1,0 +1,215 @@
+// The concrete popups and the end-of-level buttons on a popup host: the developer entry code, the confirmation,
+// the win count-up, the forwarded parameter, the rate prompt on rate levels, and the next-level prompts that end
+// in an unpaused next level.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "kernel/core/RootView.h"
+#include "kernel/data/ReactivePlayerData.h"
+#include "kernel/events/SubjectController.h"
+#include "kernel/remote/RemoteConfigHelper.h"
+#include "kernel/settings/PlayerPrefInt.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "tests/binding/BindingDoubles.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/RootScene.h"
+#include "ui/popups/EndOfLevelButtons.h"
+#include "ui/popups/PlainPopups.h"
+#include "ui/popups/PopupAction.h"
+#include "ui/popups/PopupCustomByIndex.h"
+#include "ui/popups/PopupRateUs.h"
+#include "ui/popups/PopupTest.h"
+#include "ui/popups/PopupWin.h"
+
+namespace popuptest {
+
+using tovan::GameActionEvent;
+using tovan::WhenPopupClose;
+
+class ConcretePopups : public testkit::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    scene = testkit::RootScene::Build([this](testkit::RootScene& s) {
+      rate = Add<tovan::PopupRateUs>(s, "Rate");
+      noAds = Add<tovan::PopupNoAds>(s, "NoAds");
+      test = Add<tovan::PopupTest>(s, "Test");
+      test->password = {4, 2, 7};
+      content = engine::GameObject::Create("Content", test->transform());
+      locked = engine::GameObject::Create("Locked", test->transform());
+      test->activeWhenFill = content;
+      test->activeWhenNotFill = locked;
+      action = Add<tovan::PopupAction>(s, "Action");
+      action->btnYes = engine::GameObject::Create("Yes", action->transform())->AddComponent<engine::ui::Button>();
+      action->btnNo = engine::GameObject::Create("No", action->transform())->AddComponent<engine::ui::Button>();
+      win = Add<tovan::PopupWin>(s, "Win");
+      win->earnedCoin = engine::GameObject::Create("Earned", win->transform())->AddComponent<tovan::TweenDisplayText>();
+      win->coinText = engine::GameObject::Create("Coins", win->transform())->AddComponent<tovan::TweenDisplayText>();
+      win->gemText = engine::GameObject::Create("Gems", win->transform())->AddComponent<tovan::TweenDisplayText>();
+      custom = Add<tovan::PopupCustomByIndex>(s, "Custom");
+      shown = engine::GameObject::Create("Shown", custom->transform())->AddComponent<bindingtest::Shown>();
+      custom->bindings = {shown};
+    });
+    manager = scene->popupManager;
+    Step();
+    ASSERT_TRUE(tovan::Kernel::IsReady());
+    subscription = tovan::SubjectController::GameActionEvent().Subscribe(
+        [this](GameActionEvent event) { commands.push_back(event); });
+  }
+  void TearDown() override {
+    subscription.Dispose();
+    EngineFixture::TearDown();
+  }
+  /// A popup under the popup host, hidden until shown.
+  template <class P>
+  static P* Add(testkit::RootScene& s, const char* name) {
+    engine::GameObject* object = engine::GameObject::Create(name, s.popupManager->transform());
+    object->SetActive(false);
+    return object->AddComponent<P>();
+  }
+  template <class P>
+  P* Show(const std::optional<tovan::CustomParameter>& parameter = std::nullopt) {
+    return manager->ShowPopup<P>(0, WhenPopupClose::Close, parameter);
+  }
+  tovan::ReactivePlayerData& Player() { return tovan::BaseFrameworkView::PlayerData(); }
+
+  std::unique_ptr<testkit::RootScene> scene;
+  tovan::PopupManager* manager = nullptr;
+  tovan::PopupRateUs* rate = nullptr;
+  tovan::PopupNoAds* noAds = nullptr;
+  tovan::PopupTest* test = nullptr;
+  engine::GameObject* content = nullptr;
+  engine::GameObject* locked = nullptr;
+  tovan::PopupAction* action = nullptr;
+  tovan::PopupWin* win = nullptr;
+  tovan::PopupCustomByIndex* custom = nullptr;
+  bindingtest::Shown* shown = nullptr;
+  std::vector<GameActionEvent> commands;
+  rx::Disposable subscription;
+};
+
+TEST_F(ConcretePopups, TheEntryCodeRestartsOnAWrongKeyAndUnlocksTheDeveloperContent) {
+  Show<tovan::PopupTest>();
+  EXPECT_FALSE(content->activeSelf());
+  EXPECT_TRUE(locked->activeSelf());
+  test->AddCharacter(4);
+  test->AddCharacter(9);
+  EXPECT_EQ(test->Remaining(), (std::vector<int>{4, 2, 7})) << "a wrong key restarts the entry";
+  for (int key : {4, 2, 7}) test->AddCharacter(key);
+  EXPECT_TRUE(content->activeSelf());
+  EXPECT_FALSE(locked->activeSelf());
+  EXPECT_EQ(tovan::RootView::testEnable().Value(), 1);
+}
+
+TEST_F(ConcretePopups, AConfirmationRunsItsActionAfterTheDelayOnlyOnYes) {
+  int runs = 0;
+  Show<tovan::PopupAction>()->SetAction([&runs] { ++runs; }, 0.5f);
+  action->btnNo->Click();
+  RunFor(1.2f);
+  EXPECT_EQ(runs, 0);
+  EXPECT_FALSE(action->gameObject()->activeSelf());
+
+  RunFor(1.1f);
+  Show<tovan::PopupAction>()->SetAction([&runs] { ++runs; }, 0.5f);
+  action->btnYes->Click();
+  EXPECT_FALSE(action->gameObject()->activeSelf());
+  RunFor(0.25f);
+  EXPECT_EQ(runs, 0) << "the action waits its delay";
+  RunFor(0.5f);
+  EXPECT_EQ(runs, 1);
+}
+
+TEST_F(ConcretePopups, TheWinPopupCountsTheEarnedCoinsIntoTheGold) {
+  Player().gold.SetValue(100);
+  Player().gem.SetValue(7);
+  win->TestShowScore(40);
+  EXPECT_TRUE(win->gameObject()->activeSelf());
+  EXPECT_EQ(win->earnedCoin->displayValue, 40);
+  EXPECT_EQ(win->gemText->displayValue, 7);
+  RunFor(0.9f);
+  EXPECT_EQ(win->earnedCoin->displayValue, 40) << "the earned coins wait a second";
+  RunFor(1.0f);
+  EXPECT_EQ(win->earnedCoin->displayValue, 0);
+  EXPECT_EQ(win->coinText->displayValue, 140);
+}
+
+TEST_F(ConcretePopups, ACustomPopupForwardsItsParameter) {
+  tovan::CustomParameter parameter;
+  parameter.intValue = 6;
+  Show<tovan::PopupCustomByIndex>(parameter);
+  EXPECT_EQ(shown->values, (std::vector<int>{6}));
+}
+
+TEST_F(ConcretePopups, TheRateButtonAsksOnlyOnARateLevelPlayedOnce) {
+  struct Case {
+    int level;
+    int plays;
+    bool asks;
+  };
+  for (const Case& c : {Case{5, 2, false}, Case{7, 1, false}, Case{5, 1, true}}) {
+    commands.clear();
+    Player().currentLevel.SetValue(c.level);
+    Player().levelPlayTimes.Set(c.level, c.plays);
+    auto* button = [] {
+      engine::ConstructionScope scope;
+      auto* b = engine::GameObject::Create("Rate button")->AddComponent<tovan::CustomGameActionRateUsButton>();
+      b->action = GameActionEvent::Hint;  // the controller itself may prompt for a rating on Retry
+      return b;
+    }();
+    button->OnClick();
+    EXPECT_EQ(rate->gameObject()->activeSelf(), c.asks) << c.level << " " << c.plays;
+    EXPECT_EQ(commands.empty(), c.asks) << "without the prompt the command goes at once";
+    EXPECT_EQ(rate->HasCloseOverride(), c.asks);
+  }
+}
+
+TEST_F(ConcretePopups, TheNextLevelButtonAsksOnceThenGoesOnUnpausedAfterTheClose) {
+  const int rateLevel =
+      static_cast<int>(tovan::RemoteConfigHelper::GetValueInt(tovan::RemoteConfigKey::game_play_level_pass_to_rate));
+  auto* button = [] {
+    engine::ConstructionScope scope;
+    return engine::GameObject::Create("Next")->AddComponent<tovan::CustomNextGameButton>();
+  }();
+  Player().currentLevel.SetValue(rateLevel);
+  button->OnClick();
+  EXPECT_TRUE(rate->gameObject()->activeSelf());
+  EXPECT_TRUE(tovan::BaseView::Pause().Value());
+  EXPECT_TRUE(commands.empty());
+  rate->Close();
+  RunFrames(2);
+  EXPECT_EQ(commands, (std::vector<GameActionEvent>{GameActionEvent::NextGame}));
+  EXPECT_FALSE(tovan::BaseView::Pause().Value()) << "the next level starts unpaused";
+
+  commands.clear();
+  RunFor(1.1f);
+  Player().currentLevel.SetValue(rateLevel);
+  button->OnClick();
+  EXPECT_FALSE(rate->gameObject()->activeSelf()) << "asked once for the installation";
+  EXPECT_EQ(commands, (std::vector<GameActionEvent>{GameActionEvent::NextGame}));
+}
+
+TEST_F(ConcretePopups, TheNoAdsOfferShowsOnItsLevelsUnlessAdsWereRemoved) {
+  tovan::PlayerPrefInt("next_game_rated", 0).SetBoolValue(true);
+  auto* button = [] {
+    engine::ConstructionScope scope;
+    auto* b = engine::GameObject::Create("Next")->AddComponent<tovan::CustomNextGameButton>();
+    b->popupNoAds = true;
+    return b;
+  }();
+  for (bool removed : {true, false}) {
+    commands.clear();
+    engine::PlayerPrefs::SetInt("NoAds", removed ? 1 : 0);
+    scene->controller->level = 10;
+    button->OnClick();
+    EXPECT_EQ(noAds->gameObject()->activeSelf(), !removed) << removed;
+    EXPECT_EQ(commands.empty(), !removed) << removed;
+    RunFor(1.1f);
+  }
+}
+
+}  // namespace popuptest

@@ -1,0 +1,280 @@
+// The screen root's reward display: each path grants the reward once in the live record and once in the player file,
+// the next-frame pre-save applies only what is still to come, and the save hold ends with the display, so a later
+// purchase is saved.
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "common/extensions/TimingExtensions.h"
+#include "economy/model/Quantity.h"
+#include "economy/rewards/PopupShowRewardBase.h"
+#include "kernel/data/ReactivePlayerDailyData.h"
+#include "kernel/data/ReactivePlayerData.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/ui/screens/UiScene.h"
+#include "ui/dialogs/DialogAddCurrency.h"
+#include "ui/dialogs/DialogController.h"
+
+namespace uitest {
+namespace {
+
+using tovan::Product;
+using tovan::Quantity;
+using tovan::RewardTypeFlag;
+using tovan::ShowRewardInput;
+using tovan::Trade;
+
+/// The single-product reward popup as its own design has it: the price is spent when the claim starts, the product
+/// claimed 1 s (unscaled) later with a save and the after-claim action, saving turned back on a frame after that, and
+/// the popup closes 2 s after the claim started. A trade that is already claimed is only shown.
+class PopupShowReward : public tovan::PopupShowRewardBase {
+ public:
+  TOVAN_TYPE(PopupShowReward, tovan::PopupShowRewardBase)
+
+  void SetData(const ShowRewardInput& input, std::function<void()> actionAfterClaim) override {
+    PopupShowRewardBase::SetData(input, std::move(actionAfterClaim));
+    if (input.Has(RewardTypeFlag::ClaimInstantInPopup)) Claim(false);
+  }
+  void Claim(bool /*byAds*/) override {
+    std::shared_ptr<Trade> trade = Input()->trade;
+    if (!trade->Spent()) trade->Spend();
+    std::function<void()> action = Action();
+    tovan::TovanExtensions::TimerUnscale(
+        1.0f,
+        [this, trade, action] {
+          if (!trade->Claimed()) PlayerData().Claim(trade->Products());
+          PlayerData().Save();
+          DailyData().Save();
+          if (action) action();
+          tovan::TovanExtensions::ExecuteInNextFrame([] { PlayerData().CheckAndTurnOnSave(); }, *this);
+        },
+        *this);
+    engine::Ref<PopupShowReward> self(this);
+    tovan::TovanExtensions::TimerUnscale(
+        2.0f,
+        [self] {
+          if (self) self->Close();
+        },
+        *this);
+  }
+};
+
+/// Its multi-product sibling, so the display's choice shows.
+class PopupShowRewards : public PopupShowReward {
+ public:
+  TOVAN_TYPE(PopupShowRewards, PopupShowReward)
+};
+
+}  // namespace
+
+class ShowReward : public testkit::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    ui = UiScene::Build([this](testkit::RootScene& s, UiScene&) {
+      single = UiScene::AddPopup<PopupShowReward>(s, "Reward");
+      dialogs = engine::GameObject::Create("Dialogs", s.screenRoot->transform())->AddComponent<tovan::DialogController>();
+      s.screenRoot->dialogController = dialogs;
+      currency = engine::GameObject::Create("Currency", dialogs->transform())->AddComponent<tovan::DialogAddCurrency>();
+      currency->gameObject()->SetActive(false);
+      multi = UiScene::AddPopup<PopupShowRewards>(s, "Rewards");
+      tovan::SubscriptionItem vip;
+      vip.key = 0;
+      vip.rewards = {Product(Quantity::Diamond, 30)};
+      vip.autoTakeReward = true;
+      s.shop->subscriptionItems = {vip};
+    });
+    root = ui->screenRoot();
+    Step();
+    ASSERT_TRUE(tovan::Kernel::IsReady());
+    Player().gold.SetValue(100);
+    ASSERT_TRUE(Player().Save());
+  }
+  static tovan::ReactivePlayerData& Player() { return tovan::BaseFrameworkView::PlayerData(); }
+  /// A stored counter of the player file.
+  static int Stored(const char* field) {
+    std::ifstream in(tovan::ReactivePlayerData::FilePath());
+    std::stringstream text;
+    text << in.rdbuf();
+    return nlohmann::json::parse(text.str())[field]["value"].get<int>();
+  }
+  static ShowRewardInput Request(RewardTypeFlag flag, std::vector<Product> products, int price = 10) {
+    auto trade = std::make_shared<Trade>(Product(Quantity::Gold, price), std::move(products));
+    return ShowRewardInput(trade, flag, false);
+  }
+
+  std::unique_ptr<UiScene> ui;
+  tovan::ScreenRoot* root = nullptr;
+  PopupShowReward* single = nullptr;
+  PopupShowRewards* multi = nullptr;
+  tovan::DialogController* dialogs = nullptr;
+  tovan::DialogAddCurrency* currency = nullptr;
+
+  /// What the currency dialog does with its product: claims and saves it, later closes.
+  void DialogClaims() {
+    Player().Claim(*currency->ShownProduct());
+    Player().Save();
+  }
+};
+
+TEST_F(ShowReward, AQuietClaimGrantsAndSavesAtOnceAndHoldsNoLaterSave) {
+  int afterClaims = 0;
+  for (RewardTypeFlag flag : {RewardTypeFlag::ClaimQuietly,
+                              RewardTypeFlag::ClaimQuietly | RewardTypeFlag::ClaimInDialogAddCurrency}) {
+    root->ShowReward(Request(flag, {Product(Quantity::Diamond, 5)}), [&afterClaims] { ++afterClaims; });
+    RunFrames(2);
+    EXPECT_FALSE(tovan::ReactivePlayerData::IsIgnoringSave()) << "nothing is left for a pre-save to hold";
+  }
+  EXPECT_EQ(afterClaims, 2);
+  EXPECT_EQ(Player().gold.Value(), 80);
+  EXPECT_EQ(Player().gem.Value(), 10);
+  EXPECT_EQ(Stored("gem"), 10) << "the next-frame pre-save did not apply the trades again";
+  EXPECT_EQ(Stored("gold"), 80);
+  EXPECT_FALSE(ui->popups()->AnyPopupShow());
+
+  Player().gem.SetValue(Player().gem.Value() + 7);  // a purchase afterwards
+  EXPECT_TRUE(Player().Save());
+  EXPECT_EQ(Stored("gem"), 17);
+}
+
+TEST_F(ShowReward, AQuietClaimThatCannotBePaidGrantsNothing) {
+  int afterClaims = 0;
+  root->ShowReward(Request(RewardTypeFlag::ClaimQuietly, {Product(Quantity::Diamond, 5)}, 500),
+                   [&afterClaims] { ++afterClaims; });
+  RunFrames(2);
+  EXPECT_EQ(afterClaims, 0);
+  EXPECT_EQ(Player().gem.Value(), 0);
+  EXPECT_EQ(Stored("gem"), 0);
+  EXPECT_EQ(Stored("gold"), 100);
+}
+
+TEST_F(ShowReward, AnInstantPopupClaimIsPreSavedOnceAndTheFileMatchesTheRecordAfterTheClaim) {
+  int afterClaims = 0;
+  root->ShowReward(Request(RewardTypeFlag::ClaimInstantInPopup, {Product(Quantity::Diamond, 5)}),
+                   [&afterClaims] { ++afterClaims; });
+  EXPECT_EQ(ui->popups()->GetCurrentPopup(), single);
+  EXPECT_EQ(Player().gold.Value(), 90) << "the popup spent the price at once";
+  RunFrames(2);  // asked between frames: the next frame's call comes a frame later
+  EXPECT_TRUE(tovan::ReactivePlayerData::IsIgnoringSave());
+  EXPECT_EQ(Stored("gold"), 90) << "the spent price is not taken a second time";
+  EXPECT_EQ(Stored("gem"), 5) << "the pending product is written ahead";
+  EXPECT_EQ(Player().gem.Value(), 0);
+
+  RunFor(1.1f);
+  EXPECT_EQ(afterClaims, 1);
+  EXPECT_EQ(Player().gem.Value(), 5);
+  RunFor(2.0f);
+  EXPECT_FALSE(ui->popups()->AnyPopupShow());
+  EXPECT_FALSE(tovan::ReactivePlayerData::IsIgnoringSave());
+  EXPECT_EQ(Stored("gem"), 5);
+  EXPECT_EQ(Stored("gold"), 90);
+}
+
+TEST_F(ShowReward, APopupClosedWithoutAClaimEndsTheHoldSoALaterPurchaseIsSaved) {
+  root->ShowReward(Request(RewardTypeFlag::IsReward, {Product(Quantity::Diamond, 5)}), nullptr);
+  RunFrames(2);
+  EXPECT_EQ(Stored("gem"), 5);
+  EXPECT_EQ(Stored("gold"), 90) << "nothing paid yet: the price is written ahead too";
+  EXPECT_EQ(Player().gold.Value(), 100);
+
+  Player().gem.SetValue(40);  // a purchase while the popup waits for its press
+  EXPECT_FALSE(Player().Save()) << "held";
+  single->Close();
+  Step();
+  EXPECT_FALSE(tovan::ReactivePlayerData::IsIgnoringSave());
+  EXPECT_EQ(Stored("gem"), 40) << "the purchase is on disk, the unclaimed reward is not";
+  EXPECT_EQ(Stored("gold"), 100);
+}
+
+TEST_F(ShowReward, AMultiTradeGoesToTheMultiPopupAndCloseCurrentTakesTheTopmostPlace) {
+  ShowRewardInput input = Request(RewardTypeFlag::IsReward, {Product(Quantity::Diamond, 5), Product(Quantity::Gold, 3)});
+  root->ShowReward(input, nullptr);
+  EXPECT_EQ(ui->popups()->levels[0].CurrentPopup(), multi);
+  EXPECT_EQ(multi->Input()->trade, input.trade);
+
+  RunFor(1.1f);  // past the duplicate guard
+  ShowRewardInput next = Request(RewardTypeFlag::IsReward, {Product(Quantity::Diamond, 1)});
+  next.closeCurrentPopup = true;
+  root->ShowReward(next, nullptr);
+  EXPECT_EQ(ui->popups()->levels[0].CurrentPopup(), single) << "in place of the topmost popup";
+  EXPECT_EQ(ui->popups()->levels[1].CurrentPopup(), nullptr);
+}
+
+TEST_F(ShowReward, ASubscriptionRewardIsGrantedOnceWhenTakenAndOnlyShownAfterwards) {
+  Player().subscription.Set(0, 3);
+  ui->home->subscriptions = {0};
+  ui->home->delayTime = 0.5f;
+  tovan::BaseScreen::SetIsInitialized(true);
+  root->Show(ui->home, false);
+  RunFor(0.6f);
+  EXPECT_EQ(Player().gem.Value(), 30) << "taken when the reward was taken";
+  EXPECT_EQ(ui->popups()->GetCurrentPopup(), single);
+  EXPECT_FALSE(tovan::ReactivePlayerData::IsIgnoringSave()) << "nothing pending: no pre-save, no hold";
+  RunFor(3.0f);
+  EXPECT_EQ(Player().gem.Value(), 30) << "the popup did not claim it again";
+  EXPECT_EQ(Stored("gem"), 30);
+  EXPECT_FALSE(ui->popups()->AnyPopupShow());
+  EXPECT_FALSE(ui->home->IsSubscriptionReadyTake(0)) << "taken for today";
+}
+
+TEST_F(ShowReward, TheCurrencyDialogPathPaysAtOnceIsWrittenAheadOnceAndEndsTheHoldWhenTheDialogCloses) {
+  int afterClaims = 0;
+  root->ShowReward(Request(RewardTypeFlag::ClaimInDialogAddCurrency, {Product(Quantity::Diamond, 5)}),
+                   [&afterClaims] { ++afterClaims; });
+  EXPECT_EQ(Player().gold.Value(), 90);
+  EXPECT_EQ(afterClaims, 1);
+  ASSERT_TRUE(currency->ShownProduct());
+  EXPECT_EQ(currency->ShownProduct()->amount, 5);
+  RunFrames(2);
+  EXPECT_TRUE(tovan::ReactivePlayerData::IsIgnoringSave());
+  EXPECT_EQ(Stored("gold"), 90);
+  EXPECT_EQ(Stored("gem"), 5);
+  DialogClaims();
+  EXPECT_EQ(Stored("gem"), 5) << "its save is held, the file already has it";
+  currency->Close();
+  EXPECT_FALSE(currency->IsShowing());
+  EXPECT_FALSE(tovan::ReactivePlayerData::IsIgnoringSave()) << "the hold ended with the dialog";
+  EXPECT_EQ(Stored("gem"), 5);
+  EXPECT_EQ(Stored("gold"), 90);
+}
+
+TEST_F(ShowReward, TheDialogPathAfterClosingTheTopmostPopupAndAnAlreadyClaimedTradeIsNotShownAgain) {
+  ui->popups()->ShowPopup(single, 0);
+  ShowRewardInput input = Request(RewardTypeFlag::ClaimInDialogAddCurrency, {Product(Quantity::Diamond, 5)});
+  input.closeCurrentPopup = true;
+  root->ShowReward(input, nullptr);
+  RunFrames(2);
+  EXPECT_FALSE(ui->popups()->AnyPopupShow());
+  EXPECT_TRUE(currency->IsShowing()) << "shown once the popup has closed";
+  DialogClaims();
+  currency->Close();
+  EXPECT_EQ(Player().gem.Value(), 5);
+  EXPECT_EQ(Stored("gem"), 5);
+
+  auto claimed = std::make_shared<Trade>(Product::Free(), std::vector<Product>{Product(Quantity::Diamond, 30)},
+                                         std::nullopt, std::nullopt, /*claimed=*/true, /*spent=*/true);
+  int afterClaims = 0;
+  root->ShowReward(ShowRewardInput(claimed, RewardTypeFlag::ClaimInDialogAddCurrency, false),
+                   [&afterClaims] { ++afterClaims; });
+  RunFor(1.0f);
+  EXPECT_EQ(afterClaims, 1);
+  EXPECT_EQ(Player().gem.Value(), 5) << "granted when it was claimed, not here";
+  EXPECT_FALSE(tovan::ReactivePlayerData::IsIgnoringSave());
+}
+
+TEST_F(ShowReward, WithoutARewardPopupNothingIsClaimedOrWrittenAhead) {
+  engine::Object::DestroyImmediate(multi->gameObject());
+  engine::Object::DestroyImmediate(single->gameObject());
+  root->ShowReward(Request(RewardTypeFlag::IsReward, {Product(Quantity::Diamond, 5)}), nullptr);
+  RunFrames(2);
+  EXPECT_TRUE(log().Contains("no reward popup is registered"));
+  EXPECT_FALSE(tovan::ReactivePlayerData::IsIgnoringSave());
+  EXPECT_EQ(Stored("gem"), 0);
+}
+
+}  // namespace uitest

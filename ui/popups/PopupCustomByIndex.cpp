@@ -1,0 +1,13 @@
+// PopupCustomByIndex: the parameter forwarding.
+#include "ui/popups/PopupCustomByIndex.h"
+
+#include "common/extensions/TimingExtensions.h"
+
+namespace tovan {
+
+void PopupCustomByIndex::SetParameter(const std::optional<CustomParameter>& parameter) {
+  BasePopup::SetParameter(parameter);
+  if (parameter) TovanExtensions::OnChanged(bindings, parameter->intValue);
+}
+
+}  // namespace tovan

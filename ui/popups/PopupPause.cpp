@@ -1,0 +1,13 @@
+// PopupPause: the idle-time reset.
+#include "ui/popups/PopupPause.h"
+
+#include "game/framework/BaseGameController.h"
+
+namespace tovan {
+
+void PopupPause::OnEnable() {
+  BasePopup::OnEnable();
+  if (tovan::BaseGameController* controller = BaseGameController()) controller->UpdateActionTime();
+}
+
+}  // namespace tovan

@@ -1,0 +1,44 @@
+// HomeScreen: the subscription reward.
+#include "ui/screens/HomeScreen.h"
+
+#include <memory>
+
+#include "common/extensions/TimingExtensions.h"
+#include "economy/model/ShopDatabase.h"
+#include "kernel/core/Kernel.h"
+#include "ui/screens/ScreenRoot.h"
+
+namespace tovan {
+
+bool HomeScreen::GetSomeThingShow() { return CheckSubscriptionReward() || BaseScreen::GetSomeThingShow(); }
+
+bool HomeScreen::CheckSubscriptionReward() {
+  if (subscriptions.empty() || !IsSubscriptionReadyTake(subscriptions.front())) return false;
+  int key = subscriptions.front();
+  engine::Ref<HomeScreen> self(this);
+  TovanExtensions::Timer(
+      delayTime,
+      [self, key] {
+        if (!self) return;
+        ShopDatabase* shop = Kernel::GetDatabase<ShopDatabase>();
+        const SubscriptionItem* item = shop ? shop->GetSubscription(key) : nullptr;
+        tovan::ScreenRoot* root = ScreenRoot();
+        if (item && item->autoTakeReward && root && !root->AnyPopupOrDialogShow()) self->TakeReward(key);
+      },
+      *this);
+  return true;
+}
+
+void HomeScreen::TakeReward(int key) {
+  if (!IsSubscriptionReadyTake(key)) return;
+  TradeLog earnLog;
+  std::optional<std::vector<ClaimedProduct>> claimed = TakeSubscriptionReward(key, earnLog);
+  tovan::ScreenRoot* root = ScreenRoot();
+  if (!claimed || !root) return;
+  // Taking the reward has claimed it: the trade says so, and the display shows it without granting it again.
+  auto trade = std::make_shared<Trade>(Product::Free(), std::vector<Product>(claimed->begin(), claimed->end()),
+                                       earnLog, std::nullopt, /*claimed=*/true, /*spent=*/true);
+  root->ShowReward(ShowRewardInput(trade, rewardTypeFlag, true), nullptr);
+}
+
+}  // namespace tovan

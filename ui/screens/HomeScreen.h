@@ -1,0 +1,31 @@
+// HomeScreen: the home screen puts a subscription's daily reward ahead of the pick every screen makes.
+#pragma once
+
+#include <vector>
+
+#include "economy/rewards/ShowRewardInput.h"
+#include "ui/screens/BaseScreen.h"
+
+namespace tovan {
+
+class HomeScreen : public BaseScreen {
+ public:
+  TOVAN_TYPE(HomeScreen, BaseScreen)
+
+  /// Subscription keys; only the first is used.
+  std::vector<int> subscriptions;
+  /// Seconds of game time before a subscription reward is taken.
+  float delayTime = 0.0f;
+  /// How a subscription reward is shown.
+  RewardTypeFlag rewardTypeFlag = RewardTypeFlag::ClaimInstantInPopup;
+
+  /// The subscription reward, else the base pick.
+  bool GetSomeThingShow() override;
+  /// True when the first subscription's reward is ready; it is then taken after delayTime, when the subscription
+  /// takes it automatically and nothing is shown over the screen.
+  bool CheckSubscriptionReward();
+  /// Takes today's reward of subscription `key` and hands it to the reward display as already claimed.
+  void TakeReward(int key);
+};
+
+}  // namespace tovan
