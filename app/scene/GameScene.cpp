@@ -7,7 +7,7 @@
 
 #include "app/scene/BoardScene.h"
 #include "binding/buttons/BuiltInButton.h"
-#include "common/pools/EffectView.h"
+#include "common/effects/EffectView.h"
 #include "common/pools/PoolManager.h"
 #include "game/puzzle/EffectEnum.h"
 #include "game/puzzle/GameController.h"
@@ -37,6 +37,8 @@
 #include "ui/popups/PopupShowRewardInBox.h"
 #include "ui/popups/PopupWin.h"
 #include "ui/screens/BaseScreen.h"
+#include "ui/screens/HomeScreen.h"
+#include "ui/screens/LoadingScreen.h"
 #include "ui/screens/PlayScreen.h"
 #include "ui/screens/ScreenRoot.h"
 
@@ -49,20 +51,6 @@ namespace {
 
 /// Seconds from the board build to the first touch the board takes.
 constexpr float kDelayStartInput = 0.3f;
-
-/// Runs the game controller's start rule once the kernel is ready. It stands where the loading screen's "loaded"
-/// report goes, until the screen root's loading flow is in the scene.
-class StartRuleView : public tovan::BaseView {
- public:
-  TOVAN_TYPE(StartRuleView, tovan::BaseView)
-
- protected:
-  void OnKernelLoaded() override {
-    BaseView::OnKernelLoaded();
-    if (tovan::RootView* root = tovan::RootView::rootView(); root && root->gameController)
-      root->gameController->OnKernelLoadedAndFinishLoadingScreen();
-  }
-};
 
 template <class T>
 T* AddView(const std::string& name, engine::Transform* parent = nullptr) {
@@ -119,18 +107,28 @@ tovan::ScreenRoot* AddInterface(engine::Camera* camera) {
   auto* screens = AddView<tovan::ScreenRoot>("ScreenRoot");
   engine::Transform* under = screens->transform();
   screens->playerCam = camera;
-  screens->canvasSize = {1080.0f, 1920.0f};
 
-  auto* home = AddHidden<tovan::BaseScreen>("HomeScreen", under);
+  // The loading screen waits for the kernel; the screen root then runs the game controller's start rule, which
+  // shows the home screen.
+  auto* loading = AddHidden<tovan::LoadingScreen>("LoadingScreen", under);
+  screens->loadingScreen = loading;
+  auto* home = AddHidden<tovan::HomeScreen>("HomeScreen", under);
   AddButton("PlayButton", tovan::BuiltInFunction::Play, home->transform());
   screens->startScreen = home;
   auto* play = AddHidden<tovan::PlayScreen>("PlayScreen", under);
   AddButton("PauseButton", tovan::BuiltInFunction::Pause, play->transform());
   screens->playScreen = play;
+  screens->screens = {loading, home, play};
 
   auto* popups = AddView<tovan::PopupManager>("PopupManager", under);
   screens->popupManager = popups;
   engine::Transform* popupsUnder = popups->transform();
+  // Two popup levels: the level-end popups on 0, what opens over them on 1.
+  for (const char* name : {"PopupLevel0", "PopupLevel1"}) {
+    tovan::PopupManagerLevel level;
+    level.container = engine::GameObject::Create(name, popupsUnder)->transform();
+    popups->levels.push_back(std::move(level));
+  }
   auto* win = AddHidden<tovan::PopupWin>("PopupWin", popupsUnder);
   AddButton("NextButton", tovan::BuiltInFunction::NextGame, win->transform());
   auto* gameOver = AddHidden<tovan::PopupGameOver>("PopupGameOver", popupsUnder);
@@ -169,6 +167,8 @@ GameController* AddGame(GameAssets& assets, const BoardScene::Objects& board, Ga
 
 std::string AssetsFolder() { return TOVAN_ASSETS_DIR; }
 
+std::string LevelListPath() { return AssetsFolder() + "/LevelDatabase.json"; }
+
 void LoadLevels(const std::string& path, LevelDatabase& levels) {
   levels.levels.clear();
   const std::optional<std::string> text = engine::Files::ReadAllText(path);
@@ -197,7 +197,7 @@ void Build(engine::Scene& /*scene*/) {
   BoardScene::NameLayers();
   engine::GameObject* rootObject = engine::GameObject::Create("Root");
   auto* assets = rootObject->AddComponent<GameAssets>();
-  LoadLevels(AssetsFolder() + "/levels/LevelDatabase.json", *assets->levels);
+  LoadLevels(LevelListPath(), *assets->levels);
   assets->currentGameSetting = BoardScene::DefaultGameSetting();
   // Input starts only after a delay of at least 0.05 s; without one the board would never take a touch.
   assets->gameSetting->time.delayStartInput = kDelayStartInput;
@@ -212,7 +212,6 @@ void Build(engine::Scene& /*scene*/) {
   root->audioManager = AddAudio();
   root->poolManager = AddPools();
   root->databases = {assets->gameSetting.get(), assets->shop.get()};
-  AddView<StartRuleView>("StartRule");
 }
 
 }  // namespace Mobrix::GameScene

@@ -1,5 +1,5 @@
 // GameScene: the game's start scene as the editor would have set it up: the application root with its services on
-// their simulated SDKs, the screen root with the home and play screens, the popups and dialogs, the audio and pool
+// their simulated SDKs, the screen root with the loading, home and play screens, the popups and dialogs, the audio and pool
 // managers, and the puzzle's game controller on the board scene, with the data assets read from the assets folder.
 #pragma once
 
@@ -32,8 +32,10 @@ namespace GameScene {
 /// The scene's name in the host's build list.
 inline constexpr const char* kName = "Game";
 
-/// The folder the level list is read from: the repository's assets folder.
+/// The folder the data assets are read from: the repository's assets folder.
 std::string AssetsFolder();
+/// The shipped level list in it.
+std::string LevelListPath();
 
 /// Reads the level list at `path` into `levels`; a missing or unreadable file, or one that is not a level list,
 /// is logged and leaves an empty list; invalid levels are logged and left out.

@@ -88,4 +88,6 @@ void BaseDialog::OnDisable() {
   RestoreTimeScale();
 }
 
+void BaseDialog::SetParent(DialogParent* host) { parent = host; }
+
 }  // namespace tovan

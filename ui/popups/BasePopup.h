@@ -121,7 +121,7 @@ class BasePopup : public BaseFrameworkView {
   bool StoppedTime() const { return _stoppedTime; }
   /// The manager that registered the popup.
   PopupManager* Manager() const { return _manager.Get(); }
-  void SetManager(PopupManager* manager) { _manager = manager; }
+  void SetManager(PopupManager* manager);
 
   /// Pushes the parameter's ints into bindParameter0..2; nothing without a parameter.
   virtual void SetParameter(const std::optional<CustomParameter>& parameter);

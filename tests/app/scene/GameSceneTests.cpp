@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <sstream>
 
 #include "app/host/Launch.h"
@@ -73,9 +75,9 @@ TEST_F(GameSceneTest, StartUpReachesTheHomeScreenWithEveryServiceReady) {
 TEST_F(GameSceneTest, PlayStartsLevelOneWithItsVehiclesOnTheBoard) {
   ASSERT_TRUE(RunUntil([&] { return OnHome(); }, 10.0f)) << _messages.str();
   LevelDatabase shipped;
-  ASSERT_TRUE(engine::FromJsonText(shipped, *engine::Files::ReadAllText(GameScene::AssetsFolder() +
-                                                                        "/levels/LevelDatabase.json"))
-                  .ok());
+  const std::optional<std::string> list = engine::Files::ReadAllText(GameScene::LevelListPath());
+  ASSERT_TRUE(list.has_value());
+  ASSERT_TRUE(engine::FromJsonText(shipped, *list).ok());
   std::size_t vehicles = 0;
   for (const ObjectDescriptor& item : shipped.levels.front().items) vehicles += item.type == ObjectType::Car ? 1 : 0;
   ASSERT_GT(vehicles, 0u);

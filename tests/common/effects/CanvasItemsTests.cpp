@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/ui/Canvas.h"
+
 #include "common/effects/BindFromWorldToCanvasComponent.h"
 #include "common/effects/From3DToCanvas.h"
 #include "common/effects/GetPointScriptFromView.h"
@@ -93,7 +95,9 @@ TEST_F(CanvasItemTest, AFollowingItemReturnsItselfOnlyAboveATenthOfASecond) {
 TEST_F(CanvasItemTest, A3DToCanvasItemComesInAfterItsDelayAndSitsAtTheWorldPointsCanvasPosition) {
   auto scene = testkit::RootScene::Build([](testkit::RootScene& s) {
     s.screenRoot->playerCam = engine::GameObject::Create("camera")->AddComponent<engine::Camera>();
-    s.screenRoot->canvasSize = {1000.0f, 2000.0f};
+    engine::ui::RectTransform* rect = engine::ui::RectTransform::Create("Canvas");
+    rect->SetSizeDelta({1000.0f, 2000.0f});
+    s.screenRoot->canvas = rect->gameObject()->AddComponent<engine::ui::Canvas>();
   });
   tovan::Pool<tovan::From3DToCanvas> pool(engine::Prefab("Marker", [](engine::GameObject& o) {
     auto* item = o.AddComponent<tovan::From3DToCanvas>();
