@@ -1,8 +1,11 @@
 // HeadlessHost: the fixed-step loop, stopped between frames by an interrupt.
 #include "app/host/HeadlessHost.h"
 
+#include <chrono>
 #include <csignal>
+#include <optional>
 
+#include "app/host/Autoplayer.h"
 #include "app/host/Launch.h"
 
 namespace tovan::host {
@@ -45,12 +48,32 @@ int RunHeadless(const HostOptions& options, const StartScene& scene, std::ostrea
   InterruptWatch interrupts;
   Launch launch(options, scene, kDefaultScreenPixels, messages);
   messages << "tovan: headless, data folder " << launch.dataFolder().path << ", seed " << launch.seed() << "\n";
-  for (int frame = 0; !options.frames || frame < *options.frames; ++frame) {
+  std::optional<Autoplayer> player;
+  if (options.PlaysLevels()) player.emplace(options.levels);
+  std::size_t printed = 0;
+  const auto wallStart = std::chrono::steady_clock::now();
+  int frame = 0;
+  for (; !options.frames || frame < *options.frames; ++frame) {
     if (launch.QuitRequested() || interrupts.Raised()) break;
     launch.Step(kHeadlessFrameSeconds);
+    if (!player) continue;
+    player->AfterFrame(kHeadlessFrameSeconds);
+    for (; printed < player->results().size(); ++printed) Autoplayer::PrintResult(messages, player->results()[printed]);
+    if (player->NoGame()) {
+      messages << "tovan: --autoplay and --levels need the game's scene, and this scene has no game controller\n";
+      return 2;
+    }
+    if (player->Finished()) break;
   }
   // The shell's convention for a run ended by a signal.
-  return interrupts.Raised() ? 128 + interrupts.Raised() : 0;
+  if (interrupts.Raised()) return 128 + interrupts.Raised();
+  if (!options.levels) return 0;
+  player->PrintSummary(messages);
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  const double game = frame * static_cast<double>(kHeadlessFrameSeconds);
+  messages << "tovan: " << frame << " frames, " << game << " s of game time in " << wall << " s, "
+           << (wall > 0 ? game / wall : 0.0) << " times real time\n";
+  return player->AllWon() ? 0 : 1;
 }
 
 }  // namespace tovan::host

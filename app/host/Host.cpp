@@ -22,10 +22,9 @@ int RunProgram(std::span<const std::string_view> arguments, const StartScene& sc
     out << UsageText();
     return 0;
   }
-  if (options.PlaysLevels()) {
-    // The automatic player drives the game's own board and popups; it arrives with the game's scene.
-    messages << "tovan: --autoplay and --levels are not available yet: they need the game's scene, which this "
-                "build does not have\n";
+  if (options.PlaysLevels() && !options.headless) {
+    // The automatic player runs on the fixed frame step, so that a run repeats itself.
+    messages << "tovan: --autoplay and --levels run without a window: add --headless\n";
     return 2;
   }
   return options.headless ? RunHeadless(options, scene, messages) : RunWindow(options, scene, messages);

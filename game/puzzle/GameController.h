@@ -133,6 +133,9 @@ class GameController : public GameControllerBase, public IBoardHost {
   void GetFocusOnACar();
   /// A random idle active vehicle that can leave, with its base direction.
   std::optional<std::pair<engine::Ref<VehicleView>, int>> GetADepartableCar();
+  /// The Lookup booster's search: the first active vehicle that can leave, as (index in the active list, base
+  /// direction); none when no vehicle can.
+  std::optional<tovan::IntInt> FindWayOut();
   void StopFocusCar();
 
   // ---- Overrides of the framework layers ----

@@ -351,17 +351,20 @@ engine::Routine GameController::IeMagnetize(engine::Ref<VehicleView> vehicle) {
   CheckBoardWin(false);
 }
 
-void GameController::Lookup() {
+std::optional<tovan::IntInt> GameController::FindWayOut() {
   std::vector<int> directions;
   directions.reserve(_activeVehicleViews.size());
   for (const engine::Ref<VehicleView>& vehicle : _activeVehicleViews) {
     directions.push_back(vehicle ? vehicle->descriptor.direction : 0);
   }
-  const std::optional<tovan::IntInt> wayOut =
-      BoardPlan::FindWayOut(directions, [this](std::size_t index, int direction) {
-        VehicleView* vehicle = _activeVehicleViews[index].Get();
-        return vehicle && vehicle->CheckDepartable(BoardGeometry::FromBaseDirection(direction));
-      });
+  return BoardPlan::FindWayOut(directions, [this](std::size_t index, int direction) {
+    VehicleView* vehicle = _activeVehicleViews[index].Get();
+    return vehicle && vehicle->CheckDepartable(BoardGeometry::FromBaseDirection(direction));
+  });
+}
+
+void GameController::Lookup() {
+  const std::optional<tovan::IntInt> wayOut = FindWayOut();
   if (!wayOut) {
     engine::Debug::Log("no way out");
     GiveBoosterBack(CustomPlayerDataProperty::Booster_2_Lookup);

@@ -1,6 +1,8 @@
-// The `tovan` program as a person runs it: the headless host with the stand-in scene, the command lines it refuses,
-// and a clear message where no window can open.
+// The `tovan` program as a person runs it: the headless host over the game's scene, its automatic player over a
+// level range, the command lines it refuses, and a clear message where no window can open.
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +23,18 @@ TEST(Program, RunsHeadlessOverItsDataFolderWithTheGivenSeed) {
   EXPECT_TRUE(std::filesystem::is_directory(data));
 }
 
+TEST(Program, PlaysALevelRangeHeadlessThroughTheWinPopupAndWinsEachLevel) {
+  testing::TemporaryFolder folder;
+  ProgramRun run = ProgramRun::Of({"--headless", "--levels", "1-3", "--seed", "3", "--data", folder / "data"});
+  EXPECT_EQ(run.status, 0) << run.output;
+  for (int level = 1; level <= 3; ++level)
+    EXPECT_NE(run.output.find("level " + std::to_string(level) + ": won, "), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("levels 1-3: 3 won, 0 lost\n"), std::string::npos) << run.output;
+  // The run ends with the player past the range, as the next-level button left it.
+  std::ifstream saved(folder / "data/ReactivePlayerData.json");
+  EXPECT_TRUE(saved.good());
+}
+
 TEST(Program, RefusesWhatItCannotDoWithAClearMessage) {
   struct Case {
     std::vector<std::string> arguments;
@@ -28,8 +42,8 @@ TEST(Program, RefusesWhatItCannotDoWithAClearMessage) {
     std::string says;
   };
   const Case cases[] = {
-      {{"--headless", "--autoplay", "--levels", "1-10"}, 2, "--autoplay and --levels are not available yet"},
-      {{"--levels", "1-3"}, 2, "--autoplay and --levels are not available yet"},
+      {{"--levels", "1-3"}, 2, "tovan: --autoplay and --levels run without a window: add --headless"},
+      {{"--autoplay"}, 2, "tovan: --autoplay and --levels run without a window: add --headless"},
       {{"--frames", "none"}, 2, "tovan: --frames needs a whole number of at least 1\nTry 'tovan --help'."},
       {{"--bogus"}, 2, "tovan: unknown option --bogus"},
       {{"--help"}, 0, "Usage: tovan [options]"},

@@ -90,4 +90,6 @@ void BaseDialog::OnDisable() {
   RestoreTimeScale();
 }
 
+void BaseDialog::SetParent(DialogParent* host) { parent = host; }
+
 }  // namespace tovan

@@ -266,4 +266,7 @@ void BasePopup::LogAdsFlow(const char* eventName, const char* flowSeq) {
   analytics->LogEvent(eventName, std::span<const LogParameter>(sent));
 }
 
+// Out of line: the manager's type is complete here.
+void BasePopup::SetManager(PopupManager* manager) { _manager = manager; }
+
 }  // namespace tovan

@@ -403,23 +403,23 @@ TEST_F(WindowHost, TheScreenFollowsTheWindowsSize) {
   EXPECT_EQ(picture.height(), 700);
 }
 
-TEST_F(WindowHost, TheProgramShowsOnlyTheCameraUntilTheGamesSceneIsThere) {
-  std::string shot = _folder / "empty.bmp";
+TEST_F(WindowHost, TheProgramShowsTheGamesSceneOverTheCamerasBackground) {
+  std::string shot = _folder / "game.bmp";
   testing::ProgramRun run =
-      testing::ProgramRun::Of({"--screenshot", shot, "--frames", "3", "--data", _folder / "data"},
+      testing::ProgramRun::Of({"--screenshot", shot, "--frames", "10", "--data", _folder / "data"},
                               {"DISPLAY=" + std::string(std::getenv("DISPLAY")), "SDL_VIDEODRIVER=x11",
                                "SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0"});
   ASSERT_EQ(run.status, 0) << run.output;
   Picture picture = Picture::LoadBmp(shot);
   ASSERT_EQ(picture.width(), 540);
   ASSERT_EQ(picture.height(), 960);
-  // A camera's background until a scene sets another.
+  // The game's scene draws its road over the camera's background; the stand-in scene would leave only the background.
   const Rgb clear = Rgb::Of({0.19f, 0.30f, 0.47f});
   int others = 0;
   for (int row = 0; row < picture.height(); ++row) {
     for (int column = 0; column < picture.width(); ++column) others += picture.At(column, row).Near(clear, 1) ? 0 : 1;
   }
-  EXPECT_EQ(others, 0) << "pixels not in the camera's clear colour " << clear;
+  EXPECT_GT(others, 0) << "only the camera's clear colour " << clear;
 }
 
 TEST_F(WindowHost, AScreenshotThatCannotBeSavedFailsTheRun) {
