@@ -90,6 +90,4 @@ void BaseDialog::OnDisable() {
   RestoreTimeScale();
 }
 
-void BaseDialog::SetParent(DialogParent* host) { parent = host; }
-
 }  // namespace tovan

@@ -36,7 +36,6 @@ void SwitchBanner(bool toNative) {
   if (AdsManager* ads = Kernel::ResolveDirty<AdsManager>()) ads->SwitchBanner(toNative);
 }
 
-
 std::vector<rx::Observable<rx::Unit>> Phases(const std::vector<engine::Ref<BaseRxAnimator>>& animators,
                                              rx::Observable<rx::Unit> (BaseRxAnimator::*phase)()) {
   std::vector<rx::Observable<rx::Unit>> phases;
@@ -267,6 +266,5 @@ void BasePopup::LogAdsFlow(const char* eventName, const char* flowSeq) {
 }
 
 // Out of line: the manager's type is complete here.
-void BasePopup::SetManager(PopupManager* manager) { _manager = manager; }
 
 }  // namespace tovan
