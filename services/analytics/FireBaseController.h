@@ -106,6 +106,8 @@ class FireBaseController : public BaseService {
   static bool LogTaskCompletion(const sdk::Task<T>& task, std::string_view operation) {
     return LogTaskOutcome(task.Status(), task.Errors(), operation);
   }
+  /// True once the SDK may be called.
+  static bool Available();
 
  protected:
   void OnDestroy() override;
@@ -115,7 +117,6 @@ class FireBaseController : public BaseService {
                              std::string_view operation);
   /// True when the SDK may be called; otherwise logs `notReadyText` and the game time.
   static bool Available(std::string_view notReadyText);
-  static bool Available();
   void OnDependencyChecked(sdk::DependencyStatus status);
   void InitFireBaseAnalytics();
   void ListenToMessaging();
