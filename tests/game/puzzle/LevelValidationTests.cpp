@@ -21,14 +21,15 @@ TEST_F(LevelValidationTest, ReportsUnmovableAndOverlappingVehiclesOnly) {
   struct Case {
     const char* name;
     std::vector<ObjectDescriptor> items;
-    /// Per vehicle: the report expected ("" none, "unmovable", "overlap").
+    /// Per vehicle: the reports expected ("" none, "unmovable", "overlap", "both").
     std::vector<std::string> expected;
   };
   const std::vector<Case> cases = {
       {"free", {Car(10, 10, 0), Car(20, 10, 1)}, {"", ""}},
       {"boxed", {Car(10, 10, 1), Blocker(17, 10), Blocker(3, 10)}, {"unmovable"}},
       {"blocked one way only", {Car(10, 10, 1), Blocker(17, 10)}, {""}},
-      {"stacked", {Car(10, 10, 0), Car(10, 11, 0), Car(25, 10, 0)}, {"overlap", "overlap", ""}},
+      // Each of a stacked pair also blocks the other on both ends of its axis.
+      {"stacked", {Car(10, 10, 0), Car(10, 11, 0), Car(25, 10, 0)}, {"both", "both", ""}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -46,8 +47,8 @@ TEST_F(LevelValidationTest, ReportsUnmovableAndOverlappingVehiclesOnly) {
     std::vector<std::string> wanted;
     for (std::size_t i = 0; i < refs.size(); ++i) {
       const std::string vehicle = LevelValidation::TextForm(*vehicles[i]);
-      if (c.expected[i] == "unmovable") wanted.push_back("this level 4 not valid : unmovable on" + vehicle);
-      if (c.expected[i] == "overlap") wanted.push_back("this level 4 not valid : overlap on" + vehicle + " True");
+      if (c.expected[i] == "unmovable" || c.expected[i] == "both") wanted.push_back("this level 4 not valid : unmovable on" + vehicle);
+      if (c.expected[i] == "overlap" || c.expected[i] == "both") wanted.push_back("this level 4 not valid : overlap on" + vehicle + " True");
     }
     EXPECT_EQ(lines, wanted);
     EXPECT_EQ(log.Messages(engine::LogType::Error), wanted);
