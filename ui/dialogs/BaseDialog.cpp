@@ -16,6 +16,8 @@
 
 namespace tovan {
 
+void BaseDialog::SetParent(DialogParent* host) { parent = host; }
+
 void BaseDialog::Register() {
   BaseFrameworkView::Register();
   if (closeButton) {

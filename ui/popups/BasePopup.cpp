@@ -28,6 +28,8 @@
 #include "ui/screens/ViewName.h"
 
 namespace tovan {
+
+void BasePopup::SetManager(PopupManager* manager) { _manager = manager; }
 namespace {
 
 void SwitchBanner(bool toNative) {

@@ -99,6 +99,8 @@ class BasePopup : public BaseFrameworkView {
   void SetActionWhenClose(std::function<void()> onClose) { _onClose = std::move(onClose); }
   /// Some dependency wants the popup shown now.
   bool IsReadyToShow() const;
+  /// The popup is on display.
+  bool IsShowing() const { return gameObject()->activeSelf(); }
   /// The first dependency whose class is exactly T.
   template <class T>
   T* ResolveDependency() const {
@@ -121,7 +123,7 @@ class BasePopup : public BaseFrameworkView {
   bool StoppedTime() const { return _stoppedTime; }
   /// The manager that registered the popup.
   PopupManager* Manager() const { return _manager.Get(); }
-  void SetManager(PopupManager* manager) { _manager = manager; }
+  void SetManager(PopupManager* manager);
 
   /// Pushes the parameter's ints into bindParameter0..2; nothing without a parameter.
   virtual void SetParameter(const std::optional<CustomParameter>& parameter);

@@ -5,6 +5,7 @@
 
 #include "common/extensions/TimingExtensions.h"
 #include "platform/engine/GameObject.h"
+#include "ui/popups/PopupManager.h"
 
 namespace tovan {
 

@@ -2,6 +2,7 @@
 #include "ui/popups/PopupCustomByIndex.h"
 
 #include "common/extensions/TimingExtensions.h"
+#include "ui/popups/PopupManager.h"
 
 namespace tovan {
 

@@ -2,6 +2,7 @@
 #include "ui/popups/PopupPause.h"
 
 #include "game/framework/BaseGameController.h"
+#include "ui/popups/PopupManager.h"
 
 namespace tovan {
 

@@ -3,6 +3,7 @@
 
 #include "kernel/core/RootView.h"
 #include "platform/engine/GameObject.h"
+#include "ui/popups/PopupManager.h"
 
 namespace tovan {
 

@@ -371,7 +371,7 @@ engine::ui::RectTransform* ScreenRoot::GetPosition(ScreenPosition screenPosition
 }
 
 void ScreenRoot::ReopenLastDialog() {
-  if (BaseDialog* last = dialogController ? dialogController->Last() : nullptr) last->Show();
+  if (dialogController) dialogController->ReopenLastDialog();
 }
 
 // ---- Asset loading -------------------------------------------------------------------------------------------------

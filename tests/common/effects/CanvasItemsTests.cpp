@@ -11,10 +11,12 @@
 #include "common/effects/GetPointScriptFromView.h"
 #include "common/effects/WorldToCanvasPoolItem.h"
 #include "common/pools/Pool.h"
+#include "platform/engine/Device.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/render/Camera.h"
+#include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "tests/common/effects/EffectTestSupport.h"
 #include "tests/support/EngineFixture.h"
@@ -93,7 +95,11 @@ TEST_F(CanvasItemTest, AFollowingItemReturnsItselfOnlyAboveATenthOfASecond) {
 TEST_F(CanvasItemTest, A3DToCanvasItemComesInAfterItsDelayAndSitsAtTheWorldPointsCanvasPosition) {
   auto scene = testkit::RootScene::Build([](testkit::RootScene& s) {
     s.screenRoot->playerCam = engine::GameObject::Create("camera")->AddComponent<engine::Camera>();
-    s.screenRoot->canvasSize = {1000.0f, 2000.0f};
+    // A screen-space canvas without a scaler is as large as the screen.
+    engine::Screen::SetResolution(1000, 2000);
+    s.screenRoot->canvas = engine::GameObject::Create("Canvas")->AddComponent<engine::ui::Canvas>();
+    s.screenRoot->canvas->UpdatePlacement();
+    s.screenRoot->UpdateSize();
   });
   tovan::Pool<tovan::From3DToCanvas> pool(engine::Prefab("Marker", [](engine::GameObject& o) {
     auto* item = o.AddComponent<tovan::From3DToCanvas>();
