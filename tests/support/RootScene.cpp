@@ -1,6 +1,9 @@
 // RootScene: the assembly.
 #include "tests/support/RootScene.h"
 
+#include <string>
+#include <utility>
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -48,6 +51,12 @@ std::unique_ptr<RootScene> RootScene::BuildOn(
     s.root->poolManager = s.pools;
     s.root->databases = {s.setting.get(), s.shop.get()};
     if (configure) configure(s);
+    // A scene file gives the popup manager its two levels; a test that sets none gets them bare.
+    for (int i = static_cast<int>(s.popupManager->levels.size()); i < 2; ++i) {
+      tovan::PopupManagerLevel level;
+      level.container = engine::GameObject::Create("PopupLevel" + std::to_string(i), s.screenRoot->transform())->transform();
+      s.popupManager->levels.push_back(std::move(level));
+    }
   });
   return scene;
 }

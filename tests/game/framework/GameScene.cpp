@@ -81,6 +81,7 @@ void GameFixture::Build(const std::function<void(testkit::RootScene&)>& configur
     gameUi = AddChild<tovan::GameUIGeneric>("GameUI", playScreen->transform());
     playScreen->dependencies = {gameUi};
     s.screenRoot->playScreen = playScreen;
+    s.screenRoot->screens = {homeScreen, playScreen};
     s.screenRoot->startScreen = homeScreen;
     engine::Transform* popupParent = s.popupManager->transform();
     popupWin = AddChild<tovan::PopupWin>("PopupWin", popupParent, false);
