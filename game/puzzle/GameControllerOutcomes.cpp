@@ -208,6 +208,11 @@ void GameController::OfferContinueAgain(bool popupShowing) {
         } else {
           ShowPopup<tovan::PopupContinue>();
         }
+        // The popup manager refuses a show within a second of the last one: try again, or the lost board would
+        // be left without its offer.
+        const tovan::ScreenRoot* screenRoot = ScreenRoot();
+        const bool shown = screenRoot && screenRoot->popupManager && screenRoot->popupManager->AnyPopupShow();
+        if (!shown) OfferContinueAgain(false);
       },
       *this);
 }

@@ -337,7 +337,7 @@ TEST_F(GameControllerTest, ACrashOnTheLastMoveEndsInGameOverWithoutAMovesContinu
   EXPECT_EQ(controller().ends[0].cause, "crash_old_lady");
 }
 
-TEST_F(GameControllerTest, ClosingTheContinueOfferWhileLostOffersItAgainHalfASecondLater) {
+TEST_F(GameControllerTest, ClosingTheContinueOfferWhileLostOffersItAgainOnceThePopupManagerTakesIt) {
   Play(PuzzleScene::MakeLevel({PuzzleScene::Vehicle(1, 1, 0)}, 1));
   RunUntil([&] { return Showing<tovan::PopupContinue2>(); }, 3.0f);
   ASSERT_TRUE(Showing<tovan::PopupContinue2>());
@@ -345,7 +345,9 @@ TEST_F(GameControllerTest, ClosingTheContinueOfferWhileLostOffersItAgainHalfASec
   RunFor(0.25f);
   EXPECT_FALSE(Showing<tovan::PopupContinue2>());
   RunFor(0.5f);
-  EXPECT_TRUE(Showing<tovan::PopupContinue2>());
+  EXPECT_FALSE(Showing<tovan::PopupContinue2>()) << "within a second of the last show the manager refuses it";
+  RunFor(0.8f);
+  EXPECT_TRUE(Showing<tovan::PopupContinue2>()) << "offered again, every half second, until the manager takes it";
 }
 
 class LevelStartTest : public GameControllerTest, public ::testing::WithParamInterface<std::pair<int, bool>> {};
