@@ -2,27 +2,13 @@
 // the counting, the flying coins and the claim come with the dialogs.
 #pragma once
 
-#include <optional>
-
-#include "economy/model/Product.h"
-#include "ui/dialogs/BaseDialog.h"
+#include "ui/dialogs/BaseProductDialog.h"
 
 namespace tovan {
 
-class DialogAddCurrency : public BaseDialog {
+class DialogAddCurrency : public BaseProductDialog {
  public:
-  TOVAN_TYPE(DialogAddCurrency, BaseDialog)
-
-  using BaseDialog::Show;
-  /// Keeps the product, then shows the dialog.
-  virtual void Show(const tovan::Product& product) {
-    _product = product;
-    Show();
-  }
-  const std::optional<tovan::Product>& ShownProduct() const { return _product; }
-
- private:
-  std::optional<tovan::Product> _product;
+  TOVAN_TYPE(DialogAddCurrency, BaseProductDialog)
 };
 
 }  // namespace tovan

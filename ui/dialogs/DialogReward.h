@@ -2,27 +2,13 @@
 // So far the show of its product; the take button's claim comes with the dialogs.
 #pragma once
 
-#include <optional>
-
-#include "economy/model/Product.h"
-#include "ui/dialogs/BaseDialog.h"
+#include "ui/dialogs/BaseProductDialog.h"
 
 namespace tovan {
 
-class DialogReward : public BaseDialog {
+class DialogReward : public BaseProductDialog {
  public:
-  TOVAN_TYPE(DialogReward, BaseDialog)
-
-  using BaseDialog::Show;
-  /// Keeps the product, then shows the dialog.
-  virtual void Show(const tovan::Product& product) {
-    _product = product;
-    Show();
-  }
-  const std::optional<tovan::Product>& ShownProduct() const { return _product; }
-
- private:
-  std::optional<tovan::Product> _product;
+  TOVAN_TYPE(DialogReward, BaseProductDialog)
 };
 
 }  // namespace tovan
