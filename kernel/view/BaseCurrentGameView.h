@@ -3,7 +3,7 @@
 #pragma once
 
 #include "kernel/view/BaseFrameworkView.h"
-#include "platform/engine/Ref.h"
+#include "kernel/view/GameViewHandles.h"
 
 namespace tovan {
 
@@ -13,23 +13,12 @@ class BaseCurrentGameView : public BaseFrameworkView {
   TOVAN_TYPE(BaseCurrentGameView, BaseFrameworkView)
 
   /// Stores both for every view of these types; none once the controller or setting is gone.
-  static void Set(TController* gameController, TSetting* setting) {
-    Controller() = engine::Ref<TController>(gameController);
-    Setting() = engine::Ref<TSetting>(setting);
-  }
-  static TController* GameController() { return Controller().Get(); }
-  static TSetting* CurrentGameSetting() { return Setting().Get(); }
+  static void Set(TController* gameController, TSetting* setting) { Handles::Set(gameController, setting); }
+  static TController* GameController() { return Handles::GameController(); }
+  static TSetting* CurrentGameSetting() { return Handles::CurrentGameSetting(); }
 
  private:
-  // The handles go with the objects they name, so a relaunch never finds a stale pair.
-  static engine::Ref<TController>& Controller() {
-    static engine::Ref<TController> controller;
-    return controller;
-  }
-  static engine::Ref<TSetting>& Setting() {
-    static engine::Ref<TSetting> setting;
-    return setting;
-  }
+  using Handles = GameViewHandles<BaseCurrentGameView, TController, TSetting>;
 };
 
 }  // namespace tovan

@@ -4,7 +4,7 @@
 
 #include "common/pools/PoolItem.h"
 #include "kernel/view/BaseCurrentGameView.h"
-#include "platform/engine/Ref.h"
+#include "kernel/view/GameViewHandles.h"
 
 namespace tovan {
 
@@ -17,21 +17,13 @@ class BasePoolItemGameView : public PoolItem {
   /// the controller or setting is gone.
   static void Set(TController* gameController, TSetting* setting) {
     BaseCurrentGameView<TController, TSetting>::Set(gameController, setting);
-    Controller() = engine::Ref<TController>(gameController);
-    Setting() = engine::Ref<TSetting>(setting);
+    Handles::Set(gameController, setting);
   }
-  static TController* GameController() { return Controller().Get(); }
-  static TSetting* CurrentGameSetting() { return Setting().Get(); }
+  static TController* GameController() { return Handles::GameController(); }
+  static TSetting* CurrentGameSetting() { return Handles::CurrentGameSetting(); }
 
  private:
-  static engine::Ref<TController>& Controller() {
-    static engine::Ref<TController> controller;
-    return controller;
-  }
-  static engine::Ref<TSetting>& Setting() {
-    static engine::Ref<TSetting> setting;
-    return setting;
-  }
+  using Handles = GameViewHandles<BasePoolItemGameView, TController, TSetting>;
 };
 
 }  // namespace tovan

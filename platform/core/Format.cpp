@@ -103,23 +103,23 @@ struct Specifier {
 
 // A letter followed only by digits is a standard format ("D4", "N0", "x"); anything else is custom. Empty is "G".
 Specifier ParseSpecifier(std::string_view format) {
-  Specifier spec;
+  Specifier specifier;
   if (format.empty() || format[0] == '\0') {
-    spec.symbol = 'G';
-    return spec;
+    specifier.symbol = 'G';
+    return specifier;
   }
-  if (!IsAsciiLetter(format[0])) return spec;
+  if (!IsAsciiLetter(format[0])) return specifier;
   std::size_t i = 1;
   int precision = 0;
   while (i < format.size() && IsDigit(format[i])) {
     if (precision <= MaxPrecision) precision = precision * 10 + (format[i] - '0');
     ++i;
   }
-  if (i < format.size() && format[i] != '\0') return spec;
-  spec.symbol = format[0];
-  spec.digits = i == 1 ? -1 : precision;
-  spec.precisionTooLarge = precision > MaxPrecision;
-  return spec;
+  if (i < format.size() && format[i] != '\0') return specifier;
+  specifier.symbol = format[0];
+  specifier.digits = i == 1 ? -1 : precision;
+  specifier.precisionTooLarge = precision > MaxPrecision;
+  return specifier;
 }
 
 // ---- Decimal digits of a number ----------------------------------------------------------------------------------
@@ -649,29 +649,29 @@ bool FormatInteger(std::string& out, std::uint64_t bits, bool isSigned, int size
                    std::string& problem) {
   const bool negative = isSigned && static_cast<std::int64_t>(bits) < 0;
   const std::uint64_t magnitude = negative ? 0 - bits : bits;
-  const Specifier spec = ParseSpecifier(format);
-  if (spec.precisionTooLarge) {
+  const Specifier specifier = ParseSpecifier(format);
+  if (specifier.precisionTooLarge) {
     return Fail(problem, "the precision of " + Quoted(format) + " is above " + std::to_string(MaxPrecision));
   }
-  const char upper = static_cast<char>(spec.symbol & 0xDF);
-  if (upper == 'G' ? spec.digits < 1 : upper == 'D') {
+  const char upper = static_cast<char>(specifier.symbol & 0xDF);
+  if (upper == 'G' ? specifier.digits < 1 : upper == 'D') {
     if (negative) out += '-';
-    AppendDecimal(out, magnitude, spec.digits);
+    AppendDecimal(out, magnitude, specifier.digits);
     return true;
   }
   if (upper == 'X') {
     // Negative numbers show their two's complement at the type's width: (-1 as a short).ToString("X") is "FFFF".
     const std::uint64_t value = size < 8 ? bits & ((std::uint64_t{1} << (size * 8)) - 1) : bits;
-    AppendHex(out, value, spec.digits, spec.symbol == 'x');
+    AppendHex(out, value, specifier.digits, specifier.symbol == 'x');
     return true;
   }
   NumberBuffer number;
   IntegerDigits(magnitude, negative, number);
-  if (spec.symbol == 0) {
+  if (specifier.symbol == 0) {
     NumberToStringFormat(out, number, format);
     return true;
   }
-  if (!NumberToString(out, number, spec.symbol, spec.digits)) {
+  if (!NumberToString(out, number, specifier.symbol, specifier.digits)) {
     return Fail(problem, Quoted(format) + " is no format for an integer; use D, X, N, F, E, G, P, C, R or a custom "
                                           "format like \"#,##0\"");
   }
@@ -687,13 +687,13 @@ bool FormatFloating(std::string& out, double value, bool single, std::string_vie
     out += value < 0 ? "-Infinity" : "Infinity";
     return true;
   }
-  const Specifier spec = ParseSpecifier(format);
-  if (spec.precisionTooLarge) {
+  const Specifier specifier = ParseSpecifier(format);
+  if (specifier.precisionTooLarge) {
     return Fail(problem, "the precision of " + Quoted(format) + " is above " + std::to_string(MaxPrecision));
   }
   NumberBuffer number;
-  int digits = spec.digits;
-  switch (spec.symbol) {
+  int digits = specifier.digits;
+  switch (specifier.symbol) {
     case 0: {
       // .NET rounds to 15 (float: 7) significant digits first, then to the format's places.
       const int significant = single ? SingleCustomFormatDigits : DoubleCustomFormatDigits;
@@ -706,33 +706,33 @@ bool FormatFloating(std::string& out, double value, bool single, std::string_vie
     case 'r':
     case 'G':
     case 'g':
-      if (spec.symbol == 'R' || spec.symbol == 'r' || digits <= 0) {
+      if (specifier.symbol == 'R' || specifier.symbol == 'r' || digits <= 0) {
         // Shortest round-trip text; fixed notation while the digits allow it (1E+20 switches to an exponent).
         ShortestDigits(value, single, number);
         const int maxDigits = std::max(number.count, single ? SingleRoundTripDigits : DoubleRoundTripDigits);
-        return NumberToString(out, number, spec.symbol, maxDigits);
+        return NumberToString(out, number, specifier.symbol, maxDigits);
       }
       RoundableDigits(value, single, digits, false, number);
-      return NumberToString(out, number, spec.symbol, digits);
+      return NumberToString(out, number, specifier.symbol, digits);
     case 'E':
     case 'e':
       RoundableDigits(value, single, (digits < 0 ? DefaultExponentDigits : digits) + 1, false, number);
-      return NumberToString(out, number, spec.symbol, digits);
+      return NumberToString(out, number, specifier.symbol, digits);
     case 'C':
     case 'c':
       RoundableDigits(value, single, digits < 0 ? CurrencyDecimalDigits : digits, true, number);
-      return NumberToString(out, number, spec.symbol, digits);
+      return NumberToString(out, number, specifier.symbol, digits);
     case 'F':
     case 'f':
     case 'N':
     case 'n':
       RoundableDigits(value, single, digits < 0 ? NumberDecimalDigits : digits, true, number);
-      return NumberToString(out, number, spec.symbol, digits);
+      return NumberToString(out, number, specifier.symbol, digits);
     case 'P':
     case 'p':
       // The percent format shows the value times 100: two more places of the value itself.
       RoundableDigits(value, single, (digits < 0 ? PercentDecimalDigits : digits) + 2, true, number);
-      return NumberToString(out, number, spec.symbol, digits);
+      return NumberToString(out, number, specifier.symbol, digits);
     default:
       return Fail(problem, Quoted(format) + " is no format for a floating-point number; use F, N, E, G, P, C, R or "
                                             "a custom format like \"0.00\"");
