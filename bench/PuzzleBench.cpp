@@ -1,0 +1,167 @@
+// The puzzle board at full size: one frame of a 40-vehicle board while five vehicles depart (probes, lane and road
+// followers, the road gate), and the board build of that level from warm pools. Both count the heap allocations
+// made inside the measured loop.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "app/scene/BoardScene.h"
+#include "game/puzzle/BoardSetup.h"
+#include "game/puzzle/CheckPoint.h"
+#include "game/puzzle/CurrentGameView.h"
+#include "game/puzzle/IBoardHost.h"
+#include "game/puzzle/Level.h"
+#include "game/puzzle/MoveView.h"
+#include "game/puzzle/VehicleView.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Statics.h"
+#include "platform/engine/World.h"
+#include "platform/math/Mathf.h"
+
+namespace {
+
+std::atomic<long> gAllocations{0};
+
+}  // namespace
+
+// The counting replacement pairs malloc with free on purpose; the compiler cannot see that the two belong together.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+  ++gAllocations;
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace Mobrix;
+
+constexpr float kFrame = 1.0f / 64.0f;
+
+/// The controller's part for the board views, without the session around it.
+class BenchHost : public engine::Trackable, public IBoardHost {
+ public:
+  Mobrix::BoardSetting setting = BoardScene::DefaultBoardSetting();
+  std::unique_ptr<CurrentGameSetting> gameSetting = BoardScene::DefaultGameSetting();
+  BoardSetup board;
+  std::array<float, 4> bounds{};
+  int setting_ = 1;
+
+  const Mobrix::BoardSetting& BoardSetting() const override { return setting; }
+  CurrentGameSetting* CurrentSetting() const override { return gameSetting.get(); }
+  BoardSetup& Board() override { return board; }
+  const std::array<float, 4>& Bounds() const override { return bounds; }
+  spline::SplineContainer* SplineContainer() const override { return board.roads.at(1)->Spline(); }
+  int LayerStop() const override { return BoardScene::LayerStop(); }
+  int LayerBlock() const override { return BoardScene::LayerCheckBlock(); }
+  tovan::Point GetPoint(const engine::Vector3& local) const override {
+    return {engine::Mathf::RoundToInt(local.x / setting.snapDistance),
+            engine::Mathf::RoundToInt(local.z / setting.snapDistance)};
+  }
+  std::vector<engine::Vector3> GetPath(int) const override { return {}; }
+  CheckPoint CreateCheckPoints(VehicleView& vehicle, const engine::Vector3& position) override {
+    return CheckPoint::Upstream(*SplineContainer(), &vehicle, position);
+  }
+  void OnCrash() override {}
+  void Eat(VehicleView&) override {}
+  bool CheckBoardWin(bool) override { return false; }
+};
+
+/// 40 vehicles facing Top: eight columns a unit apart, five rows two units apart, on the second road preset.
+std::vector<ObjectDescriptor> FortyVehicles() {
+  std::vector<ObjectDescriptor> items;
+  for (int row = 0; row < 5; ++row) {
+    for (int col = 0; col < 8; ++col) {
+      items.emplace_back(ObjectType::Car, 0, 1, tovan::Point(col * 5 - 2, row * 10 + 2), 0, 0);
+    }
+  }
+  return items;
+}
+
+struct Board {
+  std::unique_ptr<engine::World> world = std::make_unique<engine::World>();
+  BenchHost host;
+  std::vector<VehicleView*> vehicles;
+
+  Board() {
+    engine::Debug::SetConsoleEnabled(false);
+    BoardScene::Build(host.board);
+    host.board.Init();
+    CurrentGameView::SetHost(&host, host);
+    const RoadCheckPointView& road = *host.board.roads.at(1);
+    host.bounds = {road.GetPos(0).z, road.GetPos(1).x, road.GetPos(2).z, road.GetPos(3).x};
+  }
+  ~Board() {
+    world.reset();
+    engine::Statics::ResetAll();
+  }
+
+  /// The controller's build: rent, place, fit a lane; the lanes bind one frame later.
+  void Build(const std::vector<ObjectDescriptor>& items) {
+    host.board.ReturnAll();
+    vehicles.clear();
+    std::vector<std::pair<MoveView*, float>> lanes;
+    for (const ObjectDescriptor& item : items) {
+      auto* vehicle = static_cast<VehicleView*>(host.board.Rent(item));
+      vehicle->SetData(item);
+      MoveView* lane = host.board.RentMoveView();
+      lanes.emplace_back(lane, lane->AdjustTo(*vehicle->transform(), item.direction));
+      vehicles.push_back(vehicle);
+    }
+    world->Step(kFrame);
+    for (std::size_t i = 0; i < vehicles.size(); ++i) vehicles[i]->SetMoveView(lanes[i].first, lanes[i].second);
+  }
+};
+
+void PuzzleFrameWhileDeparting(benchmark::State& state) {
+  Board board;
+  board.Build(FortyVehicles());
+  // The top row leaves: its lanes are free ahead.
+  for (std::size_t i = 32; i < 37; ++i) board.vehicles[i]->Departing(tovan::PointDirection::Top);
+  for (int i = 0; i < 8; ++i) board.world->Step(kFrame);
+  const long before = gAllocations.load();
+  long framesWithAllocation = 0;
+  for (auto _ : state) {
+    const long at = gAllocations.load();
+    board.world->Step(kFrame);
+    if (gAllocations.load() != at) ++framesWithAllocation;
+  }
+  int busy = 0;
+  for (VehicleView* vehicle : board.vehicles) busy += vehicle->Busy ? 1 : 0;
+  state.counters["allocs"] = static_cast<double>(gAllocations.load() - before);
+  state.counters["frames_allocating"] = static_cast<double>(framesWithAllocation);
+  state.counters["busy_at_end"] = busy;
+}
+BENCHMARK(PuzzleFrameWhileDeparting)->Iterations(640)->Unit(benchmark::kMicrosecond);
+
+void PuzzleFrameParked(benchmark::State& state) {
+  Board board;
+  board.Build(FortyVehicles());
+  for (int i = 0; i < 8; ++i) board.world->Step(kFrame);
+  const long before = gAllocations.load();
+  for (auto _ : state) board.world->Step(kFrame);
+  state.counters["allocs"] = static_cast<double>(gAllocations.load() - before);
+}
+BENCHMARK(PuzzleFrameParked)->Iterations(640)->Unit(benchmark::kMicrosecond);
+
+void PuzzleBoardBuildFromWarmPools(benchmark::State& state) {
+  Board board;
+  const std::vector<ObjectDescriptor> items = FortyVehicles();
+  board.Build(items);
+  board.Build(items);
+  const long before = gAllocations.load();
+  for (auto _ : state) board.Build(items);
+  state.counters["allocs_per_build"] =
+      benchmark::Counter(static_cast<double>(gAllocations.load() - before), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(PuzzleBoardBuildFromWarmPools)->Iterations(50)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
