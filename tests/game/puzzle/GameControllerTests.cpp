@@ -62,7 +62,10 @@ class GameControllerTest : public testkit::EngineFixture {
  protected:
   /// Builds the scene around `level`, presses play and runs until input is on.
   void Play(Level level, const std::function<void(PuzzleScene&)>& configure = {}) {
-    _scene = PuzzleScene::Build<RecordingController>({std::move(level)}, configure);
+    Play(std::vector<Level>{std::move(level)}, configure);
+  }
+  void Play(std::vector<Level> levels, const std::function<void(PuzzleScene&)>& configure = {}) {
+    _scene = PuzzleScene::Build<RecordingController>(std::move(levels), configure);
     RunFrames(2);
     controller().HandlerButtonPlay(false);
     RunFor(0.25f);
@@ -233,7 +236,8 @@ TEST_F(GameControllerTest, APressOnABusyVehicleSelectsNothing) {
 // ---- Whole levels ----
 
 TEST_F(GameControllerTest, ALevelIsPlayedToAWinWithStars) {
-  Play(PuzzleScene::MakeLevel({PuzzleScene::Vehicle(1, 1, 0), PuzzleScene::Vehicle(2, 4, 1)}, 60, 10));
+  const Level first = PuzzleScene::MakeLevel({PuzzleScene::Vehicle(1, 1, 0), PuzzleScene::Vehicle(2, 4, 1)}, 60, 10);
+  Play(std::vector<Level>{first, first});
   DragVehicle(0, {0, 0, 1});
   DragVehicle(1, {1, 0, 0});
   EXPECT_EQ(Save(kMoves), 8);
@@ -248,6 +252,15 @@ TEST_F(GameControllerTest, ALevelIsPlayedToAWinWithStars) {
                 .Value(),
             2);
   EXPECT_TRUE(vehicle(0).Finished || !vehicle(0).Active());
+
+  // The won save moves the player on (once past the tutorial, whose unfinished saves are dropped): play starts the
+  // next level afresh.
+  tovan::BaseFrameworkView::PlayerData().tutorialStep = -1;
+  controller().HandlerButtonPlay(false);
+  RunFor(0.25f);
+  EXPECT_EQ(tovan::BaseFrameworkView::PlayerData().CurrentLevel(), 1);
+  EXPECT_EQ(Save(kMoves), 10);
+  EXPECT_FALSE(controller().CurrentGameSave->won);
 }
 
 TEST_F(GameControllerTest, ACrashIntoTheWalkerLosesTheLevelAndEndsInGameOverTwoSecondsLater) {
@@ -417,6 +430,16 @@ TEST_F(GameControllerTest, BoostersThatCannotActGiveThemselvesBack) {
   }
   EXPECT_EQ(Save(kTimeRemain), -1);
   EXPECT_FALSE(controller().IsLooking().has_value());
+}
+
+TEST_F(GameControllerTest, TheMagnetWithNoVehicleLeftGivesItselfBack) {
+  Play(PuzzleScene::MakeLevel({PuzzleScene::Blocker(2, 2)}));
+  const auto& owned = tovan::BaseFrameworkView::PlayerData().GetCustomProperty(
+      static_cast<int>(CustomPlayerDataProperty::Booster_1_Magnetize));
+  const int before = owned.Value();
+  tovan::SubjectController::ProductGameActionEvent().OnNext({static_cast<int>(ProductGameAction::Magnetize), 1, 0, 0});
+  EXPECT_EQ(owned.Value(), before + 1);
+  EXPECT_TRUE(log().Contains("no way out"));
 }
 
 TEST_F(GameControllerTest, LookupPointsAtTheFirstVehicleThatCanLeave) {
