@@ -13,6 +13,7 @@
 #include "platform/engine/Device.h"
 #include "platform/engine/QualitySettings.h"
 #include "devtools/EnumTypes.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/JsonRecord.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "tests/game/framework/GameScene.h"
@@ -210,6 +211,28 @@ TEST_F(SessionTest, TheStartRule) {
   BuildWithDelays(0.0f, 0.1f);
   game().autoStart = static_cast<Start>(9);
   EXPECT_THROW(game().OnKernelLoadedAndFinishLoadingScreen(), std::out_of_range);
+}
+
+}  // namespace gametest
+
+namespace gametest {
+
+TEST_F(SessionTest, TheCustomSaveLivesInCurrentGameDataJson) {
+  BuildWithDelays(0.0f, 0.1f);
+  EXPECT_EQ(game().CustomGameSaveFilePath(), engine::Application::persistentDataPath() + "/CurrentGameData.json");
+  EXPECT_FALSE(engine::Files::Exists(game().CustomGameSaveFilePath())) << "a new record is not written until asked";
+  game().CustomGameSave->best = 41;
+  game().SaveCustomGameSave(false);
+  EXPECT_EQ(log().Count("Save CurrentGameData.json"), 1);
+  RelaunchGame();
+  BuildWithDelays(0.0f, 0.1f);
+  EXPECT_EQ(game().CustomGameSave->best, 41);
+  EXPECT_EQ(game().CustomGameSave->opened, 2) << "read back and validated";
+  engine::Files::WriteAllText(game().CustomGameSaveFilePath(), R"({"opened":1,"best":-9})");
+  game().LoadCustomGameSave({});
+  EXPECT_EQ(game().CustomGameSave->best, -1) << "validation mends a damaged value";
+  game().DeleteCustomGameSave();
+  EXPECT_FALSE(engine::Files::Exists(game().CustomGameSaveFilePath()));
 }
 
 }  // namespace gametest
