@@ -52,8 +52,8 @@ class LevelGenerator : public CurrentGameView {
   void LoadFromScene(engine::Transform& root);
   /// The items of `views`, each as placed: template, colour, cell, direction and route.
   static std::vector<ObjectDescriptor> Capture(const std::vector<ObjectView*>& views, bool randomColor);
-  /// Every board object back to its pool, then tempLevel's items rented and placed; vehicles are named Car0,
-  /// Car1, ... in item order and put first among their siblings.
+  /// Every board object back to its pool (lanes stay), then tempLevel's items rented, placed and set at the end
+  /// of their entry animation; vehicles are named Car0, Car1, ... in item order and put first among their siblings.
   void InitTempLevel();
   /// The controller plays tempLevel as the current level; the player's level number is not involved.
   void PlayTempLevel();

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "animation/base/RxAnimator.h"
 #include "game/puzzle/LevelDatabase.h"
 #include "platform/engine/render/Gizmos.h"
 #include "platform/math/Quaternion.h"
@@ -137,6 +138,25 @@ TEST_F(LevelGeneratorTest, LoadFromPoolReadsTheRentedViewsAndRebuildsThemOnTheir
   ASSERT_NE(nudged, nullptr);
   EXPECT_EQ(nudged->transform()->localPosition(), Vector3(2.0f, 0.0f, 1.0f)) << "back on its cell";
   EXPECT_EQ(host.board.objects.GetActives().size(), 3u);
+}
+
+TEST_F(LevelGeneratorTest, ABuildShowsEachObjectAtTheEndOfItsEntryAndLeavesTheLanes) {
+  Level level;
+  level.items = {{ObjectType::Car, 0, 1, tovan::Point(10, 5), 0, 0}};
+  Load(level);
+  auto* entry = vehicles[0]->gameObject()->AddComponent<tovan::RxAnimator>();
+  entry->scaleIn.active = true;
+  Step();
+  vehicles[0]->transform()->SetLocalScale(Vector3(0.3f, 0.3f, 0.3f));
+  const std::size_t lanes = host.board.moveViews.GetActives().size();
+  ASSERT_EQ(lanes, 1u);
+
+  generator->tempLevel = level;
+  generator->InitTempLevel();
+  ASSERT_EQ(generator->VehicleViews().size(), 1u);
+  EXPECT_EQ(generator->VehicleViews()[0].Get(), vehicles[0]) << "the pool hands the same view back";
+  EXPECT_EQ(vehicles[0]->transform()->localScale(), Vector3(1.0f, 1.0f, 1.0f));
+  EXPECT_EQ(host.board.moveViews.GetActives().size(), lanes);
 }
 
 TEST_F(LevelGeneratorTest, LevelsLoadAsCopiesAndSaveInPlaceOrAtTheEnd) {
