@@ -12,6 +12,7 @@
 #include "platform/engine/render/Gizmos.h"
 #include "platform/math/Quaternion.h"
 #include "tests/game/puzzle/BoardFixture.h"
+#include "tests/game/puzzle/PuzzleScene.h"
 
 #if defined(TOVAN_DEVELOPER_BUILD)
 
@@ -196,6 +197,25 @@ TEST_F(LevelGeneratorTest, RoutesAreEditedPointByPointUnderTheToolAndSavedIntoTh
   ASSERT_EQ(shapes.size(), 5u);
   EXPECT_EQ(shapes.back().to, Vector3(1.0f, 0.5f, 1.0f));
   EXPECT_EQ(shapes.back().color, engine::Color(1, 0, 0));
+}
+
+class LevelGeneratorPlayTest : public testkit::EngineFixture {};
+
+TEST_F(LevelGeneratorPlayTest, TheWorkingCopyIsPlayedAsTheCurrentLevelWithoutTouchingTheLevelNumber) {
+  using testing::PuzzleScene;
+  std::unique_ptr<PuzzleScene> scene = PuzzleScene::Build({PuzzleScene::MakeLevel({PuzzleScene::Vehicle(1, 1, 0)})});
+  RunFrames(2);
+  auto* tool = engine::GameObject::Create("Generator")->AddComponent<LevelGenerator>();
+  tool->tempLevel = PuzzleScene::MakeLevel({PuzzleScene::Vehicle(1, 1, 0), PuzzleScene::Vehicle(3, 1, 0)}, 90, 7);
+  tool->tempLevel.id = 77;
+  const int number = tovan::BaseFrameworkView::PlayerData().CurrentLevel();
+
+  tool->PlayTempLevel();
+  RunFor(2.0f);
+  ASSERT_TRUE(scene->controller->CurrentLevel.has_value());
+  EXPECT_EQ(scene->controller->CurrentLevel->id, 77);
+  EXPECT_EQ(scene->controller->ActiveVehicleViews().size(), 2u);
+  EXPECT_EQ(tovan::BaseFrameworkView::PlayerData().CurrentLevel(), number);
 }
 
 TEST(LevelGeneratorRotate, RotateVector2TurnsTheDirectionByDegreesAndDropsTheLength) {
