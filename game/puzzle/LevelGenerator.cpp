@@ -96,6 +96,14 @@ void LevelGenerator::PlayTempLevel() {
   controller->StartLevel(tempLevel);
 }
 
+ObjectView* LevelGenerator::Rent(int /*index*/) {
+  ObjectView* view = Host()->Board().Rent(key);
+  if (view == nullptr) return nullptr;
+  view->transform()->SetPosition(engine::Vector3(0.0f, 0.0f, 0.0f));
+  if (Mobrix::GameController* controller = CurrentGameView::GameController()) controller->AddObject(*view);
+  return view;
+}
+
 void LevelGenerator::ChangeColor(int c) {
   int vehicle = 0;
   for (ObjectDescriptor& item : tempLevel.items) {
