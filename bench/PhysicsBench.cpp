@@ -2,11 +2,9 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 
+#include "bench/support/HeapCount.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Statics.h"
@@ -14,25 +12,6 @@
 #include "platform/engine/World.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/Physics.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-// Counting replacements of the global allocation functions; GCC takes the free below for a mismatch with the new
-// expressions it inlines, though both ends are these replacements.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* memory = std::malloc(size ? size : 1)) return memory;
-  throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -66,10 +45,10 @@ class Board {
 template <class Query>
 void Measure(benchmark::State& state, Query query) {
   Board board;
-  long before = allocations.load();
+  long before = bench::HeapAllocations();
   for (auto _ : state) benchmark::DoNotOptimize(query());
   state.counters["allocs/query"] =
-      static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+      static_cast<double>(bench::HeapAllocations() - before) / static_cast<double>(state.iterations());
   state.SetItemsProcessed(state.iterations());
 }
 

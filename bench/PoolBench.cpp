@@ -2,12 +2,10 @@
 // and return, and the heap they use (none).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "bench/support/HeapCount.h"
 #include "common/extensions/RayCastExtensions.h"
 #include "common/pools/Pool.h"
 #include "common/pools/PoolItem.h"
@@ -18,25 +16,6 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/engine/physics/BoxCollider.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-// Counting replacements of the global allocation functions; GCC takes the free below for a mismatch with the new
-// expressions it inlines, though both ends are these replacements.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* memory = std::malloc(size ? size : 1)) return memory;
-  throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -80,17 +59,17 @@ template <class Cycle>
 void Measure(benchmark::State& state, WarmPool& scene, Cycle cycle) {
   long counted = 0;
   long cycles = 0;
-  long before = allocations.load();
+  long before = bench::HeapAllocations();
   for (auto _ : state) {
     cycle();
     if (++cycles % 64 != 0) continue;
     state.PauseTiming();
-    counted += allocations.load() - before;
+    counted += bench::HeapAllocations() - before;
     scene.Frame();
-    before = allocations.load();
+    before = bench::HeapAllocations();
     state.ResumeTiming();
   }
-  counted += allocations.load() - before;
+  counted += bench::HeapAllocations() - before;
   state.counters["allocs/cycle"] = static_cast<double>(counted) / static_cast<double>(state.iterations());
   state.SetItemsProcessed(state.iterations());
 }

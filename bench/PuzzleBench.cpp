@@ -4,12 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "bench/support/HeapCount.h"
 #include "app/scene/BoardScene.h"
 #include "game/puzzle/BoardSetup.h"
 #include "game/puzzle/CheckPoint.h"
@@ -22,23 +20,6 @@
 #include "platform/engine/Statics.h"
 #include "platform/engine/World.h"
 #include "platform/math/Mathf.h"
-
-namespace {
-
-std::atomic<long> gAllocations{0};
-
-}  // namespace
-
-// The counting replacement pairs malloc with free on purpose; the compiler cannot see that the two belong together.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-  ++gAllocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -127,16 +108,16 @@ void PuzzleFrameWhileDeparting(benchmark::State& state) {
   // The top row leaves: its lanes are free ahead.
   for (std::size_t i = 32; i < 37; ++i) board.vehicles[i]->Departing(tovan::PointDirection::Top);
   for (int i = 0; i < 8; ++i) board.world->Step(kFrame);
-  const long before = gAllocations.load();
+  const long before = bench::HeapAllocations();
   long framesWithAllocation = 0;
   for (auto _ : state) {
-    const long at = gAllocations.load();
+    const long at = bench::HeapAllocations();
     board.world->Step(kFrame);
-    if (gAllocations.load() != at) ++framesWithAllocation;
+    if (bench::HeapAllocations() != at) ++framesWithAllocation;
   }
   int busy = 0;
   for (VehicleView* vehicle : board.vehicles) busy += vehicle->Busy ? 1 : 0;
-  state.counters["allocs"] = static_cast<double>(gAllocations.load() - before);
+  state.counters["allocs"] = static_cast<double>(bench::HeapAllocations() - before);
   state.counters["frames_allocating"] = static_cast<double>(framesWithAllocation);
   state.counters["busy_at_end"] = busy;
   // The lane ends, glides, road runs, finish checks and returns all fall in the measured frames (the gate opens
@@ -149,9 +130,9 @@ void PuzzleFrameParked(benchmark::State& state) {
   Board board;
   board.Build(FortyVehicles());
   for (int i = 0; i < 8; ++i) board.world->Step(kFrame);
-  const long before = gAllocations.load();
+  const long before = bench::HeapAllocations();
   for (auto _ : state) board.world->Step(kFrame);
-  state.counters["allocs"] = static_cast<double>(gAllocations.load() - before);
+  state.counters["allocs"] = static_cast<double>(bench::HeapAllocations() - before);
 }
 BENCHMARK(PuzzleFrameParked)->Iterations(640)->Unit(benchmark::kMicrosecond);
 
@@ -160,10 +141,10 @@ void PuzzleBoardBuildFromWarmPools(benchmark::State& state) {
   const std::vector<ObjectDescriptor> items = FortyVehicles();
   board.Build(items);
   board.Build(items);
-  const long before = gAllocations.load();
+  const long before = bench::HeapAllocations();
   for (auto _ : state) board.Build(items);
   state.counters["allocs_per_build"] =
-      benchmark::Counter(static_cast<double>(gAllocations.load() - before), benchmark::Counter::kAvgIterations);
+      benchmark::Counter(static_cast<double>(bench::HeapAllocations() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(PuzzleBoardBuildFromWarmPools)->Iterations(50)->Unit(benchmark::kMicrosecond);
 

@@ -2,15 +2,10 @@
 // bench/tween-bench.sh) the tweeny library's on the same work. Also counts heap allocations inside the timed loop.
 #include <benchmark/benchmark.h>
 
-// The counting operator new below hands out malloc memory; GCC sees the inlined pair and cannot tell it matches.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "bench/support/HeapCount.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Statics.h"
@@ -27,8 +22,6 @@
 
 namespace {
 
-std::atomic<long> allocations{0};
-
 constexpr int kFrameMs = 16;
 constexpr float kFrameSeconds = kFrameMs / 1000.0f;
 // Long enough that no tween ends however many frames the benchmark runs.
@@ -40,10 +33,10 @@ float DurationOf(int i) { return kDurationSeconds + static_cast<float>(i % 97); 
 /// Heap allocations per benchmark iteration, over the timed loop.
 class AllocationCounter {
  public:
-  explicit AllocationCounter(benchmark::State& state) : _state(state), _start(allocations.load()) {}
+  explicit AllocationCounter(benchmark::State& state) : _state(state), _start(bench::HeapAllocations()) {}
   ~AllocationCounter() {
     _state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations.load() - _start), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(bench::HeapAllocations() - _start), benchmark::Counter::kAvgIterations);
   }
 
  private:
@@ -174,20 +167,3 @@ BENCHMARK(TweenyStepCallbacks)->Arg(10000);
 #endif
 
 }  // namespace
-
-// Counting allocator for the allocs_per_frame counter.
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new(std::size_t size, std::align_val_t align) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  std::size_t alignment = static_cast<std::size_t>(align);
-  if (void* p = std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }

@@ -5,6 +5,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "common/extensions/TimedRoutineUtilities.h"
 #include "common/extensions/TimingExtensions.h"
 #include "kernel/audio/AudioManager.h"
 #include "kernel/events/SubjectController.h"
@@ -303,6 +304,21 @@ void BaseRxAnimator::TriggerAfterInParticle(float delay) {
   }
   // Not cancelled by a new phase, but it never fires after the animator is gone.
   TovanExtensions::Timer(delay, play, *this);
+}
+
+engine::Routine BaseRxAnimator::OpenStillIn(float before) {
+  CheckRegister();
+  TriggerStartParticle();
+  state = RxAnimatorState::MovingIn;
+  if (before > 0.0f) co_await TimedRoutineUtilities::WaitForRealTime(before);
+  if (settings.whenSoundStartIn == WhenSoundStart::OnStartAnim) StartInSound();
+  if (settings.deactiveAfterOut) Activate();
+}
+
+void BaseRxAnimator::CloseStillIn(float before) {
+  TriggerAfterInParticle(before - settings.particleTimeAdjust);
+  PublishAfterInCallBack();
+  state = RxAnimatorState::Idle;
 }
 
 void BaseRxAnimator::PublishAfterInCallBack() {

@@ -110,6 +110,11 @@ class BaseRxAnimator : public BaseActionScript, public ISetIndex {
   void TriggerAfterInParticle(float delay);
   /// Publishes the settings' after-in callback on the bus unless it is none.
   void PublishAfterInCallBack();
+  /// The opening of an In that switches its object on instead of moving it: start particles, the `before` delay in
+  /// real time, the on-start sound, and the object shown when an Out hides it.
+  engine::Routine OpenStillIn(float before);
+  /// Its close: the after-in particles timed from `before`, the after-in callback, idle.
+  void CloseStillIn(float before);
 
   /// Fresh routines for each call; the base decides how they run.
   virtual engine::Routine ThisDoAnimate_In() = 0;

@@ -1,7 +1,6 @@
 // RxAnimatorActivate: show at the In, hide after a random game-time wait at the Out.
 #include "animation/base/RxAnimatorActivate.h"
 
-#include "common/extensions/TimedRoutineUtilities.h"
 #include "platform/core/Random.h"
 #include "platform/engine/GameObject.h"
 
@@ -17,16 +16,9 @@ void RxAnimatorActivate::ResetAnimation(bool setActive) {
 }
 
 engine::Routine RxAnimatorActivate::ThisDoAnimate_In() {
-  CheckRegister();
-  TriggerStartParticle();
-  state = RxAnimatorState::MovingIn;
-  float before = settings.DelayBeforeIn();
-  if (before > 0.0f) co_await TimedRoutineUtilities::WaitForRealTime(before);
-  if (settings.whenSoundStartIn == WhenSoundStart::OnStartAnim) StartInSound();
-  if (settings.deactiveAfterOut) SetActive(true);
-  TriggerAfterInParticle(before - settings.particleTimeAdjust);
-  PublishAfterInCallBack();
-  state = RxAnimatorState::Idle;
+  const float before = settings.DelayBeforeIn();
+  co_await OpenStillIn(before);
+  CloseStillIn(before);
 }
 
 engine::Routine RxAnimatorActivate::ThisDoAnimate_Out() {

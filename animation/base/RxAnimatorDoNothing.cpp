@@ -1,22 +1,13 @@
 // RxAnimatorDoNothing: the held In and the one-frame Out.
 #include "animation/base/RxAnimatorDoNothing.h"
 
-#include "common/extensions/TimedRoutineUtilities.h"
-
 namespace tovan {
 
 engine::Routine RxAnimatorDoNothing::ThisDoAnimate_In() {
-  CheckRegister();
-  TriggerStartParticle();
-  state = RxAnimatorState::MovingIn;
-  float before = settings.DelayBeforeIn();
-  if (before > 0.0f) co_await TimedRoutineUtilities::WaitForRealTime(before);
-  if (settings.whenSoundStartIn == WhenSoundStart::OnStartAnim) StartInSound();
-  if (settings.deactiveAfterOut) Activate();
+  const float before = settings.DelayBeforeIn();
+  co_await OpenStillIn(before);
   co_await engine::WaitForSeconds{timeIn};
-  TriggerAfterInParticle(before - settings.particleTimeAdjust);
-  PublishAfterInCallBack();
-  state = RxAnimatorState::Idle;
+  CloseStillIn(before);
 }
 
 engine::Routine RxAnimatorDoNothing::ThisDoAnimate_Out() {

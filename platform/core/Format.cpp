@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <exception>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Clock.h"
@@ -789,6 +790,30 @@ bool QuotedLiteral(std::string_view format, std::size_t at, std::string& out, st
   return false;
 }
 
+/// The escapes the TimeSpan and DateTime custom formats share: quoted text, "%x" (one specifier on its own, which
+/// `single` formats) and "\x". None when `format[at]` starts none of them, else whether the escape is well formed.
+template <class Bad, class Single>
+std::optional<bool> CustomEscape(std::string& out, std::string_view format, std::size_t at, std::size_t& used, Bad bad,
+                                 Single single) {
+  switch (format[at]) {
+    case '\'':
+    case '"':
+      if (!QuotedLiteral(format, at, out, used)) return bad("an unclosed quote");
+      return true;
+    case '%':
+      if (at + 1 >= format.size() || format[at + 1] == '%') return bad("a '%' without a specifier after it");
+      used = 2;
+      return single(format.substr(at + 1, 1));
+    case '\\':
+      if (at + 1 >= format.size()) return bad("a '\\' with nothing after it");
+      used = 1 + SequenceLength(format, at + 1);
+      out.append(format.substr(at + 1, used - 1));
+      return true;
+    default:
+      return std::nullopt;
+  }
+}
+
 constexpr int Pow10(int exponent) {
   int value = 1;
   while (exponent-- > 0) value *= 10;
@@ -798,10 +823,16 @@ constexpr int Pow10(int exponent) {
 bool TimeSpanCustom(std::string& out, const SpanParts& parts, std::string_view format, std::string_view whole,
                     std::string& problem) {
   auto bad = [&](std::string what) { return Fail(problem, "the TimeSpan format " + Quoted(whole) + " has " + what); };
+  const auto single = [&](std::string_view one) { return TimeSpanCustom(out, parts, one, whole, problem); };
   std::size_t i = 0;
   while (i < format.size()) {
     const char ch = format[i];
     std::size_t used = 1;
+    if (const std::optional<bool> escaped = CustomEscape(out, format, i, used, bad, single)) {
+      if (!*escaped) return false;
+      i += used;
+      continue;
+    }
     switch (ch) {
       case 'h':
       case 'm':
@@ -832,21 +863,6 @@ bool TimeSpanCustom(std::string& out, const SpanParts& parts, std::string_view f
         used = RepeatCount(format, i);
         if (used > 8) return bad("more than eight 'd'");
         AppendDecimal(out, parts.days, static_cast<int>(used));
-        break;
-      case '\'':
-      case '"':
-        if (!QuotedLiteral(format, i, out, used)) return bad("an unclosed quote");
-        break;
-      case '%':
-        // "%d": one custom specifier on its own.
-        if (i + 1 >= format.size() || format[i + 1] == '%') return bad("a '%' without a specifier after it");
-        if (!TimeSpanCustom(out, parts, format.substr(i + 1, 1), whole, problem)) return false;
-        used = 2;
-        break;
-      case '\\':
-        if (i + 1 >= format.size()) return bad("a '\\' with nothing after it");
-        used = 1 + SequenceLength(format, i + 1);
-        out.append(format.substr(i + 1, used - 1));
         break;
       default: {
         const std::string character(format.substr(i, SequenceLength(format, i)));
@@ -958,11 +974,17 @@ void AppendOffset(std::string& out, TimeSpan offset, int style) {
 bool DateTimeCustom(std::string& out, const DateParts& parts, std::string_view format, std::string_view whole,
                     std::string& problem) {
   auto bad = [&](std::string what) { return Fail(problem, "the DateTime format " + Quoted(whole) + " has " + what); };
+  const auto single = [&](std::string_view one) { return DateTimeCustom(out, parts, one, whole, problem); };
   const DateTime& time = parts.time;
   std::size_t i = 0;
   while (i < format.size()) {
     const char ch = format[i];
     std::size_t used = 1;
+    if (const std::optional<bool> escaped = CustomEscape(out, format, i, used, bad, single)) {
+      if (!*escaped) return false;
+      i += used;
+      continue;
+    }
     switch (ch) {
       case 'g':
         used = RepeatCount(format, i);
@@ -1048,20 +1070,6 @@ bool DateTimeCustom(std::string& out, const DateParts& parts, std::string_view f
         break;
       case '/':
         out += '/';
-        break;
-      case '\'':
-      case '"':
-        if (!QuotedLiteral(format, i, out, used)) return bad("an unclosed quote");
-        break;
-      case '%':
-        if (i + 1 >= format.size() || format[i + 1] == '%') return bad("a '%' without a specifier after it");
-        if (!DateTimeCustom(out, parts, format.substr(i + 1, 1), whole, problem)) return false;
-        used = 2;
-        break;
-      case '\\':
-        if (i + 1 >= format.size()) return bad("a '\\' with nothing after it");
-        used = 1 + SequenceLength(format, i + 1);
-        out.append(format.substr(i + 1, used - 1));
         break;
       default:
         out += ch;

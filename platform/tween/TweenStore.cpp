@@ -178,7 +178,8 @@ void Store::Step(float scaledDeltaSeconds, float unscaledDeltaSeconds) {
   }
 }
 
-void Store::StepOne(Record& record, float deltaSeconds) {
+template <class Body>
+void Store::RunGuarded(Record& record, Body body) {
   const std::uint64_t id = record.id;
   auto live = [&] { return record.id == id && record.state == SlotState::Live; };
   bool ok = engine::Guard::RunThenFindContext(
@@ -186,22 +187,32 @@ void Store::StepOne(Record& record, float deltaSeconds) {
         bool lost = false;
         engine::Trackable* target = LiveTarget(record, lost);
         if (lost) return MarkKilled(record);
-        if (!record.started) {
-          record.delayElapsed += deltaSeconds;
-          if (record.delayElapsed < record.delay) return;
-          deltaSeconds = record.delayElapsed - record.delay;
-          record.started = true;
-          record.plugin->Start(target);
-          if (!live()) return;
-        }
-        bool finished = Advance(record, deltaSeconds);
-        record.plugin->Apply(target, EasedFraction(record, finished));
-        if (live() && record.hasOnUpdate) Invoke(record, &Record::onUpdate);
-        if (finished && live()) Finish(record);
+        body(target, live);
       },
       [&] { return ContextOf(record); });
-  // A tween whose plugin or callback threw is ended, so the error is logged once, not every frame.
   if (!ok && live()) MarkKilled(record);
+}
+
+template <class Live>
+bool Store::StartPlugin(Record& record, engine::Trackable* target, Live live) {
+  record.started = true;
+  record.plugin->Start(target);
+  return live();
+}
+
+void Store::StepOne(Record& record, float deltaSeconds) {
+  RunGuarded(record, [&](engine::Trackable* target, auto live) {
+    if (!record.started) {
+      record.delayElapsed += deltaSeconds;
+      if (record.delayElapsed < record.delay) return;
+      deltaSeconds = record.delayElapsed - record.delay;
+      if (!StartPlugin(record, target, live)) return;
+    }
+    bool finished = Advance(record, deltaSeconds);
+    record.plugin->Apply(target, EasedFraction(record, finished));
+    if (live() && record.hasOnUpdate) Invoke(record, &Record::onUpdate);
+    if (finished && live()) Finish(record);
+  });
 }
 
 void Store::Kill(Record& record, bool complete) {
@@ -212,25 +223,13 @@ void Store::Kill(Record& record, bool complete) {
 }
 
 void Store::CompleteNow(Record& record) {
-  const std::uint64_t id = record.id;
-  auto live = [&] { return record.id == id && record.state == SlotState::Live; };
-  bool ok = engine::Guard::RunThenFindContext(
-      [&] {
-        bool lost = false;
-        engine::Trackable* target = LiveTarget(record, lost);
-        if (lost) return MarkKilled(record);
-        if (!record.started) {
-          record.started = true;
-          record.plugin->Start(target);
-          if (!live()) return;
-        }
-        // An endless tween ends with the loop it is in.
-        record.completedLoops = record.loops < 0 ? record.completedLoops + 1 : record.loops;
-        record.plugin->Apply(target, EasedFraction(record, true));
-        if (live()) Finish(record);
-      },
-      [&] { return ContextOf(record); });
-  if (!ok && live()) MarkKilled(record);
+  RunGuarded(record, [&](engine::Trackable* target, auto live) {
+    if (!record.started && !StartPlugin(record, target, live)) return;
+    // An endless tween ends with the loop it is in.
+    record.completedLoops = record.loops < 0 ? record.completedLoops + 1 : record.loops;
+    record.plugin->Apply(target, EasedFraction(record, true));
+    if (live()) Finish(record);
+  });
 }
 
 void Store::Finish(Record& record) {

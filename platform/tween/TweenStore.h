@@ -127,6 +127,13 @@ class Store {
   void EnsureSlots(std::size_t count);
   void StepOne(Record& record, float deltaSeconds);
   void CompleteNow(Record& record);
+  /// Runs `body(target, live)` for a tween under the engine's guard: a lost target kills the tween instead, and a
+  /// throw ends it, so the error is logged once, not every frame. `live()` says whether the tween still runs.
+  template <class Body>
+  void RunGuarded(Record& record, Body body);
+  /// Starts the plugin on the tween's first step; false when that start ended the tween.
+  template <class Live>
+  bool StartPlugin(Record& record, engine::Trackable* target, Live live);
   void Finish(Record& record);
   /// Runs a callback moved out of its record, so the callback may replace it or kill its own tween.
   void Invoke(Record& record, std::function<void()> Record::*callback);

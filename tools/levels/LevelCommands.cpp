@@ -1,5 +1,7 @@
 #include "tools/levels/LevelCommands.h"
 
+#include <algorithm>
+#include <iomanip>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -9,6 +11,7 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/JsonRecord.h"
 #include "tools/levelgen/LevelJson.h"
+#include "tools/levels/HeadlessBoard.h"
 
 namespace tovan::levels {
 
@@ -18,7 +21,10 @@ const char* const kUsage =
     "       tovan-levels add LIST LEVEL                append the level record in the file LEVEL\n"
     "       tovan-levels save LIST INDEX LEVEL         replace level INDEX (0-based), or append at the list's size\n"
     "       tovan-levels remove LIST INDEX             remove level INDEX\n"
-    "       tovan-levels recolour LIST INDEX CAR C     vehicle CAR of level INDEX (both 0-based) shows colour C\n";
+    "       tovan-levels recolour LIST INDEX CAR C     vehicle CAR of level INDEX (both 0-based) shows colour C\n"
+    "       tovan-levels rebuild LIST INDEX            build level INDEX on a board scene and list what stands there\n"
+    "       tovan-levels capture LIST INDEX OUT        build level INDEX, capture the board back into the level file OUT\n"
+    "       tovan-levels roundtrip FILE...             build and capture every level of each list or level file\n";
 
 namespace {
 
@@ -112,7 +118,104 @@ int Validate(const Mobrix::LevelDatabase& database, std::ostream& out, std::ostr
   return invalid == 0 ? 0 : 1;
 }
 
+
+std::string ItemText(const Mobrix::ObjectDescriptor& item) {
+  return engine::EnumName(item.type) + " " + std::to_string(item.key) + " colour " + std::to_string(item.color) +
+         " at " + std::to_string(item.position.col) + "/" + std::to_string(item.position.row) + " facing " +
+         std::to_string(item.direction) + " route " + std::to_string(item.path);
+}
+
+std::vector<std::string> SortedTexts(const std::vector<Mobrix::ObjectDescriptor>& items) {
+  std::vector<std::string> texts;
+  for (const Mobrix::ObjectDescriptor& item : items) texts.push_back(ItemText(item));
+  std::sort(texts.begin(), texts.end());
+  return texts;
+}
+
+// Builds level `index` of `database` on a fresh board; none, with the reason told, when it cannot be built.
+std::unique_ptr<HeadlessBoard> Built(const Mobrix::LevelDatabase& database, int index, std::ostream& err) {
+  if (index < 0 || index >= static_cast<int>(database.levels.size())) {
+    err << "tovan-levels: there is no level " << index << "\n";
+    return nullptr;
+  }
+  auto board = std::make_unique<HeadlessBoard>();
+  std::string error;
+  if (!board->Rebuild(database.levels[static_cast<std::size_t>(index)], error)) {
+    err << "tovan-levels: level " << index << ": " << error << "\n";
+    return nullptr;
+  }
+  return board;
+}
+
+int Rebuild(HeadlessBoard& board, std::ostream& out) {
+  const std::vector<Mobrix::ObjectView*> objects = board.Objects();
+  out << std::fixed << std::setprecision(2);
+  for (const Mobrix::ObjectView* view : objects) {
+    const engine::Vector3 position = view->transform()->position();
+    out << view->name() << ": " << ItemText(view->descriptor) << ", standing at (" << position.x << ", "
+        << position.z << ") turned " << view->transform()->eulerAngles().y << "\n";
+  }
+  out << objects.size() << " objects\n";
+  return 0;
+}
+
+int Capture(HeadlessBoard& board, const Mobrix::Level& level, const std::string& path, std::ostream& out,
+            std::ostream& err) {
+  const std::vector<std::string> differences = RoundTrip(board, level);
+  if (!engine::Files::WriteAllText(path, engine::ToJson(board.Generator().tempLevel).dump(2) + "\n")) {
+    err << "tovan-levels: cannot write " << path << "\n";
+    return 1;
+  }
+  for (const std::string& line : differences) err << line << "\n";
+  out << path << ": " << board.Generator().tempLevel.items.size() << " items, "
+      << (differences.empty() ? "the board as the level describes it" : "not the board the level describes") << "\n";
+  return differences.empty() ? 0 : 1;
+}
+
+// Every level of each file, a level list or a single level, built and captured back.
+int RoundTrips(std::span<const std::string> files, std::ostream& out, std::ostream& err) {
+  HeadlessBoard board;
+  int levels = 0;
+  int differing = 0;
+  for (const std::string& path : files) {
+    const std::optional<engine::Json> json = ReadJson(path, err);
+    if (!json) return 1;
+    Mobrix::LevelDatabase database;
+    const bool isList = json->is_object() && json->contains("levels");
+    Mobrix::Level single;
+    const engine::JsonReadResult read = isList ? engine::FromJson(database, *json) : engine::FromJson(single, *json);
+    if (!read) {
+      err << "tovan-levels: " << path << ": " << read.error() << "\n";
+      return 1;
+    }
+    if (!isList) database.levels.push_back(std::move(single));
+    for (std::size_t i = 0; i < database.levels.size(); ++i) {
+      const std::vector<std::string> differences = RoundTrip(board, database.levels[i]);
+      for (const std::string& line : differences) err << path << ": level " << i << ": " << line << "\n";
+      ++levels;
+      differing += differences.empty() ? 0 : 1;
+    }
+  }
+  out << levels << " levels, " << differing << " not captured as built\n";
+  return differing == 0 ? 0 : 1;
+}
+
 }  // namespace
+
+std::vector<std::string> RoundTrip(HeadlessBoard& board, const Mobrix::Level& level) {
+  std::string error;
+  if (!board.Rebuild(level, error)) return {error};
+  const std::vector<std::string> built = SortedTexts(level.items);
+  const std::vector<std::string> captured = SortedTexts(board.Capture().items);
+  std::vector<std::string> differences;
+  std::vector<std::string> lost;
+  std::set_difference(built.begin(), built.end(), captured.begin(), captured.end(), std::back_inserter(lost));
+  for (const std::string& item : lost) differences.push_back("built " + item + ", not captured");
+  std::vector<std::string> gained;
+  std::set_difference(captured.begin(), captured.end(), built.begin(), built.end(), std::back_inserter(gained));
+  for (const std::string& item : gained) differences.push_back("captured " + item + ", not in the level");
+  return differences;
+}
 
 levelgen::Board BoardOf(const Mobrix::Level& level) {
   levelgen::Board board;
@@ -130,11 +233,14 @@ int Run(std::span<const std::string> arguments, std::ostream& out, std::ostream&
   const std::string command = count > 0 ? arguments[0] : "";
   const bool known = (command == "list" && count == 2) || (command == "validate" && count == 2) ||
                      (command == "add" && count == 3) || (command == "save" && count == 4) ||
-                     (command == "remove" && count == 3) || (command == "recolour" && count == 5);
+                     (command == "remove" && count == 3) || (command == "recolour" && count == 5) ||
+                     (command == "rebuild" && count == 3) || (command == "capture" && count == 4) ||
+                     (command == "roundtrip" && count >= 2);
   if (!known) {
     (command == "--help" ? out : err) << kUsage;
     return command == "--help" ? 0 : 2;
   }
+  if (command == "roundtrip") return RoundTrips(arguments.subspan(1), out, err);
   const std::string& path = arguments[1];
   std::unique_ptr<Mobrix::LevelDatabase> database = ReadRecord<Mobrix::LevelDatabase>(path, err);
   if (!database) return 1;
@@ -146,6 +252,12 @@ int Run(std::span<const std::string> arguments, std::ostream& out, std::ostream&
   if (!index) {
     err << "tovan-levels: the index must be a whole number, not " << arguments[2] << "\n" << kUsage;
     return 2;
+  }
+  if (command == "rebuild" || command == "capture") {
+    std::unique_ptr<HeadlessBoard> board = Built(*database, *index, err);
+    if (!board) return 1;
+    if (command == "rebuild") return Rebuild(*board, out);
+    return Capture(*board, database->levels[static_cast<std::size_t>(*index)], arguments[3], out, err);
   }
   bool changed = false;
   if (command == "recolour") {

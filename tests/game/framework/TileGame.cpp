@@ -20,6 +20,13 @@ bool Finite(const std::vector<float>& values) {
 
 int TileGame::Level() const { return PlayerData().CurrentLevel(); }
 
+tovan::IActiveTutorialComponents* TileGame::IActiveTutorialComponents() { return tutorial.Get(); }
+
+bool TileGame::InitTut() {
+  TileGameBase::InitTut();
+  return tutorial && tutorial->InitTut(IsTutNexted);
+}
+
 void TileGame::OnInputUpdate() {
   TileGameBase::OnInputUpdate();
   ++inputUpdates;
@@ -83,6 +90,43 @@ std::string TileGame::ValidateRemoteLevel(const TileLevel& level) {
     }
   }
   return "";
+}
+
+tovan::BaseTutorialStep* TileTutorial::CurrentBaseStep() {
+  const int step = PlayerData().tutorialStep;
+  if (step < 0 || step >= static_cast<int>(steps.size())) return nullptr;
+  return steps[static_cast<std::size_t>(step)].Get();
+}
+
+void TileLevelSelector::OnShow() {
+  TileGame* owner = game.Get();
+  if (!owner || !owner->levels) return;
+  tovan::ReactivePlayerData& player = PlayerData();
+  tovan::Pool<tovan::LevelSelect>& pool = selects.PoolAt(0);
+  pool.ReturnAll();
+  const int count = static_cast<int>(owner->levels->levels.size());
+  for (int index = 0; index < count; ++index) {
+    tovan::LevelSelect* item = pool.Rent();
+    if (!item) return;
+    tovan::LevelSelectState state = tovan::LevelSelectState::Locked;
+    const int stars = player.levelProgress[index];
+    if (index <= player.CurrentLevel()) {
+      state = tovan::LevelSelectState::Unlocked;
+      if (stars > 0) state |= tovan::LevelSelectState::Passed;
+      if (index == player.CurrentLevel()) state |= tovan::LevelSelectState::Current;
+    }
+    item->Setup(state);
+    item->SetLevel(index);
+    item->SetStar(stars);
+    item->SetReadyToUnlock(index == player.days);
+    item->onClick.Destroy();
+    engine::Ref<TileGame> target(owner);
+    item->onClick += [target](tovan::LevelSelect* select) {
+      if (target && tovan::HasFlag(select->State(), tovan::LevelSelectState::Unlocked)) {
+        target->SelectLevel(select->Level());
+      }
+    };
+  }
 }
 
 }  // namespace tiles

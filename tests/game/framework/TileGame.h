@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "game/framework/BaseCurrentGameSetting.h"
+#include "game/framework/BaseGameTutorial.h"
 #include "game/framework/BaseLevel.h"
 #include "game/framework/GameSaveController.h"
+#include "game/framework/LevelSelector.h"
 #include "platform/core/EnumTable.h"
 #include "platform/engine/Ref.h"
 #include "platform/storage/JsonRecord.h"
@@ -104,6 +106,8 @@ class TileTuning : public tovan::BaseCurrentGameSetting {
 
 using TileGameBase = tovan::GameSaveController<TileState, TileLevel, TileCustomSave>;
 
+class TileTutorial;
+
 class TileGame : public TileGameBase {
  public:
   TOVAN_TYPE(TileGame, TileGameBase)
@@ -115,6 +119,8 @@ class TileGame : public TileGameBase {
 
   engine::Ref<TileLevelDatabase> levels;
   engine::Ref<TileTuning> tuning;
+  /// The game's tutorial components; may be absent.
+  engine::Ref<TileTutorial> tutorial;
   /// The board the player sees.
   TileState board;
   /// Set by a test: the board counts as cleared.
@@ -136,6 +142,9 @@ class TileGame : public TileGameBase {
 
   int Level() const override;
   tovan::BaseCurrentGameSetting* BaseCurrentGameSetting() override { return tuning.Get(); }
+  tovan::IActiveTutorialComponents* IActiveTutorialComponents() override;
+  /// The framework's answer, then the tutorial's.
+  bool InitTut() override;
   std::string NameSpace() const override { return "tiles"; }
   /// The families the tiles game has.
   std::vector<tovan::BuiltInEnumType> initLogTypes() const override {
@@ -172,6 +181,30 @@ class TileGame : public TileGameBase {
   void HandlerGameOver() override;
   /// Kinds, directions, routes, the road preset, finite numbers and bounded counts and coordinates.
   std::string ValidateRemoteLevel(const TileLevel& level) override;
+};
+
+/// The tiles game's tutorial: its steps, indexed by the player's tutorial step.
+class TileTutorial : public tovan::BaseGameTutorial<TileGame> {
+ public:
+  TOVAN_TYPE(TileTutorial, tovan::BaseGameTutorial<TileGame>)
+
+  std::vector<engine::Ref<tovan::BaseTutorialStep>> steps;
+  int stops = 0;
+
+  /// None outside the list.
+  tovan::BaseTutorialStep* CurrentBaseStep() override;
+  void StopTut() override { ++stops; }
+};
+
+/// The tiles game's level list: one item per level of its list, unlocked up to the player's current level and
+/// passed where the player has stars; a click on an unlocked item selects its level.
+class TileLevelSelector : public tovan::LevelSelector {
+ public:
+  TOVAN_TYPE(TileLevelSelector, tovan::LevelSelector)
+
+  engine::Ref<TileGame> game;
+
+  void OnShow() override;
 };
 
 }  // namespace tiles

@@ -1,9 +1,11 @@
-// The tutorial: the step operations of the controller and the button-focus tutorial with its pass marks.
+// The tutorial: the step operations of the controller, the button-focus tutorial with its pass marks, and the game's
+// tutorial components with their step switches.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "animation/actions/ActiveOnTutStep.h"
 #include "game/framework/TutorialButton.h"
 #include "game/framework/TutorialController.h"
 #include "game/framework/TutorialHand.h"
@@ -14,9 +16,11 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/GraphicRaycaster.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/sdk/Analytics.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "tests/binding/BindingDoubles.h"
 #include "tests/game/framework/GameScene.h"
 
 namespace gametest {
@@ -45,6 +49,20 @@ class TutorialTest : public GameFixture {
         button->button = rect->gameObject()->AddComponent<engine::ui::Button>();
         buttons.push_back(button);
       }
+      // A screen and a popup with raycasters of their own, for the focus to turn off.
+      engine::GameObject* screenObject =
+          engine::ui::RectTransform::Create("Screen", s.screenRoot->transform())->gameObject();
+      screen = screenObject->AddComponent<tovan::BaseScreen>();
+      screenRaycaster = screen->gameObject()->AddComponent<engine::ui::GraphicRaycaster>();
+      screen->graphicRaycaster = screenRaycaster;
+      screen->gameObject()->SetActive(false);
+      s.screenRoot->screens = {screen};
+      engine::GameObject* popupObject =
+          engine::ui::RectTransform::Create("Popup", s.popupManager->transform())->gameObject();
+      popup = popupObject->AddComponent<tovan::PopupPause>();
+      popupRaycaster = popup->gameObject()->AddComponent<engine::ui::GraphicRaycaster>();
+      popup->graphicRaycaster = popupRaycaster;
+      popup->gameObject()->SetActive(false);
       buttons[0]->timeScaleZero = true;
       buttons[0]->disableInput = true;
       buttons[0]->delayToStart = delayFirst;
@@ -62,8 +80,19 @@ class TutorialTest : public GameFixture {
   }
   void Click(int index) { buttons[static_cast<std::size_t>(index)]->button->Click(); }
 
+  static bool Raycasts(const engine::ui::GraphicRaycaster* raycaster) {
+    return raycaster->enabled() && raycaster->gameObject()->activeInHierarchy();
+  }
+  engine::ui::GraphicRaycaster* OwnRaycaster(int index) const {
+    return buttons[static_cast<std::size_t>(index)]->gameObject()->GetComponent<engine::ui::GraphicRaycaster>();
+  }
+
   tovan::TutorialController* tutorial = nullptr;
   tovan::TutorialHand* hand = nullptr;
+  tovan::BaseScreen* screen = nullptr;
+  tovan::PopupPause* popup = nullptr;
+  engine::ui::GraphicRaycaster* screenRaycaster = nullptr;
+  engine::ui::GraphicRaycaster* popupRaycaster = nullptr;
   std::vector<tovan::TutorialButton*> buttons;
   TutorialGame* controller = nullptr;
 };
@@ -118,6 +147,33 @@ TEST_F(TutorialTest, TheClickListenerIsAddedOnceAndPassMarksSurviveARelaunch) {
   RunFor(0.6f);
   EXPECT_EQ(tutorial->Focused(), nullptr) << "every button passed";
   EXPECT_TRUE(tutorial->FinishAll());
+}
+
+TEST_F(TutorialTest, AFocusTurnsOffTheScreensAndPopupsRaycastersUntilTheButtonIsPressed) {
+  BuildTutorial();
+  root().screenRoot->Show(screen, false);
+  scene->popupManager->ShowPopup(popup, 0);
+  RunFrames(2);
+  ASSERT_EQ(root().screenRoot->CurrentScreen(), screen);
+  ASSERT_EQ(scene->popupManager->GetCurrentPopup(), popup);
+  ASSERT_TRUE(Raycasts(screenRaycaster) && Raycasts(popupRaycaster));
+
+  tutorial->FocusButton(buttons[1]);
+  EXPECT_FALSE(screenRaycaster->enabled());
+  EXPECT_FALSE(popupRaycaster->enabled());
+  ASSERT_NE(OwnRaycaster(1), nullptr);
+  EXPECT_TRUE(Raycasts(OwnRaycaster(1))) << "the focused button still takes clicks";
+
+  Click(1);
+  EXPECT_TRUE(screenRaycaster->enabled());
+  EXPECT_TRUE(popupRaycaster->enabled());
+  EXPECT_EQ(OwnRaycaster(1), nullptr);
+
+  buttons[0]->disableOtherRaycaster = false;
+  tutorial->FocusButton(buttons[0]);
+  EXPECT_TRUE(screenRaycaster->enabled());
+  EXPECT_TRUE(popupRaycaster->enabled());
+  EXPECT_NE(OwnRaycaster(0), nullptr);
 }
 
 TEST_F(TutorialTest, SkipMarksPassedAndNotValidIsPassedOver) {
@@ -180,6 +236,99 @@ TEST_F(TutorialTest, StepOperationsOfTheController) {
   EXPECT_EQ(player.tutorialStep, -1);
   EXPECT_FALSE(controller->DisableInput());
   EXPECT_EQ(root().onTutorial.Value(), 0);
+}
+
+namespace {
+
+/// The tiles game with its tutorial: two steps and four switches, each on its own object.
+class GameTutorialTest : public GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    steps[0].actionEnum = 3;
+    steps[1].actionEnum = 7;
+    steps[1].tutEnables = 6;
+    Build([this](testkit::RootScene& s) {
+      tutorial = engine::GameObject::Create("Tutorial")->AddComponent<tiles::TileTutorial>();
+      tutorial->steps = {&steps[0], &steps[1]};
+      byIndex = Switch([](tovan::ActiveOnTutStep& a) { a.activeOnIndex = {1}; });
+      byAction = Switch([](tovan::ActiveOnTutStep& a) { a.activeOnAction = {7}; });
+      byFlags = Switch([](tovan::ActiveOnTutStep& a) { a.tutEnables = 4; });
+      reversed = Switch([](tovan::ActiveOnTutStep& a) {
+        a.activeOnIndex = {0};
+        a.reverse = true;
+      });
+      shown = engine::GameObject::Create("Shown")->AddComponent<bindingtest::Shown>();
+      reversed->indexToggles = {shown};
+      auto* controller = static_cast<tiles::TileGame*>(s.gameController);
+      controller->tutorial = tutorial;
+      tutorial->Set(controller);
+    });
+    Load();
+  }
+  tovan::ActiveOnTutStep* Switch(const std::function<void(tovan::ActiveOnTutStep&)>& configure) {
+    auto* item = engine::GameObject::Create("Switch")->AddComponent<tovan::ActiveOnTutStep>();
+    item->activeThis = true;
+    configure(*item);
+    tutorial->activeOnTuts.emplace_back(item);
+    return item;
+  }
+  /// Which of byIndex, byAction, byFlags and reversed are shown.
+  std::vector<bool> Showing() const {
+    std::vector<bool> on;
+    for (const tovan::ActiveOnTutStep* item : {byIndex, byAction, byFlags, reversed}) {
+      on.push_back(item->gameObject()->activeSelf());
+    }
+    return on;
+  }
+  static tovan::ReactivePlayerData& Player() { return tovan::BaseFrameworkView::PlayerData(); }
+
+  tovan::BaseTutorialStep steps[2];
+  tiles::TileTutorial* tutorial = nullptr;
+  tovan::ActiveOnTutStep* byIndex = nullptr;
+  tovan::ActiveOnTutStep* byAction = nullptr;
+  tovan::ActiveOnTutStep* byFlags = nullptr;
+  tovan::ActiveOnTutStep* reversed = nullptr;
+  bindingtest::Shown* shown = nullptr;
+};
+
+}  // namespace
+
+TEST_F(GameTutorialTest, TheSwitchesFollowThePlayersStepAndTheRunningStepsKindAndFlags) {
+  struct Case {
+    int step;
+    std::vector<bool> shown;
+  };
+  const Case cases[] = {
+      {1, {true, true, true, true}},      // step 1 by number, kind 7 and flag 4; reversed is off step 0
+      {0, {false, false, false, false}},  // kind 3, no flags; reversed hides at its own step
+      {5, {false, false, false, true}},   // no step: kind -1 and no flags
+  };
+  for (const Case& c : cases) {
+    Player().tutorialStep = c.step;
+    tutorial->CheckActiveOnTutorialStep();
+    EXPECT_EQ(Showing(), c.shown) << "step " << c.step;
+  }
+  EXPECT_EQ(shown->values, (std::vector<int>{1, 0, 1})) << "the switch's bindings get its value";
+}
+
+TEST_F(GameTutorialTest, AGameStartWithTheTutorialFinishedHidesTheSwitchesAndStillLoadsTheBoard) {
+  Player().tutorialStep = -1;
+  PlayAndBuild();
+  EXPECT_EQ(Showing(), (std::vector<bool>{false, false, false, true}));
+  EXPECT_FALSE(game().loadedStates.empty()) << "the tutorial never lays out the board itself";
+
+  for (tovan::ActiveOnTutStep* item : {byIndex, byAction, byFlags}) item->gameObject()->SetActive(true);
+  Player().tutorialStep = 0;
+  EXPECT_FALSE(tutorial->InitTut(false));
+  EXPECT_EQ(Showing(), (std::vector<bool>{true, true, true, true})) << "a running tutorial leaves its switches alone";
+}
+
+TEST_F(GameTutorialTest, StoppingTheTutorialReachesTheGamesComponents) {
+  EXPECT_EQ(tutorial->GameController(), &game());
+  game().StopTut(-1);
+  EXPECT_EQ(tutorial->stops, 1);
+  EXPECT_EQ(Player().tutorialStep, -1);
 }
 
 }  // namespace gametest

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include "game/puzzle/LevelDatabase.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/JsonRecord.h"
+#include "tools/levels/HeadlessBoard.h"
 #include "tests/support/EngineFixture.h"
 
 namespace tovan::levels {
@@ -139,6 +142,66 @@ TEST_F(LevelCommandsTest, RecolourGivesOneVehicleItsColourAndRefusesOneThatIsNot
   EXPECT_EQ(Text(list), before);
 }
 
+TEST_F(LevelCommandsTest, EveryShippedLevelBuiltOnTheBoardIsCapturedBackAsItWas) {
+  std::vector<std::string> files{"roundtrip", kShippedList};
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(TOVAN_SOURCE_DIR) + "/assets/levels"))
+    files.push_back(entry.path().string());
+  ASSERT_GE(files.size(), 3u);
+  const Result result = Run(files);
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.out, std::to_string(30 + files.size() - 2) + " levels, 0 not captured as built\n");
+}
+
+TEST_F(LevelCommandsTest, RebuildListsTheBoardAsPlacedAndCaptureWritesItBackKeepingTheRestOfTheLevel) {
+  const std::string level = R"({"id":4,"time":90,"moves":12,"items":[)" + Item(0, 1, 10, 15, 3) + "," +
+                            Item(2, 0, 20, 5, 0) + "," + Item(0, 0, 4, 20, 1) +
+                            R"(],"paths":[{"cols":[1,2],"rows":[3,3]}],"setting":1})";
+  const std::string list = Write("levels.json", R"({"startLoopRandomFrom":5,"levels":[)" + level + "]}");
+
+  const Result rebuilt = Run({"rebuild", list, "0"});
+  EXPECT_EQ(rebuilt.status, 0) << rebuilt.err;
+  EXPECT_NE(rebuilt.out.find("Car0: Car 1 colour 0 at 10/15 facing 3 route 0, standing at (2.00, 3.00) turned "
+                             "270.00\n"),
+            std::string::npos)
+      << rebuilt.out;
+  EXPECT_NE(rebuilt.out.find("Car1: Car 0 colour 0 at 4/20 facing 1 route 0, standing at (0.80, 4.00) turned 90.00\n"),
+            std::string::npos)
+      << rebuilt.out;
+  EXPECT_NE(rebuilt.out.find(": Blocker 0 colour 0 at 20/5 facing 0 route 0, standing at (4.00, 1.00) turned 0.00\n"),
+            std::string::npos)
+      << rebuilt.out;
+  EXPECT_TRUE(rebuilt.out.ends_with("\n3 objects\n")) << rebuilt.out;
+
+  const std::string out = dataPath() + "/captured.json";
+  const Result captured = Run({"capture", list, "0", out});
+  EXPECT_EQ(captured.status, 0) << captured.err;
+  EXPECT_EQ(captured.out, out + ": 3 items, the board as the level describes it\n");
+  std::optional<Mobrix::Level> read = engine::TryParse<Mobrix::Level>(Text(out));
+  ASSERT_TRUE(read.has_value());
+  const Mobrix::Level original = *engine::TryParse<Mobrix::Level>(level);
+  EXPECT_EQ(read->id, 4);
+  EXPECT_EQ(read->time, 90);
+  EXPECT_EQ(read->moves, 12);
+  EXPECT_EQ(read->setting, 1);
+  ASSERT_EQ(read->paths.size(), 1u);
+  EXPECT_EQ(engine::ToJsonText(read->paths[0]), engine::ToJsonText(original.paths[0]));
+  ASSERT_EQ(read->items.size(), 3u);
+  std::vector<std::string> items;
+  for (const Mobrix::ObjectDescriptor& item : read->items) items.push_back(engine::ToJsonText(item));
+  for (const Mobrix::ObjectDescriptor& item : original.items)
+    EXPECT_NE(std::find(items.begin(), items.end(), engine::ToJsonText(item)), items.end()) << item.GetString();
+}
+
+TEST_F(LevelCommandsTest, TheRoundTripNamesWhatDidNotComeBack) {
+  HeadlessBoard board;
+  Mobrix::Level level = *engine::TryParse<Mobrix::Level>(LevelText(0, Item(0, 0, 10, 15, 0) + "," + Item(0, 9, 4, 4, 1)));
+  EXPECT_EQ(RoundTrip(board, level), std::vector<std::string>{"built Car 9 colour 0 at 4/4 facing 1 route 0, not captured"});
+  level.items.resize(1);
+  EXPECT_EQ(RoundTrip(board, level), std::vector<std::string>{});
+  EXPECT_EQ(board.Objects().size(), 1u) << "each build starts from an empty board";
+}
+
 TEST_F(LevelCommandsTest, MalformedCommandsAndFilesAreRefusedWithAReason) {
   struct Case {
     std::vector<std::string> arguments;
@@ -154,6 +217,13 @@ TEST_F(LevelCommandsTest, MalformedCommandsAndFilesAreRefusedWithAReason) {
       {{"list", dataPath() + "/none.json"}, 1, "cannot read " + dataPath() + "/none.json"},
       {{"list", notJson}, 1, notJson + " is not JSON"},
       {{"validate", wrongType}, 1, wrongType + ": levels[0].id"},
+      {{"rebuild", kShippedList, "30"}, 1, "there is no level 30"},
+      {{"capture", kShippedList, "-1", dataPath() + "/out.json"}, 1, "there is no level -1"},
+      {{"rebuild", Write("road.json", R"({"levels":[{"id":0,"items":[)" + Item(0, 0, 10, 15, 0) + R"(],"setting":7}]})"),
+        "0"},
+       1,
+       "level 0: there is no road 7"},
+      {{"roundtrip", notJson}, 1, notJson + " is not JSON"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.arguments));

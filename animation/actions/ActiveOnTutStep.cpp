@@ -1,0 +1,22 @@
+// ActiveOnTutStep: the visibility rule.
+#include "animation/actions/ActiveOnTutStep.h"
+
+#include <algorithm>
+
+#include "binding/scripts/IndexBindingScript.h"
+#include "binding/scripts/ToggleScript.h"
+#include "common/extensions/TimingExtensions.h"
+#include "platform/engine/GameObject.h"
+
+namespace tovan {
+
+void ActiveOnTutStep::SetActive(int stepIndex, int stepType, int enables) {
+  const bool on = std::ranges::find(activeOnIndex, stepIndex) != activeOnIndex.end() ||
+                  std::ranges::find(activeOnAction, stepType) != activeOnAction.end() || (enables & tutEnables) != 0;
+  const bool value = on != reverse;
+  TovanExtensions::OnChangedBoolean(indexToggles, value);
+  TovanExtensions::OnChanged(toggles, value);
+  if (activeThis) gameObject()->SetActive(value);
+}
+
+}  // namespace tovan
