@@ -2,7 +2,10 @@
 // every view made after it finds the kernel.
 #include "app/scene/GameScene.h"
 
+#include <cstdlib>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "app/scene/BoardScene.h"
@@ -51,6 +54,9 @@ namespace {
 
 /// Seconds from the board build to the first touch the board takes.
 constexpr float kDelayStartInput = 0.3f;
+/// Seconds of play between two ad breaks, drawn from this range.
+constexpr int kAdBreakFromSeconds = 90;
+constexpr int kAdBreakToSeconds = 150;
 
 template <class T>
 T* AddView(const std::string& name, engine::Transform* parent = nullptr) {
@@ -75,10 +81,14 @@ engine::Prefab EffectTemplate(const std::string& name) {
   return engine::Prefab(name, [](engine::GameObject& root) { root.AddComponent<tovan::EffectView>(); });
 }
 
-void AddServices(tovan::RootView& root) {
+void AddServices(tovan::RootView& root, GameAssets& assets) {
   engine::Transform* under = root.transform();
   auto* analytics = AddView<tovan::FireBaseController>("Analytics", under);
-  analytics->remoteConfigController = AddView<tovan::RemoteConfigController>("RemoteConfig", analytics->transform());
+  auto* remote = AddView<tovan::RemoteConfigController>("RemoteConfig", analytics->transform());
+  remote->defaultRemoteDatabase = assets.remoteDefaults.get();
+  // Keys outside RemoteConfigKey cannot live in the defaults asset; they sit on the controller.
+  remote->defaultConfigs2 = {{"ad_break_random_from", kAdBreakFromSeconds}, {"ad_break_random_to", kAdBreakToSeconds}};
+  analytics->remoteConfigController = remote;
   root.fireBase = analytics;
   AddView<tovan::AppFlyerController>("Attribution", under);
   AddView<tovan::BasePurchaser>("Purchaser", under);
@@ -151,6 +161,56 @@ tovan::ScreenRoot* AddInterface(engine::Camera* camera) {
   return screens;
 }
 
+/// Why the board could not play the level, or empty.
+std::string WhyNotPlayable(const Level& level) {
+  if (level.IsNotValid()) return "it has no items";
+  if (level.setting < 0 || static_cast<std::size_t>(level.setting) >= BoardScene::kRoadPresets.size())
+    return "the board has no road " + std::to_string(level.setting);
+  for (const ObjectDescriptor& item : level.items) {
+    if (item.path < 0 || static_cast<std::size_t>(item.path) > level.paths.size())
+      return "an item walks route " + std::to_string(item.path) + " of " + std::to_string(level.paths.size());
+  }
+  return "";
+}
+
+/// The game's tuning record carries the framework's fields too; one file holds both.
+engine::JsonReadResult ReadRecord(CurrentGameSetting& setting, std::string_view text) {
+  if (engine::JsonReadResult base = engine::FromJsonText(static_cast<tovan::BaseCurrentGameSetting&>(setting), text);
+      !base.ok())
+    return base;
+  return engine::FromJsonText(setting, text);
+}
+
+template <class T>
+engine::JsonReadResult ReadRecord(T& record, std::string_view text) {
+  engine::JsonReadResult result = engine::FromJsonText(record, text);
+  if constexpr (requires { record.CheckValues(); }) {
+    // The same bar as a remote replacement must pass.
+    if (result.ok()) {
+      if (std::string problem = record.CheckValues(); !problem.empty()) return engine::JsonReadResult::Failure(problem);
+    }
+  }
+  return result;
+}
+
+/// The record of the file at `path` over the built-in defaults `fresh` makes; the defaults alone, after a log line,
+/// when the file is missing or bad. A fresh record takes the file, so a failure half-way leaves nothing mixed.
+template <class T>
+std::unique_ptr<T> LoadAsset(const std::string& path, const std::string& what, std::unique_ptr<T> (*fresh)()) {
+  const std::optional<std::string> text = engine::Files::ReadAllText(path);
+  if (!text) {
+    engine::Debug::LogError("tovan : GameScene: no " + what + " at " + path + "; the built-in defaults are used");
+    return fresh();
+  }
+  std::unique_ptr<T> record = fresh();
+  if (const engine::JsonReadResult result = ReadRecord(*record, *text); !result.ok()) {
+    engine::Debug::LogError("tovan : GameScene: " + path + " is not a " + what + " (" + result.error() +
+                            "); the built-in defaults are used");
+    return fresh();
+  }
+  return record;
+}
+
 GameController* AddGame(GameAssets& assets, const BoardScene::Objects& board, GameController* controller) {
   controller->cam = board.camera;
   controller->hitPlane = board.hitPlane;
@@ -165,9 +225,15 @@ GameController* AddGame(GameAssets& assets, const BoardScene::Objects& board, Ga
 
 }  // namespace
 
-std::string AssetsFolder() { return TOVAN_ASSETS_DIR; }
+std::string AssetsFolder() {
+  // The variable lets a run use other data without a rebuild.
+  const char* chosen = std::getenv("TOVAN_ASSETS_DIR");
+  return chosen && chosen[0] ? chosen : TOVAN_ASSETS_DIR;
+}
 
-std::string LevelListPath() { return AssetsFolder() + "/LevelDatabase.json"; }
+std::string AssetPath(const std::string& fileName) { return AssetsFolder() + "/" + fileName; }
+
+std::string LevelListPath() { return AssetPath("LevelDatabase.json"); }
 
 void LoadLevels(const std::string& path, LevelDatabase& levels) {
   levels.levels.clear();
@@ -176,21 +242,56 @@ void LoadLevels(const std::string& path, LevelDatabase& levels) {
     engine::Debug::LogError("tovan : GameScene: no level list at " + path + "; the game has no levels");
     return;
   }
+  // Levels are read one by one, so that one bad level costs only itself.
+  engine::Json json = engine::Json::parse(*text, nullptr, false);
+  const auto list = json.is_object() ? json.find("levels") : json.end();
+  if (json.is_discarded() || list == json.end() || !list->is_array()) {
+    engine::Debug::LogError("tovan : GameScene: " + path + " is not a level list (" +
+                            (json.is_discarded() ? "not JSON" : "no array \"levels\"") + "); the game has no levels");
+    return;
+  }
+  const engine::Json levelList = std::move(*list);
+  json.erase("levels");
   LevelDatabase read;
-  if (const engine::JsonReadResult result = engine::FromJsonText(read, *text); !result.ok()) {
+  if (const engine::JsonReadResult result = engine::FromJson(read, json); !result.ok()) {
     engine::Debug::LogError("tovan : GameScene: " + path + " is not a level list (" + result.error() +
                             "); the game has no levels");
     return;
   }
   levels.startLoopRandomFrom = read.startLoopRandomFrom;
-  for (std::size_t i = 0; i < read.levels.size(); ++i) {
-    if (read.levels[i].IsNotValid()) {
+  for (std::size_t i = 0; i < levelList.size(); ++i) {
+    Level level;
+    const engine::JsonReadResult result = engine::FromJson(level, levelList[i]);
+    const std::string problem = result.ok() ? WhyNotPlayable(level) : "it cannot be read: " + result.error();
+    if (!problem.empty()) {
       engine::Debug::LogError("tovan : GameScene: level " + std::to_string(i + 1) + " of " + path +
-                              " has no items; it is left out");
+                              " is left out: " + problem);
       continue;
     }
-    levels.levels.push_back(std::move(read.levels[i]));
+    levels.levels.push_back(std::move(level));
   }
+}
+
+std::unique_ptr<tovan::GameSetting> LoadGameSetting(const std::string& path) {
+  return LoadAsset<tovan::GameSetting>(path, "game setting", [] {
+    auto setting = std::make_unique<tovan::GameSetting>();
+    // Input starts only after a delay of at least 0.05 s; without one the board would never take a touch.
+    setting->time.delayStartInput = kDelayStartInput;
+    return setting;
+  });
+}
+
+std::unique_ptr<CurrentGameSetting> LoadCurrentGameSetting(const std::string& path) {
+  return LoadAsset<CurrentGameSetting>(path, "current game setting", BoardScene::DefaultGameSetting);
+}
+
+std::unique_ptr<tovan::ShopDatabase> LoadShop(const std::string& path) {
+  return LoadAsset<tovan::ShopDatabase>(path, "shop catalogue", [] { return std::make_unique<tovan::ShopDatabase>(); });
+}
+
+std::unique_ptr<tovan::DefaultRemoteDatabase> LoadRemoteDefaults(const std::string& path) {
+  return LoadAsset<tovan::DefaultRemoteDatabase>(path, "remote-configuration defaults list",
+                                                 [] { return std::make_unique<tovan::DefaultRemoteDatabase>(); });
 }
 
 void Build(engine::Scene& /*scene*/) {
@@ -198,12 +299,13 @@ void Build(engine::Scene& /*scene*/) {
   engine::GameObject* rootObject = engine::GameObject::Create("Root");
   auto* assets = rootObject->AddComponent<GameAssets>();
   LoadLevels(LevelListPath(), *assets->levels);
-  assets->currentGameSetting = BoardScene::DefaultGameSetting();
-  // Input starts only after a delay of at least 0.05 s; without one the board would never take a touch.
-  assets->gameSetting->time.delayStartInput = kDelayStartInput;
+  assets->gameSetting = LoadGameSetting(AssetPath(kGameSettingFile));
+  assets->currentGameSetting = LoadCurrentGameSetting(AssetPath(kCurrentGameSettingFile));
+  assets->shop = LoadShop(AssetPath(kShopFile));
+  assets->remoteDefaults = LoadRemoteDefaults(AssetPath(kRemoteDefaultsFile));
 
   auto* root = rootObject->AddComponent<tovan::RootView>();
-  AddServices(*root);
+  AddServices(*root, *assets);
   auto* controller = engine::GameObject::Create("GameController")->AddComponent<GameController>();
   const BoardScene::Objects board = BoardScene::Build(controller->Board());
   AddGame(*assets, board, controller);

@@ -10,6 +10,7 @@
 #include "economy/model/ShopDatabase.h"
 #include "game/puzzle/CurrentGameSetting.h"
 #include "game/puzzle/LevelDatabase.h"
+#include "kernel/remote/DefaultRemoteDatabase.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Scene.h"
 
@@ -23,8 +24,9 @@ class GameAssets : public engine::Behaviour {
 
   std::unique_ptr<LevelDatabase> levels = std::make_unique<LevelDatabase>();
   std::unique_ptr<CurrentGameSetting> currentGameSetting;
-  std::unique_ptr<tovan::GameSetting> gameSetting = std::make_unique<tovan::GameSetting>();
-  std::unique_ptr<tovan::ShopDatabase> shop = std::make_unique<tovan::ShopDatabase>();
+  std::unique_ptr<tovan::GameSetting> gameSetting;
+  std::unique_ptr<tovan::ShopDatabase> shop;
+  std::unique_ptr<tovan::DefaultRemoteDatabase> remoteDefaults;
 };
 
 namespace GameScene {
@@ -32,14 +34,32 @@ namespace GameScene {
 /// The scene's name in the host's build list.
 inline constexpr const char* kName = "Game";
 
-/// The folder the data assets are read from: the repository's assets folder.
+/// The folder the data assets are read from: $TOVAN_ASSETS_DIR when set, else the repository's assets folder.
 std::string AssetsFolder();
+/// A data asset's file in it.
+std::string AssetPath(const std::string& fileName);
 /// The shipped level list in it.
 std::string LevelListPath();
 
+// The asset files the scene reads at start.
+inline constexpr const char* kGameSettingFile = "GameSetting.json";
+inline constexpr const char* kCurrentGameSettingFile = "CurrentGameSetting.json";
+inline constexpr const char* kShopFile = "ShopDatabase.json";
+inline constexpr const char* kRemoteDefaultsFile = "DefaultRemoteDatabase.json";
+
 /// Reads the level list at `path` into `levels`; a missing or unreadable file, or one that is not a level list,
-/// is logged and leaves an empty list; invalid levels are logged and left out.
+/// is logged and leaves an empty list. A level that cannot be read or cannot be played (no items, a road preset
+/// the board lacks, a walking route the level lacks) is logged and left out; the others stay.
 void LoadLevels(const std::string& path, LevelDatabase& levels);
+
+// Each asset loader reads its file over the built-in defaults (members absent from the file keep them). A missing
+// or unreadable file, one that is not that record's JSON, or one with values the game refuses is logged and gives
+// the built-in defaults whole.
+std::unique_ptr<tovan::GameSetting> LoadGameSetting(const std::string& path);
+/// The file holds the framework's fields and the game's own in one object.
+std::unique_ptr<CurrentGameSetting> LoadCurrentGameSetting(const std::string& path);
+std::unique_ptr<tovan::ShopDatabase> LoadShop(const std::string& path);
+std::unique_ptr<tovan::DefaultRemoteDatabase> LoadRemoteDefaults(const std::string& path);
 
 /// Builds the whole scene; the hosts' start-scene builder.
 void Build(engine::Scene& scene);

@@ -15,6 +15,7 @@
 #include "game/puzzle/VehicleView.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/core/RootView.h"
+#include "kernel/remote/RemoteConfigHelper.h"
 #include "platform/engine/GameObject.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/JsonRecord.h"
@@ -94,6 +95,49 @@ TEST_F(GameSceneTest, PlayStartsLevelOneWithItsVehiclesOnTheBoard) {
   EXPECT_EQ(Controller().ActiveVehicleViews().size(), vehicles);
   for (const engine::Ref<VehicleView>& vehicle : Controller().InitVehicleViews())
     EXPECT_TRUE(vehicle && vehicle->gameObject()->activeInHierarchy());
+}
+
+/// A value of a shipped asset file, by JSON pointer.
+engine::Json Shipped(const std::string& file, const std::string& pointer) {
+  const std::optional<std::string> text = engine::Files::ReadAllText(GameScene::AssetPath(file));
+  return text ? engine::Json::parse(*text).at(engine::Json::json_pointer(pointer)) : engine::Json();
+}
+
+TEST_F(GameSceneTest, TheShippedAssetsAreTheRecordsTheRunningGameReads) {
+  ASSERT_TRUE(RunUntil([&] { return OnHome(); }, 10.0f)) << _messages.str();
+  tovan::RootView& root = *tovan::RootView::rootView();
+  ASSERT_NE(root.GameSetting(), nullptr);
+  EXPECT_EQ(root.GameSetting()->openTimesToOfferShow, Shipped(GameScene::kGameSettingFile, "/openTimesToOfferShow"));
+  EXPECT_EQ(root.GameSetting()->onlineRewards.size(), Shipped(GameScene::kGameSettingFile, "/onlineRewards").size());
+  ASSERT_NE(root.ShopDatabase(), nullptr);
+  EXPECT_EQ(root.ShopDatabase()->shopItems.size(), Shipped(GameScene::kShopFile, "/shopItems").size());
+  EXPECT_NE(root.ShopDatabase()->GetShopItem(0), nullptr);
+  ASSERT_TRUE(Controller().currentGameSetting);
+  EXPECT_EQ(Controller().currentGameSetting->tutorialLevelTo,
+            Shipped(GameScene::kCurrentGameSettingFile, "/tutorialLevelTo"));
+  EXPECT_EQ(Controller().currentGameSetting->starAcquiredRewards.size(),
+            Shipped(GameScene::kCurrentGameSettingFile, "/starAcquiredRewards").size());
+
+  // Remote values answer from the defaults file (the simulated service serves the defaults it was given).
+  const engine::Json defaults = Shipped(GameScene::kRemoteDefaultsFile, "/defaultConfigs");
+  ASSERT_FALSE(defaults.empty());
+  for (const engine::Json& entry : defaults) {
+    const auto key = static_cast<tovan::RemoteConfigKey>(entry.at("key").get<int>());
+    SCOPED_TRACE(engine::EnumName(key));
+    switch (static_cast<tovan::DataType>(entry.at("dataType").get<int>())) {
+      case tovan::DataType::Int:
+        EXPECT_EQ(tovan::RemoteConfigHelper::GetValueInt(key), entry.at("defaultInt").get<int>());
+        break;
+      case tovan::DataType::Boolean:
+        EXPECT_EQ(tovan::RemoteConfigHelper::GetValueBoolean(key), entry.at("defaultBoolean").get<bool>());
+        break;
+      case tovan::DataType::String:
+        EXPECT_EQ(tovan::RemoteConfigHelper::GetValueString(key), entry.at("defaultString").get<std::string>());
+        break;
+      default:
+        ADD_FAILURE() << "a default of another type";
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,164 @@
+// The program over its data: the files a headless run leaves, a second run that goes on from the level reached,
+// and bad input (a damaged player file, a removed or unwritable data folder, bad data assets) that gives a clear
+// message and a game that still plays, never a crash.
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/scene/GameScene.h"
+#include "platform/storage/JsonRecord.h"
+#include "tests/app/host/ProgramRun.h"
+#include "tests/app/host/TemporaryFolder.h"
+
+namespace tovan::host {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ProgramRun;
+
+std::string Text(const fs::path& path) {
+  std::ostringstream text;
+  text << std::ifstream(path).rdbuf();
+  return text.str();
+}
+
+engine::Json JsonOf(const fs::path& path) { return engine::Json::parse(Text(path), nullptr, false); }
+
+/// The saved current level (0-based) of the player file in `data`, or -1 when it has none.
+int SavedLevel(const fs::path& data) {
+  const engine::Json player = JsonOf(data / "ReactivePlayerData.json");
+  const engine::Json::json_pointer at("/currentLevel/value");
+  return player.is_object() && player.contains(at) ? player.at(at).get<int>() : -1;
+}
+
+std::set<std::string> FileNames(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
+  return names;
+}
+
+ProgramRun PlayLevels(const std::string& range, const std::string& data, const std::vector<std::string>& env = {}) {
+  return ProgramRun::Of({"--headless", "--levels", range, "--seed", "4", "--data", data}, env);
+}
+
+bool Says(const ProgramRun& run, const std::string& text) { return run.output.find(text) != std::string::npos; }
+
+TEST(Data, AHeadlessRunLeavesThePlayerDayAndWeekRecordsAndThePreferencesAndTheNextRunGoesOn) {
+  testing::TemporaryFolder folder;
+  const fs::path data = folder / "data";
+  // Past the tutorial levels: while the tutorial runs, play discards the game save, a won one too.
+  ProgramRun first = PlayLevels("1-4", data);
+  ASSERT_EQ(first.status, 0) << first.output;
+
+  // Written whole with no temporary file left behind; nothing else in the folder.
+  std::set<std::string> names = FileNames(data);
+  names.erase("prefs.db-wal");
+  names.erase("prefs.db-shm");
+  EXPECT_EQ(names, (std::set<std::string>{"PlayerDailyData.json", "PlayerWeeklyData.json", "ReactivePlayerData.json",
+                                          "prefs.db"}));
+  // The run ends on the win popup of level 4: the player record holds level 4 (index 3), the won game save holds
+  // the rest of the way on.
+  EXPECT_EQ(SavedLevel(data), 3);
+  EXPECT_EQ(JsonOf(data / "ReactivePlayerData.json").at("/tutorialStep"_json_pointer), -1);
+  const engine::Json day = JsonOf(data / "PlayerDailyData.json");
+  ASSERT_TRUE(day.is_object()) << Text(data / "PlayerDailyData.json");
+  EXPECT_TRUE(day.contains("customPropertyList") && day.contains("dailyQuestData")) << day.dump();
+  EXPECT_TRUE(JsonOf(data / "PlayerWeeklyData.json").contains("shopPriceStock"));
+  EXPECT_GT(fs::file_size(data / "prefs.db"), 0u);
+
+  // Without a range the automatic player presses Play: the won save moves the player on to level 5.
+  ProgramRun second = ProgramRun::Of({"--headless", "--autoplay", "--frames", "4000", "--seed", "4", "--data", data});
+  EXPECT_EQ(second.status, 0) << second.output;
+  EXPECT_TRUE(Says(second, "Last Game Save is win, play next game")) << second.output;
+  EXPECT_TRUE(Says(second, "level 5: won")) << second.output;
+  EXPECT_FALSE(Says(second, "level 4: ")) << second.output;
+  EXPECT_GE(SavedLevel(data), 4);
+}
+
+TEST(Data, ACorruptedPlayerFileIsKeptAsideAndTheGamePlaysOnWithAFreshRecord) {
+  testing::TemporaryFolder folder;
+  const fs::path data = folder / "data";
+  fs::create_directories(data);
+  const std::string damaged = "{\"currentLevel\": {\"value\": 4}, \"gold\": {\"val";
+  std::ofstream(data / "ReactivePlayerData.json") << damaged;
+
+  ProgramRun run = PlayLevels("1-1", data);
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(Says(run, "STORAGE: " + (data / "ReactivePlayerData.json").string() + " could not be read ("))
+      << run.output;
+  EXPECT_TRUE(Says(run, "it was moved to " + (data / "ReactivePlayerData.json.corrupt").string())) << run.output;
+  EXPECT_TRUE(Says(run, "level 1: won")) << run.output;
+  // The damaged progress is kept as it was, for a person to recover; the fresh record is saved beside it.
+  EXPECT_EQ(Text(data / "ReactivePlayerData.json.corrupt"), damaged);
+  EXPECT_EQ(SavedLevel(data), 0);
+  EXPECT_EQ(JsonOf(data / "ReactivePlayerData.json").at("/playTimes"_json_pointer), 1);
+}
+
+TEST(Data, ARemovedDataFolderIsMadeAgainAndTheGameStartsOver) {
+  testing::TemporaryFolder folder;
+  const fs::path data = folder / "player/data";
+  ASSERT_EQ(PlayLevels("1-2", data).status, 0);
+  ASSERT_EQ(SavedLevel(data), 1);
+  fs::remove_all(folder / "player");
+
+  ProgramRun run = PlayLevels("1-1", data);
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(Says(run, "level 1: won")) << run.output;
+  EXPECT_EQ(SavedLevel(data), 0);
+  EXPECT_EQ(JsonOf(data / "ReactivePlayerData.json").at("/playTimes"_json_pointer), 1);
+}
+
+TEST(Data, AnUnwritableDataFolderStillRunsTheGameAndSaysThatSavingFails) {
+  testing::TemporaryFolder folder;
+  // A regular file where the folder should be: nothing can be written under it, whoever runs the test.
+  const fs::path data = folder / "data";
+  std::ofstream(data) << "a file, not a folder";
+
+  ProgramRun run = PlayLevels("1-1", data);
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(Says(run, "tovan: cannot use the data folder " + data.string())) << run.output;
+  EXPECT_TRUE(Says(run, "STORAGE: could not save " + (data / "ReactivePlayerData.json").string())) << run.output;
+  EXPECT_TRUE(Says(run, "level 1: won")) << run.output;
+  EXPECT_EQ(Text(data), "a file, not a folder");
+}
+
+/// A copy of the shipped assets with `file` replaced by `text`.
+std::string AssetsWith(const testing::TemporaryFolder& folder, const std::string& file, const std::string& text) {
+  const fs::path assets = folder / "assets";
+  fs::copy(Mobrix::GameScene::AssetsFolder(), assets, fs::copy_options::recursive);
+  std::ofstream(assets / file) << text;
+  return assets;
+}
+
+TEST(Data, BadDataAssetsAreNamedAndTheGameStillPlays) {
+  engine::Json levels = JsonOf(fs::path(Mobrix::GameScene::LevelListPath()));
+  levels["levels"][1]["items"] = engine::Json::array();
+  struct Case {
+    std::string file;
+    std::string text;
+    std::string says;
+  };
+  const Case cases[] = {
+      {"LevelDatabase.json", levels.dump(), "LevelDatabase.json is left out: it has no items"},
+      {Mobrix::GameScene::kGameSettingFile, "{\"time\": 3}", "GameSetting.json is not a game setting ("},
+      {Mobrix::GameScene::kShopFile, "not JSON", "ShopDatabase.json is not a shop catalogue ("},
+      {Mobrix::GameScene::kRemoteDefaultsFile, "",
+       "DefaultRemoteDatabase.json is not a remote-configuration defaults list ("},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    testing::TemporaryFolder folder;
+    const std::string assets = AssetsWith(folder, c.file, c.text);
+    ProgramRun run = PlayLevels("1-2", folder / "data", {"TOVAN_ASSETS_DIR=" + assets});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(Says(run, c.says)) << run.output;
+    EXPECT_TRUE(Says(run, "levels 1-2: 2 won, 0 lost")) << run.output;
+  }
+}
+
+}  // namespace
+}  // namespace tovan::host
