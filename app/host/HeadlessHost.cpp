@@ -7,6 +7,7 @@
 
 #include "app/host/Autoplayer.h"
 #include "app/host/Launch.h"
+#include "app/host/ProgressBar.h"
 
 namespace tovan::host {
 namespace {
@@ -42,14 +43,52 @@ class InterruptWatch {
   struct sigaction _previousTerm {};
 };
 
+/// The played levels' lines as they come; with a range, on a terminal, the progress bar kept under them.
+class RangeReport {
+ public:
+  RangeReport(std::ostream& out, bool progressBar, const std::optional<LevelRange>& range)
+      : _out(out), _progressBar(progressBar && range), _total(range ? range->last - range->first + 1 : 0) {
+    Redraw();
+  }
+
+  void Add(const LevelResult& result) {
+    if (_progressBar) _out << kEraseLine;
+    Autoplayer::PrintResult(_out, result);
+    ++_done;
+    _won += result.won ? 1 : 0;
+    Redraw();
+  }
+  /// Takes the bar off, so that the summary ends the run's output.
+  void End() {
+    if (_progressBar) _out << kEraseLine;
+  }
+
+ private:
+  void Redraw() {
+    if (!_progressBar) return;
+    _out << ProgressBar(_done, _total, _won) << std::flush;
+  }
+
+  std::ostream& _out;
+  bool _progressBar;
+  int _total;
+  int _done = 0;
+  int _won = 0;
+};
+
 }  // namespace
 
-int RunHeadless(const HostOptions& options, const StartScene& scene, std::ostream& messages) {
+int RunHeadless(const HostOptions& options, const StartScene& scene, std::ostream& out, std::ostream& messages,
+                bool progressBar) {
   InterruptWatch interrupts;
   Launch launch(options, scene, kDefaultScreenPixels, messages);
   messages << "tovan: headless, data folder " << launch.dataFolder().path << ", seed " << launch.seed() << "\n";
   std::optional<Autoplayer> player;
-  if (options.PlaysLevels()) player.emplace(options.levels);
+  std::optional<RangeReport> report;
+  if (options.PlaysLevels()) {
+    player.emplace(options.levels);
+    report.emplace(out, progressBar, options.levels);
+  }
   std::size_t printed = 0;
   const auto wallStart = std::chrono::steady_clock::now();
   int frame = 0;
@@ -58,21 +97,23 @@ int RunHeadless(const HostOptions& options, const StartScene& scene, std::ostrea
     launch.Step(kHeadlessFrameSeconds);
     if (!player) continue;
     player->AfterFrame(kHeadlessFrameSeconds);
-    for (; printed < player->results().size(); ++printed) Autoplayer::PrintResult(messages, player->results()[printed]);
+    for (; printed < player->results().size(); ++printed) report->Add(player->results()[printed]);
     if (player->NoGame()) {
+      report->End();
       messages << "tovan: --autoplay and --levels need the game's scene, and this scene has no game controller\n";
       return 2;
     }
     if (player->Finished()) break;
   }
+  if (report) report->End();
   // The shell's convention for a run ended by a signal.
   if (interrupts.Raised()) return 128 + interrupts.Raised();
   if (!options.levels) return 0;
-  player->PrintSummary(messages);
+  player->PrintSummary(out);
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   const double game = frame * static_cast<double>(kHeadlessFrameSeconds);
-  messages << "tovan: " << frame << " frames, " << game << " s of game time in " << wall << " s, "
-           << (wall > 0 ? game / wall : 0.0) << " times real time\n";
+  out << "tovan: " << frame << " frames, " << game << " s of game time in " << wall << " s, "
+      << (wall > 0 ? game / wall : 0.0) << " times real time\n";
   return player->AllWon() ? 0 : 1;
 }
 

@@ -2,6 +2,7 @@
 #include "app/host/Host.h"
 
 #include <iostream>
+#include <unistd.h>
 #include <vector>
 
 #include "app/host/CommandLine.h"
@@ -11,7 +12,7 @@
 namespace tovan::host {
 
 int RunProgram(std::span<const std::string_view> arguments, const StartScene& scene, std::ostream& out,
-               std::ostream& messages) {
+               std::ostream& messages, bool outIsTerminal) {
   ParsedCommandLine parsed = ParseCommandLine(arguments);
   if (!parsed.error.empty()) {
     messages << "tovan: " << parsed.error << "\nTry 'tovan --help'.\n";
@@ -27,12 +28,12 @@ int RunProgram(std::span<const std::string_view> arguments, const StartScene& sc
     messages << "tovan: --autoplay and --levels run without a window: add --headless\n";
     return 2;
   }
-  return options.headless ? RunHeadless(options, scene, messages) : RunWindow(options, scene, messages);
+  return options.headless ? RunHeadless(options, scene, out, messages, outIsTerminal) : RunWindow(options, scene, messages);
 }
 
 int Main(int argc, char** argv, const StartScene& scene) {
   std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-  return RunProgram(arguments, scene, std::cout, std::cerr);
+  return RunProgram(arguments, scene, std::cout, std::cerr, isatty(STDOUT_FILENO) == 1);
 }
 
 }  // namespace tovan::host

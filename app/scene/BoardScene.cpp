@@ -14,6 +14,7 @@
 #include "platform/engine/World.h"
 #include "platform/engine/physics/LayerMask.h"
 #include "platform/engine/physics/Rigidbody.h"
+#include "platform/engine/render/MeshRenderer.h"
 #include "platform/math/Quaternion.h"
 #include "platform/spline/SplineContainer.h"
 
@@ -62,6 +63,15 @@ engine::GameObject* Road(const RoadPreset& preset, int index, engine::Transform*
   return object;
 }
 
+/// The drawn box of a template, over its collider, in its own material.
+engine::MeshRenderer* AddBody(engine::GameObject& root, const engine::BoxCollider& box, engine::Color color) {
+  auto* body = root.AddComponent<engine::MeshRenderer>();
+  body->localBounds = engine::Bounds(box.center, box.size);
+  body->sharedMaterial = std::make_shared<engine::Material>(root.name());
+  body->sharedMaterial->SetColor(color);
+  return body;
+}
+
 }  // namespace
 
 void NameLayers() {
@@ -100,6 +110,8 @@ engine::Prefab VehicleTemplate(int key) {
     vehicle->splineAnimate = engine::Ref<MySplineAnimate>(follower);
     vehicle->randomColor = {0, 1, 2, 3};
     vehicle->sound = tovan::IntFloat(static_cast<int>(SoundEnum::TouchItem), 0.1f);
+    vehicle->meshRenderer =
+        engine::Ref<engine::MeshRenderer>(AddBody(root, *box, kVehicleColors.at(static_cast<std::size_t>(key))));
   });
 }
 
@@ -114,6 +126,7 @@ engine::Prefab ObstacleTemplate(ObjectType type) {
     obstacle->key = ObjectKey(type, 0, 0);
     obstacle->coll = engine::Ref<engine::BoxCollider>(box);
     obstacle->colliders = {engine::Ref<engine::Collider>(box)};
+    obstacle->meshRenderer = engine::Ref<engine::MeshRenderer>(AddBody(root, *box, kObstacleColor));
   });
 }
 
@@ -132,6 +145,7 @@ engine::Prefab WalkerTemplate() {
     walker->colliders = {engine::Ref<engine::Collider>(box)};
     walker->moveScriptBase = engine::Ref<MoveScriptBase>(walk);
     walker->mighty = true;
+    walker->meshRenderer = engine::Ref<engine::MeshRenderer>(AddBody(root, *box, kWalkerColor));
   });
 }
 

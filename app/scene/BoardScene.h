@@ -14,6 +14,7 @@
 #include "platform/engine/Prefab.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/render/Camera.h"
+#include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
 
 namespace Mobrix::BoardScene {
@@ -34,6 +35,12 @@ inline constexpr float kCheckPointZ = 11.5f;
 
 /// The box of each vehicle template by key: width, height, length.
 inline const std::vector<engine::Vector3> kVehicleSizes{{0.8f, 0.8f, 1.6f}, {0.8f, 0.9f, 2.2f}, {0.9f, 1.2f, 3.0f}};
+
+/// The colours the templates are drawn in: vehicles by key, then obstacles and the walker.
+inline const std::vector<engine::Color> kVehicleColors{{0.86f, 0.2f, 0.22f, 1.0f}, {0.2f, 0.47f, 0.9f, 1.0f},
+                                                       {0.95f, 0.8f, 0.15f, 1.0f}};
+inline constexpr engine::Color kObstacleColor{0.55f, 0.5f, 0.45f, 1.0f};
+inline constexpr engine::Color kWalkerColor{0.85f, 0.35f, 0.85f, 1.0f};
 
 /// A road preset: the board's edges, which the road runs along.
 struct RoadPreset {

@@ -1,7 +1,6 @@
 // BuiltInButton: the gate, the interstitial request, the commands and the click logs.
 #include "binding/buttons/BuiltInButton.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "binding/buttons/InterstitialRequest.h"
@@ -35,16 +34,10 @@ void BuiltInButton::Register() {
   BaseButton::Register();
 }
 
-void BuiltInButton::RequestInterstitialUnlessExcepted() const {
-  const int level = PlayerData().CurrentLevel();
-  if (std::ranges::find(exceptLevels, level) != exceptLevels.end()) return;
-  RequestInterstitial(showIntersLog, conditionLevel);
-}
-
 void BuiltInButton::OnClick() {
   BaseButton::OnClick();
   if (PlayerData().CurrentLevel() < levelTriggerCondition) return;
-  if (showInters) RequestInterstitialUnlessExcepted();
+  if (showInters) RequestInterstitial(showIntersLog, conditionLevel, exceptLevels);
   const tovan::BuiltInFunction function = GetBuiltInFunction();
   if (!Act(function)) return;
   if (auto* analytics = Kernel::ResolveDirty<FireBaseController>()) {
@@ -82,6 +75,7 @@ bool BuiltInButton::Act(tovan::BuiltInFunction function) const {
     case BuiltInFunction::QuitGame:
       Pause().SetValue(false);
       engine::Time::SetTimeScale(1.0f);
+      if (tovan::ScreenRoot* root = ScreenRoot()) root->ShowScreen(ScreenEnum::Home, value);
       if (controller) {
         controller->Clear();
         controller->QuitGameHandler();

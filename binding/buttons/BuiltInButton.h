@@ -43,7 +43,6 @@ class BuiltInButton : public BaseButton {
   void Register() override;
 
  private:
-  void RequestInterstitialUnlessExcepted() const;
   /// The show-rate record of a rate popup closed by the player, when it is the topmost popup.
   void LogRateClosed() const;
   /// Runs `function`; true when its click is logged.

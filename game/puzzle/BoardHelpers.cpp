@@ -50,4 +50,14 @@ engine::Vector3 ItemSpawner::GetPos() {
   return position;
 }
 
+void ItemSpawner::Clear() {
+  usedPosition.clear();
+  UpdatePos();
+}
+
+void ItemSpawner::UpdatePos() {
+  for (const engine::Ref<tovan::CanvasPositionCopyToWorld>& copier : copies)
+    if (copier) copier->SetPos();
+}
+
 }  // namespace Mobrix

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "binding/scripts/CanvasPositionCopyToWorld.h"
 #include "economy/model/ParameterScript.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
@@ -43,6 +44,8 @@ class ItemSpawner : public engine::Behaviour {
   /// Extra draws when a position falls too close to one already used.
   static constexpr int kMaxRedraws = 50;
 
+  /// World markers placed where interface elements are laid out; `from` and `to` may be among them.
+  std::vector<engine::Ref<tovan::CanvasPositionCopyToWorld>> copies;
   engine::Ref<engine::Transform> from;
   engine::Ref<engine::Transform> to;
   float minDistanceSpawn = 3.0f;
@@ -53,7 +56,10 @@ class ItemSpawner : public engine::Behaviour {
   /// A uniform draw in the box between `from` and `to`, drawn again while any used position is closer than
   /// minDistanceSpawn (at most kMaxRedraws times; the last draw stands). The result joins the used positions.
   engine::Vector3 GetPos();
-  void Clear() { usedPosition.clear(); }
+  /// Forgets the used positions and lays the markers out again.
+  void Clear();
+  /// Every copier puts its world object where its interface element stands.
+  void UpdatePos();
 };
 
 }  // namespace Mobrix

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/scene/GameScene.h"
 #include "tests/app/host/ProgramRun.h"
 #include "tests/app/host/TemporaryFolder.h"
 
@@ -33,6 +34,22 @@ TEST(Program, PlaysALevelRangeHeadlessThroughTheWinPopupAndWinsEachLevel) {
   // The run ends with the player past the range, as the next-level button left it.
   std::ifstream saved(folder / "data/ReactivePlayerData.json");
   EXPECT_TRUE(saved.good());
+}
+
+TEST(Program, WinsEveryShippedLevelWithinItsLimits) {
+  Mobrix::LevelDatabase shipped;
+  Mobrix::GameScene::LoadLevels(Mobrix::GameScene::LevelListPath(), shipped);
+  const int count = static_cast<int>(shipped.levels.size());
+  ASSERT_GE(count, 30);
+  testing::TemporaryFolder folder;
+  const std::string range = "1-" + std::to_string(count);
+  // A level is lost when its time or moves run out, so every level won is every level won within its limits.
+  ProgramRun run = ProgramRun::Of({"--headless", "--levels", range, "--seed", "1", "--data", folder / "data"}, {}, 110);
+  EXPECT_EQ(run.status, 0) << run.output;
+  for (int level = 1; level <= count; ++level)
+    EXPECT_NE(run.output.find("level " + std::to_string(level) + ": won, "), std::string::npos) << "level " << level;
+  EXPECT_NE(run.output.find("levels " + range + ": " + std::to_string(count) + " won, 0 lost\n"), std::string::npos)
+      << run.output;
 }
 
 TEST(Program, RefusesWhatItCannotDoWithAClearMessage) {

@@ -10,6 +10,7 @@
 #include "kernel/remote/RemoteConfigHelper.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "services/ads/AdsManager.h"
+#include "ui/dialogs/GameActionEventByRemoteScript.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PlainPopups.h"
 #include "ui/popups/PopupRateUs.h"
@@ -53,7 +54,7 @@ void CustomGameActionRateUsButton::OnClick() {
   if (showInters) RequestInterstitial(showIntersLog, conditionLevel);
   ReactivePlayerData& player = PlayerData();
   const int level = player.CurrentLevel();
-  const GameActionEvent command = action;
+  const GameActionEvent command = overrideAction ? overrideAction->Action() : action;
   const bool askRating = player.levelPlayTimes[level] == 1 && IsRateLevel(level) &&
                          engine::PlayerPrefs::GetInt("rate_clicked") != 1;
   PopupManager* manager = askRating ? Manager() : nullptr;

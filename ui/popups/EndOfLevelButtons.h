@@ -10,8 +10,11 @@
 #include "kernel/events/GameEvents.h"
 #include "kernel/settings/PlayerPrefInt.h"
 #include "kernel/settings/PlayerPrefRemoteArrayInt.h"
+#include "platform/engine/Ref.h"
 
 namespace tovan {
+
+class GameActionEventByRemoteScript;
 
 class CustomGameActionRateUsButton : public BaseButton {
  public:
@@ -25,6 +28,8 @@ class CustomGameActionRateUsButton : public BaseButton {
   std::string showIntersLog;
   bool conditionLevel = true;
   GameActionEvent action = GameActionEvent::NextGame;
+  /// When set, its remote choice replaces `action`.
+  engine::Ref<GameActionEventByRemoteScript> overrideAction;
 
   /// The current level is one that asks for a rating.
   bool IsRateLevel(int level) const;

@@ -6,8 +6,8 @@
 
 namespace tovan {
 
-void PopupPause::OnEnable() {
-  BasePopup::OnEnable();
+void PopupPause::OnShowHandler(WhenPopupClose whenPopupClosed) {
+  BasePopup::OnShowHandler(whenPopupClosed);
   if (tovan::BaseGameController* controller = BaseGameController()) controller->UpdateActionTime();
 }
 

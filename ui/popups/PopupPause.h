@@ -10,9 +10,8 @@ class PopupPause : public BasePopup {
  public:
   TOVAN_TYPE(PopupPause, BasePopup)
 
- protected:
-  /// Every show activates the popup.
-  void OnEnable() override;
+  /// After the base show handler the game's idle time restarts.
+  void OnShowHandler(WhenPopupClose whenPopupClosed) override;
 };
 
 }  // namespace tovan

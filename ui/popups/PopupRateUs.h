@@ -22,6 +22,24 @@ class PopupRateUs : public BasePopup {
   void OverrideClose(std::function<void()> action) { _overrideActionWhenClose = std::move(action); }
   bool HasCloseOverride() const { return static_cast<bool>(_overrideActionWhenClose); }
 
+  /// The take-over when one is set, else the base close button.
+  void HandlerCloseClick() override {
+    if (_overrideActionWhenClose) {
+      _overrideActionWhenClose();
+      return;
+    }
+    BasePopup::HandlerCloseClick();
+  }
+  /// A take-over belongs to one show: the buttons set it right after showing the popup.
+  void OnShowHandler(WhenPopupClose whenPopupClosed) override {
+    BasePopup::OnShowHandler(whenPopupClosed);
+    _overrideActionWhenClose = nullptr;
+  }
+  void CloseHandler() override {
+    BasePopup::CloseHandler();
+    _overrideActionWhenClose = nullptr;
+  }
+
  protected:
   void OnEnable() override {
     BasePopup::OnEnable();

@@ -12,8 +12,8 @@ void PopupTest::Register() {
   _temp = password;
 }
 
-void PopupTest::OnEnable() {
-  BasePopup::OnEnable();
+void PopupTest::OnShowHandler(WhenPopupClose whenPopupClosed) {
+  BasePopup::OnShowHandler(whenPopupClosed);
 #if TOVAN_DEVELOPER_BUILD
   if (skipPassword) _temp.clear();
 #endif

@@ -25,10 +25,11 @@ class PopupTest : public BasePopup {
   /// The part of the code still to type.
   const std::vector<int>& Remaining() const { return _temp; }
 
+  /// After the base show handler: the code may be skipped, and the content follows it.
+  void OnShowHandler(WhenPopupClose whenPopupClosed) override;
+
  protected:
   void Register() override;
-  /// Every show activates the popup: the code may be skipped, and the content follows it.
-  void OnEnable() override;
 
  private:
   /// Shows the content (and switches the developer flag on) once the code is complete.

@@ -10,6 +10,9 @@
 
 namespace engine {
 
+/// Whether a renderer casts shadows; the host draws none, so it is data the system sets and reads.
+enum class ShadowCastingMode { Off, On, TwoSided, ShadowsOnly };
+
 /// Data that the system sets and the host draws; a disabled renderer, or one on an inactive object, is not drawn.
 class Renderer : public Behaviour {
  public:
@@ -21,6 +24,7 @@ class Renderer : public Behaviour {
   std::string sortingLayerName = "Default";
   /// Higher orders draw in front within a sorting layer.
   int sortingOrder = 0;
+  ShadowCastingMode shadowCastingMode = ShadowCastingMode::On;
 
   /// This renderer's own material: on first use a copy of the shared one (named "<name> (Instance)") replaces it,
   /// so changes reach this renderer alone.

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "app/host/HeadlessHost.h"
+#include "app/host/ProgressBar.h"
+#include "app/scene/GameScene.h"
 #include "platform/engine/Application.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "tests/app/host/HostProbe.h"
@@ -25,7 +27,7 @@ class HeadlessHost : public ::testing::Test {
   int Run(HostOptions options, const StartScene& scene) {
     options.headless = true;
     if (options.dataFolder.empty()) options.dataFolder = _folder / "data";
-    return RunHeadless(options, scene, _messages);
+    return RunHeadless(options, scene, _messages, _messages);
   }
   static HostOptions Frames(int frames) {
     HostOptions options;
@@ -146,6 +148,43 @@ TEST_F(HeadlessHost, TheSeedFixesTheRandomGenerator) {
   EXPECT_NE(_messages.str().find("seed 42"), std::string::npos) << _messages.str();
   // Without a seed, runs differ (three draws below a million agreeing by chance is out of the question).
   EXPECT_NE(drawsWith(std::nullopt), drawsWith(std::nullopt));
+}
+
+TEST_F(HeadlessHost, ALevelRangeKeepsItsProgressBarUnderTheLinesOnlyOnATerminal) {
+  const StartScene game{Mobrix::GameScene::kName, Mobrix::GameScene::Build};
+  HostOptions options;
+  options.levels = LevelRange{1, 2};
+  options.seed = 3;
+  const auto report = [&](bool terminal) {
+    std::ostringstream out;
+    options.dataFolder = _folder / (terminal ? "terminal" : "plain");
+    EXPECT_EQ(RunHeadless(options, game, out, _messages, terminal), 0) << _messages.str() << out.str();
+    return out.str();
+  };
+
+  const std::string plain = report(false);
+  EXPECT_EQ(plain.find('\r'), std::string::npos) << plain;
+  EXPECT_EQ(plain.find("] "), std::string::npos) << plain;
+  EXPECT_EQ(plain.rfind("level 1: won, ", 0), 0u) << plain;
+
+  // On a terminal: the empty bar first, each line printed over the bar and the bar drawn again under it, and no bar
+  // left once the summary is printed.
+  const std::string drawn = report(true);
+  const std::string erase = kEraseLine;
+  const std::size_t firstLine = drawn.find(erase + "level 1: won, ");
+  const std::size_t secondLine = drawn.find(erase + "level 2: won, ");
+  const std::size_t summary = drawn.find(erase + "levels 1-2: 2 won, 0 lost\n");
+  EXPECT_EQ(drawn.rfind(ProgressBar(0, 2, 0), 0), 0u) << drawn;
+  ASSERT_NE(firstLine, std::string::npos) << drawn;
+  ASSERT_NE(secondLine, std::string::npos) << drawn;
+  ASSERT_NE(summary, std::string::npos) << drawn;
+  const std::size_t halfBar = drawn.find(ProgressBar(1, 2, 1), firstLine);
+  EXPECT_LT(halfBar, secondLine) << drawn;
+  const std::size_t fullBar = drawn.find(ProgressBar(2, 2, 2), secondLine);
+  EXPECT_LT(fullBar, summary) << drawn;
+  // Apart from the bar, the lines are the plain report's.
+  EXPECT_EQ(drawn.substr(firstLine + erase.size(), drawn.find('\n', firstLine) - firstLine - erase.size() + 1),
+            plain.substr(0, plain.find('\n') + 1));
 }
 
 }  // namespace

@@ -18,10 +18,12 @@ struct ProgramRun {
   /// Standard output and standard error together.
   std::string output;
 
-  /// `environment` holds NAME=value settings; "-u NAME" entries unset a variable.
-  static ProgramRun Of(const std::vector<std::string>& arguments, const std::vector<std::string>& environment = {}) {
+  /// `environment` holds NAME=value settings; "-u NAME" entries unset a variable. A run still going after
+  /// `seconds` is stopped (its status is then 124).
+  static ProgramRun Of(const std::vector<std::string>& arguments, const std::vector<std::string>& environment = {},
+                       int seconds = 60) {
     TemporaryFolder folder;
-    std::string command = "timeout 60 env";
+    std::string command = "timeout " + std::to_string(seconds) + " env";
     for (const std::string& setting : environment) command += " " + Quoted(setting);
     command += " " + Quoted(TOVAN_PROGRAM);
     for (const std::string& argument : arguments) command += " " + Quoted(argument);

@@ -1,6 +1,11 @@
 // The desktop window under a private X server: what it draws of a small board scene and its interface, where, and
 // in which colours; pointer events reaching the engine; and closing the window leaving the app.
+#include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <set>
+#include <tuple>
+#include <utility>
 #include <memory>
 #include <span>
 #include <sstream>
@@ -10,6 +15,11 @@
 #include "app/host/DesktopHost.h"
 #include "app/host/SpriteShade.h"
 #include "app/host/WorldRenderer.h"
+#include "app/scene/BoardScene.h"
+#include "app/scene/SceneLook.h"
+#include "game/puzzle/GameController.h"
+#include "game/puzzle/VehicleView.h"
+#include "kernel/core/RootView.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/GameObject.h"
@@ -29,6 +39,8 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/math/Vector2Int.h"
 #include "platform/spline/SplineContainer.h"
+#include "ui/screens/BaseScreen.h"
+#include "ui/screens/ScreenRoot.h"
 #include "tests/app/host/HostProbe.h"
 #include "tests/app/host/Picture.h"
 #include "tests/app/host/ProgramRun.h"
@@ -420,6 +432,148 @@ TEST_F(WindowHost, TheProgramShowsTheGamesSceneOverTheCamerasBackground) {
     for (int column = 0; column < picture.width(); ++column) others += picture.At(column, row).Near(clear, 1) ? 0 : 1;
   }
   EXPECT_GT(others, 0) << "only the camera's clear colour " << clear;
+}
+
+/// What a player sees of the game in the window, written down by a behaviour in the game's scene after every frame's
+/// updates (so the last entries are those of the frame on the screenshot).
+struct GameSight {
+  /// The names of the screens in the order they first showed.
+  std::vector<std::string> screens;
+  /// Updates on the home screen before the click on Play; -1 until pressed.
+  int pressedAt = -1;
+  /// Updates with the board playing.
+  int boardUpdates = 0;
+  /// Each vehicle on the board: its centre in screen pixels (from the bottom left) and its drawn colour.
+  struct Vehicle {
+    Vector2 pixel;
+    Color color;
+  };
+  std::vector<Vehicle> vehicles;
+  /// Screen pixels per world unit through the game camera.
+  float pixelsPerUnit = 0.0f;
+};
+
+/// Presses Play with SDL's mouse events (down one frame, up the next) at the centre of the Play button's face a
+/// little while after the home screen came up, then watches the board.
+class GameWatcher : public engine::Behaviour {
+ public:
+  TOVAN_TYPE(GameWatcher, engine::Behaviour)
+
+  GameSight* sight = nullptr;
+
+ protected:
+  void LateUpdate() override {
+    RootView* root = RootView::rootView();
+    ScreenRoot* screens = root ? root->screenRoot.Get() : nullptr;
+    if (!screens) return;
+    for (const engine::Ref<BaseScreen>& screen : screens->screens) {
+      const std::string& name = screen->gameObject()->name();
+      if (screen->gameObject()->activeInHierarchy() && std::find(sight->screens.begin(), sight->screens.end(), name) == sight->screens.end())
+        sight->screens.push_back(name);
+    }
+    BaseScreen* current = screens->CurrentScreen();
+    if (current && current == screens->startScreen.Get()) PressPlay(*current);
+    if (_releaseNext) Release();
+    auto* controller = root ? dynamic_cast<Mobrix::GameController*>(root->gameController.Get()) : nullptr;
+    if (!controller || controller->GameState() != Mobrix::GameState::Playing) return;
+    ++sight->boardUpdates;
+    engine::Camera* camera = controller->cam.Get();
+    sight->vehicles.clear();
+    for (const engine::Ref<Mobrix::VehicleView>& vehicle : controller->ActiveVehicleViews()) {
+      if (!vehicle || !vehicle->meshRenderer) continue;
+      const Vector3 screen = camera->WorldToScreenPoint(vehicle->meshRenderer->bounds().center);
+      sight->vehicles.push_back({Vector2(screen.x, screen.y), vehicle->meshRenderer->sharedMaterial->color()});
+    }
+    const Vector3 origin = camera->WorldToScreenPoint(Vector3::zero());
+    sight->pixelsPerUnit = camera->WorldToScreenPoint(Vector3(1.0f, 0.0f, 0.0f)).x - origin.x;
+  }
+
+ private:
+  /// Frames the home screen stays up untouched, as a player takes a moment.
+  static constexpr int kHomeFrames = 10;
+
+  void PressPlay(BaseScreen& home) {
+    if (sight->pressedAt >= 0 || ++_homeUpdates < kHomeFrames) return;
+    engine::GameObject* face = nullptr;
+    for (engine::ui::Image* image : home.gameObject()->GetComponentsInChildren<engine::ui::Image>())
+      if (image->gameObject()->name() == "Face") face = image->gameObject();
+    if (!face) return;
+    const std::array<Vector3, 4> corners = engine::ui::RectTransform::Of(face)->GetWorldCorners();
+    // An overlay canvas lies on the screen's pixels; SDL counts rows from the top.
+    _at = {static_cast<int>((corners[0].x + corners[2].x) / 2.0f),
+           engine::Screen::height() - 1 - static_cast<int>((corners[0].y + corners[2].y) / 2.0f)};
+    Push(SDL_MOUSEBUTTONDOWN, SDL_PRESSED);
+    sight->pressedAt = _homeUpdates;
+    _releaseNext = true;
+    _skipRelease = true;
+  }
+  void Release() {
+    // The press is read in the frame after it was pushed; the release follows one frame later.
+    if (std::exchange(_skipRelease, false)) return;
+    Push(SDL_MOUSEBUTTONUP, SDL_RELEASED);
+    _releaseNext = false;
+  }
+  void Push(Uint32 type, Uint8 state) const {
+    SDL_Event event{};
+    event.button = SDL_MouseButtonEvent{type, 0, 0, 0, SDL_BUTTON_LEFT, state, 1, 0, _at.x, _at.y};
+    SDL_PushEvent(&event);
+  }
+
+  int _homeUpdates = 0;
+  bool _releaseNext = false;
+  bool _skipRelease = false;
+  engine::Vector2Int _at;
+};
+
+TEST_F(WindowHost, ShowsLoadingThenHomeAndAfterAClickOnPlayTheBoardWhereItsVehiclesAre) {
+  GameSight sight;
+  const StartScene game{"Game", [&sight](engine::Scene& scene) {
+                          Mobrix::SceneLook::Build(scene);
+                          engine::GameObject::Create("Watcher")->AddComponent<GameWatcher>()->sight = &sight;
+                        }};
+  // Frames of real time: enough for start-up, the home screen and the board's build on a loaded machine.
+  Picture picture = Shoot(game, 400);
+  ASSERT_EQ(picture.height(), 960);
+  EXPECT_EQ(sight.screens, (std::vector<std::string>{"LoadingScreen", "HomeScreen", "PlayScreen"}));
+  EXPECT_GE(sight.pressedAt, 0) << "Play was never pressed";
+  ASSERT_GT(sight.boardUpdates, 0) << "the board never played; " << _messages.str();
+  ASSERT_FALSE(sight.vehicles.empty());
+
+  // Not blank: the board camera's background, the road and vehicles of more than one colour.
+  std::set<std::tuple<int, int, int>> colours;
+  for (int row = 0; row < picture.height(); row += 4)
+    for (int column = 0; column < picture.width(); column += 4) {
+      const Rgb seen = picture.At(column, row);
+      colours.insert({seen.r, seen.g, seen.b});
+    }
+  EXPECT_GE(colours.size(), 4u);
+
+  // Each vehicle's colour at its centre, projected through the game camera.
+  const auto rowOf = [&](float y) { return picture.height() - 1 - static_cast<int>(y); };
+  for (const GameSight::Vehicle& vehicle : sight.vehicles) {
+    const Rgb seen = picture.At(static_cast<int>(vehicle.pixel.x), rowOf(vehicle.pixel.y));
+    EXPECT_TRUE(seen.Near(Rgb::Of(vehicle.color)))
+        << "vehicle at (" << vehicle.pixel.x << ", " << vehicle.pixel.y << "): expected " << Rgb::Of(vehicle.color)
+        << ", seen " << seen;
+  }
+  // And a vehicle's colour nowhere but on a vehicle of that colour: every such pixel lies within the longest
+  // vehicle's half diagonal of one.
+  const float reach = sight.pixelsPerUnit * 1.7f;
+  int stray = 0;
+  for (int row = 0; row < picture.height(); ++row)
+    for (int column = 0; column < picture.width(); ++column) {
+      const Rgb seen = picture.At(column, row);
+      for (const engine::Color& colour : Mobrix::BoardScene::kVehicleColors) {
+        if (!seen.Near(Rgb::Of(colour))) continue;
+        bool near = false;
+        for (const GameSight::Vehicle& vehicle : sight.vehicles)
+          near = near || (Rgb::Of(vehicle.color) == Rgb::Of(colour) &&
+                          Vector2::Distance(vehicle.pixel, Vector2(column + 0.5f, picture.height() - row - 0.5f)) <=
+                              reach);
+        stray += near ? 0 : 1;
+      }
+    }
+  EXPECT_EQ(stray, 0) << "pixels in a vehicle's colour away from every vehicle of that colour";
 }
 
 TEST_F(WindowHost, AScreenshotThatCannotBeSavedFailsTheRun) {

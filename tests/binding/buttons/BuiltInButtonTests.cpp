@@ -12,27 +12,17 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/sdk/Analytics.h"
+#include "tests/binding/buttons/RecordingAds.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/RootScene.h"
+#include "ui/screens/HomeScreen.h"
 
 namespace buttontest {
 
 using tovan::BuiltInFunction;
 using tovan::GameActionEvent;
-
-/// Records the interstitial requests it gets.
-class RecordingAds : public tovan::AdsManager {
- public:
-  TOVAN_TYPE(RecordingAds, tovan::AdsManager)
-  std::vector<bool> requests;
-  const engine::Type& GetThisType() const override { return engine::Type::Of<tovan::AdsManager>(); }
-  bool ShowInterstitial(const Vorel::VorelLogShowInterstitial& log, bool isOnFocus, bool conditionLevel,
-                        std::function<void()> actionAfterAds, int loadingIndex) override {
-    requests.push_back(conditionLevel);
-    return AdsManager::ShowInterstitial(log, isOnFocus, conditionLevel, std::move(actionAfterAds), loadingIndex);
-  }
-};
 
 /// Records the direct calls of the buttons, in order.
 class RecordingController : public testkit::TestGameController {
@@ -40,9 +30,12 @@ class RecordingController : public testkit::TestGameController {
   TOVAN_TYPE(RecordingController, testkit::TestGameController)
   std::vector<std::string> calls;
   void HandlerButtonPlay(bool retry) override { calls.push_back(retry ? "play retry" : "play"); }
+  /// The quit order: pause lifted, time back and the home screen on display before the game is cleared.
   void Clear() override {
-    calls.push_back(engine::Format("clear paused={0} scale={1}", tovan::BaseView::Pause().Value(),
-                                   engine::Time::timeScale()));
+    tovan::ScreenRoot* root = ScreenRoot();
+    const bool home = root && root->CurrentScreen() && root->CurrentScreen() == root->Resolve<tovan::HomeScreen>();
+    calls.push_back(engine::Format("clear paused={0} scale={1} home={2}", tovan::BaseView::Pause().Value(),
+                                   engine::Time::timeScale(), home));
   }
   void QuitGameHandler() override { calls.push_back("quit"); }
   void ClearMovesThenRestartGame() override { calls.push_back("clear moves"); }
@@ -58,6 +51,10 @@ class BuiltInButtons : public testkit::EngineFixture {
       s.ads = ads;
       controller = engine::GameObject::Create("RecordingController")->AddComponent<RecordingController>();
       s.root->gameController = controller;
+      auto* home = engine::ui::RectTransform::Create("Home", s.screenRoot->transform())
+                       ->gameObject()
+                       ->AddComponent<tovan::HomeScreen>();
+      s.screenRoot->screens.emplace_back(home);
     });
     // The kernel, then the analytics service, get ready.
     RunFor(2.0f);
@@ -102,7 +99,7 @@ TEST_F(BuiltInButtons, EachFunctionSendsItsCommandAndLogsTheSixFollowedClicks) {
       {BuiltInFunction::NextGame, false, {GameActionEvent::NextGame}, {}, "NextGame_clicked"},
       {BuiltInFunction::Hint, false, {GameActionEvent::Hint}, {}, "Hint_clicked"},
       {BuiltInFunction::Play, false, {}, {"play"}, nullptr},
-      {BuiltInFunction::QuitGame, false, {}, {"clear paused=False scale=1", "quit"}, nullptr},
+      {BuiltInFunction::QuitGame, false, {}, {"clear paused=False scale=1 home=True", "quit"}, nullptr},
       {BuiltInFunction::Surrender, false, {GameActionEvent::Surrender}, {}, "Surrender_clicked"},
       {BuiltInFunction::SkipTut, false, {GameActionEvent::SkipTutorial}, {}, "SkipTut_clicked"},
       {BuiltInFunction::ClearMoves, false, {}, {"clear moves"}, nullptr},

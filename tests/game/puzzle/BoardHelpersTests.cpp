@@ -1,9 +1,12 @@
-// The start delay by distance from the top-right item, the centred row and the spawner that keeps items apart.
+// The start delay by distance from the top-right item, the centred row and the spawner that keeps items apart and
+// lays its box out from the interface.
 #include <gtest/gtest.h>
 
 #include "game/puzzle/BoardHelpers.h"
 #include "platform/core/Random.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "tests/support/EngineFixture.h"
 
 namespace Mobrix {
@@ -62,6 +65,34 @@ TEST_F(BoardHelpersTest, SpawnedItemsStayInTheBoxAndApartWhileThereIsRoom) {
   EXPECT_EQ(spawner.usedPosition.size(), 10u);
   spawner.Clear();
   EXPECT_TRUE(spawner.usedPosition.empty());
+}
+
+TEST_F(BoardHelpersTest, ClearingLaysTheBoxCornersOutWhereTheirInterfaceElementsStandOnTheFlaggedAxes) {
+  auto& spawner = *engine::GameObject::Create("Spawner")->AddComponent<ItemSpawner>();
+  spawner.to = engine::GameObject::Create("To")->transform();
+  spawner.to->SetPosition({20, 0, 20});
+  spawner.from = engine::GameObject::Create("From")->transform();
+  spawner.from->SetPosition({1, 1, 1});
+  const auto copier = [](engine::Transform* target, Vector3 at, tovan::Bool3 axes) {
+    engine::ui::RectTransform* element = engine::ui::RectTransform::Create("Corner");
+    element->SetPosition(at);
+    auto* copy = engine::GameObject::Create("Copier")->AddComponent<tovan::CanvasPositionCopyToWorld>();
+    copy->rectTransform = engine::Ref<engine::ui::RectTransform>(element);
+    copy->copyTo = engine::Ref<engine::Transform>(target);
+    copy->copy = axes;
+    return copy;
+  };
+  spawner.copies = {engine::Ref<tovan::CanvasPositionCopyToWorld>(copier(spawner.to.Get(), {5, 6, 7}, {true, true, false})),
+                    engine::Ref<tovan::CanvasPositionCopyToWorld>(copier(spawner.from.Get(), {9, 9, 9}, {true, true, true}))};
+  spawner.copies[1]->persispectiveCam =
+      engine::Ref<engine::Camera>(engine::GameObject::Create("Camera")->AddComponent<engine::Camera>());
+  spawner.usedPosition = {{1, 2, 3}};
+
+  spawner.Clear();
+  EXPECT_TRUE(spawner.usedPosition.empty());
+  EXPECT_EQ(spawner.to->position(), Vector3(5, 6, 20));
+  EXPECT_EQ(spawner.from->position(), Vector3(1, 1, 1)) << "a perspective view is refused";
+  EXPECT_EQ(log().Problems(), std::vector<std::string>{"not handler"});
 }
 
 }  // namespace

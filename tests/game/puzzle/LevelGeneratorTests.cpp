@@ -8,10 +8,12 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "animation/base/RxAnimator.h"
 #include "game/puzzle/LevelDatabase.h"
 #include "platform/engine/render/Gizmos.h"
 #include "platform/math/Quaternion.h"
 #include "tests/game/puzzle/BoardFixture.h"
+#include "tests/game/puzzle/PuzzleScene.h"
 
 #if defined(TOVAN_DEVELOPER_BUILD)
 
@@ -138,6 +140,25 @@ TEST_F(LevelGeneratorTest, LoadFromPoolReadsTheRentedViewsAndRebuildsThemOnTheir
   EXPECT_EQ(host.board.objects.GetActives().size(), 3u);
 }
 
+TEST_F(LevelGeneratorTest, ABuildShowsEachObjectAtTheEndOfItsEntryAndLeavesTheLanes) {
+  Level level;
+  level.items = {{ObjectType::Car, 0, 1, tovan::Point(10, 5), 0, 0}};
+  Load(level);
+  auto* entry = vehicles[0]->gameObject()->AddComponent<tovan::RxAnimator>();
+  entry->scaleIn.active = true;
+  Step();
+  vehicles[0]->transform()->SetLocalScale(Vector3(0.3f, 0.3f, 0.3f));
+  const std::size_t lanes = host.board.moveViews.GetActives().size();
+  ASSERT_EQ(lanes, 1u);
+
+  generator->tempLevel = level;
+  generator->InitTempLevel();
+  ASSERT_EQ(generator->VehicleViews().size(), 1u);
+  EXPECT_EQ(generator->VehicleViews()[0].Get(), vehicles[0]) << "the pool hands the same view back";
+  EXPECT_EQ(vehicles[0]->transform()->localScale(), Vector3(1.0f, 1.0f, 1.0f));
+  EXPECT_EQ(host.board.moveViews.GetActives().size(), lanes);
+}
+
 TEST_F(LevelGeneratorTest, LevelsLoadAsCopiesAndSaveInPlaceOrAtTheEnd) {
   LevelDatabase database;
   Level first;
@@ -196,6 +217,43 @@ TEST_F(LevelGeneratorTest, RoutesAreEditedPointByPointUnderTheToolAndSavedIntoTh
   ASSERT_EQ(shapes.size(), 5u);
   EXPECT_EQ(shapes.back().to, Vector3(1.0f, 0.5f, 1.0f));
   EXPECT_EQ(shapes.back().color, engine::Color(1, 0, 0));
+}
+
+class LevelGeneratorPlayTest : public testkit::EngineFixture {};
+
+TEST_F(LevelGeneratorPlayTest, TheWorkingCopyIsPlayedAsTheCurrentLevelWithoutTouchingTheLevelNumber) {
+  using testing::PuzzleScene;
+  std::unique_ptr<PuzzleScene> scene = PuzzleScene::Build({PuzzleScene::MakeLevel({PuzzleScene::Vehicle(1, 1, 0)})});
+  RunFrames(2);
+  auto* tool = engine::GameObject::Create("Generator")->AddComponent<LevelGenerator>();
+  tool->tempLevel = PuzzleScene::MakeLevel({PuzzleScene::Vehicle(1, 1, 0), PuzzleScene::Vehicle(3, 1, 0)}, 90, 7);
+  tool->tempLevel.id = 77;
+  const int number = tovan::BaseFrameworkView::PlayerData().CurrentLevel();
+
+  tool->PlayTempLevel();
+  RunFor(2.0f);
+  ASSERT_TRUE(scene->controller->CurrentLevel.has_value());
+  EXPECT_EQ(scene->controller->CurrentLevel->id, 77);
+  EXPECT_EQ(scene->controller->ActiveVehicleViews().size(), 2u);
+  EXPECT_EQ(tovan::BaseFrameworkView::PlayerData().CurrentLevel(), number);
+
+  // A template dropped on the board to arrange by hand is one of the controller's objects and is captured.
+  tool->key = ObjectKey(ObjectType::Blocker, 0, 0);
+  ObjectView* rented = tool->Rent(3);
+  ASSERT_NE(rented, nullptr);
+  EXPECT_EQ(rented->transform()->position(), Vector3(0.0f, 0.0f, 0.0f));
+  const auto& all = scene->controller->AllObjects();
+  EXPECT_NE(std::find_if(all.begin(), all.end(), [&](const auto& view) { return view.Get() == rented; }), all.end());
+  rented->transform()->SetPosition(Vector3(1.0f, 0.0f, 2.0f));
+  tool->LoadFromPool();
+  ASSERT_EQ(tool->tempLevel.items.size(), 3u);
+  EXPECT_EQ(std::count_if(tool->tempLevel.items.begin(), tool->tempLevel.items.end(),
+                          [](const ObjectDescriptor& item) {
+                            return item.type == ObjectType::Blocker && item.position == tovan::Point(5, 10);
+                          }),
+            1);
+  tool->key = ObjectKey(ObjectType::Car, 9, 0);
+  EXPECT_EQ(tool->Rent(0), nullptr) << "no template carries that key";
 }
 
 TEST(LevelGeneratorRotate, RotateVector2TurnsTheDirectionByDegreesAndDropsTheLength) {

@@ -6,9 +6,12 @@
 #include <stdexcept>
 
 #include "game/puzzle/CharacterAnimationController2.h"
+#include "game/puzzle/DisableShadowScript.h"
 #include "game/puzzle/SaveLoadLevelDatabaseSample.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/render/Animator.h"
+#include "platform/engine/render/MeshRenderer.h"
+#include "platform/engine/ui/Button.h"
 #include "tests/support/EngineFixture.h"
 
 namespace Mobrix {
@@ -73,6 +76,26 @@ TEST_F(SampleScriptsTest, EachActionSetsTheTriggerItsListNamesAtTheIndex) {
                                       "SetTrigger hit", "SetTrigger left", "SetTrigger right", "SetTrigger idle"}));
   EXPECT_THROW(character->Run(2), std::out_of_range);
   EXPECT_THROW(character->Attack(-1), std::out_of_range);
+}
+
+TEST_F(SampleScriptsTest, AClickTurnsShadowsOffOnEveryActiveMeshRendererOfTheScene) {
+  auto* root = engine::GameObject::Create("Board");
+  auto* near = root->AddComponent<engine::MeshRenderer>();
+  auto* deep = engine::GameObject::Create("Car", engine::GameObject::Create("Cars", root->transform())->transform())
+                   ->AddComponent<engine::MeshRenderer>();
+  auto* hiddenObject = engine::GameObject::Create("Spare");
+  auto* hidden = hiddenObject->AddComponent<engine::MeshRenderer>();
+  hiddenObject->SetActive(false);
+  auto* buttonObject = engine::GameObject::Create("Button");
+  auto* button = buttonObject->AddComponent<engine::ui::Button>();
+  buttonObject->AddComponent<DisableShadowScript>();
+  Step();
+  EXPECT_EQ(near->shadowCastingMode, engine::ShadowCastingMode::On) << "nothing before the click";
+
+  button->Click();
+  EXPECT_EQ(near->shadowCastingMode, engine::ShadowCastingMode::Off);
+  EXPECT_EQ(deep->shadowCastingMode, engine::ShadowCastingMode::Off);
+  EXPECT_EQ(hidden->shadowCastingMode, engine::ShadowCastingMode::On);
 }
 
 }  // namespace

@@ -15,13 +15,16 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "ui/dialogs/GameActionEventByRemoteScript.h"
 #include "tests/binding/BindingDoubles.h"
+#include "tests/binding/buttons/RecordingAds.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/RootScene.h"
 #include "ui/popups/EndOfLevelButtons.h"
 #include "ui/popups/PlainPopups.h"
 #include "ui/popups/PopupAction.h"
 #include "ui/popups/PopupCustomByIndex.h"
+#include "ui/popups/PopupPause.h"
 #include "ui/popups/PopupRateUs.h"
 #include "ui/popups/PopupTest.h"
 #include "ui/popups/PopupWin.h"
@@ -31,12 +34,25 @@ namespace popuptest {
 using tovan::GameActionEvent;
 using tovan::WhenPopupClose;
 
+/// Counts the idle-time restarts.
+class IdleController : public testkit::TestGameController {
+ public:
+  TOVAN_TYPE(IdleController, testkit::TestGameController)
+  int idleRestarts = 0;
+  void UpdateActionTime() override { ++idleRestarts; }
+};
+
 class ConcretePopups : public testkit::EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    scene = testkit::RootScene::Build([this](testkit::RootScene& s) {
+    scene = testkit::RootScene::BuildWith<IdleController>([this](testkit::RootScene& s) {
+      engine::Object::DestroyImmediate(s.ads);
+      ads = engine::GameObject::Create("RecordingAds", s.root->transform())->AddComponent<buttontest::RecordingAds>();
+      s.ads = ads;
       rate = Add<tovan::PopupRateUs>(s, "Rate");
+      rate->close = engine::GameObject::Create("Close", rate->transform())->AddComponent<engine::ui::Button>();
+      pause = Add<tovan::PopupPause>(s, "Pause");
       noAds = Add<tovan::PopupNoAds>(s, "NoAds");
       test = Add<tovan::PopupTest>(s, "Test");
       test->password = {4, 2, 7};
@@ -77,10 +93,22 @@ class ConcretePopups : public testkit::EngineFixture {
     return manager->ShowPopup<P>(0, WhenPopupClose::Close, parameter);
   }
   tovan::ReactivePlayerData& Player() { return tovan::BaseFrameworkView::PlayerData(); }
+  IdleController& Controller() { return static_cast<IdleController&>(*scene->controller); }
+  /// A rate-then-command button sending `command`, on a rate level played once.
+  tovan::CustomGameActionRateUsButton* RateButtonOnRateLevel(GameActionEvent command) {
+    Player().currentLevel.SetValue(5);
+    Player().levelPlayTimes.Set(5, 1);
+    engine::ConstructionScope scope;
+    auto* button = engine::GameObject::Create("Rate button")->AddComponent<tovan::CustomGameActionRateUsButton>();
+    button->action = command;
+    return button;
+  }
 
   std::unique_ptr<testkit::RootScene> scene;
   tovan::PopupManager* manager = nullptr;
+  buttontest::RecordingAds* ads = nullptr;
   tovan::PopupRateUs* rate = nullptr;
+  tovan::PopupPause* pause = nullptr;
   tovan::PopupNoAds* noAds = nullptr;
   tovan::PopupTest* test = nullptr;
   engine::GameObject* content = nullptr;
@@ -166,6 +194,72 @@ TEST_F(ConcretePopups, TheRateButtonAsksOnlyOnARateLevelPlayedOnce) {
     EXPECT_EQ(commands.empty(), c.asks) << "without the prompt the command goes at once";
     EXPECT_EQ(rate->HasCloseOverride(), c.asks);
   }
+}
+
+TEST_F(ConcretePopups, ARemoteChoiceReplacesTheRateButtonsCommand) {
+  tovan::CustomGameActionRateUsButton* button = RateButtonOnRateLevel(GameActionEvent::Hint);
+  Player().levelPlayTimes.Set(5, 2);
+  auto* remote = engine::GameObject::Create("Next or quit")->AddComponent<tovan::GameActionEventByRemoteScript>();
+  button->overrideAction = remote;
+  button->OnClick();
+  engine::PlayerPrefs::SetInt("next_or_quit", 1);
+  button->OnClick();
+  EXPECT_EQ(commands, (std::vector<GameActionEvent>{GameActionEvent::Quit, GameActionEvent::NextGame}))
+      << "off quits, on goes to the next level";
+}
+
+TEST_F(ConcretePopups, TheNextLevelButtonAsksForItsInterstitialThenGoesOnAtOnce) {
+  tovan::PlayerPrefInt("next_game_rated", 0).SetBoolValue(true);
+  auto* button = [] {
+    engine::ConstructionScope scope;
+    auto* b = engine::GameObject::Create("Next")->AddComponent<tovan::CustomNextGameButton>();
+    b->showInters = true;
+    b->conditionLevel = false;
+    return b;
+  }();
+  button->OnClick();
+  EXPECT_EQ(ads->requests, (std::vector<bool>{false}));
+  EXPECT_EQ(commands, (std::vector<GameActionEvent>{GameActionEvent::NextGame}));
+}
+
+TEST_F(ConcretePopups, TheRatePopupsCloseButtonRunsTheTakeOverForOneShowOnly) {
+  RateButtonOnRateLevel(GameActionEvent::Hint)->OnClick();
+  ASSERT_TRUE(rate->HasCloseOverride());
+  rate->close->Click();
+  EXPECT_EQ(commands, (std::vector<GameActionEvent>{GameActionEvent::Hint}));
+  RunFrames(2);
+  EXPECT_TRUE(rate->gameObject()->activeSelf()) << "the take-over replaces the close";
+
+  rate->Close();
+  RunFor(1.1f);
+  EXPECT_FALSE(rate->gameObject()->activeSelf());
+  EXPECT_FALSE(rate->HasCloseOverride()) << "the close ends the take-over";
+
+  commands.clear();
+  Show<tovan::PopupRateUs>();
+  EXPECT_FALSE(rate->HasCloseOverride()) << "a plain show carries no take-over";
+  rate->close->Click();
+  RunFrames(2);
+  EXPECT_TRUE(commands.empty());
+  EXPECT_FALSE(rate->gameObject()->activeSelf()) << "the base close button closes the popup";
+}
+
+TEST_F(ConcretePopups, ThePauseAndDeveloperPopupsActOnTheirShowNotOnAnActivation) {
+  pause->gameObject()->SetActive(true);
+  pause->gameObject()->SetActive(false);
+  EXPECT_EQ(Controller().idleRestarts, 0) << "activated by hand, not shown";
+  Show<tovan::PopupPause>();
+  EXPECT_EQ(Controller().idleRestarts, 1);
+
+  test->skipPassword = true;
+  content->SetActive(false);
+  test->gameObject()->SetActive(true);
+  EXPECT_FALSE(content->activeSelf());
+  EXPECT_EQ(tovan::RootView::testEnable().Value(), 0);
+  test->gameObject()->SetActive(false);
+  Show<tovan::PopupTest>();
+  EXPECT_TRUE(content->activeSelf()) << "the show skips the code";
+  EXPECT_EQ(tovan::RootView::testEnable().Value(), 1);
 }
 
 TEST_F(ConcretePopups, TheNextLevelButtonAsksOnceThenGoesOnUnpausedAfterTheClose) {
