@@ -96,6 +96,8 @@ class GameController : public GameControllerBase, public IBoardHost {
   /// The play screen's game UI, when it is the puzzle's.
   GameUI* GameUi() const;
   const std::vector<engine::Ref<ObjectView>>& AllObjects() const { return _allObjects; }
+  /// An object placed on the board outside the level build (the level generator's rented templates).
+  void AddObject(ObjectView& view) { _allObjects.emplace_back(&view); }
   const std::vector<engine::Ref<VehicleView>>& InitVehicleViews() const { return _initVehicleViews; }
   const std::vector<engine::Ref<VehicleView>>& ActiveVehicleViews() const { return _activeVehicleViews; }
   /// The current road's corners: [top z, right x, bottom z, left x].

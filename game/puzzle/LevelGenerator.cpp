@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "animation/base/BaseRxAnimator.h"
 #include "game/puzzle/BoardSetup.h"
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/LevelListEdits.h"
@@ -76,6 +77,8 @@ void LevelGenerator::InitTempLevel() {
     ObjectView* view = board.Rent(item);
     if (view == nullptr) continue;
     view->SetData(item);
+    // An editing board shows every object as it stands after its entry, not mid-way through it.
+    if (auto* animator = view->GetComponent<tovan::BaseRxAnimator>()) animator->SetAtIn(false);
     if (auto* vehicle = dynamic_cast<VehicleView*>(view)) {
       view->gameObject()->SetName("Car" + std::to_string(_vehicleViews.size()));
       view->transform()->SetAsFirstSibling();
@@ -91,6 +94,14 @@ void LevelGenerator::PlayTempLevel() {
     return;
   }
   controller->StartLevel(tempLevel);
+}
+
+ObjectView* LevelGenerator::Rent(int /*index*/) {
+  ObjectView* view = Host()->Board().Rent(key);
+  if (view == nullptr) return nullptr;
+  view->transform()->SetPosition(engine::Vector3(0.0f, 0.0f, 0.0f));
+  if (Mobrix::GameController* controller = CurrentGameView::GameController()) controller->AddObject(*view);
+  return view;
 }
 
 void LevelGenerator::ChangeColor(int c) {

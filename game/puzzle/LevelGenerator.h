@@ -11,6 +11,7 @@
 #include "game/puzzle/CurrentGameView.h"
 #include "game/puzzle/Level.h"
 #include "game/puzzle/LevelDatabase.h"
+#include "game/puzzle/ObjectKey.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
 #include "platform/math/Vector2.h"
@@ -30,6 +31,8 @@ class LevelGenerator : public CurrentGameView {
   engine::Ref<LevelDatabase> database;
   /// When set, a capture resets every item's colour to 0 (vehicles then pick theirs at random).
   bool randomColor = false;
+  /// The template Rent places.
+  ObjectKey key;
   /// Which vehicle ChangeColor recolours (0-based among the vehicles).
   int carIndex = 0;
   /// Which route of tempLevel.paths LoadPath and SavePath use.
@@ -52,11 +55,14 @@ class LevelGenerator : public CurrentGameView {
   void LoadFromScene(engine::Transform& root);
   /// The items of `views`, each as placed: template, colour, cell, direction and route.
   static std::vector<ObjectDescriptor> Capture(const std::vector<ObjectView*>& views, bool randomColor);
-  /// Every board object back to its pool, then tempLevel's items rented and placed; vehicles are named Car0,
-  /// Car1, ... in item order and put first among their siblings.
+  /// Every board object back to its pool (lanes stay), then tempLevel's items rented, placed and set at the end
+  /// of their entry animation; vehicles are named Car0, Car1, ... in item order and put first among their siblings.
   void InitTempLevel();
   /// The controller plays tempLevel as the current level; the player's level number is not involved.
   void PlayTempLevel();
+  /// A view of `key`'s template from the board's pools at the world origin, among the controller's objects, to be
+  /// arranged by hand; none, logged, when no template carries the key. The index is not used.
+  ObjectView* Rent(int index);
   /// Vehicle number carIndex gets colour c + 1, in the level and on the board.
   void ChangeColor(int c);
   const std::vector<engine::Ref<VehicleView>>& VehicleViews() const { return _vehicleViews; }

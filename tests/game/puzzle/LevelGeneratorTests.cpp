@@ -8,6 +8,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "animation/base/RxAnimator.h"
 #include "game/puzzle/LevelDatabase.h"
 #include "platform/engine/render/Gizmos.h"
 #include "platform/math/Quaternion.h"
@@ -139,6 +140,25 @@ TEST_F(LevelGeneratorTest, LoadFromPoolReadsTheRentedViewsAndRebuildsThemOnTheir
   EXPECT_EQ(host.board.objects.GetActives().size(), 3u);
 }
 
+TEST_F(LevelGeneratorTest, ABuildShowsEachObjectAtTheEndOfItsEntryAndLeavesTheLanes) {
+  Level level;
+  level.items = {{ObjectType::Car, 0, 1, tovan::Point(10, 5), 0, 0}};
+  Load(level);
+  auto* entry = vehicles[0]->gameObject()->AddComponent<tovan::RxAnimator>();
+  entry->scaleIn.active = true;
+  Step();
+  vehicles[0]->transform()->SetLocalScale(Vector3(0.3f, 0.3f, 0.3f));
+  const std::size_t lanes = host.board.moveViews.GetActives().size();
+  ASSERT_EQ(lanes, 1u);
+
+  generator->tempLevel = level;
+  generator->InitTempLevel();
+  ASSERT_EQ(generator->VehicleViews().size(), 1u);
+  EXPECT_EQ(generator->VehicleViews()[0].Get(), vehicles[0]) << "the pool hands the same view back";
+  EXPECT_EQ(vehicles[0]->transform()->localScale(), Vector3(1.0f, 1.0f, 1.0f));
+  EXPECT_EQ(host.board.moveViews.GetActives().size(), lanes);
+}
+
 TEST_F(LevelGeneratorTest, LevelsLoadAsCopiesAndSaveInPlaceOrAtTheEnd) {
   LevelDatabase database;
   Level first;
@@ -216,6 +236,24 @@ TEST_F(LevelGeneratorPlayTest, TheWorkingCopyIsPlayedAsTheCurrentLevelWithoutTou
   EXPECT_EQ(scene->controller->CurrentLevel->id, 77);
   EXPECT_EQ(scene->controller->ActiveVehicleViews().size(), 2u);
   EXPECT_EQ(tovan::BaseFrameworkView::PlayerData().CurrentLevel(), number);
+
+  // A template dropped on the board to arrange by hand is one of the controller's objects and is captured.
+  tool->key = ObjectKey(ObjectType::Blocker, 0, 0);
+  ObjectView* rented = tool->Rent(3);
+  ASSERT_NE(rented, nullptr);
+  EXPECT_EQ(rented->transform()->position(), Vector3(0.0f, 0.0f, 0.0f));
+  const auto& all = scene->controller->AllObjects();
+  EXPECT_NE(std::find_if(all.begin(), all.end(), [&](const auto& view) { return view.Get() == rented; }), all.end());
+  rented->transform()->SetPosition(Vector3(1.0f, 0.0f, 2.0f));
+  tool->LoadFromPool();
+  ASSERT_EQ(tool->tempLevel.items.size(), 3u);
+  EXPECT_EQ(std::count_if(tool->tempLevel.items.begin(), tool->tempLevel.items.end(),
+                          [](const ObjectDescriptor& item) {
+                            return item.type == ObjectType::Blocker && item.position == tovan::Point(5, 10);
+                          }),
+            1);
+  tool->key = ObjectKey(ObjectType::Car, 9, 0);
+  EXPECT_EQ(tool->Rent(0), nullptr) << "no template carries that key";
 }
 
 TEST(LevelGeneratorRotate, RotateVector2TurnsTheDirectionByDegreesAndDropsTheLength) {
