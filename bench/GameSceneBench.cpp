@@ -1,40 +1,84 @@
-// The game's scene in the headless host: CPU per frame from start-up to the home screen and through the first
-// level's start, against one 60 Hz frame (16.7 ms).
+// The game's scene in the headless host: CPU per frame (max and mean) from start-up to the home screen and through
+// the first level's start (the Play press to one second after the board turns to playing), against one 60 Hz frame
+// (16.7 ms), and how much faster than real time a whole level runs under the automatic player. The data folder is
+// made under TMPDIR: on a disk, the saves' flushes take wall time that CPU figures leave out.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <memory>
 #include <sstream>
+#include <string>
 
+#include "app/host/Autoplayer.h"
+#include "app/host/HeadlessHost.h"
 #include "app/host/Launch.h"
 #include "app/scene/GameScene.h"
 #include "binding/buttons/BuiltInButton.h"
 #include "game/puzzle/GameController.h"
 #include "kernel/core/RootView.h"
+#include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 #include "ui/screens/BaseScreen.h"
 #include "ui/screens/ScreenRoot.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using tovan::host::kHeadlessFrameSeconds;
 
-std::unique_ptr<tovan::host::Launch> Start(std::ostream& messages) {
+/// A game that never gets there within this many frames is a failure, not a figure.
+constexpr int kMaxFrames = 60 * 600;
+/// One second of frames after the first level turns to playing.
+constexpr int kSettleFrames = 60;
+
+double CpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+/// CPU seconds per frame over a stretch of frames.
+struct FrameCost {
+  int frames = 0;
+  double total = 0;
+  double max = 0;
+
+  void Add(double seconds) {
+    ++frames;
+    total += seconds;
+    max = std::max(max, seconds);
+  }
+  double MeanMs() const { return frames ? 1000.0 * total / frames : 0.0; }
+  double MaxMs() const { return 1000.0 * max; }
+};
+
+/// A fresh launch over an empty data folder; building the scene is part of the first frame's cost.
+std::unique_ptr<tovan::host::Launch> Start(std::ostream& messages, double& buildSeconds) {
+  // The figures are the game's, not the terminal's: entries are still made and heard, only not printed.
+  engine::Debug::SetConsoleEnabled(false);
   tovan::host::HostOptions options;
   options.headless = true;
   options.seed = 1;
   options.dataFolder = (std::filesystem::temp_directory_path() / "tovan-bench-scene").string();
   std::filesystem::remove_all(options.dataFolder);
-  return std::make_unique<tovan::host::Launch>(options, tovan::host::StartScene{Mobrix::GameScene::kName,
-                                                                               Mobrix::GameScene::Build},
-                                               engine::Vector2Int{540, 960}, messages);
+  const double before = CpuSeconds();
+  auto launch = std::make_unique<tovan::host::Launch>(
+      options, tovan::host::StartScene{Mobrix::GameScene::kName, Mobrix::GameScene::Build},
+      tovan::host::kDefaultScreenPixels, messages);
+  buildSeconds = CpuSeconds() - before;
+  return launch;
+}
+
+tovan::ScreenRoot* Screens() {
+  tovan::RootView* root = tovan::RootView::rootView();
+  return root ? root->screenRoot.Get() : nullptr;
 }
 
 bool OnHome() {
-  tovan::RootView* root = tovan::RootView::rootView();
-  return root && root->screenRoot && root->screenRoot->CurrentScreen() &&
-         root->screenRoot->CurrentScreen() == root->screenRoot->startScreen.Get();
+  tovan::ScreenRoot* screens = Screens();
+  return screens && screens->CurrentScreen() && screens->CurrentScreen() == screens->startScreen.Get();
 }
 
 bool Playing() {
@@ -42,38 +86,85 @@ bool Playing() {
   return controller && controller->GameState() == Mobrix::GameState::Playing;
 }
 
-/// Steps until `done`; the frames and the CPU seconds they took.
+/// Steps until `done`, adding each frame's CPU time to `cost`; false when it never came.
 template <class Done>
-std::pair<int, double> Measure(tovan::host::Launch& launch, Done done) {
-  int frames = 0;
-  const std::clock_t start = std::clock();
-  while (!done() && frames < 60 * 60) {
-    launch.Step(kFrame);
-    ++frames;
+bool StepUntil(tovan::host::Launch& launch, Done done, FrameCost& cost, double firstFrameExtra = 0) {
+  for (int frame = 0; frame < kMaxFrames; ++frame) {
+    if (done()) return true;
+    const double before = CpuSeconds();
+    launch.Step(kHeadlessFrameSeconds);
+    cost.Add(CpuSeconds() - before + (frame == 0 ? firstFrameExtra : 0));
   }
-  return {frames, static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC};
+  return done();
+}
+
+void Report(benchmark::State& state, const char* name, const FrameCost& cost) {
+  state.counters[std::string(name) + "_frames"] = cost.frames / static_cast<double>(state.iterations());
+  state.counters[std::string(name) + "_mean_ms"] = cost.MeanMs();
+  state.counters[std::string(name) + "_max_ms"] = cost.MaxMs();
 }
 
 void BM_StartUpAndFirstLevelStart(benchmark::State& state) {
-  double startSeconds = 0, levelSeconds = 0;
-  int startFrames = 0, levelFrames = 0;
+  FrameCost startUp, levelStart;
   for (auto _ : state) {
     std::ostringstream messages;
-    auto launch = Start(messages);
-    const auto [frames, cpu] = Measure(*launch, OnHome);
-    startFrames += frames;
-    startSeconds += cpu;
-    auto* home = tovan::RootView::rootView()->screenRoot->startScreen.Get();
-    home->gameObject()->GetComponentInChildren<tovan::BuiltInButton>()->TriggerOnClick();
-    const auto [levelFrameCount, levelCpu] = Measure(*launch, Playing);
-    levelFrames += levelFrameCount;
-    levelSeconds += levelCpu;
+    double build = 0;
+    auto launch = Start(messages, build);
+    if (!StepUntil(*launch, OnHome, startUp, build)) {
+      state.SkipWithError("the home screen never showed");
+      return;
+    }
+    Screens()->startScreen->gameObject()->GetComponentInChildren<tovan::BuiltInButton>()->TriggerOnClick();
+    if (!StepUntil(*launch, Playing, levelStart)) {
+      state.SkipWithError("the first level never started");
+      return;
+    }
+    // The start goes on after the state turns to playing: the camera moves in and input starts.
+    for (int frame = 0; frame < kSettleFrames; ++frame) {
+      const double before = CpuSeconds();
+      launch->Step(kHeadlessFrameSeconds);
+      levelStart.Add(CpuSeconds() - before);
+    }
   }
-  state.counters["startup_frames"] = startFrames / static_cast<double>(state.iterations());
-  state.counters["startup_ms_per_frame"] = 1000.0 * startSeconds / startFrames;
-  state.counters["level_start_frames"] = levelFrames / static_cast<double>(state.iterations());
-  state.counters["level_start_ms_per_frame"] = 1000.0 * levelSeconds / levelFrames;
+  Report(state, "startup", startUp);
+  Report(state, "level_start", levelStart);
 }
 BENCHMARK(BM_StartUpAndFirstLevelStart)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+/// Level `state.range(0)` played from the home screen to its win by the automatic player: game time over wall time.
+void BM_WholeLevelSpeedUp(benchmark::State& state) {
+  const int level = static_cast<int>(state.range(0));
+  double gameSeconds = 0, wallSeconds = 0, cpuSeconds = 0;
+  FrameCost frames;
+  for (auto _ : state) {
+    std::ostringstream messages;
+    double build = 0;
+    auto launch = Start(messages, build);
+    tovan::host::Autoplayer player(tovan::host::LevelRange{level, level});
+    const auto wallStart = std::chrono::steady_clock::now();
+    const double cpuStart = CpuSeconds();
+    int frame = 0;
+    for (; frame < kMaxFrames && !player.Finished(); ++frame) {
+      const double before = CpuSeconds();
+      launch->Step(kHeadlessFrameSeconds);
+      player.AfterFrame(kHeadlessFrameSeconds);
+      frames.Add(CpuSeconds() - before);
+    }
+    cpuSeconds += CpuSeconds() - cpuStart;
+    wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    gameSeconds += frame * static_cast<double>(kHeadlessFrameSeconds);
+    if (!player.AllWon()) {
+      state.SkipWithError("the level was not won");
+      return;
+    }
+  }
+  state.counters["game_seconds"] = gameSeconds / static_cast<double>(state.iterations());
+  state.counters["times_real_time"] = gameSeconds / wallSeconds;
+  // Against CPU time, which a loaded machine does not stretch.
+  state.counters["times_real_time_cpu"] = gameSeconds / cpuSeconds;
+  state.counters["frame_mean_ms"] = frames.MeanMs();
+  state.counters["frame_max_ms"] = frames.MaxMs();
+}
+BENCHMARK(BM_WholeLevelSpeedUp)->Arg(1)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

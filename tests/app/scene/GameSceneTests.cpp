@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/JsonRecord.h"
 #include "tests/app/host/TemporaryFolder.h"
+#include "tests/support/LogCapture.h"
 #include "ui/screens/BaseScreen.h"
 #include "ui/screens/PlayScreen.h"
 #include "ui/screens/ScreenRoot.h"
@@ -31,7 +33,9 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 class GameSceneTest : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { Relaunch(); }
+  void Relaunch() {
+    _launch.reset();
     tovan::host::HostOptions options;
     options.headless = true;
     options.seed = 11;
@@ -95,6 +99,24 @@ TEST_F(GameSceneTest, PlayStartsLevelOneWithItsVehiclesOnTheBoard) {
   EXPECT_EQ(Controller().ActiveVehicleViews().size(), vehicles);
   for (const engine::Ref<VehicleView>& vehicle : Controller().InitVehicleViews())
     EXPECT_TRUE(vehicle && vehicle->gameObject()->activeInHierarchy());
+}
+
+TEST_F(GameSceneTest, ADataFolderRemovedWhileRunningFailsSavesClearlyAndIsMadeAgainAtTheNextLaunch) {
+  ASSERT_TRUE(RunUntil([&] { return OnHome(); }, 10.0f)) << _messages.str();
+  testkit::LogCapture log;
+  std::filesystem::remove_all(_folder / "data");
+  auto* play = Screens().CurrentScreen()->gameObject()->GetComponentInChildren<tovan::BuiltInButton>();
+  ASSERT_NE(play, nullptr);
+  play->TriggerOnClick();
+  ASSERT_TRUE(RunUntil([&] { return Controller().GameState() == GameState::Playing; }, 5.0f)) << _messages.str();
+  _launch->Leave();
+  EXPECT_TRUE(log.Contains("STORAGE: could not save " + (_folder / "data/ReactivePlayerData.json") + " ("))
+      << ::testing::PrintToString(log.Problems());
+  EXPECT_FALSE(std::filesystem::exists(_folder / "data"));
+
+  Relaunch();
+  ASSERT_TRUE(RunUntil([&] { return OnHome(); }, 10.0f)) << _messages.str();
+  EXPECT_TRUE(std::filesystem::exists(_folder / "data/ReactivePlayerData.json"));
 }
 
 /// A value of a shipped asset file, by JSON pointer.
