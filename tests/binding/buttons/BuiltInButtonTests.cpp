@@ -8,6 +8,8 @@
 #include "binding/buttons/BuiltInButton.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/events/SubjectController.h"
+#include "kernel/remote/RemoteConfigController.h"
+#include "kernel/remote/RemoteConfigHelper.h"
 #include "platform/core/Format.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -190,6 +192,17 @@ TEST_F(BuiltInButtons, ARemoteToggleReadsItsSwitchAtEveryClickAndAnUndefinedFunc
   toggle->OnClick();
   EXPECT_EQ(commands, (std::vector<GameActionEvent>{GameActionEvent::NextGame})) << "the switch is off without a value";
   EXPECT_EQ(toggle->GetName(), "btn_NextGame");
+
+  commands.clear();
+  controller->calls.clear();
+  tovan::RemoteConfigHelper::Controller().defaultConfigs2.emplace_back("quit_switch_on", true);
+  toggle->remoteKey = "quit_switch_on";
+  toggle->functionWhenRemoteOn = BuiltInFunction::QuitGame;
+  toggle->OnClick();
+  EXPECT_TRUE(commands.empty());
+  EXPECT_EQ(controller->calls, (std::vector<std::string>{"clear paused=False scale=1 home=True", "quit"}))
+      << "the switch on quits to the home screen";
+  EXPECT_EQ(toggle->GetName(), "btn_QuitGame");
 
   {
     engine::ConstructionScope scope;

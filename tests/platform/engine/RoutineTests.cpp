@@ -223,5 +223,45 @@ TEST_F(Routines, MicroRunnerTakesTheFirstStepAtItsNextPass) {
   EXPECT_EQ(marks, (std::vector<std::uint64_t>{1, 2}));
 }
 
+TEST_F(Routines, AStoppedFrameGoesAfterThePassAndTheOthersKeepTheirOrderEvenWhenItStartsARoutineAsItGoes) {
+  std::vector<char> order;
+  const auto ticker = [](std::vector<char>* seen, char id, int frames) -> Routine {
+    for (int i = 0; i < frames; ++i) {
+      seen->push_back(id);
+      co_await NextFrame{};
+    }
+  };
+  /// A local whose end starts a routine, as a frame's destructor may.
+  struct StartsOnExit {
+    Host* host;
+    std::vector<char>* seen;
+    ~StartsOnExit() {
+      host->StartCoroutine([](std::vector<char>* s) -> Routine {
+        for (;;) {
+          s->push_back('d');
+          co_await NextFrame{};
+        }
+      }(seen));
+    }
+  };
+  host->StartCoroutine(ticker(&order, 'a', 4));
+  const Coroutine waiting = host->StartCoroutine([](Host* h, std::vector<char>* seen) -> Routine {
+    const StartsOnExit onExit{h, seen};
+    for (;;) {
+      seen->push_back('b');
+      co_await NextFrame{};
+    }
+  }(host, &order));
+  host->StartCoroutine(ticker(&order, 'c', 4));
+  order.clear();
+  Step();
+  waiting.Stop();
+  RunFrames(2);
+  // The stopped routine's frame goes once the second pass is over; the routine it starts on the way out takes its
+  // first step at once, then runs after the others.
+  EXPECT_EQ(order, (std::vector<char>{'a', 'b', 'c', 'a', 'c', 'd', 'a', 'c', 'd'}));
+  EXPECT_EQ(world().routines().Count(), 3u);
+}
+
 }  // namespace
 }  // namespace engine
