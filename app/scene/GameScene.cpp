@@ -214,6 +214,7 @@ std::unique_ptr<T> LoadAsset(const std::string& path, const std::string& what, s
 GameController* AddGame(GameAssets& assets, const BoardScene::Objects& board, GameController* controller) {
   controller->cam = board.camera;
   controller->hitPlane = board.hitPlane;
+  controller->sceneSetting = engine::Ref<tovan::SceneSetting>(board.sceneSetting);
   controller->currentGameSetting = assets.currentGameSetting.get();
   controller->levelDatabase = assets.levels.get();
   controller->boardSetting = BoardScene::DefaultBoardSetting();
