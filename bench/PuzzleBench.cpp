@@ -120,6 +120,9 @@ void PuzzleFrameWhileDeparting(benchmark::State& state) {
   state.counters["allocs"] = static_cast<double>(bench::HeapAllocations() - before);
   state.counters["frames_allocating"] = static_cast<double>(framesWithAllocation);
   state.counters["busy_at_end"] = busy;
+  // The lane ends, glides, road runs, finish checks and returns all fall in the measured frames (the gate opens
+  // as the departures start): none of them may touch the heap.
+  if (framesWithAllocation > 0) state.SkipWithError("a frame of departing vehicles allocated on the heap");
 }
 BENCHMARK(PuzzleFrameWhileDeparting)->Iterations(640)->Unit(benchmark::kMicrosecond);
 

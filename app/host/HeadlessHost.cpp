@@ -2,12 +2,14 @@
 #include "app/host/HeadlessHost.h"
 
 #include <chrono>
+#include <cstdint>
 #include <csignal>
 #include <optional>
 
 #include "app/host/Autoplayer.h"
 #include "app/host/Launch.h"
 #include "app/host/ProgressBar.h"
+#include "platform/core/Log.h"
 
 namespace tovan::host {
 namespace {
@@ -43,13 +45,24 @@ class InterruptWatch {
   struct sigaction _previousTerm {};
 };
 
-/// The played levels' lines as they come; with a range, on a terminal, the progress bar kept under them.
+/// The played levels' lines as they come; with a range, on a terminal, the progress bar kept under them. While the
+/// bar is up the game's chatter stays off the terminal, and its warnings and errors go to `messages` above the bar.
 class RangeReport {
  public:
-  RangeReport(std::ostream& out, bool progressBar, const std::optional<LevelRange>& range)
-      : _out(out), _progressBar(progressBar && range), _total(range ? range->last - range->first + 1 : 0) {
+  RangeReport(std::ostream& out, std::ostream& messages, bool progressBar, const std::optional<LevelRange>& range)
+      : _out(out),
+        _messages(messages),
+        _progressBar(progressBar && range),
+        _total(range ? range->last - range->first + 1 : 0) {
+    if (!_progressBar) return;
+    _console = engine::Debug::ConsoleEnabled();
+    engine::Debug::SetConsoleEnabled(false);
+    _listener = engine::Debug::AddListener([this](const engine::LogEntry& entry) { Show(entry); });
     Redraw();
   }
+  ~RangeReport() { End(); }
+  RangeReport(const RangeReport&) = delete;
+  RangeReport& operator=(const RangeReport&) = delete;
 
   void Add(const LevelResult& result) {
     if (_progressBar) _out << kEraseLine;
@@ -58,22 +71,46 @@ class RangeReport {
     _won += result.won ? 1 : 0;
     Redraw();
   }
-  /// Takes the bar off, so that the summary ends the run's output.
+  /// Takes the bar off and gives the log its console back, so that the summary ends the run's output.
   void End() {
-    if (_progressBar) _out << kEraseLine;
+    if (!_progressBar) return;
+    _progressBar = false;
+    _out << kEraseLine << std::flush;
+    engine::Debug::RemoveListener(_listener);
+    engine::Debug::SetConsoleEnabled(_console);
   }
 
  private:
   void Redraw() {
-    if (!_progressBar) return;
-    _out << ProgressBar(_done, _total, _won) << std::flush;
+    if (_progressBar) _out << ProgressBar(_done, _total, _won) << std::flush;
+  }
+  void Show(const engine::LogEntry& entry) {
+    if (entry.type == engine::LogType::Log) return;
+    _out << kEraseLine << std::flush;
+    _messages << EnumName(entry.type) << ": " << entry.message;
+    if (!entry.context.empty()) _messages << " [" << entry.context << "]";
+    _messages << std::endl;
+    Redraw();
+  }
+  static const char* EnumName(engine::LogType type) {
+    switch (type) {
+      case engine::LogType::Warning: return "Warning";
+      case engine::LogType::Error: return "Error";
+      case engine::LogType::Exception: return "Exception";
+      case engine::LogType::Assert: return "Assert";
+      case engine::LogType::Log: break;
+    }
+    return "Log";
   }
 
   std::ostream& _out;
+  std::ostream& _messages;
   bool _progressBar;
   int _total;
   int _done = 0;
   int _won = 0;
+  bool _console = true;
+  std::uint64_t _listener = 0;
 };
 
 }  // namespace
@@ -87,7 +124,7 @@ int RunHeadless(const HostOptions& options, const StartScene& scene, std::ostrea
   std::optional<RangeReport> report;
   if (options.PlaysLevels()) {
     player.emplace(options.levels);
-    report.emplace(out, progressBar, options.levels);
+    report.emplace(out, messages, progressBar, options.levels);
   }
   std::size_t printed = 0;
   const auto wallStart = std::chrono::steady_clock::now();

@@ -1,5 +1,6 @@
 #include "app/scene/BoardScene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "game/puzzle/ImpedimentView.h"
@@ -17,6 +18,7 @@
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/math/Quaternion.h"
 #include "platform/spline/SplineContainer.h"
+#include "ui/layout/TransformByResolution.h"
 
 namespace Mobrix::BoardScene {
 
@@ -206,7 +208,40 @@ Objects Build(BoardSetup& board) {
   made.camera = cameraObject->AddComponent<engine::Camera>();
   made.camera->orthographic = true;
   made.camera->orthographicSize = 8.0f;
+
+  // Each road preset has its camera list: a wider view the level starts from, and the fitted one it moves to.
+  auto* rig = cameraObject->AddComponent<tovan::TransformByResolution>();
+  rig->sourceCamera = engine::Ref<engine::Camera>(made.camera);
+  rig->scale = false;
+  for (const RoadPreset& preset : kRoadPresets)
+    rig->listPresets.push_back({"road", {CameraPreset(preset, kCameraStartZoom), CameraPreset(preset, 1.0f)}});
+  board.cameraPosition = engine::Ref<tovan::TransformByResolution>(rig);
+
+  made.sceneSetting = made.board->AddComponent<tovan::SceneSetting>();
+  for (std::size_t road = 0; road < board.roads.size(); ++road) {
+    tovan::ScenceSettingTarget target;
+    target.target = engine::Ref<engine::Transform>(board.roads[road]->transform());
+    for (std::size_t preset = 0; preset < kRoadPresets.size(); ++preset) {
+      tovan::ScenceSettingTargetConfig config;
+      config.active = preset == road;
+      target.configs.push_back(config);
+    }
+    made.sceneSetting->targets.push_back(std::move(target));
+  }
+  made.sceneSetting->cameraSettings = engine::Ref<tovan::PresetSettingView>(rig);
   return made;
+}
+
+tovan::TransformConfigData CameraPreset(const RoadPreset& preset, float zoom) {
+  const float halfWidth = (preset.right - preset.left) / 2.0f;
+  const float halfHeight = (preset.top - preset.bottom) / 2.0f;
+  tovan::TransformConfigData config;
+  config.aspect = kFitAspect;
+  config.position = Vector3((preset.left + preset.right) / 2.0f, 30.0f, (preset.bottom + preset.top) / 2.0f);
+  config.quaternion = engine::Quaternion::Euler(90.0f, 0.0f, 0.0f);
+  // An orthographic size is half the view's height; the width must fit too on a narrow screen.
+  config.camSize = (std::max(halfHeight, halfWidth / kFitAspect) + kFitMargin) * zoom;
+  return config;
 }
 
 BoardSetting DefaultBoardSetting() {

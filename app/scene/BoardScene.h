@@ -16,6 +16,8 @@
 #include "platform/engine/render/Camera.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
+#include "ui/layout/SceneSetting.h"
+#include "ui/layout/TransformConfigData.h"
 
 namespace Mobrix::BoardScene {
 
@@ -51,11 +53,19 @@ struct RoadPreset {
 };
 inline const std::vector<RoadPreset> kRoadPresets{{7.2f, 5.2f, -1.2f, -1.2f}, {9.2f, 7.2f, -1.2f, -1.2f}};
 
+/// Portrait screens the camera presets are fitted to (width / height), and the free border around the road.
+inline constexpr float kFitAspect = 9.0f / 16.0f;
+inline constexpr float kFitMargin = 1.0f;
+/// The level-start camera move: from a view this much wider onto the fitted one.
+inline constexpr float kCameraStartZoom = 1.3f;
+
 /// What the board scene made beside the board's own references.
 struct Objects {
   engine::GameObject* board = nullptr;
   engine::BoxCollider* hitPlane = nullptr;
   engine::Camera* camera = nullptr;
+  /// The scene preset switcher for the controller: preset n shows road n and gives the camera rig its list n.
+  tovan::SceneSetting* sceneSetting = nullptr;
 };
 
 void NameLayers();
@@ -70,8 +80,11 @@ engine::Prefab ObstacleTemplate(ObjectType type);
 engine::Prefab WalkerTemplate();
 engine::Prefab LaneTemplate();
 
+/// The camera looking down on road preset `preset`, fitted to show it whole with a margin; `zoom` widens the view.
+tovan::TransformConfigData CameraPreset(const RoadPreset& preset, float zoom);
+
 /// Builds the board objects under a fresh scene root and fills `board`: pools with every template, the roads, the
-/// check point, and a hidden magnet and tutorial hand.
+/// check point, the camera rig, and a hidden magnet and tutorial hand.
 Objects Build(BoardSetup& board);
 
 BoardSetting DefaultBoardSetting();

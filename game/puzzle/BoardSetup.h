@@ -1,5 +1,5 @@
 // BoardSetup: the board's scene references: the pools of board objects and lanes, the roads, the check point, the
-// magnet and the tutorial hand.
+// magnet, the camera rig and the tutorial hand.
 #pragma once
 
 #include <vector>
@@ -12,6 +12,7 @@
 #include "game/puzzle/RoadCheckPointView.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
+#include "ui/layout/TransformByResolution.h"
 
 namespace Mobrix {
 
@@ -19,6 +20,8 @@ class BoardSetup {
  public:
   /// The magnet booster's object; hidden at every board build.
   engine::Ref<engine::Transform> magnetize;
+  /// The camera rig; its default tween plays at each level start.
+  engine::Ref<tovan::TransformByResolution> cameraPosition;
   /// The pointing hand: a base direction 0 to 3, or -1 to hide it.
   engine::Ref<tovan::IndexBindingScript> tutorialHand;
   /// One pool per board object template; each template carries its key.

@@ -9,25 +9,26 @@
 
 namespace Mobrix {
 
-CheckPoint::CheckPoint(std::vector<engine::Vector3> positions, VehicleView* parent, int layer)
-    : Positions(std::move(positions)), Parent(parent), Layer(layer) {}
+CheckPoint::CheckPoint(const std::array<engine::Vector3, 3>& positions, VehicleView* parent, int layer)
+    : Positions(positions), Parent(parent), Layer(layer) {}
 
 CheckPoint CheckPoint::Upstream(const spline::SplineContainer& road, VehicleView* parent,
                                 const engine::Vector3& position) {
   engine::Vector3 nearest;
   float t = 0.0f;
   SplineExtensions::GetNearest(road, position, nearest, t, 1000);
-  const spline::SplinePath path = road.Path();
+  const spline::SplinePath& path = road.Path();
   const float length = road.CalculateLength(path);
   const bool closed = path.Closed();
-  std::vector<engine::Vector3> positions;
-  for (const float back : {0.5f, 2.5f, 3.5f}) {
-    float at = length > 0.0f ? t - back / length : t;
+  constexpr std::array<float, 3> kBack{0.5f, 2.5f, 3.5f};
+  std::array<engine::Vector3, 3> positions{};
+  for (std::size_t i = 0; i < kBack.size(); ++i) {
+    float at = length > 0.0f ? t - kBack[i] / length : t;
     if (at < 0.0f) at = closed ? at - std::floor(at) : 0.0f;
-    positions.push_back(road.EvaluatePosition(path, at));
+    positions[i] = road.EvaluatePosition(path, at);
   }
   // The vehicle layer's own bit: only vehicles can be traffic.
-  return CheckPoint(std::move(positions), parent, engine::LayerMask::GetMask("vehicle"));
+  return CheckPoint(positions, parent, engine::LayerMask::GetMask("vehicle"));
 }
 
 bool CheckPoint::IsBusy() {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <array>
-#include <vector>
 
 #include "platform/engine/Ref.h"
 #include "platform/engine/physics/Collider.h"
@@ -15,15 +14,15 @@ class VehicleView;
 
 class CheckPoint {
  public:
-  /// Probe positions on the road.
-  std::vector<engine::Vector3> Positions;
+  /// Probe positions on the road; a fixed three, so a probe is made without the heap.
+  std::array<engine::Vector3, 3> Positions{};
   /// The waiting vehicle, which never counts as traffic.
   engine::Ref<VehicleView> Parent;
   /// Layer mask of the probe.
   int Layer = 0;
 
   CheckPoint() = default;
-  CheckPoint(std::vector<engine::Vector3> positions, VehicleView* parent, int layer);
+  CheckPoint(const std::array<engine::Vector3, 3>& positions, VehicleView* parent, int layer);
 
   /// The probe of `parent` about to join `road` at `position`: the road points 0.5, 2.5 and 3.5 units upstream of
   /// the nearest of 1000 samples, where approaching traffic comes from, watching the vehicle layer. Before the

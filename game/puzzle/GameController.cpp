@@ -51,8 +51,16 @@
 #include "services/analytics/AppFlyerController.h"
 #include "services/analytics/FireBaseController.h"
 #include "services/analytics/VorelLogs.h"
+#include "game/puzzle/TargetController.h"
+#include "ui/layout/SceneSetting.h"
+#include "ui/layout/TransformByResolution.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/ScreenRoot.h"
+
+#if defined(TOVAN_DEVELOPER_BUILD)
+#include "game/puzzle/LevelListEdits.h"
+#include "game/puzzle/LevelValidation.h"
+#endif
 
 namespace Mobrix {
 
@@ -127,8 +135,16 @@ std::vector<engine::Vector3> GameController::GetPath(int pathIndex) const {
 
 CheckPoint GameController::CreateCheckPoints(VehicleView& vehicle, const engine::Vector3& position) {
   spline::SplineContainer* road = SplineContainer();
-  _currentTest = road ? CheckPoint::Upstream(*road, &vehicle, position) : CheckPoint({}, &vehicle, 0);
+  _currentTest = road ? CheckPoint::Upstream(*road, &vehicle, position) : CheckPoint({}, &vehicle, 0);  // watches no layer: never busy
   return _currentTest;
+}
+
+std::vector<const ObjectView*> GameController::GetTemplates() const {
+  std::vector<const ObjectView*> templates;
+  for (const auto& pool : board.objects.pools()) {
+    if (const ObjectView* item = pool ? pool->Template().Item() : nullptr) templates.push_back(item);
+  }
+  return templates;
 }
 
 int GameController::RemainItems() const {
@@ -230,6 +246,11 @@ void GameController::PrepareReadyToPlay() {
     if (rx::IntReactiveProperty* shown = GetGameSaveProperty(key)) shown->SetValue(-1);
   }
   SetGameState(Mobrix::GameState::ReadyToPlay);
+  ApplyScenePreset(GetLevel(Level()));
+}
+
+void GameController::ApplyScenePreset(const Mobrix::Level* level) {
+  if (level && sceneSetting) sceneSetting->ApplyPreset(level->setting);
 }
 
 void GameController::InitGame() {
@@ -239,6 +260,10 @@ void GameController::InitGame() {
     if (tovan::AudioManager* audio = AudioManager()) audio->StopAllPool();
   }
   StopFocusCar();
+  ApplyScenePreset(CurrentLevel ? &*CurrentLevel : nullptr);
+  // The rig's tween is tied to the rig itself; a newer one does not stop it.
+  if (tovan::TransformByResolution* rig = board.cameraPosition.Get())
+    std::ignore = rig->IoDefaultTween().Subscribe([](const rx::Unit&) {});
   _countDown.Set(rx::Disposable{});
   if (CurrentGameSave && CurrentLevel) {
     if (CurrentLevel->time >= 1) {
@@ -401,9 +426,13 @@ engine::Vector3 GameController::GetWorldPos(int location) {
   switch (static_cast<GameLocationEnum>(location)) {
     case GameLocationEnum::MergePos:
       return engine::Vector3::zero();
-    case GameLocationEnum::FirstTargetRectTransform:
-      // This board shows no collection targets, so none is ever left unfinished: the origin, as for a finished set.
-      return engine::Vector3::zero();
+    case GameLocationEnum::FirstTargetRectTransform: {
+      // With every target finished (or none shown) there is no item to point at: the origin.
+      const GameUI* ui = GameUi();
+      const TargetController* targets = ui ? ui->targetController.Get() : nullptr;
+      const TargetItem* item = targets ? targets->FirstUnfinished() : nullptr;
+      return item ? item->transform()->position() : engine::Vector3::zero();
+    }
   }
   throw std::out_of_range("location");
 }
@@ -411,5 +440,34 @@ engine::Vector3 GameController::GetWorldPos(int location) {
 std::string GameController::PlayModeName() const { return engine::EnumLowerName(PlayMode()); }
 
 void GameController::OnValidInputPerSeconds(int seconds) { GameControllerBase::OnValidInputPerSeconds(seconds); }
+
+#if defined(TOVAN_DEVELOPER_BUILD)
+
+void GameController::LogCustom() {
+  if (!levelDatabase) return;
+  const std::vector<const ObjectView*> templates = GetTemplates();
+  for (const Mobrix::Level& level : levelDatabase->levels) {
+    for (const ObjectDescriptor& item : level.items) {
+      const bool known = std::any_of(templates.begin(), templates.end(),
+                                     [&item](const ObjectView* view) { return view->key == item; });
+      if (!known) {
+        engine::Debug::LogError(
+            engine::Format("Level invalid {0}-{1} not exist", engine::EnumName(item.type), item.key));
+      }
+    }
+  }
+}
+
+void GameController::LogCustomInt(int value) {
+  if (value == 0) GetFocusOnACar();
+  LevelValidation::ValidateLevel(Level(), _activeVehicleViews);
+}
+
+void GameController::Rename() {
+  if (levelDatabase) Mobrix::Rename(*levelDatabase, boardSetting);
+  GameControllerBase::Rename();
+}
+
+#endif
 
 }  // namespace Mobrix

@@ -42,6 +42,10 @@ namespace spline {
 class SplineContainer;
 }
 
+namespace tovan {
+class SceneSetting;
+}
+
 namespace Mobrix {
 
 class GameUI;
@@ -70,6 +74,8 @@ class GameController : public GameControllerBase, public IBoardHost {
   int layerStop = 0;
   /// Layers that block in the level check.
   int layerCheckBlock = 0;
+  /// The scene preset switcher: the level's setting picks the road's surroundings and the camera's presets.
+  engine::Ref<tovan::SceneSetting> sceneSetting;
   /// Developer filter: 0 builds every vehicle, n > 0 only the n-th (from 1) and every other object.
   int target = 0;
   /// The invisible drag plane.
@@ -102,6 +108,8 @@ class GameController : public GameControllerBase, public IBoardHost {
   spline::SplineContainer* SplineContainer() const override;
   int LayerStop() const override { return layerStop; }
   int LayerBlock() const override { return layerCheckBlock; }
+  /// The template of every board object pool, in pool order.
+  std::vector<const ObjectView*> GetTemplates() const;
   /// The selected vehicle; none when nothing is selected.
   VehicleView* Current() const;
   /// The pending Lookup hint: (index in the active list, base direction).
@@ -191,10 +199,22 @@ class GameController : public GameControllerBase, public IBoardHost {
   void AfterLoadState() override;
   void LoadState(const BoardState& state) override;
 
+#if defined(TOVAN_DEVELOPER_BUILD)
+  // ---- Developer hooks ----
+  /// Logs every item of the main level list whose key no board template carries.
+  void LogCustom() override;
+  /// 0 first places the tutorial hand; then every active vehicle that cannot move or overlaps is logged.
+  void LogCustomInt(int value) override;
+  /// The main level list on a grid four times finer, the board keeping its size; then the framework's rename.
+  void Rename() override;
+#endif
+
  protected:
   void Register() override;
 
  private:
+  /// Sets the scene and the camera rig for `level`'s road preset.
+  void ApplyScenePreset(const Mobrix::Level* level);
   void OnTimeOut();
   void OnOutOfMoves();
   void CountDownTick();

@@ -22,6 +22,9 @@ float MoveView::AdjustTo(const engine::Transform& rootTarget, const BoardBounds&
   const float t = spline::GetNearestPoint(world, at, 30, 2).t;
   Length = lane.CalculateLength();
   Recalculate(0.0f);
+  // Both paths are made now, with the board, so that driving along them later allocates nothing.
+  static_cast<void>(lane.Path());
+  static_cast<void>(view.Spline2()->Path());
   return t;
 }
 

@@ -111,14 +111,13 @@ void MySplineAnimate::Update() {
 
 void MySplineAnimate::RecalculateAnimationParameters() {
   if (!HasSplines()) return;
-  _path = _target->Path();
   CalculateSpeedOrDuration();
 }
 
 void MySplineAnimate::CalculateSpeedOrDuration() {
   const spline::SplineContainer* container = _target.Get();
   if (container == nullptr) return;
-  _splineLength = container->CalculateLength(_path);
+  _splineLength = container->CalculateLength(container->Path());
   if (easingMode != EasingMode::None && easingMode != EasingMode::EaseIn && easingMode != EasingMode::EaseOut &&
       easingMode != EasingMode::EaseInOut) {
     engine::Debug::LogError(engine::Format("{0} animation easing mode is not supported!", engine::EnumName(easingMode)));
@@ -214,7 +213,9 @@ void MySplineAnimate::UpdateTransform() {
   if (container == nullptr) return;
   float t = _normalizedTime + _startOffsetT;
   t = t == std::floor(t) ? engine::Mathf::Clamp01(t) : std::fmod(t, 1.0f);
-  const engine::Vector3 evaluated = container->EvaluatePosition(_path, t);
+  // The container keeps its path between changes: evaluating it here costs no copy.
+  const spline::SplinePath& path = container->Path();
+  const engine::Vector3 evaluated = container->EvaluatePosition(path, t);
   engine::Transform& self = *transform();
   self.SetPosition(engine::Vector3(evaluated.x, 0.0f, evaluated.z));
   engine::Quaternion rotation = self.rotation();
@@ -223,9 +224,9 @@ void MySplineAnimate::UpdateTransform() {
     engine::Vector3 up = engine::Vector3::up();
     switch (alignmentMode) {
       case AlignmentMode::SplineElement: {
-        const engine::Vector3 tangent = container->EvaluateTangent(_path, t);
+        const engine::Vector3 tangent = container->EvaluateTangent(path, t);
         forward = tangent.sqrMagnitude() > 0.0f ? tangent.normalized() : engine::Vector3::zero();
-        up = container->EvaluateUpVector(_path, t);
+        up = container->EvaluateUpVector(path, t);
         break;
       }
       case AlignmentMode::SplineObject: {

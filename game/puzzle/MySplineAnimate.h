@@ -87,7 +87,6 @@ class MySplineAnimate : public engine::Behaviour {
   static engine::Vector3 Axis(AlignAxis axis);
 
   engine::Ref<spline::SplineContainer> _target;
-  spline::SplinePath _path;
   float _duration = 1.0f;
   float _maxSpeed = 10.0f;
   float _splineLength = -1.0f;

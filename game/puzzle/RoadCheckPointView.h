@@ -24,6 +24,10 @@ class RoadCheckPointView : public tovan::BaseFrameworkView {
   /// Corner `index`: its knot offset by this view's world position (rotation and scale are not applied); an index
   /// outside the corners is a std::out_of_range.
   engine::Vector3 GetPos(int index) const;
+
+ protected:
+  /// The road's path is made with the scene, so the first vehicle to join the road allocates nothing.
+  void Register() override;
 };
 
 }  // namespace Mobrix

@@ -4,7 +4,7 @@ namespace Mobrix::SplineExtensions {
 
 void GetNearest(const spline::SplineContainer& container, const engine::Vector3& findPos, engine::Vector3& position,
                 float& t, int divide) {
-  const spline::SplinePath path = container.Path();
+  const spline::SplinePath& path = container.Path();
   position = findPos;
   t = 0.0f;
   float best = 1000.0f;

@@ -149,6 +149,7 @@ void VehicleView::GetHitFrom(tovan::PointDirection toPointDirection) {
   const bool parked = !_escaped && !_onTheRoad;
   if (parked) {
     _departing.Dispose();
+    _roadRun.Set(rx::Disposable{});
     SetMoving(false);
     Busy = false;
   }
@@ -181,6 +182,8 @@ void VehicleView::Departing(tovan::PointDirection toPointDirection) {
   _departing = Run(this, [this, toPointDirection] { return IeDeparting(toPointDirection); });
   static_cast<void>(tovan::SubjectController::AddToGameDisposable(_departing));
   static_cast<void>(tovan::SubjectController::AddToScreenChangeDisposable(_departing));
+  // Started after the departure, so in the frame the lane ends it steps after it and goes on at once.
+  _roadRun.Set(Run(this, [this] { return MoveAlongRoadSpline(); }));
 }
 
 engine::Vector3 VehicleView::LeadingEnd() const {
@@ -245,7 +248,20 @@ engine::Routine VehicleView::IeDeparting(tovan::PointDirection toPointDirection)
     const float f = _moveView->DeltaLength();
     if (!_escaped && (t >= 1.0f - f || t <= f)) {
       _escaped = true;
-      co_await IeRoadGate();
+      // The road gate, in this routine rather than a routine of its own, so that reaching it allocates nothing.
+      const engine::Vector3 joining = _isBackward ? _moveView->StartPoint() : _moveView->EndPoint();
+      CheckPoint probe = Host()->CreateCheckPoints(*this, joining);
+      if (probe.IsBusy()) {
+        RentEmoji();
+        // The road must stay free for several checks in a row; a passing vehicle starts the count again.
+        int freeChecks = 0;
+        while (freeChecks < kGateFreeChecks) {
+          freeChecks = probe.IsBusy() ? 0 : freeChecks + 1;
+          co_await engine::NextFrame{};
+        }
+        co_await engine::WaitForSeconds{kGateExtraWait};
+      }
+      Play(SoundEnum::DriftSound);
     }
     const float dt = engine::Time::deltaTime();
     if (!_escaped) {
@@ -275,26 +291,9 @@ engine::Routine VehicleView::IeDeparting(tovan::PointDirection toPointDirection)
     if (splineAnimate->Move(_isBackward, dt)) {
       _finishFlag = true;
       _onTheRoad = true;
-      _roadRun.Set(Run(this, [this] { return MoveAlongRoadSpline(); }));
     }
     co_await engine::NextFrame{};
   }
-}
-
-engine::Routine VehicleView::IeRoadGate() {
-  const engine::Vector3 joining = _isBackward ? _moveView->StartPoint() : _moveView->EndPoint();
-  CheckPoint probe = Host()->CreateCheckPoints(*this, joining);
-  if (probe.IsBusy()) {
-    RentEmoji();
-    // The road must stay free for several checks in a row; a passing vehicle starts the count again.
-    int freeChecks = 0;
-    while (freeChecks < kGateFreeChecks) {
-      freeChecks = probe.IsBusy() ? 0 : freeChecks + 1;
-      co_await engine::NextFrame{};
-    }
-    co_await engine::WaitForSeconds{kGateExtraWait};
-  }
-  Play(SoundEnum::DriftSound);
 }
 
 engine::Routine VehicleView::IeBump(engine::Vector3 probePosition, engine::Vector3 direction) {
@@ -344,6 +343,10 @@ void VehicleView::Broke() {
 }
 
 engine::Routine VehicleView::MoveAlongRoadSpline() {
+  while (!_onTheRoad) {
+    if (_finishFlag) co_return;
+    co_await engine::NextFrame{};
+  }
   splineAnimate->onFinish = nullptr;
   if (_isBackward) {
     splineAnimate->SetContainerAt(_moveView->GetRuntimeSplineView()->Spline2(), 0.0f);
@@ -352,10 +355,12 @@ engine::Routine VehicleView::MoveAlongRoadSpline() {
       splineAnimate->Move(false, engine::Time::deltaTime());
     }
   }
-  splineAnimate->onFinish = [self = engine::Ref<VehicleView>(this)] {
-    if (!self || self->transform()->position().z <= kReturnBeyondZ) return;
-    self->Busy = false;
-    self->Return();
+  // The follower is this vehicle's own component, so it never calls back once the vehicle is gone; capturing only
+  // `this` also keeps the callback off the heap.
+  splineAnimate->onFinish = [this] {
+    if (transform()->position().z <= kReturnBeyondZ) return;
+    Busy = false;
+    Return();
   };
   Host()->Eat(*this);
   if (tovan::RootView* root = tovan::RootView::rootView(); root != nullptr && root->audioManager)
@@ -388,27 +393,25 @@ engine::Routine VehicleView::MoveAlongRoadSpline() {
     transform()->SetPosition(engine::Vector3::Lerp(position, joining, engine::Mathf::Clamp01(elapsed / duration)));
   }
   transform()->SetPosition(joining);
-  GetSplineAndMoving(t, false);
+  const float checkZ = GetSplineAndMoving(t, false);
+  while (!Finished) {
+    co_await engine::WaitForSeconds{kFinishPoll};
+    CheckPassed(checkZ);
+  }
 }
 
-void VehicleView::GetSplineAndMoving(float startAtT, bool reverse) {
+float VehicleView::GetSplineAndMoving(float startAtT, bool reverse) {
   Busy = true;
   SetMoving(true);
   splineAnimate->StartAtT(Host()->SplineContainer(), startAtT, reverse);
-  engine::Transform* checkPoint = Host()->Board().checkPoint.Get();
-  const float checkZ = checkPoint != nullptr ? checkPoint->position().z : kReturnBeyondZ;
-  _finishPoll.Set(Run(this, [this, checkZ] { return IeFinishPoll(checkZ); }));
+  const engine::Transform* checkPoint = Host()->Board().checkPoint.Get();
+  return checkPoint != nullptr ? checkPoint->position().z : kReturnBeyondZ;
 }
 
-engine::Routine VehicleView::IeFinishPoll(float checkZ) {
-  while (!Finished) {
-    co_await engine::WaitForSeconds{kFinishPoll};
-    if (Finished) break;
-    if (transform()->position().z > checkZ) {
-      Finished = true;
-      Host()->CheckBoardWin(false);
-    }
-  }
+void VehicleView::CheckPassed(float checkZ) {
+  if (Finished || transform()->position().z <= checkZ) return;
+  Finished = true;
+  Host()->CheckBoardWin(false);
 }
 
 bool VehicleView::CheckDepartable(tovan::PointDirection toPointDirection) {

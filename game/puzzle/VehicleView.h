@@ -96,12 +96,16 @@ class VehicleView : public ObjectView {
 
  private:
   engine::Routine IeDeparting(tovan::PointDirection toPointDirection);
-  engine::Routine IeRoadGate();
   engine::Routine IeBump(engine::Vector3 probePosition, engine::Vector3 direction);
   engine::Routine IeCrash();
+  /// The road run: the exit curve, scoring, the glide onto the road and the finish poll. It starts with the
+  /// departure and waits for the lane's end, so no routine is made in the middle of a departure; a departure that
+  /// ends on the board ends it too.
   engine::Routine MoveAlongRoadSpline();
-  engine::Routine IeFinishPoll(float checkZ);
-  void GetSplineAndMoving(float startAtT, bool reverse);
+  /// Starts the road follower at `startAtT`; gives the z the vehicle must pass to be finished.
+  float GetSplineAndMoving(float startAtT, bool reverse);
+  /// Finished once past `checkZ`, which asks the controller for a win.
+  void CheckPassed(float checkZ);
 
   float Length() const { return CollSize.y; }
   engine::Vector3 LeadingEnd() const;
@@ -123,7 +127,6 @@ class VehicleView : public ObjectView {
   engine::Ref<MoveView> _moveView;
   rx::Disposable _departing;
   rx::SerialDisposable _roadRun;
-  rx::SerialDisposable _finishPoll;
   rx::SerialDisposable _layerReset;
   bool _isBackward = false;
   bool _isForwardMove = false;

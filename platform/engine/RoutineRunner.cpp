@@ -2,6 +2,7 @@
 #include "platform/engine/RoutineRunner.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "platform/core/Guard.h"
 
@@ -83,16 +84,21 @@ std::size_t RoutineRunner::Count() const {
 }
 
 void RoutineRunner::Compact() {
-  // Destroying a routine frame runs its locals' destructors, which may stop other routines: move the
-  // finished entries out first so the list is consistent while they go.
-  std::vector<std::unique_ptr<Entry>> finished;
-  auto split = std::stable_partition(_entries.begin(), _entries.end(),
-                                     [](const auto& e) { return !e->control->finished; });
-  std::move(split, _entries.end(), std::back_inserter(finished));
-  _entries.erase(split, _entries.end());
+  // Destroying a routine frame runs its locals' destructors, which may stop or start other routines: the frames go
+  // first, while every entry is still listed, and the emptied entries after. Nothing here allocates.
   ++_passDepth;
-  finished.clear();
+  for (std::size_t i = 0; i < _entries.size(); ++i) {
+    Entry& entry = *_entries[i];
+    if (!entry.control->finished) continue;
+    const Routine dying = std::move(entry.routine);
+  }
   --_passDepth;
+  // The running ones keep their order.
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < _entries.size(); ++i) {
+    if (!_entries[i]->control->finished) std::swap(_entries[kept++], _entries[i]);
+  }
+  _entries.erase(_entries.begin() + static_cast<std::ptrdiff_t>(kept), _entries.end());
 }
 
 }  // namespace engine

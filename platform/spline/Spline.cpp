@@ -15,6 +15,12 @@ namespace {
 
 using engine::Vector3;
 
+/// Revisions are unique across all splines, so a spline that takes another's place never passes for it.
+std::uint64_t NextRevision() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+
 /// The curve parameter at which the curve's arc length reaches `distance`.
 template <std::size_t N>
 float ParameterAt(const std::array<float, N>& cumulative, float distance) {
@@ -46,7 +52,8 @@ rx::Subject<SplineChange>& ChangeSubject() {
 
 rx::Observable<SplineChange> Spline::Changed() { return ChangeSubject().AsObservable(); }
 
-Spline::Spline(std::vector<BezierKnot> knots, bool closed) : _knots(std::move(knots)), _closed(closed) {}
+Spline::Spline(std::vector<BezierKnot> knots, bool closed)
+    : _knots(std::move(knots)), _closed(closed), _revision(NextRevision()) {}
 
 const BezierKnot& Spline::operator[](int index) const {
   return _knots[static_cast<std::size_t>(engine::detail::CheckedIndex("Spline knot", index, Count()))];
@@ -194,6 +201,7 @@ Vector3 Spline::EvaluateUpVector(float t) const {
 
 void Spline::NotifyChanged(int knotIndex, SplineModification modification) {
   _lengthsValid = false;
+  _revision = NextRevision();
   ChangeSubject().OnNext({this, knotIndex, modification});
 }
 

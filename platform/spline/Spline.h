@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "platform/math/Vector3.h"
@@ -41,6 +42,10 @@ struct CurvePosition {
 
 class Spline {
  public:
+  /// Arc length is measured along each curve at this many evenly spaced stretches, to turn distances into curve
+  /// parameters.
+  static constexpr int kLengthSamples = 30;
+
   Spline() = default;
   explicit Spline(std::vector<BezierKnot> knots, bool closed = false);
 
@@ -79,12 +84,13 @@ class Spline {
   /// The up vector: the knots' up (their rotation applied to +Y) blended along the curve and kept square to it.
   engine::Vector3 EvaluateUpVector(float t) const;
 
+  /// Changes with every change of this spline (a copy shares it), so a holder of a copy can tell that it is stale.
+  std::uint64_t Revision() const { return _revision; }
+
   CurvePosition SplineToCurveT(float t) const;
   float CurveToSplineT(CurvePosition position) const;
 
  private:
-  /// Arc length along a curve at evenly spaced parameters, to turn distances into curve parameters.
-  static constexpr int kLengthSamples = 30;
   struct CurveLengths {
     std::array<float, kLengthSamples + 1> cumulative{};
   };
@@ -99,6 +105,7 @@ class Spline {
   mutable std::vector<CurveLengths> _lengths;
   mutable float _length = 0.0f;
   mutable bool _lengthsValid = false;
+  std::uint64_t _revision = 0;
 };
 
 }  // namespace spline

@@ -55,11 +55,28 @@ bool SplineContainer::Contains(const spline::Spline* candidate) const {
   return false;
 }
 
-SplinePath SplineContainer::Path() const {
+bool SplineContainer::PathIsCurrent() const {
+  if (!_pathMade || _pathSources.size() != _splines.size()) return false;
+  for (std::size_t i = 0; i < _splines.size(); ++i) {
+    if (_pathSources[i].first != _splines[i].get() || _pathSources[i].second != _splines[i]->Revision()) return false;
+  }
+  return true;
+}
+
+const SplinePath& SplineContainer::Path() const {
+  if (PathIsCurrent()) return _path;
   std::vector<spline::Spline> copies;
   copies.reserve(_splines.size());
-  for (const auto& s : _splines) copies.push_back(*s);
-  return SplinePath(std::move(copies));
+  _pathSources.clear();
+  for (const auto& s : _splines) {
+    copies.push_back(*s);
+    // Measured now, so evaluating the kept path never has to allocate.
+    copies.back().GetLength();
+    _pathSources.emplace_back(s.get(), s->Revision());
+  }
+  _path = SplinePath(std::move(copies));
+  _pathMade = true;
+  return _path;
 }
 
 template <class Local>
@@ -104,7 +121,7 @@ float SplineContainer::CalculateLength(const spline::Spline& local) const {
   return spline::CalculateLength(local, transform()->localToWorldMatrix());
 }
 float SplineContainer::CalculateLength(const SplinePath& local) const {
-  return Transformed(local, transform()->localToWorldMatrix()).GetLength();
+  return spline::CalculateLength(local, transform()->localToWorldMatrix());
 }
 
 }  // namespace spline

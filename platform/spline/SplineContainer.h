@@ -2,7 +2,9 @@
 // world space through the object's transform.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -38,8 +40,10 @@ class SplineContainer : public engine::Behaviour {
   /// True when `candidate` is one of this container's splines.
   bool Contains(const spline::Spline* candidate) const;
 
-  /// A path over copies of all splines, in order, in local space.
-  SplinePath Path() const;
+  /// A path over copies of all splines, in order, in local space. The copies are kept and made anew only after a
+  /// spline has changed (or one was added or removed), so asking again costs nothing; the reference stays valid for
+  /// the container's life and shows the splines as they were at the last call.
+  const SplinePath& Path() const;
 
   /// World-space evaluation of the first spline, of one spline, or of a path (of this container's splines).
   engine::Vector3 EvaluatePosition(float t) const { return EvaluatePosition(Spline(), t); }
@@ -71,8 +75,15 @@ class SplineContainer : public engine::Behaviour {
   template <class Local>
   engine::Vector3 WorldUp(const Local& local, float t) const;
 
+  /// True when the kept path was made from the splines as they are now.
+  bool PathIsCurrent() const;
+
   // Held by pointer, so references to a spline (and its identity in change events) survive adding more.
   std::vector<std::unique_ptr<spline::Spline>> _splines;
+  // The kept path, with the identity and revision of each spline it copies.
+  mutable SplinePath _path;
+  mutable std::vector<std::pair<const spline::Spline*, std::uint64_t>> _pathSources;
+  mutable bool _pathMade = false;
 };
 
 }  // namespace spline

@@ -70,7 +70,27 @@ SplinePath Transformed(const SplinePath& path, const engine::Matrix4x4& matrix) 
 }
 
 float CalculateLength(const Spline& spline, const engine::Matrix4x4& matrix) {
-  return Transformed(spline, matrix).GetLength();
+  // The same sums, in the same order, as a transformed copy's own measure.
+  const std::vector<BezierKnot>& knots = spline.Knots();
+  float length = 0.0f;
+  for (int c = 0; c < spline.CurveCount(); ++c) {
+    const auto from = static_cast<std::size_t>(c);
+    const BezierCurve curve =
+        BezierCurve::FromKnots(knots[from].Transform(matrix), knots[(from + 1) % knots.size()].Transform(matrix));
+    float along = 0.0f;
+    for (int k = 0; k < Spline::kLengthSamples; ++k) {
+      along = along + curve.LengthBetween(static_cast<float>(k) / Spline::kLengthSamples,
+                                          static_cast<float>(k + 1) / Spline::kLengthSamples);
+    }
+    length += along;
+  }
+  return length;
+}
+
+float CalculateLength(const SplinePath& path, const engine::Matrix4x4& matrix) {
+  float length = 0.0f;
+  for (const Spline& s : path.Splines()) length += CalculateLength(s, matrix);
+  return length;
 }
 
 }  // namespace spline

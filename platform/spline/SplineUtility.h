@@ -26,7 +26,9 @@ NearestPoint GetNearestPoint(const SplinePath& path, engine::Vector3 point, int 
 /// A copy of the spline with every knot carried by `matrix` (for instance an object's local-to-world matrix).
 Spline Transformed(const Spline& spline, const engine::Matrix4x4& matrix);
 SplinePath Transformed(const SplinePath& path, const engine::Matrix4x4& matrix);
-/// The length of the spline carried by `matrix`.
+/// The length of the spline, or of the path, carried by `matrix`: the length of its transformed copy, measured
+/// without making one.
 float CalculateLength(const Spline& spline, const engine::Matrix4x4& matrix);
+float CalculateLength(const SplinePath& path, const engine::Matrix4x4& matrix);
 
 }  // namespace spline

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/math/Color.h"
 #include "platform/engine/physics/Bounds.h"
 #include "platform/engine/render/Material.h"
 
@@ -25,6 +26,9 @@ class Renderer : public Behaviour {
   /// Higher orders draw in front within a sorting layer.
   int sortingOrder = 0;
   ShadowCastingMode shadowCastingMode = ShadowCastingMode::On;
+  /// A line this many pixels wide drawn around the shape in `outlineColor`; none at 0.
+  float outlineWidth = 0.0f;
+  Color outlineColor = Color::white();
 
   /// This renderer's own material: on first use a copy of the shared one (named "<name> (Instance)") replaces it,
   /// so changes reach this renderer alone.

@@ -1,5 +1,6 @@
 // The headless host: fixed frames as fast as it can, the data folder and the seed it is given, and an end that
 // leaves the app as a phone would, whether the frames run out, the game quits or the process is interrupted.
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include "app/host/HeadlessHost.h"
 #include "app/host/ProgressBar.h"
 #include "app/scene/GameScene.h"
+#include "platform/core/Log.h"
 #include "platform/engine/Application.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "tests/app/host/HostProbe.h"
@@ -151,18 +153,33 @@ TEST_F(HeadlessHost, TheSeedFixesTheRandomGenerator) {
 }
 
 TEST_F(HeadlessHost, ALevelRangeKeepsItsProgressBarUnderTheLinesOnlyOnATerminal) {
-  const StartScene game{Mobrix::GameScene::kName, Mobrix::GameScene::Build};
+  // The game's scene, with a probe that notes whether the log reaches the console and logs a warning of its own.
+  ProbeRecord record;
+  std::vector<bool> console;
+  const auto probe = [&console](int update) {
+    console.push_back(engine::Debug::ConsoleEnabled());
+    if (update == 5) engine::Debug::LogWarning("the probe's warning");
+  };
+  const StartScene game{Mobrix::GameScene::kName, [&](engine::Scene& scene) {
+                          Mobrix::GameScene::Build(scene);
+                          ProbeScene(record, probe).build(scene);
+                        }};
   HostOptions options;
   options.levels = LevelRange{1, 2};
   options.seed = 3;
   const auto report = [&](bool terminal) {
     std::ostringstream out;
+    record = ProbeRecord{};
+    console.clear();
+    _messages.str("");
     options.dataFolder = _folder / (terminal ? "terminal" : "plain");
     EXPECT_EQ(RunHeadless(options, game, out, _messages, terminal), 0) << _messages.str() << out.str();
     return out.str();
   };
 
   const std::string plain = report(false);
+  ASSERT_GT(console.size(), 5u);
+  EXPECT_EQ(std::count(console.begin(), console.end(), false), 0) << "the log left the console without a bar";
   EXPECT_EQ(plain.find('\r'), std::string::npos) << plain;
   EXPECT_EQ(plain.find("] "), std::string::npos) << plain;
   EXPECT_EQ(plain.rfind("level 1: won, ", 0), 0u) << plain;
@@ -170,6 +187,9 @@ TEST_F(HeadlessHost, ALevelRangeKeepsItsProgressBarUnderTheLinesOnlyOnATerminal)
   // On a terminal: the empty bar first, each line printed over the bar and the bar drawn again under it, and no bar
   // left once the summary is printed.
   const std::string drawn = report(true);
+  EXPECT_EQ(std::count(console.begin(), console.end(), true), 0) << "the log reached the console under the bar";
+  EXPECT_TRUE(engine::Debug::ConsoleEnabled()) << "the console stays off after the run";
+  EXPECT_NE(_messages.str().find("Warning: the probe's warning\n"), std::string::npos) << _messages.str();
   const std::string erase = kEraseLine;
   const std::size_t firstLine = drawn.find(erase + "level 1: won, ");
   const std::size_t secondLine = drawn.find(erase + "level 2: won, ");

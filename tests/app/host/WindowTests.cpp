@@ -532,7 +532,7 @@ TEST_F(WindowHost, ShowsLoadingThenHomeAndAfterAClickOnPlayTheBoardWhereItsVehic
                           engine::GameObject::Create("Watcher")->AddComponent<GameWatcher>()->sight = &sight;
                         }};
   // Frames of real time: enough for start-up, the home screen and the board's build on a loaded machine.
-  Picture picture = Shoot(game, 400);
+  Picture picture = Shoot(game, 200);
   ASSERT_EQ(picture.height(), 960);
   EXPECT_EQ(sight.screens, (std::vector<std::string>{"LoadingScreen", "HomeScreen", "PlayScreen"}));
   EXPECT_GE(sight.pressedAt, 0) << "Play was never pressed";

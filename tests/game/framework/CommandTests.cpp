@@ -43,13 +43,8 @@ class CommandTest : public GameFixture {
     remoteDefaults.emplace_back("game_play_level_pass_to_rate", 2);
   }
   void Start(const std::function<void(testkit::RootScene&)>& configure = {}) {
-    Build([&configure](testkit::RootScene& s) {
-      s.setting->time.delayStartInput = 0.1f;
-      if (configure) configure(s);
-    });
-    Load();
+    LoadWithoutTutorial(configure);
     RunFor(1.0f);
-    tovan::BaseFrameworkView::PlayerData().tutorialStep = -1;
     PlayAndBuild();
     ASSERT_EQ(game().baseGameState, State::Playing);
   }

@@ -26,12 +26,7 @@ class TileInput : public TileInputBase {
 class GameHookTest : public GameFixture {
  protected:
   void Start(const std::function<void(testkit::RootScene&)>& configure = {}) {
-    Build([&configure](testkit::RootScene& s) {
-      s.setting->time.delayStartInput = 0.1f;
-      if (configure) configure(s);
-    });
-    Load();
-    tovan::BaseFrameworkView::PlayerData().tutorialStep = -1;
+    LoadWithoutTutorial(configure);
   }
 };
 

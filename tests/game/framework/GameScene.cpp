@@ -115,6 +115,15 @@ void GameFixture::Load() {
   RunFor(1.5f);
 }
 
+void GameFixture::LoadWithoutTutorial(const std::function<void(testkit::RootScene&)>& configure) {
+  Build([&configure](testkit::RootScene& s) {
+    s.setting->time.delayStartInput = 0.1f;
+    if (configure) configure(s);
+  });
+  Load();
+  tovan::BaseFrameworkView::PlayerData().tutorialStep = -1;
+}
+
 void GameFixture::PlayAndBuild() {
   game().HandlerButtonPlay(false);
   RunFor(0.25f);

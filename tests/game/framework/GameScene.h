@@ -75,6 +75,9 @@ class GameFixture : public testkit::EngineFixture {
   void RelaunchGame();
   /// Play, and frames past the start delay so the board is built.
   void PlayAndBuild();
+  /// Build (input 0.1 s after the start, then `configure`) and Load, with the tutorial already done, so a game
+  /// starts straight on its board.
+  void LoadWithoutTutorial(const std::function<void(testkit::RootScene&)>& configure = {});
 
  public:
   tiles::TileGame& game() { return *_game; }

@@ -24,13 +24,8 @@ using tovan::Quantity;
 class ProductTest : public GameFixture {
  protected:
   void Start(const std::function<void(testkit::RootScene&)>& configure = {}) {
-    Build([&configure](testkit::RootScene& s) {
-      s.setting->time.delayStartInput = 0.1f;
-      if (configure) configure(s);
-    });
-    Load();
+    LoadWithoutTutorial(configure);
     RunFor(1.0f);
-    tovan::BaseFrameworkView::PlayerData().tutorialStep = -1;
   }
   static std::string Text(const sdk::LoggedEvent& event, const char* name) {
     const sdk::Parameter* parameter = event.Find(name);

@@ -8,7 +8,11 @@
 #include <tuple>
 #include <vector>
 
+#include "app/scene/BoardScene.h"
+#include "common/effects/EffectView.h"
 #include "game/puzzle/BoardSetup.h"
+#include "game/puzzle/GameUI.h"
+#include "game/puzzle/TargetController.h"
 #include "game/puzzle/CustomPlayerDataProperty.h"
 #include "game/puzzle/ImpedimentView.h"
 #include "game/puzzle/MoveView.h"
@@ -19,12 +23,15 @@
 #include "kernel/events/SubjectController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/World.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/input/PointerDrag.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/JsonRecord.h"
 #include "tests/game/puzzle/PuzzleScene.h"
 #include "tests/support/EngineFixture.h"
+#include "ui/layout/SceneSetting.h"
+#include "ui/layout/TransformByResolution.h"
 #include "ui/popups/PopupContinue.h"
 #include "ui/popups/PopupGameOver.h"
 #include "ui/popups/PopupManager.h"
@@ -462,6 +469,117 @@ TEST_F(GameControllerTest, EquippedBoostersAreAppliedOnceTheBoardStands) {
   RunFor(0.5f);
   EXPECT_TRUE(vehicle(0).IsReadyMagnetize);
 }
+
+// ---- Scene preset, camera and game UI ----
+
+TEST_F(GameControllerTest, TheLevelsRoadPresetIsShownAndTheCameraMovesOntoItsBoard) {
+  Level level = PuzzleScene::MakeLevel({PuzzleScene::Vehicle(2, 2, 0)});
+  level.setting = 1;
+  _scene = PuzzleScene::Build<RecordingController>(
+      {level}, [](PuzzleScene& s) { s.controller->Board().cameraPosition->turnOffTween = false; });
+  RunFrames(2);
+  controller().PrepareReadyToPlay();
+  EXPECT_EQ(controller().sceneSetting->currentSetting, 1) << "ready to play already shows the level's preset";
+
+  controller().HandlerButtonPlay(false);
+  RunUntil([&] { return !controller().InitVehicleViews().empty(); }, 1.0f);
+  EXPECT_FALSE(controller().Board().roads[0]->gameObject()->activeSelf());
+  EXPECT_TRUE(controller().Board().roads[1]->gameObject()->activeSelf());
+  const tovan::TransformConfigData fitted = BoardScene::CameraPreset(BoardScene::kRoadPresets[1], 1.0f);
+  EXPECT_GT(_scene->camera->orthographicSize, fitted.camSize) << "the level starts from a wider view";
+  RunFor(0.5f);
+  EXPECT_EQ(_scene->camera->transform()->position(), fitted.position);
+  EXPECT_FLOAT_EQ(_scene->camera->orthographicSize, fitted.camSize);
+  const std::array<float, 4> bounds = controller().Bounds();
+  EXPECT_NEAR(bounds[0], BoardScene::kRoadPresets[1].top, 1e-4f) << "the board is bound by the preset's road";
+}
+
+/// The play screen's puzzle part with one pool of on-screen effects and two targets.
+struct PlayScreenUi {
+  GameUI* ui = nullptr;
+  TargetController* targets = nullptr;
+
+  PlayScreenUi() {
+    // The pool's template is set before the part wakes, as the scene would have it.
+    const engine::ConstructionScope scope;
+    engine::GameObject* object = engine::GameObject::Create("GameUI");
+    ui = object->AddComponent<GameUI>();
+    ui->uiEffect.container = engine::Ref<engine::Transform>(object->transform());
+    ui->uiEffect.templates.emplace_back(
+        engine::Prefab("star", [](engine::GameObject& root) { root.AddComponent<tovan::EffectView>(); }));
+    targets = engine::GameObject::Create("Targets")->AddComponent<TargetController>();
+    for (const float x : {-2.0f, 3.0f}) {
+      auto* item = engine::GameObject::Create("Target", targets->transform())->AddComponent<TargetItem>();
+      item->transform()->SetPosition({x, 1, 0});
+      targets->targets.emplace_back(item);
+    }
+    ui->targetController = engine::Ref<TargetController>(targets);
+  }
+};
+
+TEST_F(GameControllerTest, TheFirstUnfinishedTargetIsWhereCollectedItemsFlyAndNoneLeftIsTheOrigin) {
+  Play(PuzzleScene::MakeLevel({PuzzleScene::Vehicle(2, 2, 0)}));
+  const PlayScreenUi screen;
+  controller().gameUi = engine::Ref<tovan::BaseGameUI>(screen.ui);
+  constexpr int kFirstTarget = static_cast<int>(Mobrix::GameLocationEnum::FirstTargetRectTransform);
+  const ObjectDescriptor bin(ObjectType::TrashBin, 0, 0, {0, 0}, 0, 0);
+  screen.targets->SetData({{bin, 1}, {PuzzleScene::Vehicle(0, 0, 0), 2}});
+  EXPECT_EQ(controller().GetWorldPos(kFirstTarget), Vector3(-2, 1, 0));
+  screen.targets->Minus(bin, 1);
+  EXPECT_EQ(controller().GetWorldPos(kFirstTarget), Vector3(3, 1, 0));
+  screen.targets->Minus(PuzzleScene::Vehicle(0, 0, 0), 2);
+  EXPECT_EQ(controller().GetWorldPos(kFirstTarget), Vector3::zero());
+  EXPECT_EQ(controller().GetWorldPos(static_cast<int>(Mobrix::GameLocationEnum::MergePos)), Vector3::zero());
+  EXPECT_THROW(controller().GetWorldPos(7), std::out_of_range);
+}
+
+TEST_F(GameControllerTest, OnScreenEffectsGoBackToTheirPoolAtTheNextGameStart) {
+  Play(PuzzleScene::MakeLevel({PuzzleScene::Vehicle(2, 2, 0)}));
+  const PlayScreenUi screen;
+  controller().gameUi = engine::Ref<tovan::BaseGameUI>(screen.ui);
+  tovan::EffectView* star = screen.ui->uiEffect.Rent(0);
+  ASSERT_TRUE(star->gameObject()->activeSelf());
+  controller().HandlerButtonPlay(false);
+  RunFor(0.25f);
+  EXPECT_FALSE(star->gameObject()->activeSelf());
+  EXPECT_EQ(screen.ui->uiEffect.Rent(0), star) << "a returned effect may be shown again at once";
+}
+
+#if defined(TOVAN_DEVELOPER_BUILD)
+
+TEST_F(GameControllerTest, TheDeveloperLevelCheckNamesItemsWithoutATemplate) {
+  Level level = PuzzleScene::MakeLevel({PuzzleScene::Vehicle(2, 2, 0), PuzzleScene::Vehicle(0, 0, 0, 7)});
+  level.items.emplace_back(ObjectType::Blocker, 4, 0, tovan::Point(1, 1), 0, 0);
+  Play(level);
+  log().Clear();
+  controller().LogCustom();
+  EXPECT_EQ(log().Count("Level invalid Car-7 not exist"), 1);
+  EXPECT_EQ(log().Count("Level invalid Blocker-4 not exist"), 1);
+  EXPECT_EQ(log().Count("Level invalid"), 2);
+}
+
+TEST_F(GameControllerTest, TheDeveloperBoardCheckNamesVehiclesThatCannotMove) {
+  // The first vehicle is boxed in along its axis; the second is free.
+  Play(PuzzleScene::MakeLevel({PuzzleScene::Vehicle(2, 2, 0), PuzzleScene::Blocker(2, 3.6f),
+                               PuzzleScene::Blocker(2, 0.4f), PuzzleScene::Vehicle(0, 5, 1)}));
+  log().Clear();
+  controller().LogCustomInt(1);
+  EXPECT_EQ(log().Count("not valid : unmovable on"), 1);
+  EXPECT_EQ(log().Count("not valid : overlap on"), 0);
+}
+
+TEST_F(GameControllerTest, RenameKeepsTheBoardWhereItStoodOnAFinerGrid) {
+  Play(PuzzleScene::MakeLevel({PuzzleScene::Vehicle(2, 2, 0)}));
+  const tovan::Point before = controller().levelDatabase->levels[0].items[0].position;
+  const float snap = controller().boardSetting.snapDistance;
+  controller().Rename();
+  const tovan::Point after = controller().levelDatabase->levels[0].items[0].position;
+  EXPECT_EQ(after, tovan::Point(before.col * 4, before.row * 4));
+  EXPECT_FLOAT_EQ(controller().boardSetting.snapDistance, snap / 4.0f);
+  EXPECT_EQ(controller().gameObject()->name(), controller().GetName());
+}
+
+#endif
 
 }  // namespace
 }  // namespace Mobrix

@@ -10,6 +10,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
 #include "platform/math/Mathf.h"
+#include "ui/layout/SceneSetting.h"
+#include "ui/layout/TransformByResolution.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "ui/popups/PopupContinue.h"
 #include "ui/popups/PopupGameOver.h"
@@ -52,6 +54,9 @@ std::unique_ptr<PuzzleScene> PuzzleScene::BuildOn(const BuildRoot& buildRoot, st
     s.camera = objects.camera;
     controller->cam = objects.camera;
     controller->hitPlane = objects.hitPlane;
+    controller->sceneSetting = engine::Ref<tovan::SceneSetting>(objects.sceneSetting);
+    // Drags are aimed through the camera: it takes its place at once instead of moving in over half a second.
+    controller->Board().cameraPosition->turnOffTween = true;
     controller->currentGameSetting = s.setting.get();
     controller->levelDatabase = s.levels.get();
     controller->boardSetting = BoardScene::DefaultBoardSetting();

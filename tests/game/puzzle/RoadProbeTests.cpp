@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -43,7 +44,7 @@ class RoadProbeTest : public testkit::EngineFixture {
 
 TEST_F(RoadProbeTest, PointsLieUpstreamOfTheNearestRoadPoint) {
   spline::SplineContainer* road = Road({{0, 0, 0}, {10, 0, 0}}, false);
-  const std::vector<Vector3> points = CheckPoint::Upstream(*road, nullptr, {5.0f, 0.0f, 1.5f}).Positions;
+  const std::array<Vector3, 3> points = CheckPoint::Upstream(*road, nullptr, {5.0f, 0.0f, 1.5f}).Positions;
   ASSERT_EQ(points.size(), 3u);
   ExpectNear(points[0], {4.5f, 0, 0});
   ExpectNear(points[1], {2.5f, 0, 0});
@@ -52,7 +53,7 @@ TEST_F(RoadProbeTest, PointsLieUpstreamOfTheNearestRoadPoint) {
 
 TEST_F(RoadProbeTest, NearTheStartAnOpenRoadStopsAtItsStartAndAClosedOneWraps) {
   spline::SplineContainer* open = Road({{0, 0, 0}, {10, 0, 0}}, false);
-  const std::vector<Vector3> clamped = CheckPoint::Upstream(*open, nullptr, {1.0f, 0.0f, 0.0f}).Positions;
+  const std::array<Vector3, 3> clamped = CheckPoint::Upstream(*open, nullptr, {1.0f, 0.0f, 0.0f}).Positions;
   ASSERT_EQ(clamped.size(), 3u);
   ExpectNear(clamped[0], {0.5f, 0, 0});
   ExpectNear(clamped[1], {0, 0, 0});
@@ -60,7 +61,7 @@ TEST_F(RoadProbeTest, NearTheStartAnOpenRoadStopsAtItsStartAndAClosedOneWraps) {
 
   // A square loop of 40 units run counter-clockwise seen from above: (0,0) -> (10,0) -> (10,10) -> (0,10).
   spline::SplineContainer* loop = Road({{0, 0, 0}, {10, 0, 0}, {10, 0, 10}, {0, 0, 10}}, true);
-  const std::vector<Vector3> wrapped = CheckPoint::Upstream(*loop, nullptr, {1.0f, 0.0f, 0.0f}).Positions;
+  const std::array<Vector3, 3> wrapped = CheckPoint::Upstream(*loop, nullptr, {1.0f, 0.0f, 0.0f}).Positions;
   ASSERT_EQ(wrapped.size(), 3u);
   ExpectNear(wrapped[0], {0.5f, 0, 0});
   // 2.5 and 3.5 units back from x = 1 lie on the closing edge from (0,10) down to (0,0).

@@ -7,8 +7,13 @@
 
 #include "game/puzzle/CharacterAnimationController2.h"
 #include "game/puzzle/DisableShadowScript.h"
+#include "game/puzzle/EditorSamples.h"
+#include "game/puzzle/GameDeveloperViews.h"
+#include "game/puzzle/ItemScreenShooterCapturer.h"
+#include "game/puzzle/MyOutline.h"
 #include "game/puzzle/SaveLoadLevelDatabaseSample.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/render/Animator.h"
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/ui/Button.h"
@@ -96,6 +101,49 @@ TEST_F(SampleScriptsTest, AClickTurnsShadowsOffOnEveryActiveMeshRendererOfTheSce
   EXPECT_EQ(near->shadowCastingMode, engine::ShadowCastingMode::Off);
   EXPECT_EQ(deep->shadowCastingMode, engine::ShadowCastingMode::Off);
   EXPECT_EQ(hidden->shadowCastingMode, engine::ShadowCastingMode::On);
+}
+
+TEST_F(SampleScriptsTest, TheOutlineToggleDrawsTheSharedOutlineAroundItsMeshesWhileOn) {
+  // Made inactive so its settings are in place when the engine creates it, as a scene loads it.
+  auto* settings = engine::GameObject::Create("Outline settings");
+  settings->SetActive(false);
+  auto* shared = settings->AddComponent<MyOutLineShared>();
+  shared->outlineColor = engine::Color(1.0f, 0.5f, 0.0f, 1.0f);
+  shared->outlineWidth = 3.0f;
+  settings->SetActive(true);
+
+  auto* car = engine::GameObject::Create("Car");
+  auto* body = car->AddComponent<engine::MeshRenderer>();
+  auto* roof = engine::GameObject::Create("Roof");
+  roof->transform()->SetParent(car->transform());
+  auto* roofMesh = roof->AddComponent<engine::MeshRenderer>();
+  auto* outline = car->AddComponent<MyOutline>();
+
+  outline->OnChanged(true);
+  for (engine::MeshRenderer* mesh : {body, roofMesh}) {
+    EXPECT_EQ(mesh->outlineWidth, 3.0f);
+    EXPECT_EQ(mesh->outlineColor, engine::Color(1.0f, 0.5f, 0.0f, 1.0f));
+  }
+  outline->OnChanged(false);
+  EXPECT_EQ(body->outlineWidth, 0.0f);
+  EXPECT_EQ(roofMesh->outlineWidth, 0.0f);
+}
+
+TEST_F(SampleScriptsTest, TheDataOnlyViewsAreFoundAsTheKindsTheSceneLooksFor) {
+  auto* tools = engine::GameObject::Create("Capture");
+  auto* capturer = tools->AddComponent<ItemScreenShooterCapturer>();
+  EXPECT_EQ(tools->GetComponent<AnimationSpriteSheetCapture>(), capturer);
+  EXPECT_EQ(capturer->layer, "outline");
+
+  auto* popups = engine::GameObject::Create("Popups");
+  auto* achievement = popups->AddComponent<PopupLevelAchievement>();
+  EXPECT_EQ(popups->GetComponent<tovan::BasePopup>(), achievement);
+  EXPECT_EQ(popups->GetComponent<PopupStarAchievement>(), nullptr);
+
+  AxleInfo axle;
+  axle.leftWheel = tools->AddComponent<engine::WheelCollider>();
+  EXPECT_EQ(axle.leftWheel->radius, 0.5f);
+  EXPECT_FALSE(axle.motor);
 }
 
 }  // namespace

@@ -304,5 +304,41 @@ TEST_F(Containers, KnotEditsTellTheChangeListeners) {
   EXPECT_EQ(anyChanges, 9);
 }
 
+TEST_F(Containers, TheKeptPathFollowsEveryChangeOfTheSplines) {
+  auto* container = engine::GameObject::Create("road")->AddComponent<SplineContainer>();
+  container->SetSpline(Polyline({{0, 0, 0}, {0, 0, 3}}));
+  const SplinePath& path = container->Path();
+  EXPECT_EQ(&container->Path(), &path) << "asked again without a change, the same path";
+  ExpectNear(container->EvaluatePosition(container->Path(), 1.0f), {0, 0, 3}, 1e-4f);
+
+  container->Spline().SetKnot(1, BezierKnot(Vector3(0, 0, 5)));
+  ExpectNear(container->EvaluatePosition(container->Path(), 1.0f), {0, 0, 5}, 1e-4f);
+  container->AddSpline(Polyline({{0, 0, 5}, {2, 0, 5}}));
+  EXPECT_EQ(container->Path().Splines().size(), 2u);
+  ExpectNear(container->EvaluatePosition(container->Path(), 1.0f), {2, 0, 5}, 1e-4f);
+  // A spline put in the place of a removed one is seen as new.
+  container->RemoveSplineAt(1);
+  container->AddSpline(Polyline({{0, 0, 5}, {0, 0, 9}}));
+  ExpectNear(container->EvaluatePosition(container->Path(), 1.0f), {0, 0, 9}, 1e-4f);
+  container->RemoveSplineAt(1);
+  EXPECT_EQ(container->Path().Splines().size(), 1u);
+}
+
+TEST_F(Containers, ALengthInAnotherSpaceIsTheTransformedCopysLengthToTheLastBit) {
+  engine::GameObject* object = engine::GameObject::Create("turned");
+  object->transform()->SetPosition({1, 2, 3});
+  object->transform()->SetLocalEulerAngles({10, 35, 0});
+  object->transform()->SetLocalScale({1.5f, 1, 0.75f});
+  auto* container = object->AddComponent<SplineContainer>();
+  std::vector<BezierKnot> knots{BezierKnot(Vector3(0, 0, 0)), BezierKnot(Vector3(1, 0, 2)), BezierKnot(Vector3(3, 1, 2))};
+  knots[1].TangentOut = {kCircleHandle, 0, 0};
+  knots[1].TangentIn = {-kCircleHandle, 0, 0};
+  container->SetSpline(Spline(knots, true));
+  container->AddSpline(Polyline({{3, 1, 2}, {4, 0, 7}}));
+  const engine::Matrix4x4 world = object->transform()->localToWorldMatrix();
+  EXPECT_EQ(CalculateLength(container->Spline(), world), Transformed(container->Spline(), world).GetLength());
+  EXPECT_EQ(container->CalculateLength(container->Path()), Transformed(container->Path(), world).GetLength());
+}
+
 }  // namespace
 }  // namespace spline

@@ -302,6 +302,14 @@ TEST_F(ConcretePopups, TheNoAdsOfferShowsOnItsLevelsUnlessAdsWereRemoved) {
     button->OnClick();
     EXPECT_EQ(noAds->gameObject()->activeSelf(), !removed) << removed;
     EXPECT_EQ(commands.empty(), !removed) << removed;
+    if (!removed) {
+      EXPECT_TRUE(tovan::BaseView::Pause().Value());
+      noAds->Close();
+      EXPECT_TRUE(commands.empty()) << "the close action runs a frame after the close";
+      RunFrames(2);
+      EXPECT_EQ(commands, (std::vector<GameActionEvent>{GameActionEvent::NextGame}));
+      EXPECT_FALSE(tovan::BaseView::Pause().Value()) << "the next level starts unpaused";
+    }
     RunFor(1.1f);
   }
 }

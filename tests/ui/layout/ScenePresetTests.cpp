@@ -1,0 +1,127 @@
+// The scene preset switcher and the camera rig: presets set the scene targets and the rig's list, and the rig's
+// tween moves the camera between two presets of that list.
+#include "ui/layout/SceneSetting.h"
+#include "ui/layout/TransformByResolution.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/math/Quaternion.h"
+#include "tests/support/EngineFixture.h"
+
+namespace tovan {
+namespace {
+
+using engine::Vector3;
+
+TransformConfigData Pose(Vector3 position, float camSize) {
+  TransformConfigData pose;
+  pose.position = position;
+  pose.camSize = camSize;
+  return pose;
+}
+
+class ScenePresetTest : public testkit::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    engine::GameObject* cameraObject = engine::GameObject::Create("Camera");
+    camera = cameraObject->AddComponent<engine::Camera>();
+    camera->orthographic = true;
+    rig = cameraObject->AddComponent<TransformByResolution>();
+    rig->sourceCamera = engine::Ref<engine::Camera>(camera);
+    rig->listPresets = {{"first", {Pose({0, 10, 0}, 4.0f), Pose({0, 20, 0}, 8.0f)}},
+                        {"second", {Pose({1, 30, 0}, 5.0f), Pose({3, 30, 4}, 9.0f), Pose({5, 30, 5}, 2.0f)}}};
+    engine::GameObject* sceneObject = engine::GameObject::Create("Scene");
+    scene = sceneObject->AddComponent<SceneSetting>();
+    road = engine::GameObject::Create("Road");
+    ScenceSettingTarget target;
+    target.target = engine::Ref<engine::Transform>(road->transform());
+    ScenceSettingTargetConfig shown;
+    shown.position = {0, 0, 1};
+    ScenceSettingTargetConfig hidden;
+    hidden.active = false;
+    target.configs = {shown, hidden};
+    scene->targets.push_back(target);
+    scene->cameraSettings = engine::Ref<PresetSettingView>(rig);
+  }
+
+  engine::Camera* camera = nullptr;
+  TransformByResolution* rig = nullptr;
+  SceneSetting* scene = nullptr;
+  engine::GameObject* road = nullptr;
+};
+
+TEST_F(ScenePresetTest, APresetSetsEveryTargetAndPutsTheCameraOnItsListAtPresetZero) {
+  scene->ApplyPreset(1);
+  EXPECT_EQ(scene->currentSetting, 1);
+  EXPECT_FALSE(road->activeSelf());
+  EXPECT_EQ(rig->currentPresetIndex, 1);
+  EXPECT_EQ(rig->transform()->localPosition(), Vector3(1, 30, 0));
+  EXPECT_FLOAT_EQ(camera->orthographicSize, 5.0f) << "applying a preset leaves the camera size alone";
+
+  scene->ApplyPreset(0);
+  EXPECT_TRUE(road->activeSelf());
+  EXPECT_EQ(road->transform()->localPosition(), Vector3(0, 0, 1));
+  EXPECT_EQ(rig->transform()->localPosition(), Vector3(0, 10, 0));
+}
+
+TEST_F(ScenePresetTest, APresetTheSceneDidNotRecordFailsThatCall) {
+  EXPECT_THROW(scene->ApplyPreset(2), std::out_of_range);
+}
+
+TEST_F(ScenePresetTest, APresetPastTheEndOfTheListTakesTheLast) {
+  rig->ApplySetting(1, 7);
+  EXPECT_EQ(rig->transform()->localPosition(), Vector3(5, 30, 5));
+  rig->ApplySetting(5, 0);
+  EXPECT_EQ(rig->CurrentPresets(), nullptr);
+  EXPECT_EQ(rig->transform()->localPosition(), Vector3(5, 30, 5)) << "without a list nothing moves";
+}
+
+TEST_F(ScenePresetTest, TheDefaultTweenMovesFromPresetZeroToOneInHalfASecondAndThenReportsOnce) {
+  scene->ApplyPreset(1);
+  int done = 0;
+  rx::Disposable tween = rig->IoDefaultTween().Subscribe([&done](const rx::Unit&) { ++done; });
+  RunFrames(16);
+  EXPECT_NEAR(rig->transform()->localPosition().x, 2.0f, 0.07f) << "halfway after a quarter second";
+  EXPECT_NEAR(camera->orthographicSize, 7.0f, 0.15f);
+  EXPECT_EQ(done, 0);
+  RunFrames(16);
+  EXPECT_EQ(rig->transform()->localPosition(), Vector3(3, 30, 4));
+  EXPECT_FLOAT_EQ(camera->orthographicSize, 9.0f);
+  EXPECT_EQ(done, 1);
+  RunFrames(4);
+  EXPECT_EQ(done, 1);
+}
+
+TEST_F(ScenePresetTest, WithTheTweenTurnedOffTheCameraJumpsAndReportsNextFrame) {
+  rig->turnOffTween = true;
+  scene->ApplyPreset(0);
+  int done = 0;
+  rx::Disposable tween = rig->IoTween({0, 1, 3}).Subscribe([&done](const rx::Unit&) { ++done; });
+  EXPECT_EQ(rig->transform()->localPosition(), Vector3(0, 20, 0));
+  EXPECT_FLOAT_EQ(camera->orthographicSize, 8.0f);
+  EXPECT_EQ(done, 0);
+  Step();
+  EXPECT_EQ(done, 1);
+}
+
+TEST_F(ScenePresetTest, ATweenToAPresetTheListLacksFails) {
+  scene->ApplyPreset(0);
+  EXPECT_THROW(static_cast<void>(rig->IoTween({0, 2, 0.5f})), std::out_of_range);
+}
+
+TEST_F(ScenePresetTest, ThePerspectiveCameraTakesWholeDegrees) {
+  camera->orthographic = false;
+  rig->listPresets[0].list[1].camSize = 41.8f;
+  scene->ApplyPreset(0);
+  rx::Disposable tween = rig->IoTween({0, 1, 0}).Subscribe([](const rx::Unit&) {});
+  EXPECT_FLOAT_EQ(camera->fieldOfView, 41.0f);
+}
+
+}  // namespace
+}  // namespace tovan
