@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -158,6 +159,22 @@ TEST(Data, BadDataAssetsAreNamedAndTheGameStillPlays) {
     EXPECT_TRUE(Says(run, c.says)) << run.output;
     EXPECT_TRUE(Says(run, "levels 1-2: 2 won, 0 lost")) << run.output;
   }
+}
+
+TEST(Data, EveryShippedLevelIsWonWithinItsLimitsAtFullSpeed) {
+  // In memory where the machine has it: a run on a disk waits mostly on the saves' flushes.
+  const fs::path memory = "/dev/shm";
+  std::error_code error;
+  const fs::path data = (fs::is_directory(memory, error) ? memory : fs::temp_directory_path()) /
+                        ("tovan-levels-" + std::to_string(::getpid()));
+  fs::remove_all(data, error);
+  const int levels = static_cast<int>(JsonOf(Mobrix::GameScene::LevelListPath()).at("levels").size());
+  ASSERT_GE(levels, 30);
+  const std::string range = "1-" + std::to_string(levels);
+  ProgramRun run = ProgramRun::Of({"--headless", "--levels", range, "--seed", "1", "--data", data}, {}, 110);
+  fs::remove_all(data, error);
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(Says(run, "levels " + range + ": " + std::to_string(levels) + " won, 0 lost\n")) << run.output;
 }
 
 }  // namespace
