@@ -152,6 +152,10 @@ void WorldRenderer::DrawRenderer(const engine::Renderer& renderer, const engine:
   Color color = ColorOf(renderer);
   if (!Project(*footprint, placement, camera, kQuad, _points)) return;
   _painter.FillConvex(_points, color);
+  if (renderer.outlineWidth > 0.0f) {
+    for (std::size_t i = 0; i < _points.size(); ++i)
+      _painter.Line(_points[i], _points[(i + 1) % _points.size()], renderer.outlineWidth, renderer.outlineColor);
+  }
   if (IsVehicle(renderer) && Project(*footprint, placement, camera, kHeading, _points)) {
     _painter.FillConvex(_points, color.grayscale() > 0.5f ? Color(0.08f, 0.08f, 0.08f) : Color(0.95f, 0.95f, 0.95f));
   }

@@ -20,6 +20,8 @@ namespace tovan::host {
 /// - every enabled MeshRenderer is the top face of its local box, and every SpriteRenderer its rectangle (in the
 ///   object's x-y plane), placed by the object's transform, in the material's colour (a sprite: its colour times
 ///   the material's and its sprite's shade);
+/// - a renderer with an outline width gets a border of that many pixels in its outline colour, along its shape's
+///   edges (half inside, half outside);
 /// - a renderer whose own object is on the layer named "vehicle" gets a heading mark at its front (a mesh's +z
 ///   side, a sprite's top edge): a chevron in black or white, whichever stands out;
 /// - renderers draw by sorting layer, then sorting order, then farthest from the camera first;

@@ -1,8 +1,10 @@
 #include "app/scene/BoardScene.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
+#include "binding/scripts/IndexBindingMaterialChange.h"
 #include "game/puzzle/ImpedimentView.h"
 #include "game/puzzle/MoveScriptBase.h"
 #include "game/puzzle/MoveView.h"
@@ -114,6 +116,14 @@ engine::Prefab VehicleTemplate(int key) {
     vehicle->sound = tovan::IntFloat(static_cast<int>(SoundEnum::TouchItem), 0.1f);
     vehicle->meshRenderer =
         engine::Ref<engine::MeshRenderer>(AddBody(root, *box, kVehicleColors.at(static_cast<std::size_t>(key))));
+    // The level colour the vehicle is given picks its material from the palette.
+    auto* colour = root.AddComponent<tovan::IndexBindingMaterialChange>();
+    colour->meshRenderer = vehicle->meshRenderer;
+    for (const engine::Color& shade : kVehicleColors) {
+      colour->materials.push_back(std::make_shared<engine::Material>(root.name()));
+      colour->materials.back()->SetColor(shade);
+    }
+    vehicle->colorBindings = {engine::Ref<tovan::IndexBindingScript>(colour)};
   });
 }
 

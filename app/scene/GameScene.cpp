@@ -22,6 +22,7 @@
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/JsonRecord.h"
 #include "services/ads/AdsManager.h"
@@ -63,10 +64,11 @@ T* AddView(const std::string& name, engine::Transform* parent = nullptr) {
   return engine::GameObject::Create(name, parent)->AddComponent<T>();
 }
 
-/// Popups and screens start hidden: their managers show them.
+/// Popups, dialogs and screens start hidden: their managers show them. Each is a UI rectangle, since a manager
+/// stretches it over its container when it shows.
 template <class T>
 T* AddHidden(const std::string& name, engine::Transform* parent) {
-  engine::GameObject* object = engine::GameObject::Create(name, parent);
+  engine::GameObject* object = engine::ui::RectTransform::Create(name, parent)->gameObject();
   object->SetActive(false);
   return object->AddComponent<T>();
 }
@@ -143,11 +145,15 @@ tovan::ScreenRoot* AddInterface(engine::Camera* camera) {
   AddButton("NextButton", tovan::BuiltInFunction::NextGame, win->transform());
   auto* gameOver = AddHidden<tovan::PopupGameOver>("PopupGameOver", popupsUnder);
   AddButton("RetryButton", tovan::BuiltInFunction::Retry, gameOver->transform());
+  AddButton("HomeButton", tovan::BuiltInFunction::QuitGame, gameOver->transform());
   auto* pause = AddHidden<tovan::PopupPause>("PopupPause", popupsUnder);
   AddButton("ResumeButton", tovan::BuiltInFunction::Resume, pause->transform());
   AddButton("QuitButton", tovan::BuiltInFunction::QuitGame, pause->transform());
-  AddHidden<tovan::PopupContinue>("PopupContinue", popupsUnder);
-  AddHidden<tovan::PopupContinue2>("PopupContinue2", popupsUnder);
+  auto* moreMoves = AddHidden<tovan::PopupContinue>("PopupContinue", popupsUnder);
+  auto* moreTime = AddHidden<tovan::PopupContinue2>("PopupContinue2", popupsUnder);
+  // Until ads or the store can pay for a continue, giving up is what the continue popups offer.
+  for (engine::Transform* offer : {moreMoves->transform(), moreTime->transform()})
+    AddButton("GiveUpButton", tovan::BuiltInFunction::Surrender, offer);
   AddHidden<tovan::PopupWin_MiniMode>("PopupWin_MiniMode", popupsUnder);
   AddHidden<tovan::PopupGameOver_MiniMode>("PopupGameOver_MiniMode", popupsUnder);
   AddHidden<tovan::PopupShowRewardInBox>("PopupShowRewardInBox", popupsUnder);

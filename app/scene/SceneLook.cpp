@@ -1,11 +1,19 @@
 // SceneLook: canvases laid out for a 1080x1920 portrait screen and scaled to the real one.
 #include "app/scene/SceneLook.h"
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "animation/base/RxAnimatorDoNothing.h"
 #include "app/scene/GameScene.h"
 #include "binding/buttons/BuiltInButton.h"
+#include "game/puzzle/GameController.h"
+#include "game/puzzle/GameState.h"
+#include "game/puzzle/ProductGameAction.h"
+#include "kernel/core/RootView.h"
+#include "kernel/data/ReactiveSessionData.h"
+#include "kernel/view/BaseFrameworkView.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
@@ -15,6 +23,11 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
+#include "ui/popups/PopupContinue.h"
+#include "ui/popups/PopupGameOver.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/popups/PopupPause.h"
+#include "ui/popups/PopupWin.h"
 #include "ui/screens/LoadingScreen.h"
 #include "ui/screens/PlayScreen.h"
 #include "ui/screens/ScreenRoot.h"
@@ -30,6 +43,12 @@ constexpr Vector2 kReferencePixels{1080.0f, 1920.0f};
 constexpr Color kPlayBar{0.05f, 0.06f, 0.1f, 0.85f};
 constexpr Color kLabel{0.96f, 0.96f, 0.96f, 1.0f};
 constexpr Color kDarkLabel{0.1f, 0.1f, 0.12f, 1.0f};
+constexpr Color kPopupShade{0.0f, 0.0f, 0.0f, 0.55f};
+constexpr Color kPopupPanel{0.16f, 0.2f, 0.3f, 1.0f};
+constexpr Color kSecondFace{0.62f, 0.68f, 0.78f, 1.0f};
+/// Popups draw over every screen, the loading screen included; their buttons over them.
+constexpr int kPopupOrder = 20;
+constexpr Vector2 kPopupButtonPixels{560.0f, 160.0f};
 /// Seconds of game time the loading screen shows at the least.
 constexpr float kLoaderSeconds = 1.0f;
 
@@ -102,12 +121,80 @@ void DressHome(engine::Transform* screen, tovan::BuiltInButton* play) {
   AddLabel("Label", shape, {0.5f, 0.5f}, {560.0f, 200.0f}, "Play", 90, kDarkLabel);
 }
 
-/// A bar along the top that leaves the board to the pointer.
-void DressPlay(engine::Transform* screen) {
-  RectTransform* canvas = AddCanvas("PlayCanvas", screen, 0);
+void AddReadout(const std::string& name, engine::Transform* parent, Vector2 at, Vector2 size, int fontSize,
+                std::function<std::string(const GameController&)> read) {
+  engine::ui::Text* label = AddLabel(name, parent, at, size, "", fontSize, kLabel);
+  auto* readout = label->gameObject()->AddComponent<GameReadout>();
+  readout->text = label;
+  readout->read = std::move(read);
+}
+
+/// A face for a game button: a UI button on the button's own object, as the button base expects, and a canvas of
+/// its own (sorted by `sortingOrder`) with its shape at `at` of the screen.
+void AddButtonFace(tovan::BuiltInButton& button, int sortingOrder, Vector2 at, Vector2 size, const std::string& text,
+                   Color face) {
+  button.gameObject()->AddComponent<engine::ui::Button>();
+  RectTransform* canvas = AddCanvas("FaceCanvas", button.transform(), sortingOrder);
+  RectTransform* shape = AddArea("Face", canvas, at, at, size);
+  AddImage(*shape, face, true);
+  AddLabel("Label", shape, {0.5f, 0.5f}, size, text, static_cast<int>(size.y * 0.45f), kDarkLabel);
+}
+
+/// A bar along the top with the level, the moves and the time left, and the pause button; the board below is left
+/// to the pointer.
+void DressPlay(tovan::PlayScreen& screen) {
+  RectTransform* canvas = AddCanvas("PlayCanvas", screen.transform(), 0);
   RectTransform* bar = AddArea("TopBar", canvas, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, 140.0f});
   bar->SetPivot({0.5f, 1.0f});
   AddImage(*bar, kPlayBar, false);
+  const Vector2 cell{300.0f, 120.0f};
+  AddReadout("Level", bar, {0.16f, 0.5f}, cell, 56, LevelLine);
+  AddReadout("Moves", bar, {0.45f, 0.5f}, cell, 56, MovesLine);
+  AddReadout("Time", bar, {0.72f, 0.5f}, cell, 56, TimeLine);
+  for (tovan::BuiltInButton* button : screen.gameObject()->GetComponentsInChildren<tovan::BuiltInButton>(true))
+    if (button->GetBuiltInFunction() == tovan::BuiltInFunction::Pause)
+      AddButtonFace(*button, 1, {0.93f, 0.965f}, {110.0f, 110.0f}, "II", kSecondFace);
+}
+
+/// A popup's shade over the screen, its panel and title, and a face for each of its buttons, the first one bright,
+/// labelled in order by `labels`.
+RectTransform* DressPopup(tovan::BasePopup& popup, const std::string& title, const std::vector<std::string>& labels) {
+  RectTransform* canvas = AddCanvas("PopupCanvas", popup.transform(), kPopupOrder);
+  AddImage(*AddArea("Shade", canvas, {0.0f, 0.0f}, {1.0f, 1.0f}), kPopupShade, true);
+  RectTransform* panel = AddArea("Panel", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {860.0f, 1000.0f});
+  AddImage(*panel, kPopupPanel, true);
+  AddLabel("Title", panel, {0.5f, 0.85f}, {800.0f, 160.0f}, title, 90, kLabel);
+  std::vector<tovan::BuiltInButton*> buttons;
+  for (const auto& child : popup.gameObject()->children())
+    if (auto* button = child->GetComponent<tovan::BuiltInButton>()) buttons.push_back(button);
+  for (std::size_t i = 0; i < buttons.size() && i < labels.size(); ++i) {
+    const Vector2 at{0.5f, 0.47f - 0.1f * static_cast<float>(i)};
+    AddButtonFace(*buttons[i], kPopupOrder + 1, at, kPopupButtonPixels, labels[i], i == 0 ? kPlayFace : kSecondFace);
+  }
+  return panel;
+}
+
+void DressPopups(tovan::PopupManager& popups) {
+  for (const auto& child : popups.gameObject()->children()) {
+    if (auto* win = child->GetComponent<tovan::PopupWin>()) {
+      RectTransform* panel = DressPopup(*win, "Level complete", {"Next"});
+      AddReadout("Level", panel, {0.5f, 0.7f}, {800.0f, 120.0f}, 70, LevelLine);
+      AddReadout("Stars", panel, {0.5f, 0.56f}, {800.0f, 160.0f}, 130, StarsLine);
+    } else if (auto* gameOver = child->GetComponent<tovan::PopupGameOver>()) {
+      DressPopup(*gameOver, "Game over", {"Retry", "Home"});
+    } else if (auto* moves = child->GetComponent<tovan::PopupContinue>()) {
+      DressPopup(*moves, "Out of moves", {"Give up"});
+    } else if (auto* time = child->GetComponent<tovan::PopupContinue2>()) {
+      DressPopup(*time, "Out of time", {"Give up"});
+    } else if (auto* pause = child->GetComponent<tovan::PopupPause>()) {
+      DressPopup(*pause, "Paused", {"Resume", "Quit"});
+    }
+  }
+}
+
+/// The value the controller shows for game-save key `key`: -1 when the level has no such limit.
+int SavedValue(const GameController& controller, GameSaveKey key) {
+  return controller.CurrentGameSave ? controller.CurrentGameSave->Get(static_cast<int>(key)) : -1;
 }
 
 tovan::BuiltInButton* PlayButtonUnder(engine::GameObject& screen) {
@@ -126,7 +213,38 @@ void Dress() {
   if (tovan::LoadingScreen* loading = screens->loadingScreen.Get()) DressLoading(*loading);
   if (tovan::BaseScreen* home = screens->startScreen.Get())
     DressHome(home->transform(), PlayButtonUnder(*home->gameObject()));
-  if (tovan::PlayScreen* play = screens->playScreen.Get()) DressPlay(play->transform());
+  if (tovan::PlayScreen* play = screens->playScreen.Get()) DressPlay(*play);
+  if (tovan::PopupManager* popups = screens->popupManager.Get()) DressPopups(*popups);
+}
+
+void GameReadout::Update() {
+  tovan::RootView* root = tovan::RootView::rootView();
+  auto* controller = root ? dynamic_cast<const GameController*>(root->gameController.Get()) : nullptr;
+  if (controller && text && read) text->SetText(read(*controller));
+}
+
+std::string LevelLine(const GameController& controller) { return "Level " + std::to_string(controller.Level() + 1); }
+
+std::string MovesLine(const GameController& controller) {
+  const int moves = SavedValue(controller, GameSaveKey::Moves);
+  return moves < 0 ? "" : "Moves " + std::to_string(moves);
+}
+
+std::string TimeLine(const GameController& controller) {
+  const int seconds = SavedValue(controller, GameSaveKey::TimeRemain);
+  if (seconds < 0) return "";
+  char line[32];
+  std::snprintf(line, sizeof line, "Time %d:%02d", seconds / 60, seconds % 60);
+  return line;
+}
+
+std::string StarsLine(const GameController&) {
+  // The session keeps the stars of the last win less one.
+  const int winStar = static_cast<int>(CustomSessionDataProperty::WinStar);
+  const int stars = tovan::BaseFrameworkView::SessionData().GetCustomProperty(winStar).Value() + 1;
+  std::string line;
+  for (int i = 0; i < 3; ++i) line += i < stars ? "\u2605" : "\u2606";
+  return line;
 }
 
 void Build(engine::Scene& scene) {

@@ -1,13 +1,44 @@
 // SceneLook: what the game's scene shows of itself, as the editor would have laid it out: an interface canvas for
-// the loading, home and play screens (the home screen's Play button takes the pointer), the event system that routes
-// the pointer to it, and the world's look (vehicles, obstacles and the walker are drawn by their renderers, which
-// the board scene's templates carry).
+// the loading, home and play screens and the popups (their buttons take the pointer), the play screen's readouts of
+// the game, the event system that routes the pointer, and the world's look (vehicles, obstacles and the walker are
+// drawn by their renderers, which the board scene's templates carry).
 #pragma once
 
+#include <functional>
+#include <string>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/ui/Text.h"
 #include "platform/math/Color.h"
 
+namespace Mobrix {
+class GameController;
+}
+
 namespace Mobrix::SceneLook {
+
+/// A text that shows, every frame, what `read` makes of the game's controller; with no controller it keeps its text.
+class GameReadout : public engine::Behaviour {
+ public:
+  TOVAN_TYPE(GameReadout, engine::Behaviour)
+
+  engine::Ref<engine::ui::Text> text;
+  std::function<std::string(const GameController&)> read;
+
+ protected:
+  void Update() override;
+};
+
+/// What the play screen's readouts and the win popup show of a controller.
+std::string LevelLine(const GameController& controller);
+/// "Moves N" while the level limits moves, else empty.
+std::string MovesLine(const GameController& controller);
+/// "Time M:SS" while the level is timed, else empty.
+std::string TimeLine(const GameController& controller);
+/// The stars the last win earned, as filled and empty stars out of three.
+std::string StarsLine(const GameController& controller);
 
 /// The loading screen's and home screen's backgrounds, and the Play button's face.
 inline constexpr engine::Color kLoadingBackground{0.08f, 0.09f, 0.16f, 1.0f};

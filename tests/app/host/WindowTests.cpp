@@ -222,6 +222,30 @@ TEST_F(WindowHost, DrawsTheBoardFromAboveAndTheInterfaceOverIt) {
   EXPECT_LE(bottom - top + 1, 30);
 }
 
+TEST_F(WindowHost, AnOutlinedRendererHasABorderOfItsWidthAlongItsEdges) {
+  Picture picture = Shoot({"Outlined", [](engine::Scene&) {
+                             BuildBoard();
+                             for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
+                               if (root->name() != "Main Camera" && root->name() != "Red")
+                                 engine::Object::DestroyImmediate(root);
+                             auto* red = engine::GameObject::Find("Red")->GetComponent<engine::MeshRenderer>();
+                             red->outlineWidth = 8.0f;
+                             red->outlineColor = kYellow;
+                           }});
+  // The red box's left edge lies 57.6 pixels left of its centre; the border covers 4 pixels to each side of it.
+  const int edge = Column(-1.5f) - 58;
+  const Rgb background = Rgb::Of(kBackground);
+  const Expected expected[] = {
+      {"the centre", Column(-1.5f), Row(2.5f), Rgb::Of(kRed)},
+      {"just inside the left edge", edge + 2, Row(2.5f), Rgb::Of(kYellow)},
+      {"just outside the left edge", edge - 2, Row(2.5f), Rgb::Of(kYellow)},
+      {"past the border inside", edge + 8, Row(2.5f), Rgb::Of(kRed)},
+      {"past the border outside", edge - 8, Row(2.5f), background},
+      {"on the top edge", Column(-1.5f), Row(2.5f) - 57, Rgb::Of(kYellow)},
+  };
+  ExpectColors(picture, expected);
+}
+
 engine::ui::Image* AddImage(const char* name, engine::Transform* canvas, Vector2 position, Vector2 size, Color color) {
   auto* image = AddElement(name, canvas, position, size)->gameObject()->AddComponent<engine::ui::Image>();
   image->SetColor(color);

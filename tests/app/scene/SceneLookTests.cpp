@@ -1,0 +1,151 @@
+// The dressed scene as a player meets it headless: the popups move as UI rectangles, the play screen's readouts
+// follow the level, and a press at the win popup's Next button, through the pointer, starts the next level.
+#include "app/scene/SceneLook.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/host/Launch.h"
+#include "app/scene/GameScene.h"
+#include "binding/buttons/BuiltInButton.h"
+#include "game/puzzle/GameController.h"
+#include "kernel/core/RootView.h"
+#include "kernel/events/SubjectController.h"
+#include "kernel/view/BaseFrameworkView.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
+#include "tests/app/host/TemporaryFolder.h"
+#include "tests/support/LogCapture.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/popups/PopupWin.h"
+#include "ui/screens/BaseScreen.h"
+#include "ui/screens/PlayScreen.h"
+#include "ui/screens/ScreenRoot.h"
+
+namespace Mobrix {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+class SceneLookTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    tovan::host::HostOptions options;
+    options.headless = true;
+    options.seed = 5;
+    options.dataFolder = _folder / "data";
+    _launch = std::make_unique<tovan::host::Launch>(options, tovan::host::StartScene{GameScene::kName, SceneLook::Build},
+                                                     engine::Vector2Int{540, 960}, _messages);
+  }
+  void TearDown() override { _launch.reset(); }
+
+  template <class Done>
+  bool RunUntil(Done done, float seconds) {
+    for (float t = 0; t < seconds; t += kFrame) {
+      _launch->Step(kFrame);
+      if (done()) return true;
+    }
+    return false;
+  }
+
+  static tovan::ScreenRoot& Screens() { return *tovan::RootView::rootView()->screenRoot; }
+  static GameController& Controller() {
+    return *dynamic_cast<GameController*>(tovan::RootView::rootView()->gameController.Get());
+  }
+  static bool Playing(int level) {
+    return tovan::RootView::rootView() && Controller().GameState() == GameState::Playing && Controller().Level() == level;
+  }
+  static tovan::PopupWin* WinShown() {
+    tovan::PopupManager* popups = Screens().popupManager.Get();
+    auto* win = popups ? dynamic_cast<tovan::PopupWin*>(popups->GetCurrentPopup()) : nullptr;
+    return win && win->gameObject()->activeInHierarchy() ? win : nullptr;
+  }
+  /// From the home screen into level 1 through its Play button.
+  void StartLevelOne() {
+    ASSERT_TRUE(RunUntil([] { return tovan::RootView::rootView() && Screens().CurrentScreen() == Screens().startScreen.Get(); }, 10.0f))
+        << _messages.str();
+    auto* play = Screens().startScreen->gameObject()->GetComponentInChildren<tovan::BuiltInButton>();
+    ASSERT_NE(play, nullptr);
+    play->TriggerOnClick();
+    ASSERT_TRUE(RunUntil([] { return Playing(0); }, 5.0f)) << _messages.str();
+  }
+
+  /// The text of the label named `name` under `root`.
+  static std::string TextOf(engine::GameObject& root, const std::string& name) {
+    for (engine::ui::Text* text : root.GetComponentsInChildren<engine::ui::Text>())
+      if (text->gameObject()->name() == name) return text->text();
+    ADD_FAILURE() << "no text " << name << " under " << root.name();
+    return "";
+  }
+
+  testkit::LogCapture _log;
+  tovan::host::testing::TemporaryFolder _folder;
+  std::ostringstream _messages;
+  std::unique_ptr<tovan::host::Launch> _launch;
+};
+
+TEST_F(SceneLookTest, AClickAtTheWinPopupsNextButtonStartsTheNextLevel) {
+  StartLevelOne();
+  tovan::SubjectController::OnNext(tovan::GameActionEvent::ForceGameWin);
+  ASSERT_TRUE(RunUntil([] { return WinShown() != nullptr; }, 10.0f)) << _messages.str();
+  _launch->Step(kFrame);  // the readouts follow from the next frame on
+  ASSERT_NE(WinShown(), nullptr);
+  tovan::PopupWin& win = *WinShown();
+  EXPECT_EQ(TextOf(*win.gameObject(), "Level"), "Level 1");
+  const int stars = tovan::BaseFrameworkView::PlayerData().levelProgress[0];
+  std::string expectedStars;
+  for (int i = 0; i < 3; ++i) expectedStars += i < stars ? "\u2605" : "\u2606";
+  EXPECT_EQ(TextOf(*win.gameObject(), "Stars"), expectedStars);
+
+  engine::GameObject* next = nullptr;
+  for (tovan::BuiltInButton* button : win.gameObject()->GetComponentsInChildren<tovan::BuiltInButton>())
+    if (button->GetBuiltInFunction() == tovan::BuiltInFunction::NextGame) next = button->gameObject();
+  ASSERT_NE(next, nullptr);
+  engine::ui::Image* face = nullptr;
+  for (engine::ui::Image* image : next->GetComponentsInChildren<engine::ui::Image>())
+    if (image->gameObject()->name() == "Face") face = image;
+  ASSERT_NE(face, nullptr) << "the Next button has no face to press";
+  // An overlay canvas lies on the screen's pixels.
+  const std::array<engine::Vector3, 4> corners = engine::ui::RectTransform::Of(face->gameObject())->GetWorldCorners();
+  engine::Input::Down({(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f});
+  _launch->Step(kFrame);
+  engine::Input::Up();
+  ASSERT_TRUE(RunUntil([] { return Playing(1); }, 10.0f)) << "the press at the Next button did not start level 2";
+  EXPECT_EQ(WinShown(), nullptr);
+
+  // Showing and closing the popups moves them as UI rectangles: none is refused on the way.
+  EXPECT_EQ(_log.Count("SetParentAndExpand"), 0);
+}
+
+TEST_F(SceneLookTest, ThePlayScreensReadoutsShowTheLevelAndOnlyTheLimitsItHas) {
+  // Shipped levels: the first has no limits, the fourth a move limit, the eighth moves and 105 seconds.
+  struct Case {
+    int level;
+    std::string moves;
+    std::vector<std::string> time;  // what may show, a second of count-down apart
+  };
+  const std::vector<Case> cases{{0, "", {""}}, {3, "Moves 14", {""}}, {7, "Moves 16", {"Time 1:45", "Time 1:44"}}};
+  StartLevelOne();
+  for (const Case& c : cases) {
+    SCOPED_TRACE("level index " + std::to_string(c.level));
+    Controller().StartLevel(c.level);
+    ASSERT_TRUE(RunUntil([&] { return Playing(c.level); }, 5.0f)) << _messages.str();
+    _launch->Step(kFrame);
+    engine::GameObject& play = *Screens().playScreen->gameObject();
+    EXPECT_EQ(TextOf(play, "Level"), "Level " + std::to_string(c.level + 1));
+    EXPECT_EQ(TextOf(play, "Moves"), c.moves);
+    EXPECT_NE(std::find(c.time.begin(), c.time.end(), TextOf(play, "Time")), c.time.end()) << TextOf(play, "Time");
+  }
+}
+
+}  // namespace
+}  // namespace Mobrix
