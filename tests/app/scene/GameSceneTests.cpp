@@ -20,7 +20,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/JsonRecord.h"
-#include "tests/app/host/TemporaryFolder.h"
+#include "tests/app/scene/LaunchedScene.h"
 #include "tests/support/LogCapture.h"
 #include "ui/screens/BaseScreen.h"
 #include "ui/screens/PlayScreen.h"
@@ -29,44 +29,10 @@
 namespace Mobrix {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-class GameSceneTest : public ::testing::Test {
+class GameSceneTest : public scenetest::LaunchedScene {
  protected:
   void SetUp() override { Relaunch(); }
-  void Relaunch() {
-    _launch.reset();
-    tovan::host::HostOptions options;
-    options.headless = true;
-    options.seed = 11;
-    options.dataFolder = _folder / "data";
-    _launch = std::make_unique<tovan::host::Launch>(options, tovan::host::StartScene{GameScene::kName, GameScene::Build},
-                                                     engine::Vector2Int{540, 960}, _messages);
-  }
-  void TearDown() override { _launch.reset(); }
-
-  /// Frames until `done` holds, at most `seconds` of game time; whether it held.
-  template <class Done>
-  bool RunUntil(Done done, float seconds) {
-    for (float t = 0; t < seconds; t += kFrame) {
-      _launch->Step(kFrame);
-      if (done()) return true;
-    }
-    return false;
-  }
-
-  static tovan::ScreenRoot& Screens() { return *tovan::RootView::rootView()->screenRoot; }
-  static GameController& Controller() {
-    return *dynamic_cast<GameController*>(tovan::RootView::rootView()->gameController.Get());
-  }
-  bool OnHome() {
-    return tovan::RootView::rootView() && Screens().CurrentScreen() &&
-           Screens().CurrentScreen() == Screens().startScreen.Get();
-  }
-
-  tovan::host::testing::TemporaryFolder _folder;
-  std::ostringstream _messages;
-  std::unique_ptr<tovan::host::Launch> _launch;
+  void Relaunch() { Launch(11, GameScene::Build); }
 };
 
 TEST_F(GameSceneTest, StartUpReachesTheHomeScreenWithEveryServiceReady) {

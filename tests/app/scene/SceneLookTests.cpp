@@ -23,7 +23,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
-#include "tests/app/host/TemporaryFolder.h"
+#include "tests/app/scene/LaunchedScene.h"
 #include "tests/support/LogCapture.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupWin.h"
@@ -34,33 +34,10 @@
 namespace Mobrix {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-class SceneLookTest : public ::testing::Test {
+class SceneLookTest : public scenetest::LaunchedScene {
  protected:
-  void SetUp() override {
-    tovan::host::HostOptions options;
-    options.headless = true;
-    options.seed = 5;
-    options.dataFolder = _folder / "data";
-    _launch = std::make_unique<tovan::host::Launch>(options, tovan::host::StartScene{GameScene::kName, SceneLook::Build},
-                                                     engine::Vector2Int{540, 960}, _messages);
-  }
-  void TearDown() override { _launch.reset(); }
+  void SetUp() override { Launch(5, SceneLook::Build); }
 
-  template <class Done>
-  bool RunUntil(Done done, float seconds) {
-    for (float t = 0; t < seconds; t += kFrame) {
-      _launch->Step(kFrame);
-      if (done()) return true;
-    }
-    return false;
-  }
-
-  static tovan::ScreenRoot& Screens() { return *tovan::RootView::rootView()->screenRoot; }
-  static GameController& Controller() {
-    return *dynamic_cast<GameController*>(tovan::RootView::rootView()->gameController.Get());
-  }
   static bool Playing(int level) {
     return tovan::RootView::rootView() && Controller().GameState() == GameState::Playing && Controller().Level() == level;
   }
@@ -71,8 +48,7 @@ class SceneLookTest : public ::testing::Test {
   }
   /// From the home screen into level 1 through its Play button.
   void StartLevelOne() {
-    ASSERT_TRUE(RunUntil([] { return tovan::RootView::rootView() && Screens().CurrentScreen() == Screens().startScreen.Get(); }, 10.0f))
-        << _messages.str();
+    ASSERT_TRUE(RunUntil([] { return OnHome(); }, 10.0f)) << _messages.str();
     auto* play = Screens().startScreen->gameObject()->GetComponentInChildren<tovan::BuiltInButton>();
     ASSERT_NE(play, nullptr);
     play->TriggerOnClick();
@@ -88,9 +64,6 @@ class SceneLookTest : public ::testing::Test {
   }
 
   testkit::LogCapture _log;
-  tovan::host::testing::TemporaryFolder _folder;
-  std::ostringstream _messages;
-  std::unique_ptr<tovan::host::Launch> _launch;
 };
 
 TEST_F(SceneLookTest, AClickAtTheWinPopupsNextButtonStartsTheNextLevel) {

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "animation/base/BaseRxAnimator.h"
 #include "binding/scripts/BaseRxToggleAnim.h"
 #include "binding/scripts/IndexBindingScript.h"
 #include "binding/scripts/ToggleScript.h"
 #include "platform/engine/GameObject.h"
 #include "tests/binding/BindingDoubles.h"
+#include "tests/support/CountingAnimator.h"
 #include "tests/support/EngineFixture.h"
 
 namespace bindingtest {
@@ -230,20 +230,7 @@ TEST_F(BindingScripts, AnAnimatedToggleRunsOneAnimationAtATimeAndReopensWhenDisa
   EXPECT_EQ(toggle->started.size(), 3u) << "a disabled toggle starts nothing it could not finish";
 }
 
-/// Counts the In phases it is asked for.
-class CountingAnimator : public tovan::BaseRxAnimator {
- public:
-  TOVAN_TYPE(CountingAnimator, tovan::BaseRxAnimator)
-  int ins = 0;
-  void Animator_In() override { ++ins; }
-  bool HasOut() const override { return false; }
-  bool HasIn() const override { return true; }
-
- protected:
-  engine::Routine ThisDoAnimate_In() override { co_return; }
-  engine::Routine ThisDoAnimate_Out() override { co_return; }
-  engine::Routine ThisDoAnimate_InThenOut() override { co_return; }
-};
+using testkit::CountingAnimator;
 
 TEST_F(BindingScripts, StartInAnimationsFollowTheRawValueAndSkipMissingEntries) {
   struct Case {

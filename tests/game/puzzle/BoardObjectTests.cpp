@@ -5,6 +5,7 @@
 #include "animation/effects/DirectionHitScriptBase.h"
 #include "game/puzzle/ImpedimentView.h"
 #include "tests/game/puzzle/BoardFixture.h"
+#include "tests/support/CountingAnimator.h"
 
 namespace Mobrix::testboard {
 namespace {
@@ -27,18 +28,7 @@ class RecordingHit : public tovan::DirectionHitScriptBase {
   }
 };
 
-/// An animator that counts its in phases.
-class CountingAnimator : public tovan::BaseRxAnimator {
- public:
-  TOVAN_TYPE(CountingAnimator, tovan::BaseRxAnimator)
-  int ins = 0;
-  void Animator_In() override { ++ins; }
-  bool HasOut() const override { return false; }
-  bool HasIn() const override { return true; }
-  engine::Routine ThisDoAnimate_In() override { co_return; }
-  engine::Routine ThisDoAnimate_Out() override { co_return; }
-  engine::Routine ThisDoAnimate_InThenOut() override { co_return; }
-};
+using testkit::CountingAnimator;
 
 TEST(ObjectView, DirectionFromYawTruncatesAfterAHair) {
   struct Case {

@@ -1,0 +1,60 @@
+// LaunchedScene: runs the game's scene as the headless host does (540x960, 1/60 s frames) over a temporary data
+// folder, with the lookups the scene tests share.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <sstream>
+
+#include "app/host/Launch.h"
+#include "app/scene/GameScene.h"
+#include "game/puzzle/GameController.h"
+#include "kernel/core/RootView.h"
+#include "tests/app/host/TemporaryFolder.h"
+#include "ui/screens/ScreenRoot.h"
+
+namespace Mobrix::scenetest {
+
+class LaunchedScene : public ::testing::Test {
+ protected:
+  static constexpr float kFrame = 1.0f / 60.0f;
+
+  /// A fresh run of the scene `build` makes, over the same data folder as any run before it.
+  void Launch(int seed, std::function<void(engine::Scene&)> build) {
+    _launch.reset();
+    tovan::host::HostOptions options;
+    options.headless = true;
+    options.seed = seed;
+    options.dataFolder = _folder / "data";
+    _launch = std::make_unique<tovan::host::Launch>(options, tovan::host::StartScene{GameScene::kName, std::move(build)},
+                                                     engine::Vector2Int{540, 960}, _messages);
+  }
+  void TearDown() override { _launch.reset(); }
+
+  /// Frames until `done` holds, at most `seconds` of game time; whether it held.
+  template <class Done>
+  bool RunUntil(Done done, float seconds) {
+    for (float t = 0; t < seconds; t += kFrame) {
+      _launch->Step(kFrame);
+      if (done()) return true;
+    }
+    return false;
+  }
+
+  static tovan::ScreenRoot& Screens() { return *tovan::RootView::rootView()->screenRoot; }
+  static GameController& Controller() {
+    return *dynamic_cast<GameController*>(tovan::RootView::rootView()->gameController.Get());
+  }
+  static bool OnHome() {
+    return tovan::RootView::rootView() && Screens().CurrentScreen() &&
+           Screens().CurrentScreen() == Screens().startScreen.Get();
+  }
+
+  tovan::host::testing::TemporaryFolder _folder;
+  std::ostringstream _messages;
+  std::unique_ptr<tovan::host::Launch> _launch;
+};
+
+}  // namespace Mobrix::scenetest
