@@ -12,20 +12,29 @@
 #include "binding/buttons/BuiltInButton.h"
 #include "common/effects/EffectView.h"
 #include "common/pools/PoolManager.h"
+#include "economy/rewards/StandaloneAdsButtonView.h"
 #include "game/puzzle/EffectEnum.h"
 #include "game/puzzle/GameController.h"
+#include "game/puzzle/ProductGameAction.h"
 #include "kernel/audio/AudioManager.h"
 #include "kernel/core/RootView.h"
+#include "kernel/events/SubjectController.h"
 #include "kernel/remote/RemoteConfigController.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/GraphicRaycaster.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/JsonRecord.h"
-#include "services/ads/AdsManager.h"
+#include "services/ads/LoadingTransition.h"
+#include "services/ads/TovanAdsManager.h"
+#include "services/ads/admob/AdsInstanceAdmob.h"
 #include "services/analytics/AppFlyerController.h"
 #include "services/analytics/FireBaseController.h"
 #include "services/purchases/BasePurchaser.h"
@@ -94,7 +103,18 @@ void AddServices(tovan::RootView& root, GameAssets& assets) {
   root.fireBase = analytics;
   AddView<tovan::AppFlyerController>("Attribution", under);
   AddView<tovan::BasePurchaser>("Purchaser", under);
-  AddView<tovan::AdsManager>("Ads", under);
+  // The ad network sits on the manager's own object, where the manager looks for its networks.
+  AddView<tovan::TovanAdsManager>("Ads", under)->gameObject()->AddComponent<tovan::AdsInstanceAdmob>();
+}
+
+/// The overlay around interstitials: it registers itself, hides and survives scene loads.
+void AddLoadingTransition() {
+  auto* rect = engine::ui::RectTransform::Create("LoadingTransition");
+  engine::GameObject* object = rect->gameObject();
+  object->AddComponent<engine::ui::Canvas>();
+  auto* overlay = object->AddComponent<tovan::LoadingTransition>();
+  overlay->canvasGroup = object->AddComponent<engine::ui::CanvasGroup>();
+  overlay->graphicRaycaster = object->AddComponent<engine::ui::GraphicRaycaster>();
 }
 
 tovan::AudioManager* AddAudio() {
@@ -113,6 +133,17 @@ tovan::PoolManager* AddPools() {
                                   std::pair{EffectEnum::Crash, "crash"}, std::pair{EffectEnum::AddCoinInScene, "coin"}})
     pools->effectDescriptors.push_back({static_cast<int>(key), EffectTemplate(name), 0});
   return pools;
+}
+
+/// The watch button of a continue popup: its video pays out as the game action of the continue.
+void AddContinueByVideo(engine::Transform* popup, ProductGameAction action, const std::string& placement) {
+  engine::GameObject* object = engine::ui::RectTransform::Create("WatchAdButton", popup)->gameObject();
+  auto* watch = object->AddComponent<tovan::StandaloneAdsButtonView>();
+  watch->watchAdsButton = object->AddComponent<engine::ui::Button>();
+  watch->SetAdsLog(tovan::Quantity::GameAction, 1, placement);
+  tovan::BaseAction<> pay;
+  pay.Add([action] { tovan::SubjectController::ProductGameActionEvent().OnNext({static_cast<int>(action), 1, 0, 0}); });
+  watch->SetAction(std::move(pay));
 }
 
 tovan::ScreenRoot* AddInterface(engine::Camera* camera) {
@@ -151,7 +182,9 @@ tovan::ScreenRoot* AddInterface(engine::Camera* camera) {
   AddButton("QuitButton", tovan::BuiltInFunction::QuitGame, pause->transform());
   auto* moreMoves = AddHidden<tovan::PopupContinue>("PopupContinue", popupsUnder);
   auto* moreTime = AddHidden<tovan::PopupContinue2>("PopupContinue2", popupsUnder);
-  // Until ads or the store can pay for a continue, giving up is what the continue popups offer.
+  // A rewarded video pays for the continue; giving up is the other choice.
+  AddContinueByVideo(moreMoves->transform(), ProductGameAction::ContinueClearBoard, "continue_moves");
+  AddContinueByVideo(moreTime->transform(), ProductGameAction::ContinueWithTime, "continue_time");
   for (engine::Transform* offer : {moreMoves->transform(), moreTime->transform()})
     AddButton("GiveUpButton", tovan::BuiltInFunction::Surrender, offer);
   AddHidden<tovan::PopupWin_MiniMode>("PopupWin_MiniMode", popupsUnder);
@@ -320,6 +353,7 @@ void Build(engine::Scene& /*scene*/) {
   root->screenRoot = AddInterface(board.camera);
   root->audioManager = AddAudio();
   root->poolManager = AddPools();
+  AddLoadingTransition();
   root->databases = {assets->gameSetting.get(), assets->shop.get()};
 }
 

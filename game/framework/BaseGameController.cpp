@@ -109,7 +109,7 @@ void BaseGameController::OnKernelLoaded() {
   engine::Input::SetMultiTouchEnabled(false);
   _adsManager = Kernel::ResolveDirty<tovan::AdsManager>();
   if (tovan::AdsManager* ads = AdsManager()) {
-    ads->onInterstitialShown.Add([](bool) {
+    ads->onInterstitialShow.Add([](bool) {
       IntegerSerializableDictionary& counters = PlayerData().logEachGame;
       counters.Set(kLogInterstitials, counters[kLogInterstitials] + 1);
     });

@@ -36,6 +36,12 @@ void Application::Return() {
   SetFocus(true);
 }
 
+void Application::SetInFront(bool inFront, bool focusFirst) {
+  if (focusFirst) SetFocus(inFront);
+  SetPause(!inFront);
+  SetFocus(inFront);
+}
+
 void Application::LeaveFor(double seconds) {
   Leave();
   Time::AdvanceRealtime(seconds);

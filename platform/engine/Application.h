@@ -32,6 +32,9 @@ class Application {
   static void Leave();
   /// The app returns: unpaused, then focused.
   static void Return();
+  /// Leaves (`inFront` false) or returns with the focus and the pause notification in the order asked; around a
+  /// full-screen ad a phone may report them either way.
+  static void SetInFront(bool inFront, bool focusFirst);
   /// Leaves the app for `seconds` of real and wall-clock time without running frames, then returns.
   static void LeaveFor(double seconds);
 

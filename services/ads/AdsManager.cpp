@@ -1,61 +1,77 @@
-// AdsManager: the banner switch.
+// AdsManager: the networks, the forwarders over the ready ones and the rewarded-video flow.
 #include "services/ads/AdsManager.h"
 
 #include <algorithm>
 
+#include "kernel/core/Kernel.h"
 #include "kernel/core/UIDebugLog.h"
 #include "kernel/remote/RemoteConfigHelper.h"
-#include "kernel/settings/PlayerPrefRemote.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Statics.h"
+#include "platform/engine/Time.h"
 #include "platform/storage/PlayerPrefs.h"
-#include "services/ads/AdsInstance.h"
-#include "services/analytics/VorelLogs.h"
+#include "services/analytics/VorelAnalyticTracker.h"
+#include "services/analytics/VorelLogCreator.h"
 
 namespace tovan {
 namespace {
 
-bool& NotShowBannerFlag() {
-  static bool notShow = false;
-  static engine::StaticReset reset([] { notShow = false; });
-  return notShow;
+struct Shared {
+  bool appLeaving = false;
+  bool videoOpened = false;
+  bool openAdsOrInterstitialOpened = false;
+  bool bannerOpened = false;
+  bool notShowBanner = false;
+  float bannerHeight = 0.0f;
+  float lastTimeShowInters = -999.0f;
+  std::function<void(bool)> onInterstitialAdsNotShow;
+};
+
+Shared& State() {
+  static Shared state;
+  static engine::StaticReset reset([] { state = Shared{}; });
+  return state;
 }
+
+const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 
 }  // namespace
 
-bool AdsManager::NotShowBanner() { return NotShowBannerFlag(); }
-void AdsManager::SetNotShowBanner(bool notShow) { NotShowBannerFlag() = notShow; }
+// ---- Process-wide state ----
+
+bool AdsManager::AppLeaving() { return State().appLeaving; }
+void AdsManager::SetAppLeaving(bool leaving) { State().appLeaving = leaving; }
+bool AdsManager::VideoOpened() { return State().videoOpened; }
+void AdsManager::SetVideoOpened(bool opened) { State().videoOpened = opened; }
+bool AdsManager::OpenAdsOrInterstitialOpened() { return State().openAdsOrInterstitialOpened; }
+void AdsManager::SetOpenAdsOrInterstitialOpened(bool opened) { State().openAdsOrInterstitialOpened = opened; }
+bool AdsManager::BannerOpened() { return State().bannerOpened; }
+void AdsManager::SetBannerOpened(bool opened) { State().bannerOpened = opened; }
+float AdsManager::BannerHeight() { return State().bannerHeight; }
+void AdsManager::SetBannerHeight(float height) { State().bannerHeight = height; }
+bool AdsManager::NotShowBanner() { return State().notShowBanner; }
+void AdsManager::SetNotShowBanner(bool notShow) { State().notShowBanner = notShow; }
+std::function<void(bool)>& AdsManager::OnInterstitialAdsNotShow() { return State().onInterstitialAdsNotShow; }
 bool AdsManager::NoAds() { return engine::PlayerPrefs::GetInt("NoAds", 0) == 1; }
+void AdsManager::SetNoAds(bool noAds) { engine::PlayerPrefs::SetInt("NoAds", noAds ? 1 : 0); }
+int AdsManager::PlayTimesOrLevel() { return engine::PlayerPrefs::GetInt("PlayTimesOrLevel", 0); }
+void AdsManager::SetPlayTimesOrLevel(int value) { engine::PlayerPrefs::SetInt("PlayTimesOrLevel", value); }
+bool AdsManager::IsAdsOpened() { return VideoOpened() || OpenAdsOrInterstitialOpened() || BannerOpened(); }
+float AdsManager::LastTimeShowInters() { return State().lastTimeShowInters; }
+void AdsManager::FakeLastTimeShowBanner() { State().lastTimeShowInters = engine::Time::realtimeSinceStartup(); }
 
-void AdsManager::StartEnableBanner() {
-  SetNotShowBanner(false);
-  CheckShowBanner();
-}
+// ---- Readiness ----
 
-void AdsManager::CheckShowBanner() {
-  bool noAds = IsNoAds();
-  engine::Debug::Log(std::string("Vorel :CheckShowBanner :NoAds=") + (noAds ? "True" : "False"), this);
-}
-
-void AdsManager::SwitchBanner(bool toNative) {
-  for (const auto& instance : _readyAdsInstances) {
-    if (!instance) continue;
-    instance->SwitchBanner(toNative);
-    return;
-  }
-}
-
-void AdsManager::EnableNoAds() {
-  engine::PlayerPrefs::SetInt("NoAds", 1);
-  for (const auto& instance : _adsInstances) {
-    if (instance) instance->showBanner = false;
-  }
-  CheckShowBanner();
-}
+bool AdsManager::Initialized() const { return _initilized && (!waitConsentForm || _consentReady); }
+void AdsManager::SetInitialized(bool initialized) { _initilized = initialized; }
 
 void AdsManager::Start() {
   _onAnAdsInstanceInitialized.Add([this](int index) { CheckInitialized(index); });
+  onVideoLoaded.Add([this](bool loaded) { OnVideoLoadedChangedHandler(loaded); });
+  _onVideoRewardReported.Add([this] { OnVideoFinishHandler(); });
+  onBannerShow.Add([this](bool shown) { OnBannerShowHandler(shown); });
+  _screenContainer.clear();
   ActiveAds();
   StartCoroutine(Wait(0.5f));
   SetInitialized(true);
@@ -63,15 +79,14 @@ void AdsManager::Start() {
 
 void AdsManager::ActiveAds() {
   _adsInstances.clear();
+  _mediationPlatform = PlayerPrefRemoteString(engine::EnumName(RemoteConfigKey::mediation_platform),
+                                              RemoteConfigHelper::GetValueString(RemoteConfigKey::mediation_platform));
   std::vector<AdsInstance*> candidates = GetComponents<AdsInstance>();
   if (candidates.size() <= 1) {
     for (AdsInstance* candidate : candidates) _adsInstances.emplace_back(candidate);
     return;
   }
-  std::string key = engine::EnumName(RemoteConfigKey::mediation_platform);
-  PlayerPrefRemoteString mediationPlatform(key,
-                                           RemoteConfigHelper::GetValueString(RemoteConfigKey::mediation_platform));
-  std::string platform = mediationPlatform.DefaultValueWhenEmpty();
+  const std::string platform = _mediationPlatform.DefaultValueWhenEmpty();
   auto firstDefault = std::find_if(candidates.begin(), candidates.end(), [](AdsInstance* c) { return c->isDefault; });
   if (platform.empty()) {
     if (firstDefault != candidates.end()) _adsInstances.emplace_back(*firstDefault);
@@ -88,15 +103,29 @@ void AdsManager::ActiveAds() {
 engine::Routine AdsManager::Wait(float seconds) {
   co_await engine::WaitForSeconds{seconds};
   for (std::size_t i = 0; i < _adsInstances.size(); ++i) {
-    if (AdsInstance* instance = _adsInstances[i].Get()) {
-      instance->SetupAction(static_cast<int>(i), _onAnAdsInstanceInitialized, !IsNoAds());
-    }
+    AdsInstance* instance = _adsInstances[i].Get();
+    if (!instance) continue;
+    _screenContainer[std::type_index(typeid(*instance))] = _adsInstances[i];
+    instance->SetupAction(static_cast<int>(i), _onAnAdsInstanceInitialized, onVideoLoaded, _onVideoRewardReported,
+                          onBannerShow, !IsNoAds());
   }
 }
 
 void AdsManager::CheckInitialized(int index) {
   if (index < 0 || index >= static_cast<int>(_adsInstances.size())) return;
-  _readyAdsInstances.push_back(_adsInstances[static_cast<std::size_t>(index)]);
+  const engine::Ref<AdsInstance>& instance = _adsInstances[static_cast<std::size_t>(index)];
+  // A network that reports ready twice would otherwise be counted, and asked, twice.
+  if (std::find(_readyAdsInstances.begin(), _readyAdsInstances.end(), instance) != _readyAdsInstances.end()) {
+    UIDebugLog::Log("ads instance " + std::to_string(index) + " reported ready again", LogType::Ads);
+    return;
+  }
+  _readyAdsInstances.push_back(instance);
+  if (_readyAdsInstances.size() != _adsInstances.size()) return;
+  if (onReady.HasListeners()) onReady.Invoke();
+  _trueInitialized = true;
+  onReady.Destroy();
+  std::vector<AdsInstance*> ready = ReadyAdsInstances();
+  _consentReady = std::all_of(ready.begin(), ready.end(), [](AdsInstance* i) { return i->ConsentReady(); });
 }
 
 std::vector<AdsInstance*> AdsManager::ReadyAdsInstances() const {
@@ -107,35 +136,142 @@ std::vector<AdsInstance*> AdsManager::ReadyAdsInstances() const {
   return ready;
 }
 
-bool AdsManager::IsIntersShowing() const {
-  std::vector<AdsInstance*> ready = ReadyAdsInstances();
-  return std::any_of(ready.begin(), ready.end(), [](AdsInstance* instance) { return instance->IntersIsShowing(); });
-}
-
-bool AdsManager::IsInterstitialAdsReady() const {
-  std::vector<AdsInstance*> ready = ReadyAdsInstances();
-  return std::any_of(ready.begin(), ready.end(), [](AdsInstance* instance) { return instance->IntersIsReady(); });
-}
-
-bool AdsManager::ShowInterstitial(const std::string& placement) {
-  for (AdsInstance* instance : ReadyAdsInstances()) {
-    if (!instance->IntersIsReady()) continue;
-    const bool shown = instance->ShowInters(placement);
-    onInterstitialShown.Invoke(shown);
-    return shown;
+std::vector<AdsInstance*> AdsManager::ActiveAdsInstances() const {
+  std::vector<AdsInstance*> active;
+  for (const auto& instance : _adsInstances) {
+    if (instance) active.push_back(instance.Get());
   }
-  return false;
+  return active;
+}
+
+void AdsManager::LogNotActive(const std::string& typeName) const {
+  engine::Debug::LogError("tovan : no active ads instance of type " + typeName, this);
+}
+
+void AdsManager::ForEachReady(const std::function<void(AdsInstance&)>& call) const {
+  for (AdsInstance* instance : ReadyAdsInstances()) call(*instance);
+}
+
+AdsInstance* AdsManager::FirstReady(const std::function<bool(AdsInstance&)>& test) const {
+  for (AdsInstance* instance : ReadyAdsInstances()) {
+    if (test(*instance)) return instance;
+  }
+  return nullptr;
+}
+
+// ---- Commands over the networks ----
+
+void AdsManager::EnableNoAds() {
+  SetNoAds(true);
+  CheckNoAds();
+}
+
+void AdsManager::CheckNoAds() {
+  const bool showBanner = !IsNoAds();
+  ForEachReady([showBanner](AdsInstance& instance) {
+    instance.showBanner = showBanner;
+    instance.DestroyBanner();
+  });
+}
+
+void AdsManager::ClearAds() {
+  ForEachReady([](AdsInstance& instance) { instance.RequestNewAds(); });
+}
+
+void AdsManager::StartEnableBanner() {
+  SetNotShowBanner(false);
+  CheckShowBanner();
+}
+
+void AdsManager::CheckShowBanner() {
+  const bool noAds = IsNoAds();
+  engine::Debug::Log(std::string("Vorel :CheckShowBanner :NoAds=") + TrueFalse(noAds), this);
+  if (noAds) return;
+  ForEachReady([](AdsInstance& instance) { instance.CheckShowBanner(); });
+}
+
+void AdsManager::DestroyBanner() {
+  ForEachReady([](AdsInstance& instance) { instance.DestroyBanner(); });
+}
+
+void AdsManager::SwitchBanner(bool toNative) {
+  if (AdsInstance* first = FirstReady([](AdsInstance&) { return true; })) first->SwitchNativeBanner(toNative);
 }
 
 void AdsManager::HideNative() {
-  for (AdsInstance* instance : ReadyAdsInstances()) instance->HideNative();
+  ForEachReady([](AdsInstance& instance) { instance.HideNativeBanner(); });
 }
 
-bool AdsManager::ShowInterstitial(const Vorel::VorelLogShowInterstitial& log, bool /*isOnFocus*/,
-                                  bool /*conditionLevel*/, std::function<void()> actionAfterAds, int /*loadingIndex*/) {
-  if (IsInterstitialAdsReady() && ShowInterstitial(log.placement)) return true;
-  if (actionAfterAds) actionAfterAds();
-  return false;
+void AdsManager::EnableTestAdsThenClearAds() {
+  ForEachReady([](AdsInstance& instance) { instance.EnableTestAds(); });
+  ClearAds();
+}
+
+void AdsManager::ShowAdsIds() {
+  ForEachReady([](AdsInstance& instance) { instance.ShowId(); });
+}
+
+void AdsManager::ShowDebugInspector() {
+  if (AdsInstance* first = FirstReady([](AdsInstance&) { return true; })) first->ShowDebugger();
+}
+
+void AdsManager::test() { engine::Debug::LogError(TrueFalse(_initilized), this); }
+
+// ---- Queries ----
+
+bool AdsManager::IsVideoAdsReady() const {
+  return FirstReady([](AdsInstance& i) { return i.IsVideoAdsReady(); }) != nullptr;
+}
+bool AdsManager::IsBannerShowing() const {
+  return FirstReady([](AdsInstance& i) { return i.BannerIsShowing(); }) != nullptr;
+}
+bool AdsManager::IsVideoShowing() const {
+  return FirstReady([](AdsInstance& i) { return i.VideoIsShowing(); }) != nullptr;
+}
+bool AdsManager::IsIntersShowing() const {
+  return FirstReady([](AdsInstance& i) { return i.IntersIsShowing(); }) != nullptr;
+}
+
+// ---- Rewarded videos ----
+
+void AdsManager::ShowVideoAds(std::function<void()> onRewarded, const Vorel::VorelLogVideoRewarded& log) {
+  VorelAnalyticTracker::SetRewardedLogName(log.placement);
+  TimeStartVideo = engine::Time::unscaledTime();
+  AdsInstance* instance = FirstReady([](AdsInstance& i) { return i.IsVideoAdsReady(); });
+  if (!instance) return;
+  // The reward is kept only for a video that really shows, so a later report cannot pay an old request.
+  _videoLog = log;
+  _rewardedAction = std::move(onRewarded);
+  instance->ShowVideoAds();
+  SetVideoOpened(true);
+  // The interstitial time gap counts from the video.
+  FakeLastTimeShowBanner();
+  Kernel::LogStartVideo(log.placement);
+  Vorel::VorelLogScreenView screen;
+  screen.screen_name = engine::EnumName(ParameterValue::RewardedAds);
+  screen.saveLastScreen = false;
+  screen.Post(false);
+}
+
+void AdsManager::ShowVideoAds(std::function<void()> onRewarded, const std::string& placement,
+                              std::span<const LogParameter> parameters) {
+  ShowVideoAds(std::move(onRewarded), VorelLogCreator::CreateDefaultLogRewarded(placement, "", "", parameters));
+}
+
+void AdsManager::OnVideoFinishHandler() {
+  if (!_rewardedAction) {
+    UIDebugLog::Log("a rewarded video reported a reward with none pending; nothing granted", LogType::Ads);
+    return;
+  }
+  std::function<void()> reward = std::exchange(_rewardedAction, nullptr);
+  std::optional<Vorel::VorelLogVideoRewarded> log = std::exchange(_videoLog, std::nullopt);
+  reward();
+  if (log) log->Post(false);
+  isVideoReady = IsVideoAdsReady();
+  Kernel::LogAppFlyer(EventNameEnumForAf::video_rewarded);
+  const LogParameter type(ParameterEnum::af_adrev_ad_type, "video_rewarded");
+  Kernel::LogAppFlyer(EventNameEnumForAf::af_ad_view, std::span<const LogParameter>(&type, 1));
+  onVideoRewarded.Invoke();
 }
 
 }  // namespace tovan

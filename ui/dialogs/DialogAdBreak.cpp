@@ -7,6 +7,7 @@
 #include "kernel/core/Kernel.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "services/ads/AdsManager.h"
+#include "services/analytics/VorelLogCreator.h"
 #include "ui/dialogs/DialogParent.h"
 
 namespace tovan {
@@ -28,7 +29,9 @@ engine::Routine DialogAdBreak::IeCountDown() {
     co_await engine::WaitForSecondsRealtime{1.0f};
   }
   Close();
-  if (AdsManager* ads = Kernel::ResolveDirty<AdsManager>()) ads->ShowInterstitial("ad_break");
+  if (AdsManager* ads = Kernel::ResolveDirty<AdsManager>()) {
+    ads->ShowInterstitial(VorelLogCreator::CreateDefaultLogInterstitial("ad_break"), false, false, nullptr, 0);
+  }
   if (tovan::GameSetting* setting = GameSetting()) PlayerData().Claim(setting->adBreakReward);
   Pause().SetValue(false);
 }

@@ -15,10 +15,10 @@
 #include "kernel/view/BaseView.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
-#include "services/ads/AdsInstance.h"
 #include "services/ads/AdsManager.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/KernelScene.h"
+#include "tests/support/ScriptedAds.h"
 
 namespace timingtest {
 
@@ -49,20 +49,7 @@ class UpdateHook : public engine::Behaviour {
   }
 };
 
-/// An ad network whose interstitial the test shows and hides; it reports ready at set-up.
-class ScriptedAds : public tovan::AdsInstance {
- public:
-  TOVAN_TYPE(ScriptedAds, tovan::AdsInstance)
-  bool interstitialShowing = false;
-  void SetupAction(int index, tovan::IntAction& initializedEvent, bool bannerShow) override {
-    AdsInstance::SetupAction(index, initializedEvent, bannerShow);
-    SetInitialized(true);
-    SetConsentReady(true);
-    CheckInitialized();
-  }
-  bool IntersIsShowing() override { return interstitialShowing; }
-  bool IsRemoteActive() override { return false; }
-};
+using testkit::ScriptedAds;
 
 class Timing : public testkit::EngineFixture {
  protected:

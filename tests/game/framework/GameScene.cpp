@@ -24,18 +24,6 @@ T* AddChild(const char* name, engine::Transform* parent, bool active = true) {
 
 }  // namespace
 
-void ScriptedAds::SetupAction(int index, tovan::IntAction& initializedEvent, bool bannerShow) {
-  AdsInstance::SetupAction(index, initializedEvent, bannerShow);
-  SetInitialized(true);
-  SetConsentReady(true);
-  CheckInitialized();
-}
-
-bool ScriptedAds::ShowInters(const std::string& placement) {
-  shownPlacements.push_back(placement);
-  return true;
-}
-
 engine::Routine FrameFinish::Ie(std::vector<int> values) {
   runs.push_back(values);
   for (int i = 0; i < frames; ++i) co_await engine::NextFrame{};

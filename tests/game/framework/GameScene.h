@@ -10,10 +10,10 @@
 
 #include "animation/base/ObservableView.h"
 #include "game/framework/BaseGameUI.h"
-#include "services/ads/AdsInstance.h"
 #include "tests/game/framework/TileGame.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/RootScene.h"
+#include "tests/support/ScriptedAds.h"
 #include "ui/dialogs/DialogAdBreak.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/dialogs/DialogMessage.h"
@@ -31,20 +31,7 @@ class EventSystem;
 
 namespace gametest {
 
-/// An ad network that is ready at once and whose interstitial the test loads.
-class ScriptedAds : public tovan::AdsInstance {
- public:
-  TOVAN_TYPE(ScriptedAds, tovan::AdsInstance)
-
-  bool interstitialReady = false;
-  std::vector<std::string> shownPlacements;
-
-  void SetupAction(int index, tovan::IntAction& initializedEvent, bool bannerShow) override;
-  bool IntersIsShowing() override { return false; }
-  bool IsRemoteActive() override { return false; }
-  bool IntersIsReady() override { return interstitialReady; }
-  bool ShowInters(const std::string& placement) override;
-};
+using testkit::ScriptedAds;
 
 /// A finish view whose routine lasts `frames` frames.
 class FrameFinish : public tovan::ObservableView {

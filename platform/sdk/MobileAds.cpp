@@ -1,0 +1,267 @@
+// MobileAds: scripted answers queued under one lock and run by the pump once their real time has come.
+#include "platform/sdk/MobileAds.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/FrameHooks.h"
+#include "platform/engine/Time.h"
+#include "platform/sdk/SharedState.h"
+
+namespace sdk {
+namespace {
+
+struct Pending {
+  double due = 0.0;
+  std::uint64_t order = 0;
+  std::function<void()> run;
+};
+
+struct AdsState {
+  bool initialized = false;
+  std::vector<AdapterStatus> adapters{{"sim.MediationAdapter", true, "Ready"}};
+  std::map<std::string, AdScript> scripts;
+  AdScript defaultScript;
+  FocusOrder focusOrder = FocusOrder::FocusFirst;
+  int fullScreenShowing = 0;
+  std::uint64_t nextOrder = 0;
+  std::vector<Pending> pending;
+  std::vector<std::string> calls;
+};
+
+template <class F>
+auto Locked(F&& f) {
+  return detail::Shared<AdsState>().Locked(std::forward<F>(f));
+}
+
+double Now() { return engine::Time::realtimeSinceStartupAsDouble(); }
+
+/// The frame loop pumps the SDK once per frame, from the first use of the SDK on.
+void InstallPump() {
+  static const bool installed = [] {
+    engine::FrameHooks::Add(engine::FramePhase::Input, [] { MobileAds::Pump(); });
+    return true;
+  }();
+  (void)installed;
+}
+
+void Record(AdsState& state, std::string call) { state.calls.push_back(std::move(call)); }
+
+/// Queues `run` for the SDK's context `delay` seconds of real time from now.
+void Later(AdsState& state, double delay, std::function<void()> run) {
+  state.pending.push_back({Now() + std::max(0.0, delay), state.nextOrder++, std::move(run)});
+}
+
+void Record(std::string call) {
+  Locked([&](AdsState& state) { Record(state, std::move(call)); });
+}
+
+void Later(double delay, std::function<void()> run) {
+  InstallPump();
+  Locked([&](AdsState& state) { Later(state, delay, std::move(run)); });
+}
+
+AdScript ScriptFor(const std::string& adUnitId) {
+  return Locked([&](AdsState& state) {
+    auto found = state.scripts.find(adUnitId);
+    return found == state.scripts.end() ? state.defaultScript : found->second;
+  });
+}
+
+template <class F, class... Args>
+void Call(const F& callback, Args&&... args) {
+  if (callback) callback(std::forward<Args>(args)...);
+}
+
+/// The app leaves the foreground (`leaving`) or comes back, as a phone reports it around a full-screen ad.
+void AppForeground(bool leaving) {
+  FocusOrder order = Locked([&](AdsState& state) {
+    state.fullScreenShowing += leaving ? 1 : -1;
+    return state.focusOrder;
+  });
+  engine::Application::SetInFront(!leaving, order == FocusOrder::FocusFirst);
+}
+
+const char* LoadName(FullScreenFormat format) {
+  switch (format) {
+    case FullScreenFormat::Interstitial:
+      return "LoadInterstitial ";
+    case FullScreenFormat::Rewarded:
+      return "LoadRewarded ";
+    case FullScreenFormat::AppOpen:
+      return "LoadAppOpen ";
+  }
+  return "Load ";
+}
+
+void Load(FullScreenFormat format, const std::string& adUnitId, FullScreenAd::LoadCallback callback) {
+  Record(LoadName(format) + adUnitId);
+  AdScript script = ScriptFor(adUnitId);
+  Later(script.fillAfter, [format, adUnitId, script, callback = std::move(callback)] {
+    if (script.noFillCode) {
+      Call(callback, nullptr, AdError{*script.noFillCode, "No fill."});
+      return;
+    }
+    Call(callback, std::make_shared<FullScreenAd>(format, adUnitId, script), std::nullopt);
+  });
+}
+
+}  // namespace
+
+// ---- Full-screen ads ----
+
+FullScreenAd::FullScreenAd(FullScreenFormat format, std::string adUnitId, AdScript script)
+    : _format(format), _adUnitId(std::move(adUnitId)), _script(std::move(script)) {}
+
+bool FullScreenAd::CanShowAd() const { return !_shown && !_destroyed; }
+
+void FullScreenAd::Show(std::function<void(const Reward&)> onReward) {
+  Record("Show " + _adUnitId);
+  std::shared_ptr<FullScreenAd> self = shared_from_this();
+  if (!CanShowAd() || _script.showFailure) {
+    AdError error = _script.showFailure.value_or(AdError{1, "The ad has already been shown or destroyed."});
+    Later(0.0, [self, error] { Call(self->events.failedToShow, error); });
+    return;
+  }
+  _shown = true;
+  const bool rewarded = _format == FullScreenFormat::Rewarded;
+  const RewardTiming timing = rewarded ? _script.reward : RewardTiming::None;
+  auto reward = [onReward, item = _script.rewardItem] { Call(onReward, item); };
+  Later(0.0, [self] {
+    AppForeground(true);
+    Call(self->events.opened);
+    if (self->_script.paid) Call(self->events.paid, *self->_script.paid);
+    if (self->_script.click) Call(self->events.clicked);
+  });
+  Later(_script.showSeconds, [self, timing, reward] {
+    if (timing == RewardTiming::BeforeClose) reward();
+    AppForeground(false);
+    Call(self->events.closed);
+    if (timing == RewardTiming::AfterClose) reward();
+  });
+}
+
+void FullScreenAd::Destroy() {
+  Record("Destroy " + _adUnitId);
+  _destroyed = true;
+}
+
+ResponseInfo FullScreenAd::GetResponseInfo() const { return {"sim-response/" + _adUnitId, "sim.MediationAdapter"}; }
+
+void LoadInterstitialAd(const std::string& adUnitId, FullScreenAd::LoadCallback callback) {
+  Load(FullScreenFormat::Interstitial, adUnitId, std::move(callback));
+}
+void LoadRewardedAd(const std::string& adUnitId, FullScreenAd::LoadCallback callback) {
+  Load(FullScreenFormat::Rewarded, adUnitId, std::move(callback));
+}
+void LoadAppOpenAd(const std::string& adUnitId, FullScreenAd::LoadCallback callback) {
+  Load(FullScreenFormat::AppOpen, adUnitId, std::move(callback));
+}
+
+// ---- Banners ----
+
+BannerView::BannerView(std::string adUnitId, int heightPixels)
+    : _adUnitId(std::move(adUnitId)), _heightPixels(heightPixels) {}
+
+void BannerView::LoadAd() {
+  Record("LoadBanner " + _adUnitId);
+  AdScript script = ScriptFor(_adUnitId);
+  std::weak_ptr<BannerView> weak = weak_from_this();
+  Later(script.fillAfter, [weak, script] {
+    std::shared_ptr<BannerView> self = weak.lock();
+    if (!self || self->_destroyed) return;
+    if (script.noFillCode) {
+      Call(self->events.loadFailed, AdError{*script.noFillCode, "No fill."});
+      return;
+    }
+    self->_loaded = true;
+    Call(self->events.loaded);
+    if (script.paid) Call(self->events.paid, *script.paid);
+    if (script.click) Call(self->events.clicked);
+  });
+}
+
+void BannerView::Show() {
+  Record("ShowBanner " + _adUnitId);
+  _visible = true;
+}
+
+void BannerView::Hide() {
+  Record("HideBanner " + _adUnitId);
+  _visible = false;
+}
+
+void BannerView::Destroy() {
+  Record("DestroyBanner " + _adUnitId);
+  _destroyed = true;
+  _loaded = false;
+}
+
+bool BannerView::IsVisible() const { return _loaded && _visible && !_destroyed; }
+
+float BannerView::GetHeightInPixels() const { return _loaded ? static_cast<float>(_heightPixels) : 0.0f; }
+
+ResponseInfo BannerView::GetResponseInfo() const { return {"sim-response/" + _adUnitId, "sim.MediationAdapter"}; }
+
+// ---- The SDK ----
+
+void MobileAds::Initialize(std::function<void(const InitializationStatus&)> onInitialized) {
+  Record("Initialize");
+  Later(0.0, [onInitialized = std::move(onInitialized)] {
+    InitializationStatus status{Locked([](AdsState& state) {
+      state.initialized = true;
+      return state.adapters;
+    })};
+    Call(onInitialized, status);
+  });
+}
+
+bool MobileAds::IsInitialized() {
+  return Locked([](AdsState& state) { return state.initialized; });
+}
+
+void MobileAds::Script(const std::string& adUnitId, AdScript script) {
+  Locked([&](AdsState& state) { state.scripts[adUnitId] = std::move(script); });
+}
+
+void MobileAds::SetDefaultScript(AdScript script) {
+  Locked([&](AdsState& state) { state.defaultScript = std::move(script); });
+}
+
+void MobileAds::SetAdapters(std::vector<AdapterStatus> adapters) {
+  Locked([&](AdsState& state) { state.adapters = std::move(adapters); });
+}
+
+void MobileAds::SetFocusOrder(FocusOrder order) {
+  Locked([&](AdsState& state) { state.focusOrder = order; });
+}
+
+void MobileAds::Pump() {
+  std::vector<Pending> due = Locked([](AdsState& state) {
+    const double now = Now();
+    std::vector<Pending> ready;
+    auto notDue = std::stable_partition(state.pending.begin(), state.pending.end(),
+                                        [now](const Pending& p) { return p.due <= now; });
+    std::move(state.pending.begin(), notDue, std::back_inserter(ready));
+    state.pending.erase(state.pending.begin(), notDue);
+    return ready;
+  });
+  std::stable_sort(due.begin(), due.end(), [](const Pending& a, const Pending& b) {
+    return a.due != b.due ? a.due < b.due : a.order < b.order;
+  });
+  for (Pending& pending : due) pending.run();
+}
+
+bool MobileAds::IsShowingFullScreen() {
+  return Locked([](AdsState& state) { return state.fullScreenShowing > 0; });
+}
+
+std::vector<std::string> MobileAds::Calls() {
+  return Locked([](AdsState& state) { return state.calls; });
+}
+
+void MobileAds::Reset() { detail::Shared<AdsState>().Reset(); }
+
+}  // namespace sdk
