@@ -34,17 +34,19 @@ void BaseAdsRewardButton::OnKernelLoaded() {
   BaseFrameworkView::OnKernelLoaded();
   engine::Ref<BaseAdsRewardButton> self(this);
   if (TovanAdsManager* ads = AdsManager()) {
-    std::ignore = DisposeWith(ads->videoAdsReady.Subscribe(
-                    [this](bool) { TovanExtensions::Timer(0.1f, [this] { UpdateReadyToWatchAds(); }, *this); }),
-                *this);
+    std::ignore = DisposeWith(ads->videoAdsReady.Subscribe([this](bool) {
+      TovanExtensions::Timer(
+          0.1f, [this] { UpdateReadyToWatchAds(); }, *this);
+    }),
+                              *this);
   }
   if (engine::ui::Button* button = WatchAdsButton()) {
     button->onClick().AddListener([self] {
       if (self) self->OnWatchClick();
     });
   }
-  std::ignore = DisposeWith(SubjectController::NotifyCustomGameCondition().Subscribe([this](bool) { UpdateReadyToWatchAds(); }),
-              *this);
+  std::ignore = DisposeWith(
+      SubjectController::NotifyCustomGameCondition().Subscribe([this](bool) { UpdateReadyToWatchAds(); }), *this);
 }
 
 void BaseAdsRewardButton::OnEnable() {
@@ -86,7 +88,8 @@ void BaseAdsRewardButton::FreeTake() {
 }
 
 void BaseAdsRewardButton::RewardedHandler() {
-  TovanExtensions::Timer(0.1f, [this] { AfterRewarded(); }, *this);
+  TovanExtensions::Timer(
+      0.1f, [this] { AfterRewarded(); }, *this);
 }
 
 void BaseAdsRewardButton::AfterRewarded() {

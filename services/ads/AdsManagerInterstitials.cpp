@@ -39,10 +39,11 @@ void LogAds(const std::string& text) { UIDebugLog::Log(text, LogType::Ads); }
 
 /// The guard message of the first set flag, in the order they are tested.
 std::optional<std::string> SetGuard() {
-  const std::pair<const char*, bool> flags[] = {{"BannerOpened", AdsManager::BannerOpened()},
-                                                {"OpenAdsOrInterstitialOpened", AdsManager::OpenAdsOrInterstitialOpened()},
-                                                {"VideoOpened", AdsManager::VideoOpened()},
-                                                {"AppLeaving", AdsManager::AppLeaving()}};
+  const std::pair<const char*, bool> flags[] = {
+      {"BannerOpened", AdsManager::BannerOpened()},
+      {"OpenAdsOrInterstitialOpened", AdsManager::OpenAdsOrInterstitialOpened()},
+      {"VideoOpened", AdsManager::VideoOpened()},
+      {"AppLeaving", AdsManager::AppLeaving()}};
   for (const auto& [name, set] : flags) {
     if (set) return engine::Format("Couldn't start inters Ads :'{0}:{1}", name, "True");
   }
@@ -61,6 +62,12 @@ LoadingTransition* FindLoadingTransition() {
     }
   }
   return nullptr;
+}
+
+/// Lowers a guard flag once `seconds` of game time have passed.
+engine::Routine LowerAfter(float seconds, void (*set)(bool)) {
+  co_await engine::WaitForSeconds{seconds};
+  set(false);
 }
 
 }  // namespace
@@ -274,24 +281,11 @@ engine::Routine AdsManager::DelayActionRoutine(float delay, std::function<void()
   if (action) action();
 }
 
-engine::Routine AdsManager::WaitForShopClosed() {
-  co_await engine::WaitForSeconds{10.0f};
-  SetAppLeaving(false);
-}
-
-engine::Routine AdsManager::WaitForBannerOpenedFalse() {
-  co_await engine::WaitForSeconds{3.0f};
-  SetBannerOpened(false);
-}
-
-engine::Routine AdsManager::WaitForVideoOpenedFalse() {
-  co_await engine::WaitForSeconds{3.0f};
-  SetVideoOpened(false);
-}
-
+engine::Routine AdsManager::WaitForShopClosed() { return LowerAfter(10.0f, &SetAppLeaving); }
+engine::Routine AdsManager::WaitForBannerOpenedFalse() { return LowerAfter(3.0f, &SetBannerOpened); }
+engine::Routine AdsManager::WaitForVideoOpenedFalse() { return LowerAfter(3.0f, &SetVideoOpened); }
 engine::Routine AdsManager::WaitForInterstitialOpenedFalse() {
-  co_await engine::WaitForSeconds{3.0f};
-  SetOpenAdsOrInterstitialOpened(false);
+  return LowerAfter(3.0f, &SetOpenAdsOrInterstitialOpened);
 }
 
 }  // namespace tovan

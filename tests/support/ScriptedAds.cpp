@@ -6,8 +6,7 @@
 namespace testkit {
 
 void ScriptedAds::SetupAction(int index, tovan::IntAction& initialized, tovan::BooleanAction& videoLoaded,
-                              tovan::BaseAction<>& videoRewarded, tovan::BooleanAction& bannerShown,
-                              bool bannerShow) {
+                              tovan::BaseAction<>& videoRewarded, tovan::BooleanAction& bannerShown, bool bannerShow) {
   AdsInstance::SetupAction(index, initialized, videoLoaded, videoRewarded, bannerShown, bannerShow);
   if (reportReadyAtSetup) ReportReady();
 }

@@ -1,12 +1,12 @@
 // The simulated ad SDK: answers after their scripted real time from the pump (never inside the call, never through
 // the dispatcher), the app's focus and pause around a full-screen ad in both orders, rewards before or after the
 // close, show failures, paid values, clicks, banners and the call record.
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Dispatcher.h"
@@ -51,9 +51,8 @@ class MobileAdsTest : public testkit::EngineFixture {
   /// Loads one ad of `unit` and waits for its answer.
   std::shared_ptr<sdk::FullScreenAd> LoadRewarded(const std::string& unit) {
     std::shared_ptr<sdk::FullScreenAd> loaded;
-    sdk::LoadRewardedAd(unit, [&](std::shared_ptr<sdk::FullScreenAd> ad, std::optional<sdk::AdError>) {
-      loaded = std::move(ad);
-    });
+    sdk::LoadRewardedAd(
+        unit, [&](std::shared_ptr<sdk::FullScreenAd> ad, std::optional<sdk::AdError>) { loaded = std::move(ad); });
     RunFor(1.1f);
     return loaded;
   }
@@ -62,8 +61,12 @@ class MobileAdsTest : public testkit::EngineFixture {
     ad.events.opened = [this] { events.push_back("opened"); };
     ad.events.closed = [this] { events.push_back("closed"); };
     ad.events.clicked = [this] { events.push_back("clicked"); };
-    ad.events.paid = [this](const sdk::AdValue& value) { events.push_back("paid " + std::to_string(value.valueMicros)); };
-    ad.events.failedToShow = [this](const sdk::AdError& error) { events.push_back("failed " + std::to_string(error.code)); };
+    ad.events.paid = [this](const sdk::AdValue& value) {
+      events.push_back("paid " + std::to_string(value.valueMicros));
+    };
+    ad.events.failedToShow = [this](const sdk::AdError& error) {
+      events.push_back("failed " + std::to_string(error.code));
+    };
   }
 
   std::vector<std::string> events;
@@ -93,7 +96,10 @@ TEST_F(MobileAdsTest, AnswersComeFromThePumpAfterTheirRealTimeAndNotThroughTheDi
 }
 
 TEST_F(MobileAdsTest, ANoFillAnswersWithItsCodeAndNoAd) {
-  sdk::MobileAds::Script("empty", With([](sdk::AdScript& s) { s.fillAfter = 0.5; s.noFillCode = 3; }));
+  sdk::MobileAds::Script("empty", With([](sdk::AdScript& s) {
+                           s.fillAfter = 0.5;
+                           s.noFillCode = 3;
+                         }));
   std::optional<int> code;
   bool gotAd = true;
   sdk::LoadAppOpenAd("empty", [&](std::shared_ptr<sdk::FullScreenAd> ad, std::optional<sdk::AdError> error) {
@@ -118,8 +124,12 @@ TEST_P(MobileAdsShow, AFullScreenAdTakesTheAppAwayAndGivesItBackInTheChosenOrder
   const ShowCase& c = GetParam();
   sdk::MobileAds::SetFocusOrder(c.order);
   sdk::MobileAds::Script("video", With([&](sdk::AdScript& s) {
-    s.fillAfter = 1.0;
-    s.reward = c.reward; s.paid = Micros(250); s.click = true; s.showSeconds = 5.0; }));
+                           s.fillAfter = 1.0;
+                           s.reward = c.reward;
+                           s.paid = Micros(250);
+                           s.click = true;
+                           s.showSeconds = 5.0;
+                         }));
   std::shared_ptr<sdk::FullScreenAd> ad = LoadRewarded("video");
   ASSERT_TRUE(ad && ad->CanShowAd());
   Listen(*ad);
@@ -133,18 +143,23 @@ TEST_P(MobileAdsShow, AFullScreenAdTakesTheAppAwayAndGivesItBackInTheChosenOrder
   EXPECT_EQ(events, c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Orders, MobileAdsShow,
-    ::testing::Values(ShowCase{"FocusFirstRewardBeforeClose", sdk::FocusOrder::FocusFirst, sdk::RewardTiming::BeforeClose,
-                               {"focus lost", "pause", "opened", "paid 250", "clicked", "reward coins", "focus",
-                                "pause off", "closed"}},
-                      ShowCase{"PauseFirstRewardAfterClose", sdk::FocusOrder::PauseFirst, sdk::RewardTiming::AfterClose,
-                               {"pause", "focus lost", "opened", "paid 250", "clicked", "pause off", "focus", "closed",
-                                "reward coins"}},
-                      ShowCase{"NoReward", sdk::FocusOrder::FocusFirst, sdk::RewardTiming::None,
-                               {"focus lost", "pause", "opened", "paid 250", "clicked", "focus", "pause off",
-                                "closed"}}),
-    [](const ::testing::TestParamInfo<ShowCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Orders, MobileAdsShow,
+                         ::testing::Values(ShowCase{"FocusFirstRewardBeforeClose",
+                                                    sdk::FocusOrder::FocusFirst,
+                                                    sdk::RewardTiming::BeforeClose,
+                                                    {"focus lost", "pause", "opened", "paid 250", "clicked",
+                                                     "reward coins", "focus", "pause off", "closed"}},
+                                           ShowCase{"PauseFirstRewardAfterClose",
+                                                    sdk::FocusOrder::PauseFirst,
+                                                    sdk::RewardTiming::AfterClose,
+                                                    {"pause", "focus lost", "opened", "paid 250", "clicked",
+                                                     "pause off", "focus", "closed", "reward coins"}},
+                                           ShowCase{"NoReward",
+                                                    sdk::FocusOrder::FocusFirst,
+                                                    sdk::RewardTiming::None,
+                                                    {"focus lost", "pause", "opened", "paid 250", "clicked", "focus",
+                                                     "pause off", "closed"}}),
+                         [](const ::testing::TestParamInfo<ShowCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MobileAdsTest, AShowFailureLeavesTheAppInFrontAndAnAdShowsOnce) {
   sdk::MobileAds::Script("broken", With([](sdk::AdScript& s) { s.showFailure = sdk::AdError{7, "internal"}; }));
@@ -167,10 +182,15 @@ TEST_F(MobileAdsTest, AShowFailureLeavesTheAppInFrontAndAnAdShowsOnce) {
 }
 
 TEST_F(MobileAdsTest, ABannerLoadsWithItsHeightAndIsHiddenShownAndDestroyed) {
-  sdk::MobileAds::Script("banner", With([](sdk::AdScript& s) { s.fillAfter = 0.5; s.paid = Micros(40); }));
+  sdk::MobileAds::Script("banner", With([](sdk::AdScript& s) {
+                           s.fillAfter = 0.5;
+                           s.paid = Micros(40);
+                         }));
   auto banner = std::make_shared<sdk::BannerView>("banner", 150);
   banner->events.loaded = [this] { events.push_back("loaded"); };
-  banner->events.paid = [this](const sdk::AdValue& value) { events.push_back("paid " + std::to_string(value.valueMicros)); };
+  banner->events.paid = [this](const sdk::AdValue& value) {
+    events.push_back("paid " + std::to_string(value.valueMicros));
+  };
   banner->LoadAd();
   EXPECT_EQ(banner->GetHeightInPixels(), 0.0f);
   RunFor(0.6f);
@@ -183,10 +203,13 @@ TEST_F(MobileAdsTest, ABannerLoadsWithItsHeightAndIsHiddenShownAndDestroyed) {
   banner->Destroy();
   EXPECT_FALSE(banner->IsVisible());
   EXPECT_EQ(sdk::MobileAds::Calls(), (std::vector<std::string>{"LoadBanner banner", "HideBanner banner",
-                                                                "ShowBanner banner", "DestroyBanner banner"}));
+                                                               "ShowBanner banner", "DestroyBanner banner"}));
 
   auto failing = std::make_shared<sdk::BannerView>("no-banner", 150);
-  sdk::MobileAds::Script("no-banner", With([](sdk::AdScript& s) { s.fillAfter = 0.1; s.noFillCode = 3; }));
+  sdk::MobileAds::Script("no-banner", With([](sdk::AdScript& s) {
+                           s.fillAfter = 0.1;
+                           s.noFillCode = 3;
+                         }));
   std::optional<int> code;
   failing->events.loadFailed = [&](const sdk::AdError& error) { code = error.code; };
   failing->LoadAd();

@@ -27,7 +27,8 @@ class AdsSceneFixture : public testkit::EngineFixture {
     networks.clear();
     scene = testkit::KernelScene::Build([&](testkit::KernelScene& k) {
       ads = k.AddService<Manager>("Ads");
-      for (int i = 0; i < count; ++i) networks.push_back(ads->gameObject()->template AddComponent<testkit::ScriptedAds>());
+      for (int i = 0; i < count; ++i)
+        networks.push_back(ads->gameObject()->template AddComponent<testkit::ScriptedAds>());
       k.remote->defaultConfigs = defaults;
       // The by-level tables the remote defaults name are loaded at the first fetch.
       remoteDatabase->listIntCollectionKeys = {tovan::RemoteConfigKey::by_level_condition_interstitial_time_gap};

@@ -35,9 +35,10 @@ TEST_F(OnTheSdk, TheNetworkIsReadyWithBothFormatsLoaded) {
   EXPECT_TRUE(ads->IsInterstitialAdsReady());
   EXPECT_TRUE(ads->IsVideoAdsReady());
   EXPECT_TRUE(ads->isVideoReady);
-  EXPECT_EQ(sdk::MobileAds::Calls(),
-            (std::vector<std::string>{"Initialize", std::string("LoadInterstitial ") + sdk::MobileAds::kSampleInterstitialId,
-                                      std::string("LoadRewarded ") + sdk::MobileAds::kSampleRewardedId}));
+  EXPECT_EQ(
+      sdk::MobileAds::Calls(),
+      (std::vector<std::string>{"Initialize", std::string("LoadInterstitial ") + sdk::MobileAds::kSampleInterstitialId,
+                                std::string("LoadRewarded ") + sdk::MobileAds::kSampleRewardedId}));
 }
 
 TEST_F(OnTheSdk, ARewardedVideoPaysOnceAndItsGuardFallsThreeSecondsAfterTheClose) {

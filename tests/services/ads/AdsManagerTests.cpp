@@ -1,9 +1,9 @@
 // The ads manager: the choice of the active networks, readiness (a repeated ready report counted once), the
 // forwarders to the first or to every ready network, no-ads, the type lookup, and the rewarded-video flow with its
 // analytics and a reward that pays exactly once.
-#include <gtest/gtest.h>
-
 #include <algorithm>
+
+#include <gtest/gtest.h>
 
 #include "platform/storage/PlayerPrefs.h"
 #include "services/ads/AdsInstanceServingNothing.h"
@@ -49,14 +49,13 @@ TEST_P(Selection, TheActiveNetworksFollowThePlatformAndTheDefaultFlags) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Selection,
-    ::testing::Values(SelectionCase{"OneIsAlwaysActive", "", {{false, false}}, {0}},
-                      SelectionCase{"NoPlatformTakesTheFirstDefault", "", {{false, true}, {true, false}, {true, false}}, {1}},
-                      SelectionCase{"NoPlatformAndNoDefaultTakesNone", "", {{false, true}, {false, true}}, {}},
-                      SelectionCase{"APlatformTakesEveryRemoteActive", "admob", {{true, false}, {false, true}, {true, true}},
-                                    {1, 2}},
-                      SelectionCase{"AnUnknownPlatformTakesTheFirstDefault", "unknown", {{false, false}, {true, false}},
-                                    {1}},
-                      SelectionCase{"ElseTheFirst", "unknown", {{false, false}, {false, false}}, {0}}),
+    ::testing::Values(
+        SelectionCase{"OneIsAlwaysActive", "", {{false, false}}, {0}},
+        SelectionCase{"NoPlatformTakesTheFirstDefault", "", {{false, true}, {true, false}, {true, false}}, {1}},
+        SelectionCase{"NoPlatformAndNoDefaultTakesNone", "", {{false, true}, {false, true}}, {}},
+        SelectionCase{"APlatformTakesEveryRemoteActive", "admob", {{true, false}, {false, true}, {true, true}}, {1, 2}},
+        SelectionCase{"AnUnknownPlatformTakesTheFirstDefault", "unknown", {{false, false}, {true, false}}, {1}},
+        SelectionCase{"ElseTheFirst", "unknown", {{false, false}, {false, false}}, {0}}),
     [](const ::testing::TestParamInfo<SelectionCase>& info) { return std::string(info.param.name); });
 
 TEST_F(AdsFixture, ReadyOnceEveryActiveNetworkReportedAndARepeatedReportCountsOnce) {
@@ -115,8 +114,8 @@ TEST_F(AdsFixture, SomeCommandsReachTheFirstReadyNetworkAndTheOthersReachEvery) 
   ads->ClearAds();
   ads->ShowAdsIds();
   ads->EnableTestAdsThenClearAds();
-  const std::vector<std::string> every{"CheckShowBanner", "DestroyBanner", "HideNativeBanner", "RequestNewAds",
-                                       "ShowId", "RequestNewAds"};
+  const std::vector<std::string> every{"CheckShowBanner", "DestroyBanner", "HideNativeBanner",
+                                       "RequestNewAds",   "ShowId",        "RequestNewAds"};
   std::vector<std::string> first{"HideBanner", "ShowNativeBanner", "ShowDebugger"};
   first.insert(first.end(), every.begin(), every.end());
   EXPECT_EQ(networks[0]->calls, first);
@@ -135,7 +134,8 @@ TEST_F(AdsFixture, NoAdsStopsBannersAndInterstitialsButNotRewardedVideos) {
   ads->CheckShowBanner();
   EXPECT_EQ(log().Count("Vorel :CheckShowBanner :NoAds=True"), 1);
   EXPECT_TRUE(networks[0]->calls.empty());
-  EXPECT_FALSE(ads->ShowInterstitial(tovan::VorelLogCreator::CreateDefaultLogInterstitial("test"), false, false, {}, 0));
+  EXPECT_FALSE(
+      ads->ShowInterstitial(tovan::VorelLogCreator::CreateDefaultLogInterstitial("test"), false, false, {}, 0));
   EXPECT_EQ(log().Count("Ads:Vorel Couldn't start inters Ads : NoAds=true"), 1);
   ads->ShowVideoAds([] {}, "shop");
   EXPECT_EQ(networks[0]->videosShown, 1);
@@ -190,7 +190,8 @@ TEST_F(Rewarded, AStartedVideoIsLoggedAndHoldsBackTheNextInterstitial) {
   EXPECT_EQ(rewards, 0);
 
   AdsManager::SetVideoOpened(false);
-  EXPECT_FALSE(ads->ShowInterstitial(tovan::VorelLogCreator::CreateDefaultLogInterstitial("next"), false, false, {}, 0));
+  EXPECT_FALSE(
+      ads->ShowInterstitial(tovan::VorelLogCreator::CreateDefaultLogInterstitial("next"), false, false, {}, 0));
   EXPECT_EQ(log().Count("Ads:Vorel Couldn't start inters Ads : Time gap invalid 0 < interstitial_time_gap=30)"), 1);
 }
 

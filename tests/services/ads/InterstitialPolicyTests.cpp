@@ -65,8 +65,8 @@ TEST_F(Policy, AShownInterstitialStampsTheClockAndPostsItsRecords) {
 TEST_F(Policy, NoReadyNetworkRunsTheActionAtOnce) {
   networks[0]->interstitialReady = false;
   int actions = 0;
-  EXPECT_FALSE(ads->ShowInterstitial(tovan::VorelLogCreator::CreateDefaultLogInterstitial("x"), false, false,
-                                     [&] { ++actions; }, 0));
+  EXPECT_FALSE(ads->ShowInterstitial(
+      tovan::VorelLogCreator::CreateDefaultLogInterstitial("x"), false, false, [&] { ++actions; }, 0));
   EXPECT_EQ(actions, 1);
   EXPECT_EQ(log().Count("Service:Vorel no ads, invoke action"), 1);
   EXPECT_EQ(log().Count("Ads:Vorel Couldn't start inters Ads : No ads ready, total source =1"), 1);
@@ -127,8 +127,8 @@ TEST_F(CountDown, TheFirstSecondsOfPlayAreCountedAcrossLaunchesAndRefuseSilently
   EXPECT_EQ(engine::PlayerPrefs::GetInt("count_down_to_first_time_show_ads"), 6);
   const int lines = log().Count(engine::LogType::Log);
   int actions = 0;
-  EXPECT_FALSE(ads->ShowInterstitial(tovan::VorelLogCreator::CreateDefaultLogInterstitial("a"), false, false,
-                                     [&] { ++actions; }, 0));
+  EXPECT_FALSE(ads->ShowInterstitial(
+      tovan::VorelLogCreator::CreateDefaultLogInterstitial("a"), false, false, [&] { ++actions; }, 0));
   EXPECT_EQ(actions, 0);
   EXPECT_EQ(log().Count(engine::LogType::Log), lines) << "nothing logged";
 

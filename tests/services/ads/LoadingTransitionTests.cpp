@@ -1,8 +1,8 @@
 // The loading overlay: its contents by index, one registration, the fades and waits around an interstitial (the
 // ad about 1.3 s after the request, the follow-up 0.5 s after the ad) and the safety timer 3 s after showing.
-#include <gtest/gtest.h>
-
 #include <optional>
+
+#include <gtest/gtest.h>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -81,8 +81,9 @@ TEST_F(Overlay, AnInterstitialShowsInsideTheOverlayAndItsActionFollowsTheAd) {
   LoadingTransition* overlay = MakeOverlay();
   const double requested = engine::Time::realtimeSinceStartupAsDouble();
   std::optional<double> shownAt, actionAt, hiddenAt;
-  ASSERT_TRUE(ads->ShowInterstitial(tovan::VorelLogCreator::CreateDefaultLogInterstitial("next"), false, false,
-                                    [&] { actionAt = engine::Time::realtimeSinceStartupAsDouble(); }, 1));
+  ASSERT_TRUE(ads->ShowInterstitial(
+      tovan::VorelLogCreator::CreateDefaultLogInterstitial("next"), false, false,
+      [&] { actionAt = engine::Time::realtimeSinceStartupAsDouble(); }, 1));
   EXPECT_EQ(LoadingTransition::Instance(), overlay) << "found in the scene and registered";
   EXPECT_TRUE(networks[0]->shownPlacements.empty()) << "true before the ad shows";
   EXPECT_TRUE(ContentShown(*overlay, 1));
