@@ -79,13 +79,14 @@ void AdsManager::Start() {
 
 void AdsManager::ActiveAds() {
   _adsInstances.clear();
-  _mediationPlatform = PlayerPrefRemoteString(engine::EnumName(RemoteConfigKey::mediation_platform),
-                                              RemoteConfigHelper::GetValueString(RemoteConfigKey::mediation_platform));
   std::vector<AdsInstance*> candidates = GetComponents<AdsInstance>();
   if (candidates.size() <= 1) {
     for (AdsInstance* candidate : candidates) _adsInstances.emplace_back(candidate);
     return;
   }
+  // Only a choice reads the platform, so a scene of one network never asks for its remote default.
+  _mediationPlatform = PlayerPrefRemoteString(engine::EnumName(RemoteConfigKey::mediation_platform),
+                                              RemoteConfigHelper::GetValueString(RemoteConfigKey::mediation_platform));
   const std::string platform = _mediationPlatform.DefaultValueWhenEmpty();
   auto firstDefault = std::find_if(candidates.begin(), candidates.end(), [](AdsInstance* c) { return c->isDefault; });
   if (platform.empty()) {
