@@ -1,17 +1,22 @@
 // The game's scene in the headless host: CPU per frame (max and mean) from start-up to the home screen and through
 // the first level's start (the Play press to one second after the board turns to playing), against one 60 Hz frame
 // (16.7 ms), and how much faster than real time a whole level runs under the automatic player. The data folder is
-// made under TMPDIR: on a disk, the saves' flushes take wall time that CPU figures leave out.
+// made under TMPDIR: on a disk, the saves' flushes take wall time that CPU figures leave out. And the steady frames of
+// the whole game on a board of many vehicles, with the interface up: heap allocations and CPU per frame while the
+// vehicles stand and while every one of them departs.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
 
+#include "bench/support/HeapCount.h"
 #include "app/host/Autoplayer.h"
 #include "app/host/HeadlessHost.h"
 #include "app/host/Launch.h"
@@ -69,6 +74,26 @@ std::unique_ptr<tovan::host::Launch> Start(std::ostream& messages, double& build
       tovan::host::kDefaultScreenPixels, messages);
   buildSeconds = CpuSeconds() - before;
   return launch;
+}
+
+/// A copy of the shipped assets whose level list holds one untimed level of `vehicles` cars in columns facing Top,
+/// so that each column leaves from its top: the board the frame figures are taken on.
+std::filesystem::path AssetsWithBoardOf(int vehicles) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / ("tovan-bench-assets-" + std::to_string(vehicles));
+  fs::remove_all(folder);
+  fs::copy(Mobrix::GameScene::AssetsFolder(), folder, fs::copy_options::recursive);
+  std::ostringstream items;
+  const int rows = 5;
+  for (int i = 0; i < vehicles; ++i) {
+    const int col = i / rows, row = i % rows;
+    items << (i ? "," : "") << R"({"type":0,"key":0,"color":)" << i % 4 << R"(,"position":{"col":)" << col * 5 - 2
+          << R"(,"row":)" << row * 10 + 2 << R"(},"direction":0,"path":0})";
+  }
+  std::ofstream(folder / "LevelDatabase.json")
+      << R"({"startLoopRandomFrom":5,"levels":[{"id":0,"globalScale":1.0,"time":0,"moves":0,"difficulty":0,"items":[)"
+      << items.str() << "]}]}";
+  return folder;
 }
 
 tovan::ScreenRoot* Screens() {
@@ -166,5 +191,74 @@ void BM_WholeLevelSpeedUp(benchmark::State& state) {
   state.counters["frame_max_ms"] = frames.MaxMs();
 }
 BENCHMARK(BM_WholeLevelSpeedUp)->Arg(1)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+/// The level's vehicles that have not yet left the road.
+int VehiclesInPlay() {
+  auto* controller = dynamic_cast<Mobrix::GameController*>(tovan::RootView::rootView()->gameController.Get());
+  int count = 0;
+  for (const auto& vehicle : controller->ActiveVehicleViews()) count += vehicle && !vehicle->Finished ? 1 : 0;
+  return count;
+}
+
+/// Frames of the game alone (the automatic player's own work is left out): CPU and heap allocations.
+struct SteadyCost {
+  FrameCost cpu;
+  long allocations = 0;
+
+  void Step(tovan::host::Launch& launch) {
+    const long heapBefore = bench::HeapAllocations();
+    const double before = CpuSeconds();
+    launch.Step(kHeadlessFrameSeconds);
+    cpu.Add(CpuSeconds() - before);
+    allocations += bench::HeapAllocations() - heapBefore;
+  }
+};
+
+/// The whole game on a board of `state.range(0)` vehicles: a minute of parked frames, then the departure of every
+/// vehicle, driven by the automatic player, up to the frame before the last one leaves the road (the level's end
+/// saves and shows its popup, which is not a steady frame).
+void BM_SteadyFramesOfTheWholeGame(benchmark::State& state) {
+  const int vehicles = static_cast<int>(state.range(0));
+  const std::filesystem::path assets = AssetsWithBoardOf(vehicles);
+  setenv("TOVAN_ASSETS_DIR", assets.c_str(), 1);
+  SteadyCost parked, departing;
+  for (auto _ : state) {
+    std::ostringstream messages;
+    double build = 0;
+    auto launch = Start(messages, build);
+    tovan::host::Autoplayer player(tovan::host::LevelRange{1, 1});
+    FrameCost ignored;
+    // The player presses Play; one second after the board turns to playing its start is over.
+    for (int frame = 0; frame < kMaxFrames && !Playing(); ++frame) {
+      launch->Step(kHeadlessFrameSeconds);
+      player.AfterFrame(kHeadlessFrameSeconds);
+    }
+    if (!Playing() || VehiclesInPlay() != vehicles) {
+      state.SkipWithError("the board never came up whole");
+      break;
+    }
+    for (int frame = 0; frame < kSettleFrames; ++frame) launch->Step(kHeadlessFrameSeconds);
+    for (int frame = 0; frame < 3600; ++frame) parked.Step(*launch);
+    for (int frame = 0; frame < kMaxFrames && VehiclesInPlay() > 1; ++frame) {
+      departing.Step(*launch);
+      player.AfterFrame(kHeadlessFrameSeconds);
+    }
+    if (VehiclesInPlay() != 1) {
+      state.SkipWithError("the vehicles never left");
+      break;
+    }
+  }
+  unsetenv("TOVAN_ASSETS_DIR");
+  std::filesystem::remove_all(assets);
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["parked_allocs"] = static_cast<double>(parked.allocations) / runs;
+  state.counters["parked_mean_us"] = 1000.0 * parked.cpu.MeanMs();
+  state.counters["parked_max_us"] = 1000.0 * parked.cpu.MaxMs();
+  state.counters["departing_frames"] = departing.cpu.frames / runs;
+  state.counters["departing_allocs"] = static_cast<double>(departing.allocations) / runs;
+  state.counters["departing_mean_us"] = 1000.0 * departing.cpu.MeanMs();
+  state.counters["departing_max_us"] = 1000.0 * departing.cpu.MaxMs();
+}
+BENCHMARK(BM_SteadyFramesOfTheWholeGame)->Arg(10)->Arg(40)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -27,7 +27,7 @@ class Board {
         vehicle->SetLayer(8);
         vehicle->transform()->SetPosition({col * 2.0f, 0.0f, row * 2.0f});
         vehicle->transform()->SetEulerAngles({0.0f, (col + row) % 2 ? 90.0f : 0.0f, 0.0f});
-        vehicle->AddComponent<engine::BoxCollider>()->size = {0.9f, 1.0f, 1.9f};
+        vehicle->AddComponent<engine::BoxCollider>()->SetSize({0.9f, 1.0f, 1.9f});
       }
     }
     _world->Step(1.0f / 60.0f);

@@ -70,7 +70,7 @@ engine::GameObject* Road(const RoadPreset& preset, int index, engine::Transform*
 /// The drawn box of a template, over its collider, in its own material.
 engine::MeshRenderer* AddBody(engine::GameObject& root, const engine::BoxCollider& box, engine::Color color) {
   auto* body = root.AddComponent<engine::MeshRenderer>();
-  body->localBounds = engine::Bounds(box.center, box.size);
+  body->localBounds = engine::Bounds(box.center(), box.size());
   body->sharedMaterial = std::make_shared<engine::Material>(root.name());
   body->sharedMaterial->SetColor(color);
   return body;
@@ -94,8 +94,8 @@ engine::Prefab VehicleTemplate(int key) {
   return engine::Prefab("Car" + std::to_string(key), [key, size](engine::GameObject& root) {
     root.SetLayer(kVehicleLayer);
     auto* box = root.AddComponent<engine::BoxCollider>();
-    box->size = size;
-    box->center = Vector3(0.0f, size.y / 2.0f, 0.0f);
+    box->SetSize(size);
+    box->SetCenter(Vector3(0.0f, size.y / 2.0f, 0.0f));
     auto* body = root.AddComponent<engine::Rigidbody>();
     body->isKinematic = true;
     auto* follower = root.AddComponent<MySplineAnimate>();
@@ -132,8 +132,8 @@ engine::Prefab ObstacleTemplate(ObjectType type) {
   return engine::Prefab(engine::EnumName(type), [type, size](engine::GameObject& root) {
     root.SetLayer(kBlockLayer);
     auto* box = root.AddComponent<engine::BoxCollider>();
-    box->size = size;
-    box->center = Vector3(0.0f, size.y / 2.0f, 0.0f);
+    box->SetSize(size);
+    box->SetCenter(Vector3(0.0f, size.y / 2.0f, 0.0f));
     auto* obstacle = root.AddComponent<ImpedimentView>();
     obstacle->key = ObjectKey(type, 0, 0);
     obstacle->coll = engine::Ref<engine::BoxCollider>(box);
@@ -146,8 +146,8 @@ engine::Prefab WalkerTemplate() {
   return engine::Prefab("Human", [](engine::GameObject& root) {
     root.SetLayer(kBlockLayer);
     auto* box = root.AddComponent<engine::BoxCollider>();
-    box->size = Vector3(0.5f, 1.7f, 0.5f);
-    box->center = Vector3(0.0f, 0.85f, 0.0f);
+    box->SetSize(Vector3(0.5f, 1.7f, 0.5f));
+    box->SetCenter(Vector3(0.0f, 0.85f, 0.0f));
     auto* walk = root.AddComponent<MoveScriptLady>();
     walk->speed = 1.0f;
     walk->delay = 0.5f;
@@ -209,7 +209,7 @@ Objects Build(BoardSetup& board) {
   engine::GameObject* plane = engine::GameObject::Create("HitPlane", root);
   plane->SetLayer(kPlaneLayer);
   made.hitPlane = plane->AddComponent<engine::BoxCollider>();
-  made.hitPlane->size = Vector3(200.0f, 0.01f, 200.0f);
+  made.hitPlane->SetSize(Vector3(200.0f, 0.01f, 200.0f));
 
   engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
   cameraObject->SetTag("MainCamera");

@@ -11,8 +11,6 @@
 #include "kernel/audio/TovanVibration.h"
 #include "kernel/core/Kernel.h"
 #include "platform/engine/Transform.h"
-#include "platform/rx/FrameSources.h"
-#include "platform/rx/Operators.h"
 
 namespace tovan {
 
@@ -62,12 +60,16 @@ void EffectView::SetIndex(int index) {
 
 void EffectView::SetIndex2(int index) { TovanExtensions::OnChanged(indexBindings2, index); }
 
-void EffectView::BindToTransform(engine::Transform* tf) {
-  // A new binding replaces the last; disabling (and so returning) the effect ends it.
-  _follow.Set(rx::EveryUpdate().TakeUntilDisable(this).Subscribe(
-      [self = engine::Ref<EffectView>(this), target = engine::Ref<engine::Transform>(tf)](long) {
-        if (self && target) self->transform()->SetPosition(target->position());
-      }));
+void EffectView::BindToTransform(engine::Transform* tf) { _followTarget = engine::Ref<engine::Transform>(tf); }
+
+void EffectView::OnDisable() {
+  ParameterOnRentPoolItem::OnDisable();
+  // Disabling, and so returning, the effect ends its binding.
+  _followTarget = {};
+}
+
+void EffectView::LateUpdate() {
+  if (_followTarget) transform()->SetPosition(_followTarget->position());
 }
 
 void EffectView::TestRentSetIndex(int i) {

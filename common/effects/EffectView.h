@@ -7,7 +7,6 @@
 
 #include "common/effects/ParameterOnRentPoolItem.h"
 #include "platform/engine/Ref.h"
-#include "platform/rx/SerialDisposable.h"
 
 namespace engine {
 class Transform;
@@ -61,9 +60,13 @@ class EffectView : public ParameterOnRentPoolItem {
  protected:
   /// Plays the sound once the kernel is ready.
   void OnEnable() override;
+  void OnDisable() override;
+  /// After every move of the frame, so a bound effect never trails its target.
+  void LateUpdate() override;
 
  private:
-  rx::SerialDisposable _follow;
+  // Followed from the effect's own frame call: a binding at every rent costs nothing.
+  engine::Ref<engine::Transform> _followTarget;
 };
 
 }  // namespace tovan

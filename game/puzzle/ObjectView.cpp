@@ -26,7 +26,7 @@ int ObjectView::DirectionOfYaw(float yawDegrees) { return static_cast<int>((yawD
 
 void ObjectView::Register() {
   CurrentGameView::Register();
-  if (coll) CollSize = engine::Vector2(coll->size.x, coll->size.z);
+  if (coll) CollSize = engine::Vector2(coll->size().x, coll->size().z);
 }
 
 void ObjectView::SetData(const ObjectDescriptor& desc) {

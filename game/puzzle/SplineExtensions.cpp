@@ -4,14 +4,14 @@ namespace Mobrix::SplineExtensions {
 
 void GetNearest(const spline::SplineContainer& container, const engine::Vector3& findPos, engine::Vector3& position,
                 float& t, int divide) {
-  const spline::SplinePath& path = container.Path();
   position = findPos;
   t = 0.0f;
   float best = 1000.0f;
   int taken = 0;
-  for (int i = 0; i < divide; ++i) {
-    const engine::Vector3 sample =
-        container.EvaluatePosition(path, static_cast<float>(i) / static_cast<float>(divide));
+  // The container keeps the samples until the road changes: a join searches them without evaluating the road.
+  const std::span<const engine::Vector3> samples = container.SamplePath(divide);
+  for (int i = 0; i < static_cast<int>(samples.size()); ++i) {
+    const engine::Vector3& sample = samples[static_cast<std::size_t>(i)];
     const float distance = engine::Vector3::Distance(sample, findPos);
     if (distance < best) {
       best = distance;

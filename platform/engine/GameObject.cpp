@@ -62,6 +62,10 @@ void GameObject::SetLayer(int layer) {
   _layer = layer;
 }
 
+void GameObject::AddCollidersBelow(int delta) {
+  for (GameObject* at = this; at; at = at->_parent) at->_collidersBelow += delta;
+}
+
 Scene* GameObject::scene() const {
   const GameObject* root = this;
   while (root->_parent) root = root->_parent;

@@ -12,6 +12,9 @@ namespace engine {
 
 class Component;
 class Scene;
+namespace detail {
+class PhysicsScene;
+}
 class Transform;
 class World;
 
@@ -96,10 +99,16 @@ class GameObject final : public Object {
   const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
   const std::vector<std::unique_ptr<GameObject>>& children() const { return _children; }
   GameObject* parent() const { return _parent; }
+  /// The enabled colliders on this object and below it: moves of parts without any concern no physics query.
+  int collidersBelow() const { return _collidersBelow; }
 
  private:
   friend class World;
   friend class Transform;
+  friend class detail::PhysicsScene;
+
+  /// Adds `delta` to the collider counts of this object and every ancestor.
+  void AddCollidersBelow(int delta);
 
   explicit GameObject(std::string name);
   void Attach(std::unique_ptr<Component> component);
@@ -121,6 +130,7 @@ class GameObject final : public Object {
   Scene* _scene = nullptr;
   bool _activeSelf = true;
   int _layer = 0;
+  int _collidersBelow = 0;
   std::string _tag = "Untagged";
 };
 

@@ -17,9 +17,23 @@ Vector3 Divide(const Vector3& a, const Vector3& b) {
 
 }  // namespace
 
+Transform::~Transform() {
+  if (_moved) std::erase(MovedSinceLastQuery(), this);
+}
+
+std::vector<Transform*>& Transform::MovedSinceLastQuery() {
+  static std::vector<Transform*> moved;
+  return moved;
+}
+
+void Transform::NoteMoved() {
+  _moved = true;
+  MovedSinceLastQuery().push_back(this);
+}
+
 Vector3 Transform::localEulerAngles() const { return _localRotation.eulerAngles(); }
 void Transform::SetLocalEulerAngles(const Vector3& degrees) {
-  _localRotation = Quaternion::Euler(degrees.x, degrees.y, degrees.z);
+  SetLocalRotation(Quaternion::Euler(degrees.x, degrees.y, degrees.z));
 }
 
 Transform* Transform::parent() const {
@@ -42,7 +56,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(const Vector3& position) {
   Transform* up = parent();
-  _localPosition = up ? up->InverseTransformPoint(position) : position;
+  SetLocalPosition(up ? up->InverseTransformPoint(position) : position);
 }
 
 Quaternion Transform::rotation() const {
@@ -52,7 +66,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(const Quaternion& rotation) {
   Transform* up = parent();
-  _localRotation = up ? Quaternion::Inverse(up->rotation()) * rotation : rotation;
+  SetLocalRotation(up ? Quaternion::Inverse(up->rotation()) * rotation : rotation);
 }
 
 Vector3 Transform::eulerAngles() const { return rotation().eulerAngles(); }
@@ -95,7 +109,7 @@ void Transform::Translate(const Vector3& translation, Space relativeTo) {
 void Transform::Rotate(const Vector3& eulerDegrees, Space relativeTo) {
   Quaternion turn = Quaternion::Euler(eulerDegrees.x, eulerDegrees.y, eulerDegrees.z);
   if (relativeTo == Space::Self) {
-    _localRotation = _localRotation * turn;
+    SetLocalRotation(_localRotation * turn);
   } else {
     SetRotation(turn * rotation());
   }
@@ -121,10 +135,12 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   Quaternion worldRotation = rotation();
   Vector3 worldScale = lossyScale();
   World::Current().Reparent(gameObject(), newParent ? newParent->gameObject() : nullptr);
+  // Under a new parent the world placement changes even when the local one stays.
+  Moved();
   if (!worldPositionStays) return;
   SetPosition(worldPosition);
   SetRotation(worldRotation);
-  _localScale = newParent ? Divide(worldScale, newParent->lossyScale()) : worldScale;
+  SetLocalScale(newParent ? Divide(worldScale, newParent->lossyScale()) : worldScale);
 }
 
 Transform* Transform::root() const {
@@ -200,6 +216,7 @@ void Transform::CopyPlacementFrom(const Transform& other) {
   _localPosition = other._localPosition;
   _localRotation = other._localRotation;
   _localScale = other._localScale;
+  Moved();
 }
 
 }  // namespace engine

@@ -2,13 +2,19 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
 #include "platform/math/Matrix4x4.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 
 namespace engine {
+
+namespace detail {
+class PhysicsScene;
+}
 
 enum class Space { World, Self };
 
@@ -16,12 +22,23 @@ class Transform : public Component {
  public:
   TOVAN_TYPE(Transform, Component)
 
+  ~Transform() override;
+
   Vector3 localPosition() const { return _localPosition; }
-  void SetLocalPosition(const Vector3& position) { _localPosition = position; }
+  void SetLocalPosition(const Vector3& position) {
+    _localPosition = position;
+    Moved();
+  }
   Quaternion localRotation() const { return _localRotation; }
-  void SetLocalRotation(const Quaternion& rotation) { _localRotation = rotation; }
+  void SetLocalRotation(const Quaternion& rotation) {
+    _localRotation = rotation;
+    Moved();
+  }
   Vector3 localScale() const { return _localScale; }
-  void SetLocalScale(const Vector3& scale) { _localScale = scale; }
+  void SetLocalScale(const Vector3& scale) {
+    _localScale = scale;
+    Moved();
+  }
   Vector3 localEulerAngles() const;
   void SetLocalEulerAngles(const Vector3& degrees);
 
@@ -78,6 +95,17 @@ class Transform : public Component {
   virtual void CopyPlacementFrom(const Transform& other);
 
  private:
+  friend class detail::PhysicsScene;
+
+  /// Notes a change of placement for the physics queries, when colliders lie on or below this transform.
+  void Moved() {
+    if (!_moved && gameObject() && gameObject()->collidersBelow() > 0) NoteMoved();
+  }
+  void NoteMoved();
+  /// The transforms moved since physics last looked; each is listed once and left with its flag set.
+  static std::vector<Transform*>& MovedSinceLastQuery();
+
+  bool _moved = false;
   Vector3 _localPosition{0.0f, 0.0f, 0.0f};
   Quaternion _localRotation{0.0f, 0.0f, 0.0f, 1.0f};
   Vector3 _localScale{1.0f, 1.0f, 1.0f};

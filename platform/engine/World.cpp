@@ -172,7 +172,12 @@ void World::Reparent(GameObject* object, GameObject* newParent) {
   bool wasActive = object->activeInHierarchy();
   Scene* scene = object->scene();
   std::unique_ptr<GameObject> owned = Detach(object);
+  ++_hierarchyVersion;
+  // The colliders below move with the object: the old ancestors lose them, the new ones gain them.
+  const int colliders = object->_collidersBelow;
+  if (object->_parent) object->_parent->AddCollidersBelow(-colliders);
   if (newParent) {
+    newParent->AddCollidersBelow(colliders);
     object->_parent = newParent;
     object->_scene = nullptr;
     newParent->_children.push_back(std::move(owned));
@@ -237,6 +242,7 @@ void World::ActivateBehaviour(Behaviour* behaviour) {
   }
   if (!behaviour->_enabled || behaviour->_enabledState || !behaviour->gameObject()->activeInHierarchy()) return;
   behaviour->_enabledState = true;
+  ++_hierarchyVersion;
   AddToUpdate(behaviour);
   if (!behaviour->_started) _pendingStarts.emplace_back(behaviour);
   Guard::Run(behaviour, [&] { behaviour->OnEnable(); });
@@ -245,6 +251,7 @@ void World::ActivateBehaviour(Behaviour* behaviour) {
 void World::DeactivateBehaviour(Behaviour* behaviour) {
   if (!behaviour->_enabledState) return;
   behaviour->_enabledState = false;
+  ++_hierarchyVersion;
   RemoveFromUpdate(behaviour);
   Guard::Run(behaviour, [&] { behaviour->OnDisable(); });
 }
@@ -369,6 +376,7 @@ void World::DestroyObjectNow(GameObject* object) {
     std::unique_ptr<GameObject> owned = Detach(object);
     owned.reset();
   }
+  ++_hierarchyVersion;
 }
 
 void World::DestroyComponentNow(Component* component) {
@@ -387,6 +395,7 @@ void World::DestroyComponentNow(Component* component) {
   if (!alive) return;
   auto& list = owner->_components;
   std::erase_if(list, [component](const auto& owned) { return owned.get() == component; });
+  ++_hierarchyVersion;
 }
 
 void World::DestroySceneObjects(Scene& scene) {

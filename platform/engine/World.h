@@ -64,6 +64,9 @@ class World {
   void BroadcastFocus(bool focused);
 
   std::size_t behaviourCount() const { return _updateCount; }
+  /// Rises whenever an object changes parent or a behaviour turns on or off: what the hierarchy looks up (the
+  /// enabled components above an object) can be kept until it changes.
+  std::uint64_t hierarchyVersion() const { return _hierarchyVersion; }
 
  private:
   friend class GameObject;
@@ -121,6 +124,7 @@ class World {
   bool _updateHoles = false;
   int _iteratingUpdates = 0;
   std::vector<Ref<Behaviour>> _pendingStarts;
+  std::uint64_t _hierarchyVersion = 1;
   std::vector<Ref<Behaviour>> _deferred;
   int _constructionDepth = 0;
   std::vector<Ref<Object>> _destroyQueue;

@@ -76,7 +76,23 @@ const SplinePath& SplineContainer::Path() const {
   }
   _path = SplinePath(std::move(copies));
   _pathMade = true;
+  ++_pathBuilds;
   return _path;
+}
+
+std::span<const Vector3> SplineContainer::SamplePath(int count) const {
+  const SplinePath& path = Path();
+  const engine::Matrix4x4 placement = transform()->localToWorldMatrix();
+  const std::size_t size = count > 0 ? static_cast<std::size_t>(count) : 0;
+  if (_samples.size() != size || _samplesPathBuild != _pathBuilds || !(_samplesPlacement == placement)) {
+    _samples.resize(size);
+    for (std::size_t i = 0; i < size; ++i) {
+      _samples[i] = EvaluatePosition(path, static_cast<float>(i) / static_cast<float>(count));
+    }
+    _samplesPathBuild = _pathBuilds;
+    _samplesPlacement = placement;
+  }
+  return _samples;
 }
 
 template <class Local>

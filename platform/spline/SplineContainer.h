@@ -4,10 +4,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/math/Matrix4x4.h"
 #include "platform/math/Vector3.h"
 #include "platform/rx/Observable.h"
 #include "platform/spline/Spline.h"
@@ -44,6 +46,11 @@ class SplineContainer : public engine::Behaviour {
   /// spline has changed (or one was added or removed), so asking again costs nothing; the reference stays valid for
   /// the container's life and shows the splines as they were at the last call.
   const SplinePath& Path() const;
+
+  /// The world positions of Path() at i / count, i = 0..count-1. They are kept and measured anew only when the
+  /// splines, the count or the object's placement change, so a search that samples the path every frame costs no
+  /// evaluation; the span stays valid until the next call.
+  std::span<const engine::Vector3> SamplePath(int count) const;
 
   /// World-space evaluation of the first spline, of one spline, or of a path (of this container's splines).
   engine::Vector3 EvaluatePosition(float t) const { return EvaluatePosition(Spline(), t); }
@@ -84,6 +91,11 @@ class SplineContainer : public engine::Behaviour {
   mutable SplinePath _path;
   mutable std::vector<std::pair<const spline::Spline*, std::uint64_t>> _pathSources;
   mutable bool _pathMade = false;
+  mutable std::uint64_t _pathBuilds = 0;
+  // The kept samples, with the path build and placement they were measured on.
+  mutable std::vector<engine::Vector3> _samples;
+  mutable std::uint64_t _samplesPathBuild = 0;
+  mutable engine::Matrix4x4 _samplesPlacement;
 };
 
 }  // namespace spline

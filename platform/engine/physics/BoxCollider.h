@@ -9,12 +9,14 @@ class BoxCollider : public Collider {
  public:
   TOVAN_TYPE(BoxCollider, Collider)
 
-  /// In the object's local space.
-  Vector3 center;
   /// Full size in the object's local space; scaled by the object's scale.
-  Vector3 size = Vector3::one();
+  Vector3 size() const { return _size; }
+  void SetSize(Vector3 size);
 
   geometry::Shape WorldShape() const override;
+
+ private:
+  Vector3 _size = Vector3::one();
 };
 
 }  // namespace engine

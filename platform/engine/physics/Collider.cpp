@@ -15,6 +15,13 @@ Collider::~Collider() { detail::PhysicsScene::Instance().Remove(this); }
 void Collider::OnEnable() { detail::PhysicsScene::Instance().Add(this); }
 void Collider::OnDisable() { detail::PhysicsScene::Instance().Remove(this); }
 
+void Collider::SetCenter(Vector3 center) {
+  _center = center;
+  ShapeChanged();
+}
+
+void Collider::ShapeChanged() { detail::PhysicsScene::Instance().Replace(this); }
+
 Bounds Collider::bounds() const { return geometry::BoundsOf(WorldShape()); }
 
 Vector3 Collider::ClosestPoint(Vector3 point) const { return geometry::ClosestPoint(WorldShape(), point); }

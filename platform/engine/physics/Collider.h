@@ -14,6 +14,9 @@
 namespace engine {
 
 class Rigidbody;
+namespace detail {
+class PhysicsScene;
+}
 
 /// Only colliders that are enabled on an object active in the hierarchy take part in queries and trigger events.
 class Collider : public Behaviour {
@@ -24,6 +27,10 @@ class Collider : public Behaviour {
   bool isTrigger = false;
 
   ~Collider() override;
+
+  /// The shape's centre in the object's local space.
+  Vector3 center() const { return _center; }
+  void SetCenter(Vector3 center);
 
   /// This collider's shape in world space, after its object's placement and scale.
   virtual geometry::Shape WorldShape() const = 0;
@@ -44,6 +51,9 @@ class Collider : public Behaviour {
   void NotifyTriggerEnter(Collider& other);
 
  protected:
+  /// Shape settings of a kind call this after a change, so the queries find the shape where it now reaches.
+  void ShapeChanged();
+
   void OnEnable() final;
   void OnDisable() final;
 
@@ -56,6 +66,19 @@ class Collider : public Behaviour {
   Frame WorldFrame(Vector3 center) const;
 
  private:
+  friend class detail::PhysicsScene;
+
+  /// Where the physics scene's grid keeps this collider: the world box when it was last placed and its cells.
+  struct GridPlace {
+    Bounds bounds;
+    int x0 = 0, z0 = 0, x1 = -1, z1 = -1;
+    bool listed = false;
+    bool large = false;
+    std::uint64_t stamp = 0;
+  };
+  GridPlace _grid;
+  Vector3 _center;
+
   struct Listener {
     std::uint64_t id;
     std::function<void(Collider&)> call;

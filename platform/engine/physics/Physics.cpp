@@ -22,10 +22,25 @@ RaycastHit ToHit(Collider& collider, const ContactHit& contact) {
   return RaycastHit{&collider, contact.point, contact.normal, contact.distance};
 }
 
+/// A box a little larger than `box`: the grid is asked for a superset, and the exact tests decide.
+Bounds Widened(Bounds box) {
+  box.extents += Vector3(1e-3f, 1e-3f, 1e-3f);
+  return box;
+}
+
+/// The colliders a ray of `maxDistance` can reach; an endless ray may reach any.
+std::span<Collider* const> AlongRay(const Ray& ray, float maxDistance) {
+  detail::PhysicsScene& scene = detail::PhysicsScene::Instance();
+  if (!(maxDistance < Mathf::Infinity)) return scene.colliders();
+  Bounds segment(ray.origin, Vector3::zero());
+  segment.Encapsulate(ray.GetPoint(Mathf::Max(maxDistance, 0.0f)));
+  return scene.Near(Widened(segment));
+}
+
 /// Offers every hit of a ray to `sink` until it returns false.
 template <class Sink>
 void WalkRay(const Ray& ray, float maxDistance, int layerMask, Sink&& sink) {
-  for (Collider* collider : detail::PhysicsScene::Instance().colliders()) {
+  for (Collider* collider : AlongRay(ray, maxDistance)) {
     if (!Sees(*collider, layerMask)) continue;
     if (auto contact = geometry::CastRay(ray, maxDistance, collider->WorldShape())) {
       if (!sink(ToHit(*collider, *contact))) return;
@@ -57,7 +72,8 @@ void WalkBoxCast(const geometry::OrientedBox& box, Vector3 direction, float maxD
     end.center += unit * reach;
     swept.Encapsulate(end);
   }
-  for (Collider* collider : detail::PhysicsScene::Instance().colliders()) {
+  detail::PhysicsScene& scene = detail::PhysicsScene::Instance();
+  for (Collider* collider : finite ? scene.Near(Widened(swept)) : scene.colliders()) {
     if (!Sees(*collider, layerMask)) continue;
     Shape shape = collider->WorldShape();
     if (finite && !swept.Intersects(geometry::BoundsOf(shape))) continue;
@@ -71,7 +87,7 @@ void WalkBoxCast(const geometry::OrientedBox& box, Vector3 direction, float maxD
 template <class Sink>
 void WalkOverlaps(const Shape& query, int layerMask, Sink&& sink) {
   Bounds around = geometry::BoundsOf(query);
-  for (Collider* collider : detail::PhysicsScene::Instance().colliders()) {
+  for (Collider* collider : detail::PhysicsScene::Instance().Near(Widened(around))) {
     if (!Sees(*collider, layerMask)) continue;
     Shape shape = collider->WorldShape();
     if (!around.Intersects(geometry::BoundsOf(shape)) || !geometry::Overlaps(query, shape)) continue;

@@ -1,12 +1,16 @@
 // PhysicsScene: registration, body integration and trigger-entry detection, run from the frame's physics phase.
 #include "platform/engine/physics/PhysicsScene.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/engine/FrameHooks.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Statics.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/physics/Rigidbody.h"
+#include "platform/engine/Transform.h"
 
 namespace engine::detail {
 namespace {
@@ -31,9 +35,113 @@ void PhysicsScene::EnsureHook() {
 
 void PhysicsScene::Add(Collider* collider) {
   EnsureHook();
+  if (collider->_grid.listed) return;
   _colliders.Add(collider);
+  collider->gameObject()->AddCollidersBelow(1);
+  Place(collider);
 }
-void PhysicsScene::Remove(Collider* collider) { _colliders.Remove(collider); }
+
+void PhysicsScene::Remove(Collider* collider) {
+  if (!collider->_grid.listed) return;
+  Unplace(collider);
+  collider->_grid.listed = false;
+  collider->gameObject()->AddCollidersBelow(-1);
+  _colliders.Remove(collider);
+}
+
+void PhysicsScene::Replace(Collider* collider) {
+  if (!collider->_grid.listed) return;
+  Unplace(collider);
+  Place(collider);
+}
+
+bool PhysicsScene::CellsOf(const Bounds& box, CellRect& cells) {
+  const Vector3 lo = box.min(), hi = box.max();
+  const float limit = 1e9f;
+  const float x0 = std::floor(lo.x / kCellSize), z0 = std::floor(lo.z / kCellSize);
+  const float x1 = std::floor(hi.x / kCellSize), z1 = std::floor(hi.z / kCellSize);
+  // NaN fails every comparison and so counts as too large, like an endless ray.
+  if (!(x0 >= -limit && z0 >= -limit && x1 <= limit && z1 <= limit)) return false;
+  cells = {static_cast<int>(x0), static_cast<int>(z0), static_cast<int>(x1), static_cast<int>(z1)};
+  return true;
+}
+
+std::size_t PhysicsScene::Bucket(int x, int z) {
+  const auto hash = static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(z) * 19349663u;
+  return hash & (kBuckets - 1);
+}
+
+void PhysicsScene::Place(Collider* collider) {
+  Collider::GridPlace& place = collider->_grid;
+  place.listed = true;
+  place.bounds = collider->bounds();
+  CellRect cells{};
+  place.large = !CellsOf(place.bounds, cells) || cells.Count() > kMaxCellsListed;
+  if (place.large) {
+    _large.push_back(collider);
+    return;
+  }
+  place.x0 = cells.x0, place.z0 = cells.z0, place.x1 = cells.x1, place.z1 = cells.z1;
+  for (int x = cells.x0; x <= cells.x1; ++x) {
+    for (int z = cells.z0; z <= cells.z1; ++z) {
+      std::vector<Collider*>& bucket = _buckets[Bucket(x, z)];
+      // Cells that share a bucket list a collider once.
+      if (std::find(bucket.begin(), bucket.end(), collider) == bucket.end()) bucket.push_back(collider);
+    }
+  }
+}
+
+void PhysicsScene::Unplace(Collider* collider) {
+  const Collider::GridPlace& place = collider->_grid;
+  if (place.large) {
+    std::erase(_large, collider);
+    return;
+  }
+  for (int x = place.x0; x <= place.x1; ++x) {
+    for (int z = place.z0; z <= place.z1; ++z) std::erase(_buckets[Bucket(x, z)], collider);
+  }
+}
+
+void PhysicsScene::ReplaceBelow(GameObject* object) {
+  if (object->collidersBelow() == 0) return;
+  for (const auto& component : object->components()) {
+    auto* collider = dynamic_cast<Collider*>(component.get());
+    if (collider) Replace(collider);
+  }
+  for (const auto& child : object->children()) ReplaceBelow(child.get());
+}
+
+void PhysicsScene::CatchUpMoves() {
+  std::vector<Transform*>& moved = Transform::MovedSinceLastQuery();
+  // Placing may read transforms but never moves one, so the list does not grow while it is walked.
+  for (Transform* transform : moved) {
+    transform->_moved = false;
+    ReplaceBelow(transform->gameObject());
+  }
+  moved.clear();
+}
+
+std::span<Collider* const> PhysicsScene::Near(const Bounds& area) {
+  CatchUpMoves();
+  CellRect cells{};
+  if (!CellsOf(area, cells) || cells.Count() > kMaxCellsQueried) return _colliders.items();
+  _near.clear();
+  ++_stamp;
+  auto take = [&](Collider* collider) {
+    if (collider->_grid.stamp == _stamp) return;
+    collider->_grid.stamp = _stamp;
+    if (collider->_grid.bounds.Intersects(area)) _near.push_back(collider);
+  };
+  for (Collider* collider : _large) take(collider);
+  for (int x = cells.x0; x <= cells.x1; ++x) {
+    for (int z = cells.z0; z <= cells.z1; ++z) {
+      for (Collider* collider : _buckets[Bucket(x, z)]) take(collider);
+    }
+  }
+  std::sort(_near.begin(), _near.end(),
+            [](const Collider* a, const Collider* b) { return a->GetInstanceID() < b->GetInstanceID(); });
+  return _near;
+}
 void PhysicsScene::Add(Rigidbody* body) {
   EnsureHook();
   _bodies.Add(body);
@@ -62,24 +170,22 @@ void PhysicsScene::FindOverlappingPairs() {
   bool anyTrigger = false;
   for (Collider* collider : items) anyTrigger = anyTrigger || collider->isTrigger;
   if (anyTrigger) {
-    _shapes.clear();
-    _bounds.clear();
-    for (Collider* collider : items) {
-      _shapes.push_back(collider->WorldShape());
-      _bounds.push_back(geometry::BoundsOf(_shapes.back()));
-    }
-    for (std::size_t t = 0; t < items.size(); ++t) {
-      Collider* trigger = items[t];
+    for (Collider* trigger : items) {
       if (!trigger->isTrigger) continue;
+      const geometry::Shape triggerShape = trigger->WorldShape();
+      const std::int64_t triggerId = trigger->GetInstanceID();
       Rigidbody* triggerBody = trigger->attachedRigidbody();
-      for (std::size_t o = 0; o < items.size(); ++o) {
-        Collider* other = items[o];
+      // The grid hands over the others in instance-id order, so the pairs come out sorted.
+      for (Collider* other : Near(trigger->bounds())) {
         // Two triggers make one pair, met from the earlier one; a body's own colliders never trigger each other.
-        if (o == t || (other->isTrigger && o < t) || other->gameObject() == trigger->gameObject()) continue;
-        if (!_bounds[t].Intersects(_bounds[o]) || !geometry::Overlaps(_shapes[t], _shapes[o])) continue;
+        if (other == trigger || (other->isTrigger && other->GetInstanceID() < triggerId) ||
+            other->gameObject() == trigger->gameObject()) {
+          continue;
+        }
+        if (!geometry::Overlaps(triggerShape, other->WorldShape())) continue;
         Rigidbody* otherBody = other->attachedRigidbody();
         if (triggerBody && triggerBody == otherBody) continue;
-        _current.push_back({trigger->GetInstanceID(), other->GetInstanceID(), trigger, other});
+        _current.push_back({triggerId, other->GetInstanceID(), trigger, other});
       }
     }
   }

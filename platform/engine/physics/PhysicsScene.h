@@ -1,6 +1,8 @@
-// PhysicsScene: the colliders and bodies in play and the physics phase of the frame (bodies, then trigger entries).
+// PhysicsScene: the colliders and bodies in play, the grid that finds the colliders near a query, and the physics
+// phase of the frame (bodies, then trigger entries).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <utility>
@@ -8,11 +10,13 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/physics/Bounds.h"
 #include "platform/engine/physics/Geometry.h"
 #include "platform/math/Vector3.h"
 
 namespace engine {
 class Collider;
+class GameObject;
 class Rigidbody;
 }  // namespace engine
 
@@ -26,9 +30,18 @@ class PhysicsScene {
 
   void Add(Collider* collider);
   void Remove(Collider* collider);
+  /// Places a listed collider anew after its shape changed.
+  void Replace(Collider* collider);
   void Add(Rigidbody* body);
   void Remove(Rigidbody* body);
   std::span<Collider* const> colliders() const { return _colliders.items(); }
+  /// The colliders whose world box may meet `area`, in instance-id order (the order of colliders()): a superset of
+  /// those that do, from the grid cells `area` covers. An area too large for the grid gives every collider.
+  std::span<Collider* const> Near(const Bounds& area);
+
+  /// The side of a grid cell in world units, across x and z (a board lies in that plane). Set it before colliders
+  /// are added; boxes larger than a few cells are kept apart and met by every query.
+  static constexpr float kCellSize = 1.0f;
 
   Vector3 gravity = kDefaultGravity;
 
@@ -48,10 +61,28 @@ class PhysicsScene {
   void DeliverEntries();
   static void EnsureHook();
 
+  // The grid: colliders listed in every cell their box covers, by a hash of the cell; boxes spanning more than
+  // kMaxCellsListed cells in the large list instead. Moved transforms are caught up before each query.
+  static constexpr std::size_t kBuckets = 1024;
+  static constexpr int kMaxCellsListed = 16;
+  static constexpr int kMaxCellsQueried = 4096;
+  struct CellRect {
+    int x0, z0, x1, z1;
+    long long Count() const { return static_cast<long long>(x1 - x0 + 1) * (z1 - z0 + 1); }
+  };
+  static bool CellsOf(const Bounds& box, CellRect& cells);
+  static std::size_t Bucket(int x, int z);
+  void Place(Collider* collider);
+  void Unplace(Collider* collider);
+  void CatchUpMoves();
+  void ReplaceBelow(GameObject* object);
+
+  std::array<std::vector<Collider*>, kBuckets> _buckets;
+  std::vector<Collider*> _large;
+  std::vector<Collider*> _near;
+  std::uint64_t _stamp = 0;
   ComponentRegistry<Collider> _colliders;
   ComponentRegistry<Rigidbody> _bodies;
-  std::vector<geometry::Shape> _shapes;
-  std::vector<Bounds> _bounds;
   /// Overlapping pairs of the last step and of this one, sorted by (trigger id, other id).
   std::vector<Pair> _pairs;
   std::vector<Pair> _current;

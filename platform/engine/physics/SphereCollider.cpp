@@ -3,10 +3,15 @@
 
 namespace engine {
 
+void SphereCollider::SetRadius(float radius) {
+  _radius = radius;
+  ShapeChanged();
+}
+
 geometry::Shape SphereCollider::WorldShape() const {
-  Frame frame = WorldFrame(center);
+  Frame frame = WorldFrame(center());
   float scale = Mathf::Max({frame.scale.x, frame.scale.y, frame.scale.z});
-  return geometry::Sphere{frame.center, Mathf::Abs(radius) * scale};
+  return geometry::Sphere{frame.center, Mathf::Abs(_radius) * scale};
 }
 
 }  // namespace engine

@@ -9,12 +9,14 @@ class SphereCollider : public Collider {
  public:
   TOVAN_TYPE(SphereCollider, Collider)
 
-  /// In the object's local space.
-  Vector3 center;
   /// Scaled by the largest axis of the object's scale, so the shape stays a ball.
-  float radius = 0.5f;
+  float radius() const { return _radius; }
+  void SetRadius(float radius);
 
   geometry::Shape WorldShape() const override;
+
+ private:
+  float _radius = 0.5f;
 };
 
 }  // namespace engine

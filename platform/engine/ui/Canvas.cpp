@@ -5,6 +5,7 @@
 #include "platform/engine/Device.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Statics.h"
+#include "platform/engine/World.h"
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/math/Quaternion.h"
@@ -60,20 +61,24 @@ void Canvas::ForceUpdateCanvases() {
   for (Canvas* canvas : Canvases().items()) canvas->UpdatePlacement();
 }
 
-bool Canvas::isRootCanvas() const {
-  GameObject* up = gameObject()->parent();
-  return !up || !Of(up);
-}
-
-Canvas* Canvas::rootCanvas() const {
+const Canvas::Lineage& Canvas::lineage() const {
+  const std::uint64_t version = World::Current().hierarchyVersion();
+  if (_lineage.version == version) return _lineage;
+  _lineage.version = version;
   const Canvas* root = this;
   while (GameObject* up = root->gameObject()->parent()) {
     Canvas* above = Of(up);
     if (!above) break;
     root = above;
   }
-  return const_cast<Canvas*>(root);
+  _lineage.root = const_cast<Canvas*>(root);
+  _lineage.rootScaler = Ref<CanvasScaler>(root->GetComponent<CanvasScaler>());
+  return _lineage;
 }
+
+bool Canvas::isRootCanvas() const { return lineage().root == this; }
+
+Canvas* Canvas::rootCanvas() const { return lineage().root; }
 
 const Canvas* Canvas::sortingCanvas() const {
   const Canvas* at = this;
@@ -87,10 +92,10 @@ const Canvas* Canvas::sortingCanvas() const {
 }
 
 float Canvas::scaleFactor() const {
-  const Canvas* root = rootCanvas();
-  if (root->renderMode == RenderMode::WorldSpace) return 1.0f;
-  auto* scaler = root->GetComponent<CanvasScaler>();
-  return scaler && scaler->isActiveAndEnabled() ? scaler->ScaleFactorFor(root->pixelSize()) : 1.0f;
+  const Lineage& found = lineage();
+  if (found.root->renderMode == RenderMode::WorldSpace) return 1.0f;
+  CanvasScaler* scaler = found.rootScaler.Get();
+  return scaler && scaler->isActiveAndEnabled() ? scaler->ScaleFactorFor(found.root->pixelSize()) : 1.0f;
 }
 
 Vector2 Canvas::pixelSize() const {

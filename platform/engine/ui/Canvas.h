@@ -2,6 +2,7 @@
 // world) and in which order it draws and catches the pointer.
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "platform/engine/Component.h"
@@ -11,6 +12,7 @@
 
 namespace engine::ui {
 
+class CanvasScaler;
 class RectTransform;
 
 enum class RenderMode {
@@ -68,8 +70,19 @@ class Canvas : public Behaviour {
   void Update() override;
 
  private:
+  /// What this canvas finds above itself, kept until the world's hierarchy changes: every frame reads it, and
+  /// walking up the parents for it each time costs more than the placement itself.
+  struct Lineage {
+    std::uint64_t version = 0;
+    Canvas* root = nullptr;
+    Ref<CanvasScaler> rootScaler;
+  };
+  const Lineage& lineage() const;
+
   void PlaceOverScreen(RectTransform& root, Vector2 size, float scale);
   void PlaceBeforeCamera(RectTransform& root, const Camera& camera, Vector2 size);
+
+  mutable Lineage _lineage;
 };
 
 }  // namespace engine::ui

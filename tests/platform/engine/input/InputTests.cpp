@@ -109,7 +109,7 @@ TEST_F(Pointer, ScriptedDragThroughACameraLandsOnTheWorldPoints) {
   eye->transform()->SetEulerAngles({55, 0, 0});
   auto* camera = eye->AddComponent<Camera>();
   auto* plane = GameObject::Create("plane")->AddComponent<BoxCollider>();
-  plane->size = {100, 0, 100};
+  plane->SetSize({100, 0, 100});
 
   Vector3 vehicle(2, 0, 1);
   Vector3 drag(0, 0, 0.6f);

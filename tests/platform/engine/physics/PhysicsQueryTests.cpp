@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/engine/physics/LayerMask.h"
@@ -118,7 +119,7 @@ TEST_F(PhysicsQueries, ShapeFollowsTheParentsPlacementAndScale) {
   GameObject* child = GameObject::Create("child", parent);
   child->transform()->SetLocalPosition({0, 0, 1});  // world (12, 0, 0)
   auto* box = child->AddComponent<BoxCollider>();
-  box->size = {1, 1, 3};  // local z turns to world x, doubled: 6 long along x
+  box->SetSize({1, 1, 3});  // local z turns to world x, doubled: 6 long along x
 
   RaycastHit hit;
   ASSERT_TRUE(Physics::Raycast(Ray({0, 0, 0}, {1, 0, 0}), hit));
@@ -282,6 +283,63 @@ TEST_F(PhysicsQueries, DisabledCollidersAndInactiveObjectsAreNeverSeen) {
   }
   Object::DestroyImmediate(object);
   EXPECT_FALSE(Physics::Raycast(ray));
+}
+
+TEST_F(PhysicsQueries, QueriesFindAColliderWhereverItsPlacementOrShapeTookIt) {
+  // A unit box under a parent at (50, 0, 0); each change takes it onto the origin. Queries must meet it there and
+  // no longer at its old place, however the change came about.
+  using Change = std::function<void(BoxCollider& box, Transform& parent, Transform& elsewhere)>;
+  struct Case {
+    const char* change;
+    Vector3 localStart;
+    Change apply;
+  };
+  const std::vector<Case> cases = {
+      {"its own position", {}, [](BoxCollider& box, Transform&, Transform&) { box.transform()->SetPosition({}); }},
+      {"its parent's position", {}, [](BoxCollider&, Transform& parent, Transform&) { parent.SetPosition({}); }},
+      {"its parent's turn", {50, 0, 0},
+       [](BoxCollider&, Transform& parent, Transform&) { parent.SetEulerAngles({0, 180, 0}); }},
+      {"a new parent", {50, 0, 0},
+       [](BoxCollider& box, Transform&, Transform& elsewhere) { box.transform()->SetParent(&elsewhere, false); }},
+      {"its size", {}, [](BoxCollider& box, Transform&, Transform&) { box.SetSize({101, 1, 1}); }},
+      {"its centre", {}, [](BoxCollider& box, Transform&, Transform&) { box.SetCenter({-50, 0, 0}); }},
+  };
+  const Ray down({0, 5, 0}, {0, -1, 0});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    Transform* parent = GameObject::Create("parent")->transform();
+    parent->SetPosition({50, 0, 0});
+    Transform* elsewhere = GameObject::Create("elsewhere")->transform();
+    elsewhere->SetPosition({-50, 0, 0});
+    GameObject* object = GameObject::Create("box", parent);
+    object->transform()->SetLocalPosition(c.localStart);
+    auto* box = object->AddComponent<BoxCollider>();
+    const Vector3 before = box->bounds().center;
+    EXPECT_FALSE(Physics::Raycast(down, 10.0f));
+    c.apply(*box, *parent, *elsewhere);
+    std::array<RaycastHit, 2> hits;
+    EXPECT_EQ(Physics::OverlapBox({}, {0.1f, 0.1f, 0.1f}), std::vector<Collider*>{box});
+    EXPECT_EQ(Physics::BoxCastNonAlloc({0, 0, -5}, {0.1f, 0.1f, 0.1f}, {0, 0, 1}, hits, Quaternion::identity(), 10.0f),
+              1);
+    EXPECT_TRUE(Physics::Raycast(down, 10.0f));
+    if (c.change != std::string("its size")) {
+      EXPECT_TRUE(Physics::OverlapBox(before, {0.1f, 0.1f, 0.1f}).empty());
+    }
+    Object::DestroyImmediate(parent->gameObject());
+    Object::DestroyImmediate(elsewhere->gameObject());
+    EXPECT_FALSE(Physics::Raycast(down, 10.0f)) << "gone with its object";
+  }
+}
+
+TEST_F(PhysicsQueries, ABoxSpanningManyCellsAndManyBoxesInOneCellAreAllFound) {
+  BoxCollider* ground = Box("ground", {0, -1, 0}, {400, 0.1f, 400});
+  std::vector<BoxCollider*> crowd;
+  for (int i = 0; i < 40; ++i) crowd.push_back(Box("crowd", {0.5f, 0, 0.5f}, {0.2f, 0.2f, 0.2f}));
+  std::vector<Collider*> expected(crowd.begin(), crowd.end());
+  EXPECT_EQ(Physics::OverlapBox({0.5f, 0, 0.5f}, {0.1f, 0.1f, 0.1f}), expected) << "in creation order";
+  for (Vector3 at : {Vector3(-190, -1, 190), Vector3(190, -1, -190), Vector3(0, -1, 0)}) {
+    EXPECT_EQ(Physics::OverlapBox(at, {0.1f, 0.1f, 0.1f}), std::vector<Collider*>{ground});
+  }
 }
 
 TEST_F(PhysicsQueries, LayersByNameAndMasks) {

@@ -29,7 +29,7 @@ class PhysicsFixture : public testkit::EngineFixture {
     object->transform()->SetPosition(position);
     object->transform()->SetEulerAngles({0.0f, yawDegrees, 0.0f});
     auto* box = object->AddComponent<BoxCollider>();
-    box->size = size;
+    box->SetSize(size);
     return box;
   }
 
@@ -38,7 +38,7 @@ class PhysicsFixture : public testkit::EngineFixture {
     object->SetLayer(layer);
     object->transform()->SetPosition(position);
     auto* ball = object->AddComponent<SphereCollider>();
-    ball->radius = radius;
+    ball->SetRadius(radius);
     return ball;
   }
 };
