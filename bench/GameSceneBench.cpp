@@ -37,6 +37,8 @@ using tovan::host::kHeadlessFrameSeconds;
 constexpr int kMaxFrames = 60 * 600;
 /// One second of frames after the first level turns to playing.
 constexpr int kSettleFrames = 60;
+/// Ten seconds: the services have registered and the remote configuration has come in.
+constexpr int kStartUpOverFrames = 600;
 
 double CpuSeconds() {
   timespec now{};
@@ -106,8 +108,13 @@ bool OnHome() {
   return screens && screens->CurrentScreen() && screens->CurrentScreen() == screens->startScreen.Get();
 }
 
+Mobrix::GameController* Controller() {
+  tovan::RootView* root = tovan::RootView::rootView();
+  return root ? dynamic_cast<Mobrix::GameController*>(root->gameController.Get()) : nullptr;
+}
+
 bool Playing() {
-  auto* controller = dynamic_cast<Mobrix::GameController*>(tovan::RootView::rootView()->gameController.Get());
+  Mobrix::GameController* controller = Controller();
   return controller && controller->GameState() == Mobrix::GameState::Playing;
 }
 
@@ -194,8 +201,9 @@ BENCHMARK(BM_WholeLevelSpeedUp)->Arg(1)->Arg(10)->Arg(30)->Unit(benchmark::kMill
 
 /// The level's vehicles that have not yet left the road.
 int VehiclesInPlay() {
-  auto* controller = dynamic_cast<Mobrix::GameController*>(tovan::RootView::rootView()->gameController.Get());
+  Mobrix::GameController* controller = Controller();
   int count = 0;
+  if (!controller) return count;
   for (const auto& vehicle : controller->ActiveVehicleViews()) count += vehicle && !vehicle->Finished ? 1 : 0;
   return count;
 }
@@ -216,12 +224,14 @@ struct SteadyCost {
 
 /// The whole game on a board of `state.range(0)` vehicles: a minute of parked frames, then the departure of every
 /// vehicle, driven by the automatic player, up to the frame before the last one leaves the road (the level's end
-/// saves and shows its popup, which is not a steady frame).
+/// saves and shows its popup, which is not a steady frame; boards past a hundred vehicles depart for two minutes).
 void BM_SteadyFramesOfTheWholeGame(benchmark::State& state) {
   const int vehicles = static_cast<int>(state.range(0));
   const std::filesystem::path assets = AssetsWithBoardOf(vehicles);
   setenv("TOVAN_ASSETS_DIR", assets.c_str(), 1);
   SteadyCost parked, departing;
+  constexpr int kSearches = 20;
+  double search = 0;
   for (auto _ : state) {
     std::ostringstream messages;
     double build = 0;
@@ -237,13 +247,20 @@ void BM_SteadyFramesOfTheWholeGame(benchmark::State& state) {
       state.SkipWithError("the board never came up whole");
       break;
     }
-    for (int frame = 0; frame < kSettleFrames; ++frame) launch->Step(kHeadlessFrameSeconds);
+    // Start-up's late parts (the services' registration, the remote configuration's fetch) are over by then.
+    for (int frame = 0; frame < kStartUpOverFrames; ++frame) launch->Step(kHeadlessFrameSeconds);
+    // The automatic player's search, which the hint booster makes too, on the full board.
+    const double searchStart = CpuSeconds();
+    for (int i = 0; i < kSearches; ++i) benchmark::DoNotOptimize(Controller()->FindWayOut());
+    search += (CpuSeconds() - searchStart) / kSearches;
     for (int frame = 0; frame < 3600; ++frame) parked.Step(*launch);
-    for (int frame = 0; frame < kMaxFrames && VehiclesInPlay() > 1; ++frame) {
+    // Boards past a hundred vehicles take longer to clear than is worth measuring: two minutes of them.
+    const int departFrames = vehicles > 100 ? 7200 : kMaxFrames;
+    for (int frame = 0; frame < departFrames && VehiclesInPlay() > 1; ++frame) {
       departing.Step(*launch);
       player.AfterFrame(kHeadlessFrameSeconds);
     }
-    if (VehiclesInPlay() != 1) {
+    if (vehicles <= 100 && VehiclesInPlay() != 1) {
       state.SkipWithError("the vehicles never left");
       break;
     }
@@ -251,6 +268,7 @@ void BM_SteadyFramesOfTheWholeGame(benchmark::State& state) {
   unsetenv("TOVAN_ASSETS_DIR");
   std::filesystem::remove_all(assets);
   const double runs = static_cast<double>(state.iterations());
+  state.counters["find_way_out_us"] = 1e6 * search / runs;
   state.counters["parked_allocs"] = static_cast<double>(parked.allocations) / runs;
   state.counters["parked_mean_us"] = 1000.0 * parked.cpu.MeanMs();
   state.counters["parked_max_us"] = 1000.0 * parked.cpu.MaxMs();
@@ -259,6 +277,6 @@ void BM_SteadyFramesOfTheWholeGame(benchmark::State& state) {
   state.counters["departing_mean_us"] = 1000.0 * departing.cpu.MeanMs();
   state.counters["departing_max_us"] = 1000.0 * departing.cpu.MaxMs();
 }
-BENCHMARK(BM_SteadyFramesOfTheWholeGame)->Arg(10)->Arg(40)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SteadyFramesOfTheWholeGame)->Arg(10)->Arg(40)->Arg(160)->Arg(640)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
