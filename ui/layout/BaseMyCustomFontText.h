@@ -46,6 +46,18 @@ class BaseMyCustomFontText : public IndexBindingScript {
   void Register() override;
   /// `currentText` as ASCII ('?' for anything else).
   std::vector<std::uint8_t> CurrentBytes() const;
+  /// Character object `i`, made by `make` (and kept) when the text is longer than any before.
+  template <class Char, class Make>
+  static Char& CharacterAt(std::vector<engine::Ref<Char>>& chars, std::size_t i, Make&& make) {
+    if (i < chars.size() && chars[i]) return *chars[i];
+    Char* made = make();
+    if (i < chars.size()) {
+      chars[i] = engine::Ref<Char>(made);
+    } else {
+      chars.emplace_back(made);
+    }
+    return *made;
+  }
 
  private:
   void UseFont(MyCustomFont* font);

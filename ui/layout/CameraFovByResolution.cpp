@@ -1,7 +1,6 @@
 #include "ui/layout/CameraFovByResolution.h"
 
 #include "devtools/FpsDebugController.h"
-#include "kernel/core/SdkExtenstions.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
@@ -43,32 +42,6 @@ float CameraLensByResolution::CurrentLens(bool orthographic) const {
   return orthographic ? camera->orthographicSize : camera->fieldOfView;
 }
 
-void CameraFovByResolution::Apply() {
-  if (const CameraFovByResolutionCondition* record = NearestRecord(conditions, Aspect()))
-    ApplyLens(record->fov, record->posY, record->aspect, false);
-  ApplyOthers();
-}
-
-void CameraFovByResolution::AddCurrent() {
-  AddCurrentOthers();
-  CameraFovByResolutionCondition& record = RecordForAspect(conditions, Aspect());
-  record.fov = CurrentLens(false);
-  record.posY = transform()->localPosition().y;
-  SdkExtenstions::SetDirty(this);
-}
-
-void CameraSizeByResolution::Apply() {
-  if (const CameraSizeByResolutionCondition* record = NearestRecord(conditions, Aspect()))
-    ApplyLens(record->size, record->posY, record->aspect, true);
-  ApplyOthers();
-}
-
-void CameraSizeByResolution::AddCurrent() {
-  AddCurrentOthers();
-  CameraSizeByResolutionCondition& record = RecordForAspect(conditions, Aspect());
-  record.size = CurrentLens(true);
-  record.posY = transform()->localPosition().y;
-  SdkExtenstions::SetDirty(this);
-}
+float CameraLensByResolution::CurrentHeight() const { return transform()->localPosition().y; }
 
 }  // namespace tovan

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "kernel/core/SdkExtenstions.h"
 #include "ui/layout/ByResolution.h"
 
 namespace tovan {
@@ -37,6 +38,26 @@ class CameraLensByResolution : public ByResolution {
   void ApplyLens(float value, float posY, float recordAspect, bool orthographic);
   /// `Cam`'s lens value, for recording.
   float CurrentLens(bool orthographic) const;
+
+  /// The record nearest to the aspect onto the camera, then `others`.
+  template <class Record>
+  void ApplyNearest(const std::vector<Record>& records, float Record::*lens, bool orthographic) {
+    if (const Record* record = NearestRecord(records, Aspect()))
+      ApplyLens(record->*lens, record->posY, record->aspect, orthographic);
+    ApplyOthers();
+  }
+  /// Editor aid: `others` first, then the live lens and height into the record of this aspect.
+  template <class Record>
+  void RecordCurrent(std::vector<Record>& records, float Record::*lens, bool orthographic) {
+    AddCurrentOthers();
+    Record& record = RecordForAspect(records, Aspect());
+    record.*lens = CurrentLens(orthographic);
+    record.posY = CurrentHeight();
+    SdkExtenstions::SetDirty(this);
+  }
+
+ private:
+  float CurrentHeight() const;
 };
 
 class CameraFovByResolution : public CameraLensByResolution {
@@ -45,8 +66,8 @@ class CameraFovByResolution : public CameraLensByResolution {
 
   std::vector<CameraFovByResolutionCondition> conditions;
 
-  void Apply() override;
-  void AddCurrent() override;
+  void Apply() override { ApplyNearest(conditions, &CameraFovByResolutionCondition::fov, false); }
+  void AddCurrent() override { RecordCurrent(conditions, &CameraFovByResolutionCondition::fov, false); }
 
  protected:
   bool HasRecords() const override { return !conditions.empty(); }
@@ -58,8 +79,8 @@ class CameraSizeByResolution : public CameraLensByResolution {
 
   std::vector<CameraSizeByResolutionCondition> conditions;
 
-  void Apply() override;
-  void AddCurrent() override;
+  void Apply() override { ApplyNearest(conditions, &CameraSizeByResolutionCondition::size, true); }
+  void AddCurrent() override { RecordCurrent(conditions, &CameraSizeByResolutionCondition::size, true); }
 
  protected:
   bool HasRecords() const override { return !conditions.empty(); }

@@ -9,9 +9,7 @@ namespace tovan {
 void LocalizeImage::Start() { Apply(engine::Application::systemLanguage()); }
 
 void LocalizeImage::Apply(engine::SystemLanguage language) {
-  ApplyItem(defaultItem);
-  for (const LocalizeItem& item : localizeItems)
-    if (item.language == language) ApplyItem(item);
+  ApplyLanguage(defaultItem, localizeItems, language, [this](const LocalizeItem& item) { ApplyItem(item); });
 }
 
 void LocalizeImage::ApplyItem(const LocalizeItem& item) {

@@ -2,26 +2,18 @@
 // language, each with its own sprite and rectangle layout.
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/SystemLanguage.h"
-#include "platform/engine/render/Sprite.h"
-#include "ui/layout/RectCopy.h"
+#include "ui/layout/LocalizeItem.h"
 
 namespace engine::ui {
 class Image;
 }
 
 namespace tovan {
-
-struct LocalizeItem {
-  engine::SystemLanguage language = engine::SystemLanguage::English;
-  RectCopy rectCopy;
-  std::shared_ptr<const engine::Sprite> sprite;
-};
 
 class LocalizeImage : public engine::Behaviour {
  public:

@@ -21,9 +21,8 @@ const std::string& LocalizeTextItem::Message(int number) const {
 void LocalizeTextMesh::ApplyCurrentLanguage(int message) { Apply(engine::Application::systemLanguage(), message); }
 
 void LocalizeTextMesh::Apply(engine::SystemLanguage language, int message) {
-  ApplyItem(defaultItem, message);
-  for (const LocalizeTextItem& item : localizeItems)
-    if (item.language == language) ApplyItem(item, message);
+  ApplyLanguage(defaultItem, localizeItems, language,
+                [this, message](const LocalizeTextItem& item) { ApplyItem(item, message); });
 }
 
 void LocalizeTextMesh::ApplyItem(const LocalizeTextItem& item, int message) {

@@ -10,7 +10,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/SystemLanguage.h"
 #include "platform/engine/ui/Font.h"
-#include "ui/layout/RectCopy.h"
+#include "ui/layout/LocalizeItem.h"
 
 namespace engine::ui {
 class Text;

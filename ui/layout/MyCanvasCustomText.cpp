@@ -17,16 +17,11 @@ void MyCanvasCustomText::LoadComponent() {
 }
 
 engine::ui::Image& MyCanvasCustomText::CharAt(std::size_t i) {
-  if (i < chars.size() && chars[i]) return *chars[i];
-  engine::ui::RectTransform* rect = engine::ui::RectTransform::Create("char " + std::to_string(i), transform());
-  rect->SetLocalScale({1.0f, 1.0f, 1.0f});
-  auto* image = rect->gameObject()->AddComponent<engine::ui::Image>();
-  if (i < chars.size()) {
-    chars[i] = engine::Ref<engine::ui::Image>(image);
-  } else {
-    chars.emplace_back(image);
-  }
-  return *image;
+  return CharacterAt(chars, i, [this, i] {
+    engine::ui::RectTransform* rect = engine::ui::RectTransform::Create("char " + std::to_string(i), transform());
+    rect->SetLocalScale({1.0f, 1.0f, 1.0f});
+    return rect->gameObject()->AddComponent<engine::ui::Image>();
+  });
 }
 
 void MyCanvasCustomText::SetText(std::span<const std::uint8_t> bytes) {

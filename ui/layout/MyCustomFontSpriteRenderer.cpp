@@ -17,15 +17,9 @@ void MyCustomFontSpriteRenderer::LoadComponent() {
 }
 
 engine::SpriteRenderer& MyCustomFontSpriteRenderer::CharAt(std::size_t i) {
-  if (i < chars.size() && chars[i]) return *chars[i];
-  auto* renderer =
-      engine::GameObject::Create("char " + std::to_string(i), transform())->AddComponent<engine::SpriteRenderer>();
-  if (i < chars.size()) {
-    chars[i] = engine::Ref<engine::SpriteRenderer>(renderer);
-  } else {
-    chars.emplace_back(renderer);
-  }
-  return *renderer;
+  return CharacterAt(chars, i, [this, i] {
+    return engine::GameObject::Create("char " + std::to_string(i), transform())->AddComponent<engine::SpriteRenderer>();
+  });
 }
 
 void MyCustomFontSpriteRenderer::SetText(std::span<const std::uint8_t> bytes) {
