@@ -61,11 +61,13 @@ void BaseReactiveScrollRect::ListenToScroll() {
   engine::ui::ScrollRect* scroll = GetComponent<engine::ui::ScrollRect>();
   if (!scroll) return;
   _listening = true;
-  scroll->onValueChanged().AddListener([this](engine::Vector2) { WhenValueChanged(false); });
+  scroll->onValueChanged().AddListener([self = engine::Ref<BaseReactiveScrollRect>(this)](engine::Vector2) {
+    if (self) self->WhenValueChanged(false);
+  });
 }
 
 void BaseReactiveScrollRect::WhenItemRent(RxScrollItem& item, int index, int indexInList) {
-  if (whenItemRent) whenItemRent(item, index);
+  if (whenItemRent && HasItem(index)) whenItemRent(item, index);
   if (!lineTemplate || indexInList < 0 || static_cast<std::size_t>(indexInList) >= _activeLines.size()) return;
   UILineBetweenScript* line = _activeLines[static_cast<std::size_t>(indexInList)].Get();
   if (!line) return;

@@ -50,7 +50,7 @@ class BaseReactiveScrollRect : public BaseView {
   virtual void SetSize(int total) = 0;
   /// Jumps the content to entry `index`.
   virtual void IndicateIndex(int index);
-  /// Tells the owner, and draws the item's connector line.
+  /// Tells the owner (of entries that exist), and draws the item's connector line.
   virtual void WhenItemRent(RxScrollItem& item, int index, int indexInList);
   /// The anchored position of the item showing `item`'s index minus one, else `item`'s own.
   virtual engine::Vector2 GetPosOfPreviousItem(RxScrollItem& item);

@@ -32,7 +32,9 @@ void Paginator::OnKernelLoaded() {
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     if (!buttons[i]) continue;
     const int page = static_cast<int>(i);
-    buttons[i]->onClick().AddListener([this, page] { Tween(page - Current()); });
+    buttons[i]->onClick().AddListener([self = engine::Ref<Paginator>(this), page] {
+      if (self) self->Tween(page - self->Current());
+    });
   }
   std::ignore = DisposeWith(
       _property->Subscribe([this](const int& page) { TovanExtensions::OnChanged(pageBindings, page); }), *this);

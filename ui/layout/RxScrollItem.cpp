@@ -26,7 +26,9 @@ void RxScrollItem::SetIndex(int i) {
   index.SetValue(i);
   OnValueChanged();
   UpdatePos();
-  if (BaseReactiveScrollRect* list = _parent.Get(); list && list->whenItemRent) list->whenItemRent(*this, i);
+  BaseReactiveScrollRect* list = _parent.Get();
+  // An owner is never asked for an entry past the end of its list.
+  if (list && list->whenItemRent && list->HasItem(i)) list->whenItemRent(*this, i);
 }
 
 void RxScrollItem::UpdatePos() {

@@ -21,7 +21,7 @@ class RxScrollItem : public BaseView {
 
   /// Joins `list` (the first call only): every index change then shows the entry and moves the view.
   void Setup(BaseReactiveScrollRect& list);
-  /// Shows entry `i` at its place, then tells the list's owner.
+  /// Shows entry `i` at its place, then tells the list's owner when the entry exists.
   void SetIndex(int i);
   /// Moves the view to its entry's place in the list.
   void UpdatePos();

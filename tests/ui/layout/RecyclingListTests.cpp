@@ -1,5 +1,6 @@
 // Recycling scroll lists: the grid's content size and item places (indicated rows, reverse, centred columns),
 // recycling as the content scrolls, hiding entries past the end, connector lines and recorded positions.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -148,10 +149,13 @@ TEST_F(RecyclingListTest, PlacesFollowTheAxisTheDirectionAndTheColumns) {
 TEST_F(RecyclingListTest, EntriesPastTheEndAreHidden) {
   CountingList* shortList = Build(3);
   EXPECT_EQ(Shown(*shortList), 3) << "three entries, five item views";
+  EXPECT_EQ(rented, (std::vector<int>{0, 1, 2})) << "the owner is asked only for entries that exist";
 
   CountingList* grid = Build(9, 6, 2);
   content->SetAnchoredPosition({0.0f, -250.0f});
+  rented.clear();
   grid->WhenValueChanged(false);
+  EXPECT_EQ(std::count(rented.begin(), rented.end(), 9), 0);
   EXPECT_EQ(Indexes(*grid), (std::vector<int>{6, 7, 8, 9, 4, 5})) << "rows 2 to 4 of a grid of two";
   EXPECT_FALSE(grid->activeItems[3]->gameObject()->activeSelf()) << "entry 9 of a list of 9 is not shown";
   EXPECT_EQ(Shown(*grid), 5);
