@@ -13,6 +13,7 @@
 #include "platform/engine/ui/GridLayoutGroup.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/ui/screens/UiScene.h"
 #include "ui/layout/AnchorPositionByResolution.h"
 #include "ui/layout/CameraFovByResolution.h"
 #include "ui/layout/CanvasScalerByResolution.h"
@@ -219,6 +220,26 @@ TEST_F(AspectAdjusterTest, TheGridAdjusterSetsCellSizeAndPaddingAndRecordsTheSpa
   SetAspect(0.7f);
   adjuster->AddOrAdjust();
   EXPECT_EQ(adjuster->conditions.size(), 2u);
+}
+
+class ScreenScalerTest : public testkit::EngineFixture {};
+
+TEST_F(ScreenScalerTest, AScreensOwnAdjusterSetsTheRootsScalerEachTimeItShows) {
+  engine::ui::CanvasScaler* scaler = nullptr;
+  CanvasScalerByResolution* adjuster = nullptr;
+  std::unique_ptr<uitest::UiScene> ui = uitest::UiScene::Build([&](testkit::RootScene& s, uitest::UiScene& scene) {
+    scaler = engine::GameObject::Create("Scaler")->AddComponent<engine::ui::CanvasScaler>();
+    s.screenRoot->canvasScaler = engine::Ref<engine::ui::CanvasScaler>(scaler);
+    adjuster = scene.home->gameObject()->AddComponent<CanvasScalerByResolution>();
+    adjuster->conditions = {{0.5f, 0.75f}};
+  });
+  Step();
+  ui->screenRoot()->ShowScreen(ScreenEnum::Home, false);
+  EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight(), 0.75f);
+  adjuster->conditions = {{0.5f, 0.25f}};
+  ui->screenRoot()->ShowScreen(ScreenEnum::PlayScreen, false);
+  ui->screenRoot()->ShowScreen(ScreenEnum::Home, false);
+  EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight(), 0.25f);
 }
 
 }  // namespace
