@@ -60,6 +60,7 @@ bool Application::OpenURL(const std::string& url) {
 }
 
 void Application::Reset() {
+  _systemLanguage = SystemLanguage::English;
   _targetFrameRate = -1;
   _reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
   _focused = true;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/SystemLanguage.h"
+
 namespace engine {
 
 enum class NetworkReachability { NotReachable = 0, ReachableViaCarrierDataNetwork = 1, ReachableViaLocalAreaNetwork = 2 };
@@ -18,6 +20,10 @@ class Application {
   static void SetIdentifier(std::string id) { _identifier = std::move(id); }
   static const std::string& version() { return _version; }
   static void SetVersion(std::string version) { _version = std::move(version); }
+
+  /// The language the device is set to (English until the host or a test sets another).
+  static SystemLanguage systemLanguage() { return _systemLanguage; }
+  static void SetSystemLanguage(SystemLanguage language) { _systemLanguage = language; }
 
   static int targetFrameRate() { return _targetFrameRate; }
   static void SetTargetFrameRate(int fps) { _targetFrameRate = fps; }
@@ -54,6 +60,7 @@ class Application {
   static inline std::string _persistentDataPath;
   static inline std::string _identifier = "com.tovan.mobrix";
   static inline std::string _version = "1.0.0";
+  static inline SystemLanguage _systemLanguage = SystemLanguage::English;
   static inline int _targetFrameRate = -1;
   static inline NetworkReachability _reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
   static inline bool _focused = true;

@@ -1,10 +1,11 @@
-// ByResolution: the base of the adjusters that set a view for the device's aspect ratio, applied after one another
-// through `others`.
+// ByResolution: the base of the adjusters that set a view for the device's aspect ratio from records made per
+// aspect, applied after one another through `others`.
 #pragma once
 
 #include <vector>
 
 #include "platform/engine/Ref.h"
+#include "ui/layout/AspectRecords.h"
 #include "ui/layout/PresetSettingView.h"
 
 namespace engine {
@@ -19,12 +20,29 @@ class ByResolution : public PresetSettingView {
 
   /// The camera whose aspect counts; the screen root's player camera when unset.
   engine::Ref<engine::Camera> sourceCamera;
+  /// Apply each time the view is enabled.
   bool applyOnEnable = false;
   /// Adjusters applied after this one.
   std::vector<engine::Ref<ByResolution>> others;
+  bool testFunction2 = false;
 
   /// `sourceCamera`, else the screen root's player camera; none without either.
-  engine::Camera* Cam() const;
+  virtual engine::Camera* Cam() const;
+  /// `Cam`'s pixel width over its height; the main camera's without one.
+  float Aspect() const;
+
+  /// Editor aid: records the current state on this adjuster and on `others`.
+  virtual void AddCurrentOther();
+  /// Editor aid: records the current state for the current aspect.
+  virtual void AddCurrent() = 0;
+  /// Applies the record nearest to the aspect, then `others`.
+  virtual void Apply() = 0;
+  void StartAction() override { Apply(); }
+
+ protected:
+  void OnEnable() override;
+  void ApplyOthers();
+  void AddCurrentOthers();
 };
 
 }  // namespace tovan

@@ -25,15 +25,25 @@ struct ScenceSettingTargetConfig {
   engine::Quaternion rotation = engine::Quaternion::identity();
 };
 
+/// Something that takes a state per preset.
+struct ScenceSettingTargetBase {
+  virtual ~ScenceSettingTargetBase() = default;
+  virtual void Apply(int index) const = 0;
+  /// Records the live state as preset `index`.
+  virtual void Add(int index) = 0;
+};
+
 /// One scene object with its state per preset.
-struct ScenceSettingTarget {
+struct ScenceSettingTarget : ScenceSettingTargetBase {
   engine::Ref<engine::Transform> target;
   std::vector<ScenceSettingTargetConfig> configs;
   /// Whether presets also show and hide the object.
   bool enableActive = true;
 
-  /// Nothing without a target; a preset it has no state for is a std::out_of_range.
-  void Apply(int index) const;
+  /// Nothing without a target; a preset it has no state for is logged and skipped.
+  void Apply(int index) const override;
+  /// Grows `configs` up to `index` with defaults, then records the object's state there.
+  void Add(int index) override;
 };
 
 /// A scene script that follows the presets.
@@ -53,11 +63,15 @@ class SceneSetting : public BaseFrameworkView {
   std::vector<engine::Ref<SceneSettingTargetScriptBase>> others;
   /// The camera rig, optional.
   engine::Ref<PresetSettingView> cameraSettings;
+  bool testApplyPreset = false;
+  bool testAddPreset = false;
   /// The preset applied last.
   int currentSetting = 0;
 
   /// Every target and script takes preset `index`; the camera rig takes preset list `index` at its preset 0.
   void ApplyPreset(int index);
+  /// Editor aid: records every target's and script's live state as preset `index`.
+  void AddPresetTo(int index);
 };
 
 }  // namespace tovan

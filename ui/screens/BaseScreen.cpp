@@ -17,6 +17,7 @@
 #include "platform/engine/ui/GraphicRaycaster.h"
 #include "services/analytics/FireBaseController.h"
 #include "services/analytics/LogParameter.h"
+#include "ui/layout/CanvasScalerByResolution.h"
 #include "ui/popups/BasePopup.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/ScreenRoot.h"
@@ -43,6 +44,7 @@ void BaseScreen::SetIsInitialized(bool initialized) { Initialized() = initialize
 
 void BaseScreen::Register() {
   BaseFrameworkView::Register();
+  _canvasScalerByResolution = engine::Ref<CanvasScalerByResolution>(GetComponent<CanvasScalerByResolution>());
   OnHideHandler();
 }
 
@@ -69,6 +71,7 @@ void BaseScreen::OnShowHandler() {
   }
   engine::Time::SetTimeScale(1.0f);
   SubjectController::NotifyEvent().OnNext(NotifyEnum::All);
+  if (tovan::ScreenRoot* root = ScreenRoot()) root->ApplyCanvasScaler(_canvasScalerByResolution.Get());
   if (IsInitialized()) ShowSomeThing();
   LogScreen();
   if (tovan::ScreenRoot* root = ScreenRoot()) root->CheckLogScreen();

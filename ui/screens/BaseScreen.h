@@ -21,6 +21,7 @@ class BaseActionScript;
 class BaseChecker;
 class BasePopup;
 class BaseRxAnimator;
+class CanvasScalerByResolution;
 class ToggleScript;
 
 class BaseScreen : public BaseFrameworkView {
@@ -99,6 +100,8 @@ class BaseScreen : public BaseFrameworkView {
  private:
   int _showTimes = 0;
   engine::Ref<BasePopup> _preShowPopup;
+  /// The screen's own canvas-scaler adjuster, taken at registration; may be absent.
+  engine::Ref<CanvasScalerByResolution> _canvasScalerByResolution;
 };
 
 }  // namespace tovan

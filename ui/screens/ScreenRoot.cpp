@@ -35,6 +35,7 @@
 #include "ui/dialogs/DialogController.h"
 #include "ui/dialogs/DialogAddCurrency.h"
 #include "ui/dialogs/DialogReward.h"
+#include "ui/layout/CanvasScalerByResolution.h"
 #include "ui/popups/BasePopup.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/BaseScreen.h"
@@ -518,6 +519,19 @@ void ScreenRoot::PreSaveReward(const std::shared_ptr<Trade>& trade, engine::Ref<
                     .First([display](const engine::Ref<BasePopup>& popup) { return popup.Get() == display.Get(); })
                     .Subscribe(release));
   }
+}
+
+void ScreenRoot::SetDefaultScaler() {
+  if (!canvas) return;
+  if (auto* adjuster = canvas->gameObject()->GetComponent<CanvasScalerByResolution>()) adjuster->Apply();
+}
+
+void ScreenRoot::ApplyCanvasScaler(CanvasScalerByResolution* inject) {
+  if (!inject) {
+    SetDefaultScaler();
+    return;
+  }
+  if (engine::ui::CanvasScaler* scaler = canvasScaler.Get()) inject->ApplyInject(*scaler);
 }
 
 }  // namespace tovan

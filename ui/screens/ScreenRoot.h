@@ -28,6 +28,7 @@ class Camera;
 }
 namespace engine::ui {
 class Canvas;
+class CanvasScaler;
 class EventSystem;
 class RectTransform;
 }  // namespace engine::ui
@@ -38,6 +39,7 @@ struct AssetLoadingAction;
 class BasePopup;
 class BaseRxAnimator;
 class BaseScreen;
+class CanvasScalerByResolution;
 class DialogController;
 class LoadingScreen;
 class PlayScreen;
@@ -53,6 +55,8 @@ class ScreenRoot : public BaseFrameworkView {
   engine::Ref<engine::ui::Canvas> canvas;
   /// The camera whose viewport maps world points onto the canvas.
   engine::Ref<engine::Camera> playerCam;
+  /// The scaler that the screens' own aspect adjusters set.
+  engine::Ref<engine::ui::CanvasScaler> canvasScaler;
   engine::Ref<tovan::LoadingScreen> loadingScreen;
   engine::Ref<tovan::PlayScreen> playScreen;
   engine::Ref<tovan::PopupManager> popupManager;
@@ -87,6 +91,10 @@ class ScreenRoot : public BaseFrameworkView {
   void Register(BaseScreen* screen);
 
   engine::Vector2 CanvasSize() const { return _canvasSize; }
+  /// Applies the canvas object's own aspect adjuster, when it has one.
+  void SetDefaultScaler();
+  /// A screen's adjuster sets `canvasScaler`; without one the canvas's own applies.
+  void ApplyCanvasScaler(CanvasScalerByResolution* inject);
   BaseScreen* CurrentScreen() const { return _currentScreen.Get(); }
   BaseRxAnimator* ScreenTransition() const { return screenTransition.Get(); }
   /// A covered change, or the loading screen's closing transition, is running.

@@ -1,11 +1,13 @@
 // TextGraphic: what the two kinds of interface text share: the text, its size and its place in the rectangle.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "platform/core/Format.h"
+#include "platform/engine/ui/Font.h"
 #include "platform/engine/ui/Graphic.h"
 
 namespace engine::ui {
@@ -35,6 +37,9 @@ class TextGraphic : public Graphic {
   void SetText(std::string_view format, const First& first, const Rest&... rest) {
     _text = Format(format, first, rest...);
   }
+  /// None: the host's default face.
+  const std::shared_ptr<const Font>& font() const { return _font; }
+  void SetFont(std::shared_ptr<const Font> font) { _font = std::move(font); }
   int fontSize() const { return _fontSize; }
   void SetFontSize(int size) { _fontSize = size; }
   TextAnchor alignment() const { return _alignment; }
@@ -45,6 +50,7 @@ class TextGraphic : public Graphic {
 
  private:
   std::string _text;
+  std::shared_ptr<const Font> _font;
   int _fontSize;
   TextAnchor _alignment = TextAnchor::UpperLeft;
 };

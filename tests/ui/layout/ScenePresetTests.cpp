@@ -5,8 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
+#include <vector>
 
+#include "platform/engine/Device.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/render/Camera.h"
@@ -70,8 +71,20 @@ TEST_F(ScenePresetTest, APresetSetsEveryTargetAndPutsTheCameraOnItsListAtPresetZ
   EXPECT_EQ(rig->transform()->localPosition(), Vector3(0, 10, 0));
 }
 
-TEST_F(ScenePresetTest, APresetTheSceneDidNotRecordFailsThatCall) {
-  EXPECT_THROW(scene->ApplyPreset(2), std::out_of_range);
+TEST_F(ScenePresetTest, APresetATargetDidNotRecordIsLoggedAndTheRestStillApply) {
+  engine::GameObject* tree = engine::GameObject::Create("Tree");
+  ScenceSettingTarget target;
+  target.target = engine::Ref<engine::Transform>(tree->transform());
+  ScenceSettingTargetConfig far;
+  far.position = {7, 0, 0};
+  target.configs = {far, far, far};
+  scene->targets.push_back(target);
+  scene->ApplyPreset(2);
+  EXPECT_EQ(log().Count("no preset 2 recorded for Road"), 1);
+  EXPECT_EQ(tree->transform()->localPosition(), Vector3(7, 0, 0)) << "the later target still takes its state";
+  EXPECT_EQ(rig->currentPresetIndex, 2) << "and the camera rig its list";
+  scene->ApplyPreset(-1);
+  EXPECT_EQ(log().Count("no preset -1 recorded for Road"), 1);
 }
 
 TEST_F(ScenePresetTest, APresetPastTheEndOfTheListTakesTheLast) {
@@ -110,9 +123,62 @@ TEST_F(ScenePresetTest, WithTheTweenTurnedOffTheCameraJumpsAndReportsNextFrame) 
   EXPECT_EQ(done, 1);
 }
 
-TEST_F(ScenePresetTest, ATweenToAPresetTheListLacksFails) {
+TEST_F(ScenePresetTest, ATweenToAPresetTheListLacksIsLoggedAndMovesNothing) {
   scene->ApplyPreset(0);
-  EXPECT_THROW(static_cast<void>(rig->IoTween({0, 2, 0.5f})), std::out_of_range);
+  bool completed = false;
+  int values = 0;
+  rx::Disposable tween = rig->IoTween({0, 2, 0.5f}).Subscribe([&values](const rx::Unit&) { ++values; }, {},
+                                                              [&completed] { completed = true; });
+  RunFrames(40);
+  EXPECT_EQ(rig->transform()->localPosition(), Vector3(0, 10, 0));
+  EXPECT_EQ(values, 0);
+  EXPECT_TRUE(completed);
+  EXPECT_EQ(log().Count("no camera presets 0 and 2 in list 0"), 1);
+  rig->ApplySetting(1, -1);
+  EXPECT_EQ(log().Count("no camera preset -1"), 1);
+}
+
+TEST_F(ScenePresetTest, AtAFixedEighthOfASecondTheDefaultTweenUpdatesFourTimesAndReportsOnce) {
+  scene->ApplyPreset(1);
+  Step(0.125f);
+  int done = 0;
+  std::vector<float> xs;
+  rx::Disposable tween = rig->IoDefaultTween().Subscribe([&done](const rx::Unit&) { ++done; });
+  xs.push_back(rig->transform()->localPosition().x);
+  for (int frame = 0; frame < 5; ++frame) {
+    Step(0.125f);
+    xs.push_back(rig->transform()->localPosition().x);
+  }
+  // From x 1 to x 3: progress 0.25, 0.5, 0.75 and 1, then it stays.
+  EXPECT_EQ(xs, (std::vector<float>{1.5f, 2.0f, 2.5f, 3.0f, 3.0f, 3.0f}));
+  EXPECT_EQ(done, 1);
+}
+
+TEST_F(ScenePresetTest, TheRigAppliesTheStateNearestTheAspectAndRecordsPresets) {
+  engine::Screen::SetResolution(500, 1000);
+  rig->conditions = {Pose({1, 1, 1}, 0.0f), Pose({2, 2, 2}, 0.0f)};
+  rig->conditions[0].aspect = 0.5f;
+  rig->conditions[1].aspect = 0.75f;
+  rig->Apply();
+  EXPECT_EQ(rig->transform()->localPosition(), Vector3(1, 1, 1));
+  rig->disable = true;
+  rig->transform()->SetLocalPosition({0, 0, 0});
+  rig->Apply();
+  EXPECT_EQ(rig->transform()->localPosition(), Vector3(0, 0, 0));
+
+  rig->currentPresetIndex = 0;
+  rig->transform()->SetLocalPosition({4, 4, 4});
+  camera->orthographicSize = 6.0f;
+  rig->AddPresetTo(1);
+  rig->AddPreset();
+  ASSERT_EQ(rig->listPresets[0].list.size(), 3u);
+  EXPECT_EQ(rig->listPresets[0].list[1].position, Vector3(4, 4, 4));
+  EXPECT_FLOAT_EQ(rig->listPresets[0].list[2].camSize, 6.0f);
+  EXPECT_FLOAT_EQ(rig->listPresets[0].list[2].aspect, 0.5f);
+
+  scene->AddPresetTo(3);
+  ASSERT_EQ(scene->targets[0].configs.size(), 4u);
+  EXPECT_TRUE(scene->targets[0].configs[2].active) << "the list grows with shown defaults";
 }
 
 TEST_F(ScenePresetTest, ThePerspectiveCameraTakesWholeDegrees) {
