@@ -12,6 +12,7 @@
 #include "binding/buttons/BuiltInButton.h"
 #include "common/effects/EffectView.h"
 #include "common/pools/PoolManager.h"
+#include "game/puzzle/DependencyPopupWinMiniMode.h"
 #include "game/puzzle/EffectEnum.h"
 #include "game/puzzle/GameController.h"
 #include "kernel/audio/AudioManager.h"
@@ -32,6 +33,7 @@
 #include "ui/dialogs/DialogAdBreak.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/dialogs/DialogMessage.h"
+#include "ui/dialogs/PopMessage.h"
 #include "ui/popups/PopupContinue.h"
 #include "ui/popups/PopupGameOver.h"
 #include "ui/popups/PopupManager.h"
@@ -154,7 +156,9 @@ tovan::ScreenRoot* AddInterface(engine::Camera* camera) {
   // Until ads or the store can pay for a continue, giving up is what the continue popups offer.
   for (engine::Transform* offer : {moreMoves->transform(), moreTime->transform()})
     AddButton("GiveUpButton", tovan::BuiltInFunction::Surrender, offer);
-  AddHidden<tovan::PopupWin_MiniMode>("PopupWin_MiniMode", popupsUnder);
+  auto* miniModeWin = AddHidden<tovan::PopupWin_MiniMode>("PopupWin_MiniMode", popupsUnder);
+  miniModeWin->dependencies.emplace_back(
+      AddView<DependencyPopupWinMiniMode>("MiniModeReward", miniModeWin->transform()));
   AddHidden<tovan::PopupGameOver_MiniMode>("PopupGameOver_MiniMode", popupsUnder);
   AddHidden<tovan::PopupShowRewardInBox>("PopupShowRewardInBox", popupsUnder);
   AddHidden<tovan::PopupRateUs>("PopupRateUs", popupsUnder);
@@ -164,6 +168,12 @@ tovan::ScreenRoot* AddInterface(engine::Camera* camera) {
   AddHidden<tovan::DialogMessage>("DialogMessage", dialogs->transform());
   AddHidden<tovan::DialogAdBreak>("DialogAdBreak", dialogs->transform());
   screens->dialogController = dialogs;
+
+  // Two message slots: the bus's broadcast messages name one by index.
+  auto* messages = AddView<tovan::PopMessageParent>("PopMessages", under);
+  for (const char* name : {"PopMessage0", "PopMessage1"})
+    messages->popMessages.emplace_back(AddView<tovan::PopMessage>(name, messages->transform()));
+  screens->popMessageParent = messages;
   return screens;
 }
 

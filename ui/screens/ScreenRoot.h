@@ -41,6 +41,7 @@ class BaseScreen;
 class DialogController;
 class LoadingScreen;
 class PlayScreen;
+class PopMessageParent;
 class PopupManager;
 class ToggleScript;
 class TutorialController;
@@ -59,6 +60,8 @@ class ScreenRoot : public BaseFrameworkView {
   engine::Ref<tovan::DialogController> dialogController;
   /// The button-focus tutorial; its focus is cleared at start.
   engine::Ref<TutorialController> tutorialController;
+  /// The holder of transient text messages; optional.
+  engine::Ref<PopMessageParent> popMessageParent;
   /// Every screen of the scene; entries may be empty.
   std::vector<engine::Ref<BaseScreen>> screens;
   /// Shown by ShowStartScreen.
@@ -174,8 +177,8 @@ class ScreenRoot : public BaseFrameworkView {
   /// ahead into the player file, and saving is held until `display` (the popup or dialog that claims it) closes.
   void PreSaveReward(const std::shared_ptr<Trade>& trade, engine::Ref<BasePopup> display, bool byDialog);
   void ShowRewardInDialog(const std::shared_ptr<Trade>& trade, const std::function<void()>& afterClaim);
-  /// The dialog host's reward display for one product.
-  void ShowRewardDialog(const Product& product);
+  /// The dialog host's reward display for the trade's first product; the dialog grants the trade.
+  void ShowRewardDialog(const std::shared_ptr<Trade>& trade);
   engine::Routine IeLoadingAssets(std::vector<std::shared_ptr<AssetLoadingAction>> actions);
 
   engine::Vector2 _canvasSize{};
