@@ -153,6 +153,7 @@ class ScreenRoot : public BaseFrameworkView {
   void ShowReward(const ShowRewardInput& input, std::function<void()> afterClaim);
 
  protected:
+  using BaseFrameworkView::Register;
   /// The play screen registers; inactive dialog host or popup manager objects are reported.
   void Start() override;
   /// The hand-over to the game controller, now or once the loading screen reports loaded.
