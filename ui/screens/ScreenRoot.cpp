@@ -2,6 +2,7 @@
 // reward display.
 #include "ui/screens/ScreenRoot.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "animation/base/BaseRxAnimator.h"
@@ -465,8 +466,9 @@ void ScreenRoot::ShowReward(const ShowRewardInput& input, std::function<void()> 
                                                                                                        afterClaim);
                                                                             }
                                                                           }));
-  } else {
-    ShowRewardInDialog(trade, afterClaim);
+  } else if (!ShowRewardInDialog(trade, afterClaim)) {
+    // Refused: nothing is to come, so nothing is written ahead.
+    return;
   }
   engine::Ref<ScreenRoot> self(this);
   TovanExtensions::ExecuteInNextFrame(
@@ -476,15 +478,18 @@ void ScreenRoot::ShowReward(const ShowRewardInput& input, std::function<void()> 
       *this);
 }
 
-void ScreenRoot::ShowRewardInDialog(const std::shared_ptr<Trade>& trade, const std::function<void()>& afterClaim) {
+bool ScreenRoot::ShowRewardInDialog(const std::shared_ptr<Trade>& trade, const std::function<void()>& afterClaim) {
   if (!trade->Spent()) trade->Spend();
   if (!trade->Spent()) {
     engine::Debug::LogError("tovan : ShowReward: the price is not paid; the reward is not shown", this);
-    return;
+    // A trade written ahead while the popup before it closed never happened: the live record is saved over it.
+    PlayerData().CheckAndTurnOnSave();
+    return false;
   }
   // An already claimed trade (a subscription reward) is granted: the dialog, which grants what it shows, is skipped.
   if (!trade->Claimed() && trade->Product()) ShowRewardDialog(trade);
   if (afterClaim) afterClaim();
+  return true;
 }
 
 void ScreenRoot::ShowRewardDialog(const std::shared_ptr<Trade>& trade) {
@@ -507,6 +512,10 @@ void ScreenRoot::ShowRewardDialog(const std::shared_ptr<Trade>& trade) {
 void ScreenRoot::PreSaveReward(const std::shared_ptr<Trade>& trade, engine::Ref<BasePopup> display,
                                bool byDialog) {
   std::vector<Product> prices = trade->Spent() ? std::vector<Product>{} : trade->Prices();
+  // A price the player cannot pay will be refused: no trade is to come, and none is written ahead.
+  ReactivePlayerData& player = PlayerData();
+  auto unaffordable = [&player](const Product& price) { return !player.IsAffordable(price); };
+  if (std::any_of(prices.begin(), prices.end(), unaffordable)) return;
   // The dialog and the reward popup both grant the whole trade.
   std::vector<Product> products = trade->Claimed() ? std::vector<Product>{} : trade->Products();
   // A popup already hidden (a screen change in between) will claim nothing.

@@ -177,7 +177,8 @@ class ScreenRoot : public BaseFrameworkView {
   /// The pre-save one frame after a reward request: what the trade has not yet put into the live record is written
   /// ahead into the player file, and saving is held until `display` (the popup or dialog that claims it) closes.
   void PreSaveReward(const std::shared_ptr<Trade>& trade, engine::Ref<BasePopup> display, bool byDialog);
-  void ShowRewardInDialog(const std::shared_ptr<Trade>& trade, const std::function<void()>& afterClaim);
+  /// Pays and shows the trade in its dialog; false, logged, when the price cannot be paid.
+  bool ShowRewardInDialog(const std::shared_ptr<Trade>& trade, const std::function<void()>& afterClaim);
   /// The dialog host's reward display for the trade's first product; the dialog grants the trade.
   void ShowRewardDialog(const std::shared_ptr<Trade>& trade);
   engine::Routine IeLoadingAssets(std::vector<std::shared_ptr<AssetLoadingAction>> actions);

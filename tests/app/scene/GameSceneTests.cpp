@@ -113,7 +113,8 @@ TEST_F(GameSceneTest, EachMiniModeWinGrantsTheRewardOfTheDaysWinCountAndSavesIt)
   const int rewards[] = {20, 40, 60, 60};
   for (int win = 0; win < 4; ++win) {
     SCOPED_TRACE("win " + std::to_string(win + 1));
-    player.Claim(tovan::Product(tovan::Quantity::GameAction, 1, static_cast<int>(ProductGameAction::PlayMiniMode1), 0, 0));
+    const int playMiniMode = static_cast<int>(ProductGameAction::PlayMiniMode1);
+    player.Claim(tovan::Product(tovan::Quantity::GameAction, 1, playMiniMode, 0, 0));
     ASSERT_TRUE(RunUntil(
         [&] {
           return controller.GameState() == GameState::Playing &&

@@ -307,6 +307,24 @@ TEST_F(ShowReward, TheDialogPathAfterClosingTheTopmostPopupAndAnAlreadyClaimedTr
   EXPECT_FALSE(tovan::ReactivePlayerData::IsIgnoringSave());
 }
 
+TEST_F(ShowReward, ADialogRoutedTradeThatCannotBePaidIsNeitherGrantedNorWrittenAhead) {
+  for (bool closeCurrentPopup : {false, true}) {
+    SCOPED_TRACE(closeCurrentPopup ? "after closing the popup" : "at once");
+    RunFor(1.1f);  // past the duplicate guard
+    ui->popups()->ShowPopup(single, 0);
+    ShowRewardInput input = Request(RewardTypeFlag::ClaimInDialogAddCurrency, {Product(Quantity::Diamond, 5)}, 500);
+    input.closeCurrentPopup = closeCurrentPopup;
+    root->ShowReward(input, nullptr);
+    RunFor(1.0f);
+    EXPECT_FALSE(currency->IsShowing());
+    EXPECT_EQ(Player().gem.Value(), 0);
+    EXPECT_EQ(Stored("gem"), 0);
+    EXPECT_EQ(Stored("gold"), 100);
+    EXPECT_FALSE(tovan::ReactivePlayerData::IsIgnoringSave());
+    ui->popups()->CloseAllPopUpInstant();
+  }
+}
+
 TEST_F(ShowReward, WithoutARewardPopupNothingIsClaimedOrWrittenAhead) {
   engine::Object::DestroyImmediate(multi->gameObject());
   engine::Object::DestroyImmediate(single->gameObject());
