@@ -13,6 +13,7 @@
 #include "common/effects/EffectView.h"
 #include "common/pools/PoolManager.h"
 #include "economy/rewards/StandaloneAdsButtonView.h"
+#include "game/puzzle/DependencyPopupWinMiniMode.h"
 #include "game/puzzle/EffectEnum.h"
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/ProductGameAction.h"
@@ -41,6 +42,7 @@
 #include "ui/dialogs/DialogAdBreak.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/dialogs/DialogMessage.h"
+#include "ui/dialogs/PopMessage.h"
 #include "ui/popups/PopupContinue.h"
 #include "ui/popups/PopupGameOver.h"
 #include "ui/popups/PopupManager.h"
@@ -187,7 +189,9 @@ tovan::ScreenRoot* AddInterface(engine::Camera* camera) {
   AddContinueByVideo(moreTime->transform(), ProductGameAction::ContinueWithTime, "continue_time");
   for (engine::Transform* offer : {moreMoves->transform(), moreTime->transform()})
     AddButton("GiveUpButton", tovan::BuiltInFunction::Surrender, offer);
-  AddHidden<tovan::PopupWin_MiniMode>("PopupWin_MiniMode", popupsUnder);
+  auto* miniModeWin = AddHidden<tovan::PopupWin_MiniMode>("PopupWin_MiniMode", popupsUnder);
+  miniModeWin->dependencies.emplace_back(
+      AddView<DependencyPopupWinMiniMode>("MiniModeReward", miniModeWin->transform()));
   AddHidden<tovan::PopupGameOver_MiniMode>("PopupGameOver_MiniMode", popupsUnder);
   AddHidden<tovan::PopupShowRewardInBox>("PopupShowRewardInBox", popupsUnder);
   AddHidden<tovan::PopupRateUs>("PopupRateUs", popupsUnder);
@@ -197,6 +201,12 @@ tovan::ScreenRoot* AddInterface(engine::Camera* camera) {
   AddHidden<tovan::DialogMessage>("DialogMessage", dialogs->transform());
   AddHidden<tovan::DialogAdBreak>("DialogAdBreak", dialogs->transform());
   screens->dialogController = dialogs;
+
+  // Two message slots: the bus's broadcast messages name one by index.
+  auto* messages = AddView<tovan::PopMessageParent>("PopMessages", under);
+  for (const char* name : {"PopMessage0", "PopMessage1"})
+    messages->popMessages.emplace_back(AddView<tovan::PopMessage>(name, messages->transform()));
+  screens->popMessageParent = messages;
   return screens;
 }
 

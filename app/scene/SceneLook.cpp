@@ -23,6 +23,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
+#include "ui/dialogs/PopMessage.h"
 #include "ui/popups/PopupContinue.h"
 #include "ui/popups/PopupGameOver.h"
 #include "ui/popups/PopupManager.h"
@@ -174,6 +175,19 @@ RectTransform* DressPopup(tovan::BasePopup& popup, const std::string& title, con
   return panel;
 }
 
+/// Each message slot writes into a label of its own canvas, drawn over the popups: slot 0 low, the others above it.
+void DressMessages(const tovan::PopMessageParent& messages) {
+  float height = 0.25f;
+  for (const auto& slot : messages.popMessages) {
+    if (!slot) continue;
+    RectTransform* canvas = AddCanvas("MessageCanvas", slot->transform(), kPopupOrder + 10);
+    RectTransform* shape = AddArea("Panel", canvas, {0.5f, height}, {0.5f, height}, {960.0f, 140.0f});
+    AddImage(*shape, kPlayBar, false);
+    slot->text = AddLabel("Text", shape, {0.5f, 0.5f}, {960.0f, 140.0f}, "", 56, kLabel);
+    height += 0.5f;
+  }
+}
+
 void DressPopups(tovan::PopupManager& popups) {
   for (const auto& child : popups.gameObject()->children()) {
     if (auto* win = child->GetComponent<tovan::PopupWin>()) {
@@ -215,6 +229,7 @@ void Dress() {
     DressHome(home->transform(), PlayButtonUnder(*home->gameObject()));
   if (tovan::PlayScreen* play = screens->playScreen.Get()) DressPlay(*play);
   if (tovan::PopupManager* popups = screens->popupManager.Get()) DressPopups(*popups);
+  if (tovan::PopMessageParent* messages = screens->popMessageParent.Get()) DressMessages(*messages);
 }
 
 void GameReadout::Update() {

@@ -25,7 +25,7 @@ std::vector<int> PathResult::PathTo(int vertex) const {
 std::optional<std::vector<int>> PathResult::GetPath(int to, bool) const {
   engine::Debug::Log(engine::Format("Path from {0} to {1}", startVertex, to));
   if (to < 0 || to >= static_cast<int>(shortestDistances.size())) return std::nullopt;
-  if (shortestDistances[static_cast<std::size_t>(to)] == Unreached) return std::vector<int>{startVertex};
+  if (shortestDistances[static_cast<std::size_t>(to)] > Farthest) return std::vector<int>{startVertex};
   return PathTo(to);
 }
 
@@ -55,17 +55,16 @@ PathResult Dijkstra(const Array2D<int>& adjacencyMatrix, int startVertex, bool l
   const auto count = static_cast<std::size_t>(n);
   result.shortestDistances.assign(count, PathResult::Unreached);
   result.parents.assign(count, 0);
-  std::vector<bool> reached(count, false);
   std::vector<bool> visited(count, false);
   result.shortestDistances[static_cast<std::size_t>(startVertex)] = 0;
   result.parents[static_cast<std::size_t>(startVertex)] = NO_PARENT;
-  reached[static_cast<std::size_t>(startVertex)] = true;
 
   for (int pass = 1; pass < n; ++pass) {
+    // The nearest unvisited vertex below the unreached mark; the lowest-numbered one on a tie.
     int nearest = -1;
     for (int v = 0; v < n; ++v) {
       const auto i = static_cast<std::size_t>(v);
-      if (visited[i] || !reached[i]) continue;
+      if (visited[i] || result.shortestDistances[i] >= PathResult::Unreached) continue;
       if (nearest < 0 || result.shortestDistances[i] < result.shortestDistances[static_cast<std::size_t>(nearest)]) {
         nearest = v;
       }
@@ -77,9 +76,10 @@ PathResult Dijkstra(const Array2D<int>& adjacencyMatrix, int startVertex, bool l
       const int weight = adjacencyMatrix(nearest, v);
       if (weight <= 0) continue;
       const auto i = static_cast<std::size_t>(v);
+      // Strictly shorter only: an equal route keeps the parent found first, and a route as long as the unreached
+      // mark reaches nothing.
       const std::int64_t through = result.shortestDistances[u] + weight;
-      if (!reached[i] || through < result.shortestDistances[i]) {
-        reached[i] = true;
+      if (through < result.shortestDistances[i]) {
         result.parents[i] = nearest;
         result.shortestDistances[i] = through;
       }

@@ -9,11 +9,13 @@
 
 namespace tovan {
 
-/// Distances are 64-bit, so long edges cannot overflow a sum.
+/// Distances are summed in 64 bits, so long edges cannot overflow; a route of Unreached or more reaches nothing.
 class PathResult {
  public:
   /// The distance of a vertex the search never reached.
   static constexpr std::int64_t Unreached = 2147483647;
+  /// The farthest distance GetPath gives a path for (below 2^30).
+  static constexpr std::int64_t Farthest = 1073741823;
 
   int startVertex = 0;
   /// Distance of each vertex from the start; Unreached when never reached.
@@ -21,8 +23,8 @@ class PathResult {
   /// The vertex before each one on its shortest path; NO_PARENT for the start, 0 for vertices never reached.
   std::vector<int> parents;
 
-  /// Logs "Path from {start} to {to}". The vertices from the start to `to`; only the start when `to` was never
-  /// reached; none when `to` is not a vertex. `unused` has no effect.
+  /// Logs "Path from {start} to {to}". The vertices from the start to `to`; only the start when `to` is farther than
+  /// Farthest or was never reached; none when `to` is not a vertex. `unused` has no effect.
   std::optional<std::vector<int>> GetPath(int to, bool unused = false) const;
   /// Logs the header "Vertex\t Distance\tPath", then "start->v (distance): path" for every other vertex v.
   void PrintSolution() const;

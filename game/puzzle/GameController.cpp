@@ -162,6 +162,7 @@ void GameController::Register() {
   tovan::EnumTypes::Register<ProductGameAction>();
   tovan::EnumTypes::Register<CustomGameCondition>();
   tovan::EnumTypes::Register<CustomSessionDataProperty>();
+  tovan::EnumTypes::Register<CustomDailyDataProperty>();
   tovan::EnumTypes::Register<CustomPlayerDataProperty>();
   tovan::EnumTypes::Register<AfterInCallBackEnum>();
   tovan::EnumTypes::Register<EffectEnum>();

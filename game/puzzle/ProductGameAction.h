@@ -1,5 +1,6 @@
 // ProductGameAction and its kin: what a game-action product does in the puzzle, the booster conditions the shop asks
-// about, the session custom properties the win uses, and the callback and location keys of the fly animations.
+// about, the session and day custom properties the win and the mini mode use, and the callback and location keys of
+// the fly animations.
 #pragma once
 
 #include "platform/core/EnumTable.h"
@@ -15,6 +16,9 @@ TOVAN_ENUM(CustomGameCondition, int, None = 0, Undo = 1, Magnetize = 2, Lookup =
 
 /// WinStar holds the stars of the last win minus 1.
 TOVAN_ENUM(CustomSessionDataProperty, int, ShopTab = 0, WinStar = 1, IsHardLevel = 2)
+
+/// CurrentLevelMode1 counts the day's mini-mode wins.
+TOVAN_ENUM(CustomDailyDataProperty, int, DailyHomeGift = 0, CurrentLevelMode1 = 1, MiniModeHeart = 2)
 
 /// What a flying item reports when it arrives.
 TOVAN_ENUM(AfterInCallBackEnum, int, None = 0, ShakeCamera = 1, AddStar = 2, CollectTarget = 3)

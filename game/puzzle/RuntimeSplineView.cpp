@@ -1,8 +1,10 @@
 #include "game/puzzle/RuntimeSplineView.h"
 
 #include <stdexcept>
+#include <string>
 #include <vector>
 
+#include "platform/core/Log.h"
 #include "platform/math/Quaternion.h"
 
 namespace Mobrix {
@@ -53,6 +55,26 @@ void RuntimeSplineView::Apply(const engine::Transform& target, const BoardBounds
     lane.SetKnots(std::move(knots));
   }
   AnchorExitCurve();
+}
+
+void RuntimeSplineView::Apply(int direction) {
+  if (!rootTarget) {
+    engine::Debug::LogError("tovan : RuntimeSplineView: Apply without a rootTarget", this);
+    return;
+  }
+  Apply(*rootTarget, bounds, direction);
+}
+
+void RuntimeSplineView::Load(int /*index*/) {
+  for (std::size_t i = 0; i < boundaries.size(); ++i) {
+    if (!boundaries[i]) {
+      engine::Debug::LogError("tovan : RuntimeSplineView: no boundary " + std::to_string(i), this);
+      continue;
+    }
+    // Top and bottom bound z, right and left bound x.
+    const engine::Vector3 marker = boundaries[i]->position();
+    bounds[i] = i % 2 == 0 ? marker.z : marker.x;
+  }
 }
 
 void RuntimeSplineView::Clear() {

@@ -25,6 +25,16 @@ class RuntimeSplineView : public tovan::BaseFrameworkView {
   engine::Ref<spline::SplineContainer> spline2;
   /// The knot that stays at the vehicle; knots before it form the rear group, knots after it the front group.
   int centerPointIndex = 3;
+  /// Kept with the lane's data; nothing reads it.
+  float adjustZ = 1.0f;
+  /// The target of the editor form Apply(direction).
+  engine::Ref<engine::Transform> rootTarget;
+  /// Board bounds of the editor forms of Apply, filled by Load.
+  BoardBounds bounds{};
+  /// The boundary markers Load reads: top, right, bottom, left.
+  std::array<engine::Ref<engine::Transform>, 4> boundaries;
+  /// Kept with the lane's data; nothing reads it.
+  int loadApply = 0;
   /// x: added to the rear end's position along the lane; y: added to the front end's.
   engine::Vector2 adjust;
 
@@ -32,6 +42,12 @@ class RuntimeSplineView : public tovan::BaseFrameworkView {
   /// end lies on the rear boundary and its front end on the front one. A direction outside -1..3 is a
   /// std::out_of_range.
   void Apply(const engine::Transform& target, const BoardBounds& clampBoundaries, int direction);
+  /// Editor forms: fitted within this view's own `bounds`, to `target` or to `rootTarget` (logged when unset).
+  void Apply(const engine::Transform& target, int direction) { Apply(target, bounds, direction); }
+  void Apply(int direction);
+  /// Editor aid: `bounds` from the boundary markers (the z of the top and bottom ones, the x of the right and left
+  /// ones); a missing marker is logged and leaves its bound. The index is not used.
+  void Load(int index);
   /// Moves the centre knot back to 0 and re-anchors the exit curve.
   void Clear();
 

@@ -26,4 +26,13 @@ engine::Vector3 GetPosAtT(const spline::SplineContainer& container, float t) {
   return container.EvaluatePosition(container.Path(), t);
 }
 
+void GetPosAtDistance(const spline::SplineContainer& container, float currentT, float distance,
+                      engine::Vector3& position, float& t) {
+  const spline::SplinePath& path = container.Path();
+  const float length = container.CalculateLength(path);
+  // A path of no length has nowhere to go: dividing by it would make t infinite or NaN.
+  t = length > 0.0f ? currentT + distance / length : currentT;
+  position = path.EvaluatePosition(t);
+}
+
 }  // namespace Mobrix::SplineExtensions

@@ -1,14 +1,45 @@
-// DialogAddCurrency: the currency-gain dialog for gold and diamonds. So far the show of its product;
-// the counting, the flying coins and the claim come with the dialogs.
+// DialogAddCurrency: the currency-gain dialog for gold and diamonds: it shows the amount, counts it down to 0,
+// grants the product while it counts and closes itself, saving the player record.
 #pragma once
 
+#include <vector>
+
+#include "platform/engine/Ref.h"
+#include "platform/rx/CompositeDisposable.h"
 #include "ui/dialogs/BaseProductDialog.h"
 
 namespace tovan {
 
+class BaseRxAnimator;
+class TweenDisplayText;
+
 class DialogAddCurrency : public BaseProductDialog {
  public:
   TOVAN_TYPE(DialogAddCurrency, BaseProductDialog)
+
+  /// The counting text: set to the amount, then counted to 0.
+  engine::Ref<TweenDisplayText> tweenText;
+  std::vector<engine::Ref<BaseRxAnimator>> inAnims;
+  std::vector<engine::Ref<BaseRxAnimator>> inThenOutAnims;
+  /// Scaled seconds from the show.
+  float delayToCountDown = 0.5f;
+  float delayToAddCoinText = 0.3f;
+  float delayToClose = 0.25f;
+  /// The shortest count the close waits for.
+  float minCountDown = 0.5f;
+
+  void TestDiamond(int amount);
+  void TestGold(int amount);
+
+ protected:
+  void OnShowProduct(const tovan::Product& product) override;
+  void OnDisable() override;
+
+ private:
+  void CountDown();
+
+  /// The pending steps of the running show.
+  rx::CompositeDisposable _steps;
 };
 
 }  // namespace tovan

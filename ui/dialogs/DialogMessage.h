@@ -12,6 +12,7 @@ class DialogMessage : public BaseDialog {
  public:
   TOVAN_TYPE(DialogMessage, BaseDialog)
 
+  using BaseDialog::Show;
   void Show(std::string text, std::function<void()> yes, std::function<void()> no);
   const std::string& Text() const { return _text; }
   /// The buttons: each closes the dialog, then runs its action.

@@ -171,7 +171,9 @@ void BasePopup::AfterOut(PopupManagerLevel& level, bool closeUIblock) {
 void BasePopup::RestoreTime() {
   if (!_stoppedTime) return;
   _stoppedTime = false;
-  // A game paused meanwhile keeps the time scale its pause set.
+  // A time-stopping popup that replaced this one holds the stop on; a game paused meanwhile keeps its time scale.
+  PopupManager* manager = Manager();
+  if (manager && manager->AnyPopupStoppedTime()) return;
   if (!BaseView::Pause().Value()) engine::Time::SetTimeScale(1.0f);
 }
 

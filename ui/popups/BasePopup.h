@@ -143,7 +143,8 @@ class BasePopup : public BaseFrameworkView {
   /// Close handler, blocker, the level's current popup, AnyPopupShow, deactivation and the banner.
   virtual void AfterOut(PopupManagerLevel& level, bool closeUIblock);
 
-  /// Gives the time scale back (to 1, unless the game is paused) when this popup stopped it; idempotent.
+  /// Gives the time scale back (to 1, unless the game is paused or another popup still holds a stop) when this
+  /// popup stopped it; idempotent.
   void RestoreTime();
 
  protected:

@@ -11,16 +11,6 @@ class PopupThankYouRateUs : public BasePopup {
   TOVAN_TYPE(PopupThankYouRateUs, BasePopup)
 };
 
-class PopupWin_MiniMode : public BasePopup {
- public:
-  TOVAN_TYPE(PopupWin_MiniMode, BasePopup)
-};
-
-class PopupGameOver_MiniMode : public BasePopup {
- public:
-  TOVAN_TYPE(PopupGameOver_MiniMode, BasePopup)
-};
-
 class PopupComingSoon : public BasePopup {
  public:
   TOVAN_TYPE(PopupComingSoon, BasePopup)

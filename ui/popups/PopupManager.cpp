@@ -269,6 +269,13 @@ bool PopupManager::IsNativePopupOnShow() const {
   return false;
 }
 
+bool PopupManager::AnyPopupStoppedTime() const {
+  for (const auto& [type, popup] : _dict) {
+    if (popup && popup->StoppedTime()) return true;
+  }
+  return false;
+}
+
 void PopupManager::CheckAnyPopupShow() {
   _anyPopupShow = IsAnyPopupShowDirty();
   SubjectController::PopupChanged().OnNext(_anyPopupShow);

@@ -128,6 +128,8 @@ class PopupManager : public BaseView {
   bool HasTopBar() const;
   /// Some level's current popup wants the native banner.
   bool IsNativePopupOnShow() const;
+  /// Some popup stopped the time scale and has not given it back yet.
+  bool AnyPopupStoppedTime() const;
   bool AnyPopupShow() const { return _anyPopupShow; }
   /// Sets AnyPopupShow from the topmost popup and publishes it on PopupChanged.
   void CheckAnyPopupShow();

@@ -1,4 +1,5 @@
-// PopupWin_MiniMode and PopupGameOver_MiniMode: the mini mode's end-of-level popups.
+// PopupWin_MiniMode and PopupGameOver_MiniMode: the mini mode's end-of-level popups; the win popup's reward is its
+// add-on's (DependencyPopupWinMiniMode).
 #pragma once
 
 #include "ui/popups/BasePopup.h"

@@ -2,6 +2,7 @@
 // reward display.
 #include "ui/screens/ScreenRoot.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "animation/base/BaseRxAnimator.h"
@@ -36,6 +37,7 @@
 #include "ui/dialogs/DialogAddCurrency.h"
 #include "ui/dialogs/DialogReward.h"
 #include "ui/layout/CanvasScalerByResolution.h"
+#include "ui/dialogs/PopMessage.h"
 #include "ui/popups/BasePopup.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/BaseScreen.h"
@@ -59,6 +61,12 @@ LoadingStatics& Loading() {
 }
 
 void Ignore(const rx::Unit&) {}
+
+/// The host's dialog of type T, or none without a host or such a dialog.
+template <class T>
+T* Registered(DialogController* host) {
+  return host && host->HasKey<T>() ? host->Resolve<T>() : nullptr;
+}
 
 void SaveRecords() {
   BaseFrameworkView::PlayerData().Save();
@@ -86,10 +94,12 @@ void ScreenRoot::Setup() {
     Show(loadingScreen.Get(), false);
     loadingScreen->StartLoad(true);
   }
+  if (popMessageParent) popMessageParent->Register();
   engine::Ref<ScreenRoot> self(this);
   Disposer().Add(SubjectController::MessageBroadcastingEvent().Subscribe([self](const BroadcastMessage& message) {
     if (!self) return;
     engine::Debug::Log(message.message, self.Get());
+    if (self->popMessageParent) self->popMessageParent->Show(message.index, message.message);
   }));
   Disposer().Add(SubjectController::ProductSystemActionEvent()
                      .AsObservable()
@@ -457,8 +467,9 @@ void ScreenRoot::ShowReward(const ShowRewardInput& input, std::function<void()> 
                                                                                                        afterClaim);
                                                                             }
                                                                           }));
-  } else {
-    ShowRewardInDialog(trade, afterClaim);
+  } else if (!ShowRewardInDialog(trade, afterClaim)) {
+    // Refused: nothing is to come, so nothing is written ahead.
+    return;
   }
   engine::Ref<ScreenRoot> self(this);
   TovanExtensions::ExecuteInNextFrame(
@@ -468,41 +479,46 @@ void ScreenRoot::ShowReward(const ShowRewardInput& input, std::function<void()> 
       *this);
 }
 
-void ScreenRoot::ShowRewardInDialog(const std::shared_ptr<Trade>& trade, const std::function<void()>& afterClaim) {
+bool ScreenRoot::ShowRewardInDialog(const std::shared_ptr<Trade>& trade, const std::function<void()>& afterClaim) {
   if (!trade->Spent()) trade->Spend();
   if (!trade->Spent()) {
     engine::Debug::LogError("tovan : ShowReward: the price is not paid; the reward is not shown", this);
-    return;
+    // A trade written ahead while the popup before it closed never happened: the live record is saved over it.
+    PlayerData().CheckAndTurnOnSave();
+    return false;
   }
-  // An already claimed trade (a subscription reward) is granted: the dialog, which claims what it shows, is skipped.
-  std::optional<Product> product = trade->Product();
-  if (!trade->Claimed() && product) ShowRewardDialog(*product);
+  // An already claimed trade (a subscription reward) is granted: the dialog, which grants what it shows, is skipped.
+  if (!trade->Claimed() && trade->Product()) ShowRewardDialog(trade);
   if (afterClaim) afterClaim();
+  return true;
 }
 
-void ScreenRoot::ShowRewardDialog(const Product& product) {
+void ScreenRoot::ShowRewardDialog(const std::shared_ptr<Trade>& trade) {
   // Diamonds, and gold while its dialog exists, go to the currency dialog; everything else to the reward dialog.
-  if (!dialogController) return;
-  DialogAddCurrency* currency = dialogController->Resolve<DialogAddCurrency>();
-  bool byCurrency = product.quantity == Quantity::Diamond || (product.quantity == Quantity::Gold && currency);
+  // Either grants the trade once; without one the paid reward is granted here.
+  DialogAddCurrency* currency = Registered<DialogAddCurrency>(dialogController.Get());
+  Quantity quantity = trade->Product()->quantity;
+  bool byCurrency = quantity == Quantity::Diamond || (quantity == Quantity::Gold && currency);
   if (byCurrency && currency) {
-    currency->Show(product);
-  } else if (DialogReward* reward = dialogController->Resolve<DialogReward>()) {
-    reward->Show(product);
+    currency->ShowTrade(trade);
+  } else if (DialogReward* reward = Registered<DialogReward>(dialogController.Get())) {
+    reward->ShowTrade(trade);
   } else {
-    engine::Debug::LogError("tovan : ShowReward: no dialog to show the reward in", this);
+    engine::Debug::LogError("tovan : ShowReward: no dialog to show the reward in; it is granted without one", this);
+    trade->Claim();
+    SaveRecords();
   }
 }
 
 void ScreenRoot::PreSaveReward(const std::shared_ptr<Trade>& trade, engine::Ref<BasePopup> display,
                                bool byDialog) {
   std::vector<Product> prices = trade->Spent() ? std::vector<Product>{} : trade->Prices();
-  std::vector<Product> products;
-  if (!trade->Claimed()) {
-    // The dialog claims the first product only; a reward popup claims the trade's products.
-    if (!byDialog) products = trade->Products();
-    else if (std::optional<Product> first = trade->Product()) products.push_back(*first);
-  }
+  // A price the player cannot pay will be refused: no trade is to come, and none is written ahead.
+  ReactivePlayerData& player = PlayerData();
+  auto unaffordable = [&player](const Product& price) { return !player.IsAffordable(price); };
+  if (std::any_of(prices.begin(), prices.end(), unaffordable)) return;
+  // The dialog and the reward popup both grant the whole trade.
+  std::vector<Product> products = trade->Claimed() ? std::vector<Product>{} : trade->Products();
   // A popup already hidden (a screen change in between) will claim nothing.
   bool popupGone = !byDialog && (!display || !popupManager || !popupManager->IsShowing(display.Get()));
   if ((prices.empty() && products.empty()) || popupGone) return;

@@ -43,6 +43,7 @@ class CanvasScalerByResolution;
 class DialogController;
 class LoadingScreen;
 class PlayScreen;
+class PopMessageParent;
 class PopupManager;
 class ToggleScript;
 class TutorialController;
@@ -63,6 +64,8 @@ class ScreenRoot : public BaseFrameworkView {
   engine::Ref<tovan::DialogController> dialogController;
   /// The button-focus tutorial; its focus is cleared at start.
   engine::Ref<TutorialController> tutorialController;
+  /// The holder of transient text messages; optional.
+  engine::Ref<PopMessageParent> popMessageParent;
   /// Every screen of the scene; entries may be empty.
   std::vector<engine::Ref<BaseScreen>> screens;
   /// Shown by ShowStartScreen.
@@ -158,6 +161,7 @@ class ScreenRoot : public BaseFrameworkView {
   void ShowReward(const ShowRewardInput& input, std::function<void()> afterClaim);
 
  protected:
+  using BaseFrameworkView::Register;
   /// The play screen registers; inactive dialog host or popup manager objects are reported.
   void Start() override;
   /// The hand-over to the game controller, now or once the loading screen reports loaded.
@@ -181,9 +185,10 @@ class ScreenRoot : public BaseFrameworkView {
   /// The pre-save one frame after a reward request: what the trade has not yet put into the live record is written
   /// ahead into the player file, and saving is held until `display` (the popup or dialog that claims it) closes.
   void PreSaveReward(const std::shared_ptr<Trade>& trade, engine::Ref<BasePopup> display, bool byDialog);
-  void ShowRewardInDialog(const std::shared_ptr<Trade>& trade, const std::function<void()>& afterClaim);
-  /// The dialog host's reward display for one product.
-  void ShowRewardDialog(const Product& product);
+  /// Pays and shows the trade in its dialog; false, logged, when the price cannot be paid.
+  bool ShowRewardInDialog(const std::shared_ptr<Trade>& trade, const std::function<void()>& afterClaim);
+  /// The dialog host's reward display for the trade's first product; the dialog grants the trade.
+  void ShowRewardDialog(const std::shared_ptr<Trade>& trade);
   engine::Routine IeLoadingAssets(std::vector<std::shared_ptr<AssetLoadingAction>> actions);
 
   engine::Vector2 _canvasSize{};

@@ -12,16 +12,26 @@
 
 #include "app/host/Launch.h"
 #include "binding/buttons/BuiltInButton.h"
+#include "economy/model/Product.h"
+#include "economy/model/Quantity.h"
 #include "game/puzzle/GameController.h"
+#include "game/puzzle/GameState.h"
+#include "game/puzzle/ProductGameAction.h"
 #include "game/puzzle/VehicleView.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/core/RootView.h"
+#include "kernel/data/ReactivePlayerDailyData.h"
+#include "kernel/data/ReactivePlayerData.h"
+#include "kernel/data/ReactiveSessionData.h"
+#include "kernel/events/SubjectController.h"
 #include "kernel/remote/RemoteConfigHelper.h"
 #include "platform/engine/GameObject.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/JsonRecord.h"
 #include "tests/app/scene/LaunchedScene.h"
 #include "tests/support/LogCapture.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/popups/PopupMiniMode.h"
 #include "ui/screens/BaseScreen.h"
 #include "ui/screens/PlayScreen.h"
 #include "ui/screens/ScreenRoot.h"
@@ -83,6 +93,50 @@ TEST_F(GameSceneTest, ADataFolderRemovedWhileRunningFailsSavesClearlyAndIsMadeAg
   Relaunch();
   ASSERT_TRUE(RunUntil([&] { return OnHome(); }, 10.0f)) << _messages.str();
   EXPECT_TRUE(std::filesystem::exists(_folder / "data/ReactivePlayerData.json"));
+}
+
+/// The player's gold as the player file holds it now.
+int StoredGold() {
+  const std::optional<std::string> text = engine::Files::ReadAllText(tovan::ReactivePlayerData::FilePath());
+  return text ? engine::Json::parse(*text).at("gold").at("value").get<int>() : -1;
+}
+
+TEST_F(GameSceneTest, EachMiniModeWinGrantsTheRewardOfTheDaysWinCountAndSavesIt) {
+  ASSERT_TRUE(RunUntil([&] { return OnHome(); }, 10.0f)) << _messages.str();
+  GameController& controller = Controller();
+  controller.moreGameSetting.movingLevelDatabase = controller.levelDatabase;
+  tovan::ReactivePlayerData& player = tovan::BaseFrameworkView::PlayerData();
+  auto& wins = tovan::BaseFrameworkView::DailyData().GetCustomProperty(
+      static_cast<int>(CustomDailyDataProperty::CurrentLevelMode1));
+  ASSERT_EQ(wins.Value(), 0);
+  // The shipped lists give 20, 40 and 60 gold; past them the last list serves.
+  const int rewards[] = {20, 40, 60, 60};
+  for (int win = 0; win < 4; ++win) {
+    SCOPED_TRACE("win " + std::to_string(win + 1));
+    const int playMiniMode = static_cast<int>(ProductGameAction::PlayMiniMode1);
+    player.Claim(tovan::Product(tovan::Quantity::GameAction, 1, playMiniMode, 0, 0));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          return controller.GameState() == GameState::Playing &&
+                 tovan::BaseFrameworkView::SessionData().playMode.Value() == static_cast<int>(PlayMode::MovingMode);
+        },
+        5.0f))
+        << _messages.str();
+    // Past the popup manager's guard against showing one popup twice within a second.
+    RunUntil([] { return false; }, 1.1f);
+    const int gold = player.gold.Value();
+    tovan::SubjectController::OnNext(tovan::GameActionEvent::ForceGameWin);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          tovan::BasePopup* top = Screens().popupManager->GetCurrentPopup();
+          return dynamic_cast<tovan::PopupWin_MiniMode*>(top) != nullptr;
+        },
+        10.0f))
+        << _messages.str();
+    EXPECT_EQ(player.gold.Value(), gold + rewards[win]);
+    EXPECT_EQ(StoredGold(), gold + rewards[win]) << "saved when granted";
+    EXPECT_EQ(wins.Value(), win + 1);
+  }
 }
 
 /// A value of a shipped asset file, by JSON pointer.

@@ -14,6 +14,7 @@
 #include "app/host/Launch.h"
 #include "app/scene/GameScene.h"
 #include "binding/buttons/BuiltInButton.h"
+#include "economy/model/Quantity.h"
 #include "game/puzzle/GameController.h"
 #include "kernel/core/RootView.h"
 #include "kernel/events/SubjectController.h"
@@ -25,6 +26,7 @@
 #include "platform/engine/ui/Text.h"
 #include "tests/app/scene/LaunchedScene.h"
 #include "tests/support/LogCapture.h"
+#include "ui/dialogs/PopMessage.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupWin.h"
 #include "ui/screens/BaseScreen.h"
@@ -97,6 +99,24 @@ TEST_F(SceneLookTest, AClickAtTheWinPopupsNextButtonStartsTheNextLevel) {
 
   // Showing and closing the popups moves them as UI rectangles: none is refused on the way.
   EXPECT_EQ(_log.Count("SetParentAndExpand"), 0);
+}
+
+TEST_F(SceneLookTest, ABroadcastMessageIsLoggedAndShownInItsSlotUntilItsTimeIsUp) {
+  StartLevelOne();
+  tovan::PopMessageParent* messages = Screens().popMessageParent.Get();
+  ASSERT_NE(messages, nullptr);
+  ASSERT_EQ(messages->popMessages.size(), 2u);
+  EXPECT_FALSE(messages->gameObject()->activeSelf()) << "hidden until a message comes";
+  // A currency the game cannot sell is refused with a broadcast message.
+  Controller().HandlerShowNotEnough(static_cast<int>(tovan::Quantity::Spin));
+  _launch->Step(kFrame);
+  EXPECT_TRUE(_log.Contains("Not enough spine"));
+  ASSERT_TRUE(messages->gameObject()->activeSelf());
+  tovan::PopMessage& slot = *messages->popMessages[0];
+  EXPECT_TRUE(slot.gameObject()->activeSelf());
+  EXPECT_FALSE(messages->popMessages[1]->gameObject()->activeSelf());
+  EXPECT_EQ(TextOf(*slot.gameObject(), "Text"), "Not enough spine");
+  EXPECT_TRUE(RunUntil([&] { return !messages->gameObject()->activeSelf(); }, 2.5f)) << "the message never hides";
 }
 
 TEST_F(SceneLookTest, ThePlayScreensReadoutsShowTheLevelAndOnlyTheLimitsItHas) {

@@ -54,12 +54,49 @@ TEST(Dijkstra, UnreachedVerticesKeepTheirMarks) {
   EXPECT_EQ(result.GetPath(2), Vertices({1, 2}));
 }
 
-TEST(Dijkstra, LongEdgesAddUpWithoutOverflow) {
+TEST(Dijkstra, LongEdgesAddUpWithoutOverflowAndARouteAsLongAsTheUnreachedMarkReachesNothing) {
   Array2D<int> graph(3, 3);
-  graph(0, 1) = graph(1, 2) = 2147483647;
+  graph(0, 1) = 2147483646;
+  graph(1, 2) = 2147483647;
   const PathResult result = tovan::DijkstrasAlgorithm::Dijkstra(graph, 0, false);
-  EXPECT_EQ(result.shortestDistances[2], 4294967294);
-  EXPECT_EQ(result.GetPath(2), Vertices({0, 1, 2}));
+  EXPECT_EQ(result.shortestDistances, (std::vector<std::int64_t>{0, 2147483646, 2147483647}));
+  EXPECT_EQ(result.parents, (std::vector<int>{-1, 0, 0}));
+  graph(0, 1) = 2147483647;
+  EXPECT_EQ(tovan::DijkstrasAlgorithm::Dijkstra(graph, 0, false).parents, (std::vector<int>{-1, 0, 0}));
+}
+
+// GetPath gives a path only up to 1073741823; a farther vertex gives the start alone, as an unreached one does.
+struct CutOffCase {
+  int length;
+  Path path;
+};
+
+class DijkstraCutOff : public ::testing::TestWithParam<CutOffCase> {};
+
+TEST_P(DijkstraCutOff, AVertexFartherThanTheCutOffGivesTheStartAlone) {
+  Array2D<int> graph(3, 3);
+  graph(0, 1) = 1;
+  graph(1, 2) = GetParam().length;
+  EXPECT_EQ(tovan::DijkstrasAlgorithm::Dijkstra(graph, 0, false).GetPath(2), GetParam().path);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, DijkstraCutOff,
+                         ::testing::Values(CutOffCase{1073741822, Vertices({0, 1, 2})},
+                                           CutOffCase{1073741823, Vertices({0})},
+                                           CutOffCase{2147483645, Vertices({0})},
+                                           CutOffCase{2147483646, Vertices({0})}));
+
+TEST(Dijkstra, AnEqualRouteKeepsTheParentFoundFirst) {
+  // 0 reaches 3 through 1 and, as short, through 2; and 5 through 4 at 1 + 3 and straight at 4.
+  Array2D<int> graph(6, 6);
+  graph(0, 1) = graph(0, 2) = graph(1, 3) = graph(2, 3) = 1;
+  graph(0, 4) = 1;
+  graph(4, 5) = 3;
+  graph(0, 5) = 4;
+  const PathResult result = tovan::DijkstrasAlgorithm::Dijkstra(graph, 0, false);
+  EXPECT_EQ(result.parents[3], 1);
+  EXPECT_EQ(result.parents[5], 0) << "the straight edge was found first";
+  EXPECT_EQ(result.shortestDistances[5], 4);
 }
 
 TEST(Dijkstra, RefusesAMatrixThatIsNotSquareOrAStartOutsideIt) {

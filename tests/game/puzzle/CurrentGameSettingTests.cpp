@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "game/puzzle/AnimationTimeSetting.h"
 #include "game/puzzle/CurrentGameSetting.h"
 #include "game/puzzle/CustomPlayerDataProperty.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/view/BaseFrameworkView.h"
 #include "platform/core/Random.h"
+#include "platform/storage/JsonRecord.h"
 #include "tests/support/EngineFixture.h"
 
 namespace Mobrix {
@@ -96,6 +98,26 @@ TEST_F(SettingTest, MiniModePicksAnyLevelOfItsListAndNoneFromAnEmptyOne) {
   std::set<int> ids;
   for (int i = 0; i < 100; ++i) ids.insert(mini.GetLevel(0)->id);
   EXPECT_EQ(ids, (std::set<int>{10, 11, 12}));
+}
+
+TEST(AnimationTimeSettings, TotalTimesAndTheStoredFields) {
+  MoveScaleSetting setting;
+  EXPECT_FLOAT_EQ(setting.TotalTime(), 1.0f) << "defaults: no delay, one second each";
+  setting.move.delay = 0.5f;
+  setting.scale = {engine::AnimationCurve(), 0.25f, 2.0f};
+  EXPECT_FLOAT_EQ(setting.move.TotalTime(), 1.5f);
+  EXPECT_FLOAT_EQ(setting.TotalTime(), 2.25f) << "the longer of the move and the scale";
+  EXPECT_FLOAT_EQ(setting.move.curve.Evaluate(0.5f), 0.5f) << "the default curve eases from (0, 0) to (1, 1)";
+
+  const std::optional<MoveScaleSetting> back = engine::TryParse<MoveScaleSetting>(engine::ToJsonText(setting));
+  ASSERT_TRUE(back.has_value());
+  EXPECT_FLOAT_EQ(back->TotalTime(), 2.25f);
+  EXPECT_FLOAT_EQ(back->scaleTo, 1.1f);
+
+  const QueueMoveSetting queue;
+  EXPECT_EQ(queue.ease, 21);
+  EXPECT_FLOAT_EQ(queue.startSyncDistance, 0.1f);
+  EXPECT_EQ(engine::ToJsonText(QueueRotateSetting{}), R"({"active":false,"time":1.0})");
 }
 
 }  // namespace

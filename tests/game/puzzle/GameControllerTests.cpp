@@ -26,6 +26,7 @@
 #include "platform/engine/World.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/input/PointerDrag.h"
+#include "platform/engine/physics/Ray.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/JsonRecord.h"
 #include "tests/game/puzzle/PuzzleScene.h"
@@ -240,6 +241,23 @@ TEST_F(GameControllerTest, APressOnABusyVehicleSelectsNothing) {
   Step();
 }
 
+TEST_F(GameControllerTest, APressOnAnEscapedVehicleIsIgnoredAndReachesTheVehicleBehindIt) {
+  Play(PuzzleScene::MakeLevel({PuzzleScene::Vehicle(1, 1, 0), PuzzleScene::Vehicle(2, 4, 1)}, 60, 10));
+  VehicleView& parked = vehicle(0);
+  VehicleView& escaped = vehicle(1);
+  DragVehicle(1, {1, 0, 0});
+  RunUntil([&] { return escaped.Escaped(); }, 10.0f);
+  ASSERT_TRUE(escaped.Escaped());
+  // The escaped vehicle stands over the parked one, nearer the camera along the press's ray.
+  const engine::Vector2 pixel = engine::PointerDrag::Through(*_scene->camera, parked.transform()->position(), {}).from;
+  const engine::Ray ray = _scene->camera->ScreenPointToRay({pixel.x, pixel.y, 0});
+  const float toParked = Vector3::Distance(ray.origin, parked.transform()->position());
+  escaped.transform()->SetPosition(ray.GetPoint(toParked * 0.5f));
+  EXPECT_EQ(controller().RayCastItem(ray), &parked);
+  parked.transform()->SetPosition({50, 0, 50});
+  EXPECT_EQ(controller().RayCastItem(ray), nullptr) << "the escaped vehicle alone is never selected";
+}
+
 // ---- Whole levels ----
 
 TEST_F(GameControllerTest, ALevelIsPlayedToAWinWithStars) {
@@ -268,6 +286,17 @@ TEST_F(GameControllerTest, ALevelIsPlayedToAWinWithStars) {
   EXPECT_EQ(tovan::BaseFrameworkView::PlayerData().CurrentLevel(), 1);
   EXPECT_EQ(Save(kMoves), 10);
   EXPECT_FALSE(controller().CurrentGameSave->won);
+}
+
+TEST_F(GameControllerTest, ReplayingALevelWonWithThreeStarsAndWinningWithOneStoresOne) {
+  Play(PuzzleScene::MakeLevel({PuzzleScene::Vehicle(1, 1, 0)}, 100, 10));
+  tovan::BaseFrameworkView::PlayerData().levelProgress.Set(0, 3);
+  // 50 s of 100 left is not more than half: one star.
+  controller().CurrentGameSave->Set(kTimeRemain, 50);
+  DragVehicle(0, {0, 0, 1});
+  RunUntil([&] { return Showing<tovan::PopupWin>(); }, 20.0f);
+  ASSERT_TRUE(Showing<tovan::PopupWin>());
+  EXPECT_EQ(tovan::BaseFrameworkView::PlayerData().levelProgress[0], 1) << "the last win's stars, not the best";
 }
 
 TEST_F(GameControllerTest, ACrashIntoTheWalkerLosesTheLevelAndEndsInGameOverTwoSecondsLater) {

@@ -122,6 +122,23 @@ TEST_F(FollowerTest, NearestSampleAndTheFarAwayQuery) {
   EXPECT_EQ(position, Vector3(0, 0, 2000));
 }
 
+TEST_F(FollowerTest, APositionAtADistanceAlongThePathInTheSplinesOwnSpace) {
+  spline::SplineContainer* road = Line("road", {{0, 0, 0}, {10, 0, 0}});
+  road->transform()->SetPosition({100, 0, 0});
+  Vector3 position;
+  float t = -1.0f;
+  SplineExtensions::GetPosAtDistance(*road, 0.25f, 5.0f, position, t);
+  EXPECT_NEAR(t, 0.75f, 1e-4f);
+  EXPECT_NEAR(position.x, 7.5f, 1e-2f) << "local, not the world position at 107.5";
+  SplineExtensions::GetPosAtDistance(*road, 0.5f, -2.5f, position, t);
+  EXPECT_NEAR(t, 0.25f, 1e-4f);
+
+  spline::SplineContainer* point = Line("point", {{1, 0, 1}, {1, 0, 1}});
+  SplineExtensions::GetPosAtDistance(*point, 0.5f, 3.0f, position, t);
+  EXPECT_EQ(t, 0.5f) << "a path of no length stays where it is";
+  EXPECT_EQ(position, Vector3(1, 0, 1));
+}
+
 class LaneFitTest : public testkit::EngineFixture {
  protected:
   void SetUp() override {
@@ -170,6 +187,35 @@ TEST_F(LaneFitTest, StretchesEachEndToItsBoundaryAndAnchorsTheExitCurve) {
     EXPECT_FLOAT_EQ(view->spline->Spline().Knots().back().Position.z, c.front) << c.direction;
   }
   EXPECT_THROW(view->Apply(*vehicle, bounds, 5), std::out_of_range);
+}
+
+TEST_F(LaneFitTest, TheEditorFormsFitWithinTheBoundsLoadedFromTheMarkers) {
+  const Vector3 markers[] = {{9, 0, 4}, {3, 0, 9}, {9, 0, -3}, {-2, 0, 9}};
+  for (std::size_t i = 0; i < 4; ++i) {
+    view->boundaries[i] = engine::GameObject::Create("boundary")->transform();
+    view->boundaries[i]->SetPosition(markers[i]);
+  }
+  view->Load(0);
+  EXPECT_EQ(view->bounds, (BoardBounds{4, 3, -3, -2}));
+
+  vehicle->SetPosition({0, 0, 1});
+  view->rootTarget = vehicle;
+  view->Apply(0);
+  EXPECT_FLOAT_EQ(view->spline->Spline().Knots().front().Position.z, -4.0f);
+  EXPECT_FLOAT_EQ(view->spline->Spline().Knots().back().Position.z, 3.0f);
+  vehicle->SetPosition({1, 0, 0});
+  view->Apply(*vehicle, 1);
+  EXPECT_FLOAT_EQ(view->spline->Spline().Knots().front().Position.z, -3.0f);
+  EXPECT_FLOAT_EQ(view->spline->Spline().Knots().back().Position.z, 2.0f);
+
+  view->rootTarget = nullptr;
+  view->boundaries[2] = nullptr;
+  view->bounds[2] = 7.0f;
+  view->Apply(0);
+  view->Load(0);
+  EXPECT_TRUE(log().Contains("Apply without a rootTarget"));
+  EXPECT_TRUE(log().Contains("no boundary 2"));
+  EXPECT_EQ(view->bounds, (BoardBounds{4, 3, 7, -2})) << "a missing marker leaves its bound";
 }
 
 }  // namespace

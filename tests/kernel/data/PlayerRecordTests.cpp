@@ -346,6 +346,8 @@ TEST_F(PlayerRecordTest, TimeTicksMoveFromNowOrFromThemselves) {
 TEST_F(PlayerRecordTest, Affordability) {
   ReactivePlayerData& player = Player();
   player.gold.SetValue(100);
+  player.spin.SetValue(2);
+  player.medal.SetValue(7);
   player.items.Set(2, 3);
   player.GetCustomProperty(1).SetValue(5);
   Daily().GetCustomProperty(4).SetValue(2);
@@ -358,6 +360,10 @@ TEST_F(PlayerRecordTest, Affordability) {
       {Product(Quantity::Gold, 101), false},
       {Product(Quantity::Diamond, 1), false},
       {Product(Quantity::Energy, 0), true},
+      {Product(Quantity::Spin, 2), true},
+      {Product(Quantity::Spin, 3), false},
+      {Product(Quantity::Medal, 7), true},
+      {Product(Quantity::Medal, 8), false},
       {Product(Quantity::Item, 3, 2, 0, 0), true},
       {Product(Quantity::Item, 4, 2, 0, 0), false},
       {Product(Quantity::CustomProperty, 5, 1, 0, 0), true},

@@ -191,7 +191,7 @@ TEST_F(Popups, TheSameTypeIsRefusedWithinOneSecondOfUnscaledTimeAlsoAtTimeScaleZ
 
 TEST_F(Popups, ReShowingTheCurrentPopupRunsItsShowHandlerAgainWithoutAPlacement) {
   CountingDependency* dependency = nullptr;
-  Build([&dependency](testkit::RootScene&, UiScene&) {});
+  Build();
   dependency = engine::GameObject::Create("Dep", a->transform())->AddComponent<CountingDependency>();
   a->dependencies = {dependency};
   manager->ShowPopup(a, 0);
@@ -303,6 +303,34 @@ TEST_F(Popups, ATimeStopIsNeverLeftBehindByACloseAllOrAReplacement) {
   manager->CloseAllPopUpInstant();
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.25f) << "a popup that did not stop time leaves it alone";
 }
+
+struct ReplaceCase {
+  const char* name;
+  bool newStopsTime;
+  float afterOldCloses;
+};
+
+class PopupTimeStopReplace : public Popups, public ::testing::WithParamInterface<ReplaceCase> {};
+
+TEST_P(PopupTimeStopReplace, ThePopupThatReplacesATimeStopperDecidesTheTimeScale) {
+  const ReplaceCase& c = GetParam();
+  Build();
+  a->stopTime.value = true;
+  b->stopTime.value = c.newStopsTime;
+  manager->ShowPopup(a, 0);
+  manager->ShowPopup(b, 0);
+  Step();
+  ASSERT_FALSE(a->gameObject()->activeSelf()) << "the replaced popup has closed";
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), c.afterOldCloses);
+  b->Close();
+  Step();
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PopupTimeStopReplace,
+                         ::testing::Values(ReplaceCase{"ByATimeStopper", true, 0.0f},
+                                           ReplaceCase{"ByAPopupThatLetsTimeRun", false, 1.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Popups, AFirstShowOnLevelOneAfterAShowOnLevelZeroDoesNotStopTime) {
   // The level is recorded before the show handler: the handler must see this show's level, not the previous one.

@@ -19,6 +19,8 @@
 #include "tests/ui/screens/UiScene.h"
 #include "ui/dialogs/DialogAddCurrency.h"
 #include "ui/dialogs/DialogController.h"
+#include "ui/dialogs/DialogReward.h"
+#include "platform/engine/ui/Button.h"
 
 namespace uitest {
 namespace {
@@ -83,6 +85,9 @@ class ShowReward : public testkit::EngineFixture {
       s.screenRoot->dialogController = dialogs;
       currency = engine::GameObject::Create("Currency", dialogs->transform())->AddComponent<tovan::DialogAddCurrency>();
       currency->gameObject()->SetActive(false);
+      reward = engine::GameObject::Create("Reward", dialogs->transform())->AddComponent<tovan::DialogReward>();
+      reward->takeButton = reward->gameObject()->AddComponent<engine::ui::Button>();
+      reward->gameObject()->SetActive(false);
       multi = UiScene::AddPopup<PopupShowRewards>(s, "Rewards");
       tovan::SubscriptionItem vip;
       vip.key = 0;
@@ -115,12 +120,7 @@ class ShowReward : public testkit::EngineFixture {
   PopupShowRewards* multi = nullptr;
   tovan::DialogController* dialogs = nullptr;
   tovan::DialogAddCurrency* currency = nullptr;
-
-  /// What the currency dialog does with its product: claims and saves it, later closes.
-  void DialogClaims() {
-    Player().Claim(*currency->ShownProduct());
-    Player().Save();
-  }
+  tovan::DialogReward* reward = nullptr;
 };
 
 TEST_F(ShowReward, AQuietClaimGrantsAndSavesAtOnceAndHoldsNoLaterSave) {
@@ -235,14 +235,54 @@ TEST_F(ShowReward, TheCurrencyDialogPathPaysAtOnceIsWrittenAheadOnceAndEndsTheHo
   EXPECT_TRUE(tovan::ReactivePlayerData::IsIgnoringSave());
   EXPECT_EQ(Stored("gold"), 90);
   EXPECT_EQ(Stored("gem"), 5);
-  DialogClaims();
+  EXPECT_EQ(Player().gem.Value(), 0) << "granted while the amount counts, not at the show";
+  RunFor(0.4f);
+  EXPECT_EQ(Player().gem.Value(), 5) << "the dialog grants what it shows";
   EXPECT_EQ(Stored("gem"), 5) << "its save is held, the file already has it";
-  currency->Close();
-  EXPECT_FALSE(currency->IsShowing());
+  RunFor(1.0f);
+  EXPECT_FALSE(currency->IsShowing()) << "it closes itself once the count is done";
   EXPECT_FALSE(tovan::ReactivePlayerData::IsIgnoringSave()) << "the hold ended with the dialog";
+  EXPECT_EQ(Player().gem.Value(), 5);
   EXPECT_EQ(Stored("gem"), 5);
   EXPECT_EQ(Stored("gold"), 90);
 }
+
+// Each way a dialog-routed reward can end: the dialog's own flow, the take button, or a screen change that hides the
+// dialog before it granted. Each grants the paid reward exactly once, in the live record and in the file.
+enum class DialogEnd { Itself, TakeButton, ScreenChange };
+
+struct DialogGrantCase {
+  const char* name;
+  Quantity kind;
+  DialogEnd end;
+};
+
+class DialogGrant : public ShowReward, public ::testing::WithParamInterface<DialogGrantCase> {};
+
+TEST_P(DialogGrant, ADialogRoutedRewardIsGrantedExactlyOnceAndSaved) {
+  const DialogGrantCase& c = GetParam();
+  root->ShowReward(Request(RewardTypeFlag::ClaimInDialogAddCurrency, {Product(c.kind, 5)}), nullptr);
+  RunFrames(2);
+  if (c.end == DialogEnd::TakeButton) reward->takeButton->Click();
+  if (c.end == DialogEnd::ScreenChange) root->Show(ui->home, false);
+  RunFor(3.0f);
+  EXPECT_FALSE(currency->IsShowing());
+  EXPECT_FALSE(reward->IsShowing());
+  bool diamond = c.kind == Quantity::Diamond;
+  EXPECT_EQ((diamond ? Player().gem : Player().spin).Value(), 5);
+  EXPECT_EQ(Stored(diamond ? "gem" : "spin"), 5);
+  EXPECT_EQ(Stored("gold"), 90);
+  EXPECT_FALSE(tovan::ReactivePlayerData::IsIgnoringSave());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, DialogGrant,
+    ::testing::Values(DialogGrantCase{"CurrencyDialogCounts", Quantity::Diamond, DialogEnd::Itself},
+                      DialogGrantCase{"CurrencyDialogHiddenByAScreenChange", Quantity::Diamond,
+                                      DialogEnd::ScreenChange},
+                      DialogGrantCase{"RewardDialogTaken", Quantity::Spin, DialogEnd::TakeButton},
+                      DialogGrantCase{"RewardDialogHiddenByAScreenChange", Quantity::Spin, DialogEnd::ScreenChange}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShowReward, TheDialogPathAfterClosingTheTopmostPopupAndAnAlreadyClaimedTradeIsNotShownAgain) {
   ui->popups()->ShowPopup(single, 0);
@@ -252,8 +292,7 @@ TEST_F(ShowReward, TheDialogPathAfterClosingTheTopmostPopupAndAnAlreadyClaimedTr
   RunFrames(2);
   EXPECT_FALSE(ui->popups()->AnyPopupShow());
   EXPECT_TRUE(currency->IsShowing()) << "shown once the popup has closed";
-  DialogClaims();
-  currency->Close();
+  RunFor(2.0f);
   EXPECT_EQ(Player().gem.Value(), 5);
   EXPECT_EQ(Stored("gem"), 5);
 
@@ -266,6 +305,24 @@ TEST_F(ShowReward, TheDialogPathAfterClosingTheTopmostPopupAndAnAlreadyClaimedTr
   EXPECT_EQ(afterClaims, 1);
   EXPECT_EQ(Player().gem.Value(), 5) << "granted when it was claimed, not here";
   EXPECT_FALSE(tovan::ReactivePlayerData::IsIgnoringSave());
+}
+
+TEST_F(ShowReward, ADialogRoutedTradeThatCannotBePaidIsNeitherGrantedNorWrittenAhead) {
+  for (bool closeCurrentPopup : {false, true}) {
+    SCOPED_TRACE(closeCurrentPopup ? "after closing the popup" : "at once");
+    RunFor(1.1f);  // past the duplicate guard
+    ui->popups()->ShowPopup(single, 0);
+    ShowRewardInput input = Request(RewardTypeFlag::ClaimInDialogAddCurrency, {Product(Quantity::Diamond, 5)}, 500);
+    input.closeCurrentPopup = closeCurrentPopup;
+    root->ShowReward(input, nullptr);
+    RunFor(1.0f);
+    EXPECT_FALSE(currency->IsShowing());
+    EXPECT_EQ(Player().gem.Value(), 0);
+    EXPECT_EQ(Stored("gem"), 0);
+    EXPECT_EQ(Stored("gold"), 100);
+    EXPECT_FALSE(tovan::ReactivePlayerData::IsIgnoringSave());
+    ui->popups()->CloseAllPopUpInstant();
+  }
 }
 
 TEST_F(ShowReward, WithoutARewardPopupNothingIsClaimedOrWrittenAhead) {

@@ -1,0 +1,59 @@
+// DialogAddCurrency: the timed steps of a currency gain.
+#include "ui/dialogs/DialogAddCurrency.h"
+
+#include <algorithm>
+
+#include "animation/base/BaseRxAnimator.h"
+#include "animation/tweens/TweenDisplayScript.h"
+#include "common/extensions/TimingExtensions.h"
+#include "economy/model/Quantity.h"
+#include "kernel/data/ReactivePlayerData.h"
+#include "kernel/events/SubjectController.h"
+
+namespace tovan {
+namespace {
+
+/// The currency dialog's open notice on the bus's custom events.
+constexpr int kDialogAddGemOpen = 0;
+
+}  // namespace
+
+void DialogAddCurrency::TestDiamond(int amount) { Show(tovan::Product(Quantity::Diamond, amount)); }
+void DialogAddCurrency::TestGold(int amount) { Show(tovan::Product(Quantity::Gold, amount)); }
+
+void DialogAddCurrency::OnShowProduct(const tovan::Product& product) {
+  SubjectController::CustomEvent().OnNext(kDialogAddGemOpen);
+  _steps.Clear();
+  for (const auto& animator : inAnims) {
+    if (animator) animator->Animator_In();
+  }
+  for (const auto& animator : inThenOutAnims) {
+    if (animator) animator->Animator_InThenOut();
+  }
+  if (tweenText) tweenText->SetTo(product.amount);
+  engine::Ref<DialogAddCurrency> self(this);
+  // Nothing flies to a target here, so the product is granted at the first step.
+  _steps.Add(TovanExtensions::Timer(delayToAddCoinText, [self] {
+    if (self) self->Grant();
+  }));
+  _steps.Add(TovanExtensions::Timer(delayToCountDown, [self] {
+    if (self) self->CountDown();
+  }));
+}
+
+void DialogAddCurrency::CountDown() {
+  float duration = tweenText ? tweenText->TweenTo(0) : 0.0f;
+  engine::Ref<DialogAddCurrency> self(this);
+  _steps.Add(TovanExtensions::Timer(delayToClose + std::max(duration, minCountDown), [self] {
+    if (!self) return;
+    self->Close();
+    PlayerData().Save();
+  }));
+}
+
+void DialogAddCurrency::OnDisable() {
+  _steps.Clear();
+  BaseProductDialog::OnDisable();
+}
+
+}  // namespace tovan
