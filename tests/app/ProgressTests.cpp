@@ -1,0 +1,160 @@
+// The program's progress against the way phones end apps: killed at random moments it loses at most the level in
+// play and leaves files that load; an interrupt ends even a stuck frame's run with the game saved; and one seed
+// gives the same files.
+#include <sqlite3.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "kernel/data/ReactivePlayerDailyData.h"
+#include "kernel/data/ReactivePlayerData.h"
+#include "kernel/data/ReactivePlayerWeeklyData.h"
+#include "platform/storage/JsonRecord.h"
+#include "tests/app/host/ProgramRun.h"
+#include "tests/app/host/RunningProgram.h"
+#include "tests/app/host/TemporaryFolder.h"
+
+namespace tovan::host {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testing::RunningProgram;
+
+std::string Text(const fs::path& path) {
+  std::ostringstream text;
+  text << std::ifstream(path).rdbuf();
+  return text.str();
+}
+
+/// The highest "level N: won" line in `output`, or 0.
+int LastWon(const std::string& output) {
+  static const std::regex won(R"(level (\d+): won)");
+  int last = 0;
+  for (std::sregex_iterator line(output.begin(), output.end(), won), end; line != end; ++line) {
+    last = std::max(last, std::stoi((*line)[1]));
+  }
+  return last;
+}
+
+/// Whether the file, when there is one, loads as record T.
+template <class T>
+bool LoadsWhenPresent(const fs::path& path) {
+  return !fs::exists(path) || engine::TryParse<T>(Text(path)).has_value();
+}
+
+/// The preferences' rows as "key|type|value" lines in key order, or the error; sqlite's own integrity check first.
+std::string PreferenceRows(const fs::path& database) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    return "cannot open";
+  }
+  std::string rows;
+  auto collect = [](void* out, int columns, char** values, char**) {
+    auto& text = *static_cast<std::string*>(out);
+    for (int i = 0; i < columns; ++i) text += std::string(values[i] ? values[i] : "NULL") + (i + 1 < columns ? "|" : "\n");
+    return 0;
+  };
+  std::string integrity;
+  sqlite3_exec(db, "PRAGMA integrity_check", collect, &integrity, nullptr);
+  if (integrity != "ok\n") rows = "integrity: " + integrity;
+  else sqlite3_exec(db, "SELECT key, type, value FROM prefs ORDER BY key", collect, &rows, nullptr);
+  sqlite3_close(db);
+  return rows;
+}
+
+/// The saved current level (0-based), or -1.
+int SavedLevel(const fs::path& data) {
+  const auto player = engine::TryParse<ReactivePlayerData>(Text(data / ReactivePlayerData::kFileName));
+  return player ? player->CurrentLevel() : -1;
+}
+
+TEST(Progress, KilledAtRandomMomentsAHundredTimesTheFilesLoadAndAtMostTheLevelInPlayIsLost) {
+  testing::TemporaryFolder folder;
+  const fs::path data = folder / "data";
+  std::mt19937 random(19);
+  // Each run goes on from where the last one was killed: from its first frame to a couple of levels in.
+  std::uniform_int_distribution<int> lifeMillis(30, 450);
+  int lastWon = 0;
+  int killedAfterAWin = 0;
+  for (int round = 0; round < 100; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    RunningProgram run({"--headless", "--autoplay", "--seed", "1", "--data", data}, folder / "output");
+    std::this_thread::sleep_for(std::chrono::milliseconds(lifeMillis(random)));
+    run.Signal(SIGKILL);
+    ASSERT_TRUE(run.Wait(10s));
+    const int won = LastWon(run.Output());
+    killedAfterAWin += won > 0 ? 1 : 0;
+    lastWon = std::max(lastWon, won);
+
+    ASSERT_TRUE(LoadsWhenPresent<ReactivePlayerData>(data / ReactivePlayerData::kFileName));
+    ASSERT_TRUE(LoadsWhenPresent<ReactivePlayerDailyData>(data / ReactivePlayerDailyData::kFileName));
+    ASSERT_TRUE(LoadsWhenPresent<ReactivePlayerWeeklyData>(data / ReactivePlayerWeeklyData::kFileName));
+    if (fs::exists(data / "prefs.db")) ASSERT_EQ(PreferenceRows(data / "prefs.db").rfind("integrity", 0), std::string::npos);
+    // A level printed as won (1-based) is stored as reached (0-based index of that level) or beyond.
+    if (lastWon > 0) ASSERT_GE(SavedLevel(data), lastWon - 1) << "last won: level " << lastWon;
+  }
+  EXPECT_GE(killedAfterAWin, 5) << "too few runs lived long enough to win a level for the test to show anything";
+  EXPECT_GE(lastWon, 3);
+}
+
+TEST(Progress, AnInterruptDuringAStuckFrameEndsTheRunAtTheFramesEndWithTheGameSaved) {
+  testing::TemporaryFolder folder;
+  const fs::path data = folder / "data";
+  fs::create_directories(data);
+  // A player "file" nobody writes to: the frame that loads the records waits in its read for ever.
+  const fs::path player = data / ReactivePlayerData::kFileName;
+  ASSERT_EQ(mkfifo(player.c_str(), 0600), 0);
+  RunningProgram run({"--headless", "--autoplay", "--seed", "2", "--data", data}, folder / "output");
+  std::this_thread::sleep_for(1500ms);
+  ASSERT_FALSE(run.Wait(0ms)) << run.Output();
+
+  run.Signal(SIGTERM);
+  const std::optional<int> status = run.Wait(20s);
+  ASSERT_TRUE(status) << "SIGTERM did not end the run";
+  ASSERT_TRUE(WIFEXITED(*status)) << run.Output();
+  EXPECT_EQ(WEXITSTATUS(*status), 128 + SIGTERM);
+  EXPECT_TRUE(fs::is_fifo(data / (std::string(ReactivePlayerData::kFileName) + ".corrupt"))) << run.Output();
+  EXPECT_TRUE(engine::TryParse<ReactivePlayerData>(Text(player)).has_value()) << "the game saved as it left";
+}
+
+/// A data folder's files as text with wall-clock times masked: date-time ticks and the clock part of the customer
+/// user id.
+std::string MaskedFiles(const fs::path& data) {
+  static const std::regex ticks(R"(\b6\d{17}\b)");
+  static const std::regex userIdClock(R"(CustomerUserId\|string\|\d+-)");
+  std::string all;
+  for (const char* name : {ReactivePlayerData::kFileName, ReactivePlayerDailyData::kFileName,
+                           ReactivePlayerWeeklyData::kFileName}) {
+    all += std::string(name) + ":\n" + Text(data / name) + "\n";
+  }
+  all += "prefs.db:\n" + PreferenceRows(data / "prefs.db");
+  all = std::regex_replace(all, ticks, "<ticks>");
+  return std::regex_replace(all, userIdClock, "CustomerUserId|string|<clock>-");
+}
+
+TEST(Progress, TwoRunsWithOneSeedLeaveTheSameFilesApartFromWallClockTimes) {
+  testing::TemporaryFolder folder;
+  std::vector<std::string> files;
+  for (const char* name : {"first", "second"}) {
+    testing::ProgramRun run =
+        testing::ProgramRun::Of({"--headless", "--autoplay", "--frames", "2500", "--seed", "5", "--data", folder / name});
+    ASSERT_EQ(run.status, 0) << run.output;
+    files.push_back(MaskedFiles(folder / name));
+  }
+  EXPECT_NE(files[0].find("CustomerUserId|string|<clock>-"), std::string::npos) << files[0];
+  EXPECT_EQ(files[0], files[1]);
+}
+
+}  // namespace
+}  // namespace tovan::host
