@@ -3,13 +3,15 @@
 // gives the same files.
 #include <sqlite3.h>
 
+#include <cctype>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <vector>
 
@@ -38,10 +40,14 @@ std::string Text(const fs::path& path) {
 
 /// The highest "level N: won" line in `output`, or 0.
 int LastWon(const std::string& output) {
-  static const std::regex won(R"(level (\d+): won)");
   int last = 0;
-  for (std::sregex_iterator line(output.begin(), output.end(), won), end; line != end; ++line) {
-    last = std::max(last, std::stoi((*line)[1]));
+  std::istringstream lines(output);
+  for (std::string line; std::getline(lines, line);) {
+    int level = 0;
+    char tail[8] = {};
+    if (std::sscanf(line.c_str(), "level %d: %4s", &level, tail) == 2 && std::string(tail) == "won,") {
+      last = std::max(last, level);
+    }
   }
   return last;
 }
@@ -84,9 +90,8 @@ TEST(Progress, KilledAtRandomMomentsAHundredTimesTheFilesLoadAndAtMostTheLevelIn
   const fs::path data = folder / "data";
   std::mt19937 random(19);
   // Each run goes on from where the last one was killed: from its first frame to a couple of levels in.
-  std::uniform_int_distribution<int> lifeMillis(30, 450);
+  std::uniform_int_distribution<int> lifeMillis(30, 700);
   int lastWon = 0;
-  int killedAfterAWin = 0;
   for (int round = 0; round < 100; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     RunningProgram run({"--headless", "--autoplay", "--seed", "1", "--data", data}, folder / "output");
@@ -94,18 +99,33 @@ TEST(Progress, KilledAtRandomMomentsAHundredTimesTheFilesLoadAndAtMostTheLevelIn
     run.Signal(SIGKILL);
     ASSERT_TRUE(run.Wait(10s));
     const int won = LastWon(run.Output());
-    killedAfterAWin += won > 0 ? 1 : 0;
     lastWon = std::max(lastWon, won);
 
     ASSERT_TRUE(LoadsWhenPresent<ReactivePlayerData>(data / ReactivePlayerData::kFileName));
     ASSERT_TRUE(LoadsWhenPresent<ReactivePlayerDailyData>(data / ReactivePlayerDailyData::kFileName));
     ASSERT_TRUE(LoadsWhenPresent<ReactivePlayerWeeklyData>(data / ReactivePlayerWeeklyData::kFileName));
-    if (fs::exists(data / "prefs.db")) ASSERT_EQ(PreferenceRows(data / "prefs.db").rfind("integrity", 0), std::string::npos);
+    if (fs::exists(data / "prefs.db")) {
+      ASSERT_EQ(PreferenceRows(data / "prefs.db").rfind("integrity", 0), std::string::npos);
+    }
     // A level printed as won (1-based) is stored as reached (0-based index of that level) or beyond.
-    if (lastWon > 0) ASSERT_GE(SavedLevel(data), lastWon - 1) << "last won: level " << lastWon;
+    if (lastWon > 0) {
+      ASSERT_GE(SavedLevel(data), lastWon - 1) << "last won: level " << lastWon;
+    }
   }
-  EXPECT_GE(killedAfterAWin, 5) << "too few runs lived long enough to win a level for the test to show anything";
-  EXPECT_GE(lastWon, 3);
+  // Each run goes on from the last one's progress: the kills cost levels in play, not the levels won.
+  EXPECT_GE(SavedLevel(data), 3);
+}
+
+TEST(Progress, AKillRightAfterTheSecondWinOfARunKeepsBothLevels) {
+  testing::TemporaryFolder folder;
+  const fs::path data = folder / "data";
+  RunningProgram run({"--headless", "--autoplay", "--seed", "3", "--data", data}, folder / "output");
+  const auto limit = std::chrono::steady_clock::now() + 60s;
+  while (LastWon(run.Output()) < 2 && std::chrono::steady_clock::now() < limit) std::this_thread::sleep_for(2ms);
+  run.Signal(SIGKILL);
+  ASSERT_TRUE(run.Wait(10s));
+  ASSERT_GE(LastWon(run.Output()), 2) << run.Output();
+  EXPECT_GE(SavedLevel(data), 1) << "level 2 (index 1) was won before the kill";
 }
 
 TEST(Progress, AnInterruptDuringAStuckFrameEndsTheRunAtTheFramesEndWithTheGameSaved) {
@@ -128,19 +148,38 @@ TEST(Progress, AnInterruptDuringAStuckFrameEndsTheRunAtTheFramesEndWithTheGameSa
   EXPECT_TRUE(engine::TryParse<ReactivePlayerData>(Text(player)).has_value()) << "the game saved as it left";
 }
 
-/// A data folder's files as text with wall-clock times masked: date-time ticks and the clock part of the customer
-/// user id.
+/// `text` with each run of digits that `isClock` takes (given the run and the text before it) replaced by `mask`.
+template <class Predicate>
+std::string MaskNumbers(const std::string& text, const std::string& mask, Predicate isClock) {
+  std::string masked;
+  for (std::size_t i = 0; i < text.size();) {
+    std::size_t end = i;
+    while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+    if (end == i) {
+      masked += text[i++];
+      continue;
+    }
+    const std::string digits = text.substr(i, end - i);
+    masked += isClock(digits, std::string_view(text).substr(0, i), std::string_view(text).substr(end)) ? mask : digits;
+    i = end;
+  }
+  return masked;
+}
+
+/// A data folder's files as text with wall-clock times masked: date-time ticks (18 digits in this century) and the
+/// clock part of the customer user id.
 std::string MaskedFiles(const fs::path& data) {
-  static const std::regex ticks(R"(\b6\d{17}\b)");
-  static const std::regex userIdClock(R"(CustomerUserId\|string\|\d+-)");
   std::string all;
   for (const char* name : {ReactivePlayerData::kFileName, ReactivePlayerDailyData::kFileName,
                            ReactivePlayerWeeklyData::kFileName}) {
     all += std::string(name) + ":\n" + Text(data / name) + "\n";
   }
   all += "prefs.db:\n" + PreferenceRows(data / "prefs.db");
-  all = std::regex_replace(all, ticks, "<ticks>");
-  return std::regex_replace(all, userIdClock, "CustomerUserId|string|<clock>-");
+  return MaskNumbers(all, "<clock>", [](const std::string& digits, std::string_view before, std::string_view after) {
+    const bool ticks = digits.size() == 18 && digits[0] == '6';
+    const bool userIdClock = before.ends_with("CustomerUserId|string|") && after.starts_with("-");
+    return ticks || userIdClock;
+  });
 }
 
 TEST(Progress, TwoRunsWithOneSeedLeaveTheSameFilesApartFromWallClockTimes) {
@@ -153,6 +192,7 @@ TEST(Progress, TwoRunsWithOneSeedLeaveTheSameFilesApartFromWallClockTimes) {
     files.push_back(MaskedFiles(folder / name));
   }
   EXPECT_NE(files[0].find("CustomerUserId|string|<clock>-"), std::string::npos) << files[0];
+  EXPECT_NE(files[0].find("<clock>"), files[0].rfind("<clock>")) << "the energy time tick is masked too";
   EXPECT_EQ(files[0], files[1]);
 }
 
