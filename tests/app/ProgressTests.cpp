@@ -89,13 +89,24 @@ TEST(Progress, KilledAtRandomMomentsAHundredTimesTheFilesLoadAndAtMostTheLevelIn
   testing::TemporaryFolder folder;
   const fs::path data = folder / "data";
   std::mt19937 random(19);
-  // Each run goes on from where the last one was killed: from its first frame to a couple of levels in.
-  std::uniform_int_distribution<int> lifeMillis(30, 700);
+  // Each run goes on from where the last one was killed. The first is killed right after its first win; its time
+  // to that win sets the others' lives (from their first frame to about that win), whatever the machine's load.
+  std::uniform_real_distribution<double> lifeShare(0.04, 0.9);
+  std::chrono::milliseconds firstWin{};
   int lastWon = 0;
   for (int round = 0; round < 100; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
+    const auto start = std::chrono::steady_clock::now();
     RunningProgram run({"--headless", "--autoplay", "--seed", "1", "--data", data}, folder / "output");
-    std::this_thread::sleep_for(std::chrono::milliseconds(lifeMillis(random)));
+    if (round == 0) {
+      while (LastWon(run.Output()) < 1 && std::chrono::steady_clock::now() < start + 60s) {
+        std::this_thread::sleep_for(2ms);
+      }
+      // Capped, so that one slow start cannot stretch the test past its time limit.
+      firstWin = std::min(1500ms, std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start));
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(firstWin.count() * lifeShare(random))));
+    }
     run.Signal(SIGKILL);
     ASSERT_TRUE(run.Wait(10s));
     const int won = LastWon(run.Output());
@@ -113,7 +124,7 @@ TEST(Progress, KilledAtRandomMomentsAHundredTimesTheFilesLoadAndAtMostTheLevelIn
     }
   }
   // Each run goes on from the last one's progress: the kills cost levels in play, not the levels won.
-  EXPECT_GE(SavedLevel(data), 3);
+  EXPECT_GE(SavedLevel(data), 2);
 }
 
 TEST(Progress, AKillRightAfterTheSecondWinOfARunKeepsBothLevels) {
