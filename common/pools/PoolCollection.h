@@ -160,7 +160,8 @@ class PoolCollection {
   }
 
   bool IsKeyed(const Pool<T>* pool) const {
-    return std::any_of(_dictionary.begin(), _dictionary.end(), [pool](const auto& entry) { return entry.second == pool; });
+    return std::any_of(_dictionary.begin(), _dictionary.end(),
+                       [pool](const auto& entry) { return entry.second == pool; });
   }
 
   std::vector<std::unique_ptr<Pool<T>>> _pools;

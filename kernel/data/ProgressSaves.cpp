@@ -1,6 +1,8 @@
 // ProgressSaves: the changed-record marks and their flush at the end of the frame.
 #include "kernel/data/ProgressSaves.h"
 
+#include <cstdint>
+
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/data/ReactivePlayerWeeklyData.h"
@@ -29,13 +31,10 @@ State& TheState() {
   return state;
 }
 
-// Registered once for the life of the process, as the frame hooks are; it does nothing while nothing changed.
+// Added at the first change and kept for the process like every frame hook; it does nothing while nothing changed.
 void HookFrameEnd() {
-  static const bool hooked = [] {
-    engine::FrameHooks::Add(engine::FramePhase::FrameEnd, [] { ProgressSaves::Flush(); });
-    return true;
-  }();
-  (void)hooked;
+  static const std::uint64_t hook = engine::FrameHooks::Add(engine::FramePhase::FrameEnd, ProgressSaves::Flush);
+  (void)hook;
 }
 
 template <class T>

@@ -1,5 +1,5 @@
-// ProgressSaves: writes the live player, day and week records soon after progress is made (a level's end, a grant,
-// a spend, a claim, a purchase), once per frame however many changes it brings, so a kill costs at most the level in play.
+// ProgressSaves: writes the live player, day and week records soon after progress is made (a level's end, a grant, a
+// spend, a claim, a purchase), once per frame whatever the changes, so a kill costs at most the level in play.
 #pragma once
 
 namespace tovan {

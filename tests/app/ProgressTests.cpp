@@ -68,7 +68,9 @@ std::string PreferenceRows(const fs::path& database) {
   std::string rows;
   auto collect = [](void* out, int columns, char** values, char**) {
     auto& text = *static_cast<std::string*>(out);
-    for (int i = 0; i < columns; ++i) text += std::string(values[i] ? values[i] : "NULL") + (i + 1 < columns ? "|" : "\n");
+    for (int i = 0; i < columns; ++i) {
+      text += std::string(values[i] ? values[i] : "NULL") + (i + 1 < columns ? "|" : "\n");
+    }
     return 0;
   };
   std::string integrity;
@@ -103,7 +105,8 @@ TEST(Progress, KilledAtRandomMomentsAHundredTimesTheFilesLoadAndAtMostTheLevelIn
         std::this_thread::sleep_for(2ms);
       }
       // Capped, so that one slow start cannot stretch the test past its time limit.
-      firstWin = std::min(1500ms, std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start));
+      const auto taken = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+      firstWin = std::min<std::chrono::milliseconds>(1500ms, taken);
     } else {
       std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(firstWin.count() * lifeShare(random))));
     }
@@ -197,8 +200,8 @@ TEST(Progress, TwoRunsWithOneSeedLeaveTheSameFilesApartFromWallClockTimes) {
   testing::TemporaryFolder folder;
   std::vector<std::string> files;
   for (const char* name : {"first", "second"}) {
-    testing::ProgramRun run =
-        testing::ProgramRun::Of({"--headless", "--autoplay", "--frames", "2500", "--seed", "5", "--data", folder / name});
+    testing::ProgramRun run = testing::ProgramRun::Of(
+        {"--headless", "--autoplay", "--frames", "2500", "--seed", "5", "--data", folder / name});
     ASSERT_EQ(run.status, 0) << run.output;
     files.push_back(MaskedFiles(folder / name));
   }
