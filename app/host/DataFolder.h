@@ -19,7 +19,8 @@ struct DataFolder {
   std::string problem;
 };
 
-/// Creates the folder (and its parents) and checks that a file can be written in it.
+/// Creates the folder (and its parents), removes what interrupted saves left in it ("*.tmp", the write probe) and
+/// checks that a file can be written in it.
 DataFolder PrepareDataFolder(const std::string& path);
 
 }  // namespace tovan::host

@@ -19,13 +19,16 @@ volatile std::sig_atomic_t interrupted = 0;
 void OnInterrupt(int signal) { interrupted = signal; }
 
 /// While alive, SIGINT and SIGTERM end the run after the current frame instead of killing the process, so the game
-/// still gets its pause and saves.
+/// still gets its pause and saves. The handler only sets the flag the loop checks between frames. It is good for one
+/// signal: a second one of the kind ends the process as usual, so a frame that never ends cannot keep the process from
+/// being stopped (progress is saved as it is made). Without SA_RESTART a blocking call in a long frame returns at once.
 class InterruptWatch {
  public:
   InterruptWatch() {
     interrupted = 0;
     struct sigaction action {};
     action.sa_handler = OnInterrupt;
+    action.sa_flags = SA_RESETHAND;
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, &_previousInt);
     sigaction(SIGTERM, &action, &_previousTerm);
@@ -70,6 +73,8 @@ class RangeReport {
     ++_done;
     _won += result.won ? 1 : 0;
     Redraw();
+    // Out at once: whoever reads the lines (a pipe, a log) has them even when the run is killed next.
+    _out << std::flush;
   }
   /// Takes the bar off and gives the log its console back, so that the summary ends the run's output.
   void End() {

@@ -2,6 +2,7 @@
 // each template's key; pools may also be made one at a time on first need.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <stdexcept>
@@ -60,14 +61,19 @@ class PoolCollection {
     _minTime = minTime;
     _pools.clear();
     _pools.resize(static_cast<std::size_t>(std::max(length, 0)));
+    _replaced.clear();
     _dictionary.clear();
     _initialized = true;
   }
-  /// Makes pool `index` for `itemTemplate` (no parent, the lazy reuse delay), keyed by `dictKey`.
+  /// Makes pool `index` for `itemTemplate` (no parent, the lazy reuse delay), keyed by `dictKey`. A pool it
+  /// replaces lives on while another key still names it.
   void LazyInit(int dictKey, int index, PoolTemplate<T> itemTemplate) {
     auto& slot = _pools.at(static_cast<std::size_t>(index));
-    slot = std::make_unique<Pool<T>>(std::move(itemTemplate), nullptr, _minTime);
-    _dictionary[dictKey] = slot.get();
+    auto pool = std::make_unique<Pool<T>>(std::move(itemTemplate), nullptr, _minTime);
+    _dictionary[dictKey] = pool.get();
+    if (slot && IsKeyed(slot.get())) _replaced.push_back(std::move(slot));
+    slot = std::move(pool);
+    std::erase_if(_replaced, [this](const std::unique_ptr<Pool<T>>& replaced) { return !IsKeyed(replaced.get()); });
   }
   bool IsLazyInitializedByIndex(int index) const {
     return index >= 0 && static_cast<std::size_t>(index) < _pools.size() && _pools[static_cast<std::size_t>(index)];
@@ -140,6 +146,7 @@ class PoolCollection {
     _createDict = createDict;
     _minTime = minTime;
     _pools.clear();
+    _replaced.clear();
     _dictionary.clear();
     for (std::size_t i = 0; i < templates.size(); ++i) {
       engine::Transform* parent = overrideAll ? overrideContainer : GetContainer(static_cast<int>(i));
@@ -152,7 +159,14 @@ class PoolCollection {
     _initialized = true;
   }
 
+  bool IsKeyed(const Pool<T>* pool) const {
+    return std::any_of(_dictionary.begin(), _dictionary.end(),
+                       [pool](const auto& entry) { return entry.second == pool; });
+  }
+
   std::vector<std::unique_ptr<Pool<T>>> _pools;
+  /// Pools whose slot a later LazyInit took but that a key still names.
+  std::vector<std::unique_ptr<Pool<T>>> _replaced;
   std::unordered_map<int, Pool<T>*> _dictionary;
   bool _initialized = false;
   float _minTime = 0.0f;

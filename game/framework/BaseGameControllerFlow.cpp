@@ -10,6 +10,7 @@
 #include "game/framework/BaseCurrentGameSetting.h"
 #include "game/framework/BaseGameController.h"
 #include "game/framework/BaseGameUI.h"
+#include "kernel/data/ProgressSaves.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/events/SubjectController.h"
@@ -42,6 +43,12 @@ T* ShowPopup() {
 
 void TurnRayCast(bool on) {
   if (tovan::ScreenRoot* screens = BaseFrameworkView::ScreenRoot()) screens->TurnRayCast(on);
+}
+
+/// A level's end (and the move to the next) is progress: the records are written by the end of the frame.
+void SaveProgress() {
+  ProgressSaves::Changed(BaseFrameworkView::PlayerData());
+  ProgressSaves::Changed(BaseFrameworkView::DailyData());
 }
 
 }  // namespace
@@ -152,6 +159,7 @@ void BaseGameController::HandlerWin() {
   SubjectController::ClearGameDisposables();
   TovanExtensions::ExecuteInNextFrame([this] { HandlerWinAfter(); }, *this);
   GameEndHandler();
+  SaveProgress();
 }
 
 void BaseGameController::HandlerWinAfter() {
@@ -197,6 +205,7 @@ void BaseGameController::HandlerGameOver() {
   startGameCompositeDisposable.Clear();
   SubjectController::ClearGameDisposables();
   DeleteGameSave();
+  SaveProgress();
   HandlerGameOverAfter();
 }
 
@@ -222,6 +231,7 @@ void BaseGameController::HandlerNextGame() {
 
 void BaseGameController::LevelUp() {
   if (!IsInTutorial()) PlayerData().currentLevel.SetValue(PlayerData().CurrentLevel() + 1);
+  SaveProgress();
   engine::Debug::Log("Level Up");
 }
 

@@ -152,6 +152,11 @@ int GameController::RemainItems() const {
                                         [](const engine::Ref<VehicleView>& vehicle) { return vehicle.Get(); }));
 }
 
+bool GameController::AnyVehicleBusy() const {
+  return std::any_of(_activeVehicleViews.begin(), _activeVehicleViews.end(),
+                     [](const engine::Ref<VehicleView>& vehicle) { return vehicle && vehicle->Busy; });
+}
+
 // ---- Registration and level start ----
 
 void GameController::Register() {
@@ -350,6 +355,9 @@ void GameController::StartCountDown() {
 }
 
 void GameController::CountDownTick() {
+  // A board already cleared, or a vehicle still on its way, is not out of time yet: the level ends once, and a board
+  // the player has cleared is won.
+  if (CurrentGameSave && CurrentGameSave->Get(kTimeRemain) <= 0 && (RemainItems() == 0 || AnyVehicleBusy())) return;
   if (!CurrentGameSave || CurrentGameSave->Get(kTimeRemain) <= 0) {
     _countDown.Set(rx::Disposable{});
     if (CurrentGameSave) OnTimeOut();

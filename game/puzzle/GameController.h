@@ -131,8 +131,12 @@ class GameController : public GameControllerBase, public IBoardHost {
   void OnCrash() override;
   /// A vehicle joined the road: combo, leaves the active list, coin effect, score 0.2 s later.
   void Eat(VehicleView& vehicle) override;
-  /// The framework's win check; vehicles call it once they pass the check point.
-  bool CheckBoardWin(bool force) override { return GameControllerBase::CheckBoardWin(force); }
+  /// The framework's win check; vehicles call it once they pass the check point. A level already lost (a crash, a
+  /// time-out) is not won after it unless forced: a level ends once.
+  bool CheckBoardWin(bool force) override {
+    if (!force && GameState() == Mobrix::GameState::Lose) return false;
+    return GameControllerBase::CheckBoardWin(force);
+  }
 
   // ---- Time, input and hints ----
   void StartCountDown();
@@ -236,6 +240,8 @@ class GameController : public GameControllerBase, public IBoardHost {
   void CountMove();
   /// Vehicles still in play.
   int RemainItems() const;
+  /// A vehicle in play is still moving (departing or bumping).
+  bool AnyVehicleBusy() const;
 
   engine::Ref<VehicleView> _current;
   engine::Vector3 _lastMouse;

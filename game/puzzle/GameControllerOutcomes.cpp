@@ -183,9 +183,7 @@ void GameController::OnOutOfMoves() {
   // a crash on it is a game over of its own.
   rx::Disposable poll = rx::Interval(kOutOfMovesPoll).Subscribe([this](long) {
     if (GameState() == Mobrix::GameState::Lose) return;
-    const bool anyBusy = std::any_of(_activeVehicleViews.begin(), _activeVehicleViews.end(),
-                                     [](const engine::Ref<VehicleView>& vehicle) { return vehicle && vehicle->Busy; });
-    if (anyBusy) return;
+    if (AnyVehicleBusy()) return;
     _outOfMovesPoll.Set(rx::Disposable{});
     if (RemainItems() == 0) return;
     LogLose("out_of_moves");

@@ -8,6 +8,7 @@
 #include "economy/model/ShopPrice.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/data/GameHooks.h"
+#include "kernel/data/ProgressSaves.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/data/ReactivePlayerWeeklyData.h"
 #include "kernel/data/RecordFile.h"
@@ -71,6 +72,13 @@ void ReactivePlayerData::RefreshDateTime(int index) {
 }
 
 std::optional<ClaimedProduct> ReactivePlayerData::Claim(const Product& reward, bool logAchievement, bool isPreSave) {
+  std::optional<ClaimedProduct> claimed = Grant(reward, logAchievement, isPreSave);
+  // A grant or spend is progress, written by the end of the frame; a scratch copy is never the live record.
+  ProgressSaves::Changed(*this);
+  return claimed;
+}
+
+std::optional<ClaimedProduct> ReactivePlayerData::Grant(const Product& reward, bool logAchievement, bool isPreSave) {
   ClaimedProduct copy = reward.ConvertRandom();
   const int amount = reward.amount;
   const int index = reward.index;
@@ -111,6 +119,7 @@ std::optional<ClaimedProduct> ReactivePlayerData::Claim(const Product& reward, b
       ReactivePlayerDailyData& daily = BaseFrameworkView::DailyData();
       if (!daily.IsCustomPropertyIndex(index, "Claim")) return std::nullopt;
       AddTo(daily.GetCustomProperty(index), amount);
+      ProgressSaves::Changed(daily);
       return copy;
     }
     case Quantity::CustomTimeTick: {
@@ -141,7 +150,11 @@ std::optional<ClaimedProduct> ReactivePlayerData::Claim(const Product& reward, b
       achievementChecker.Add(index, amount);
       return copy;
     case Quantity::Quest:
-      if (!isPreSave) BaseFrameworkView::DailyData().dailyQuestChecker.Set(index, true);
+      if (!isPreSave) {
+        ReactivePlayerDailyData& daily = BaseFrameworkView::DailyData();
+        daily.dailyQuestChecker.Set(index, true);
+        ProgressSaves::Changed(daily);
+      }
       return copy;
     case Quantity::SystemAction:
       if (!isPreSave) SubjectController::ProductSystemActionEvent().OnNext(ProductAction::FromProduct(reward));
@@ -224,12 +237,15 @@ void ReactivePlayerData::FillShopPriceStock(const ShopPrice& shopItem, int amoun
   switch (shopItem.priceKey.stockType) {
     case StockType::Daily:
       counters = &BaseFrameworkView::DailyData().shopPriceStock;
+      ProgressSaves::Changed(BaseFrameworkView::DailyData());
       break;
     case StockType::LifeTime:
       counters = &shopPriceStockLifeTime;
+      ProgressSaves::Changed(*this);
       break;
     case StockType::Weekly:
       counters = &BaseFrameworkView::WeeklyData().shopPriceStock;
+      ProgressSaves::Changed(BaseFrameworkView::WeeklyData());
       break;
     case StockType::None:
     case StockType::Custom:

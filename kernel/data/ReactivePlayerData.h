@@ -108,7 +108,8 @@ class ReactivePlayerData : public ReactiveDataRecord<ReactivePlayerData, BaseLoa
 
   /// Grants (or, with a negative amount, spends) one product; the copy it hands back, or none for the kinds that
   /// hand back nothing and for rejected data. `logAchievement` feeds the spend quests; `isPreSave` marks a claim on
-  /// a scratch copy of the record, which publishes nothing and asks nothing of the game.
+  /// a scratch copy of the record, which publishes nothing and asks nothing of the game. The live record's file is
+  /// written by the end of the frame (ProgressSaves).
   std::optional<ClaimedProduct> Claim(const Product& reward, bool logAchievement = true, bool isPreSave = false);
   /// Each product in order, quest logging on, not a pre-save; the products handed back.
   std::vector<ClaimedProduct> Claim(std::span<const Product> rewards);
@@ -143,6 +144,8 @@ class ReactivePlayerData : public ReactiveDataRecord<ReactivePlayerData, BaseLoa
                        offerTimeTick, navigationChecker, customTimeTick)
 
  private:
+  /// Claim without the save.
+  std::optional<ClaimedProduct> Grant(const Product& reward, bool logAchievement, bool isPreSave);
   bool IsTimeTickIndex(int index, std::string_view caller) const;
   void RefreshDateTime(int index);
 };

@@ -12,6 +12,7 @@
 #include "game/framework/BaseGameController.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/core/RootView.h"
+#include "kernel/data/ProgressSaves.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/data/ReactivePlayerWeeklyData.h"
@@ -84,14 +85,18 @@ void WatchDailyQuests(ReactivePlayerDailyData& daily) {
 
 ReactivePlayerData& BaseFrameworkView::PlayerData() {
   static bool loading = false;
-  return Lazy(TheRecords().player, loading, "player record",
-              [] { return std::make_unique<ReactivePlayerData>(ReactivePlayerData::Load()); });
+  return Lazy(TheRecords().player, loading, "player record", [] {
+    auto player = std::make_unique<ReactivePlayerData>(ReactivePlayerData::Load());
+    ProgressSaves::SetLive(*player);
+    return player;
+  });
 }
 
 ReactivePlayerDailyData& BaseFrameworkView::DailyData() {
   static bool loading = false;
   return Lazy(TheRecords().daily, loading, "day record", [] {
     auto daily = std::make_unique<ReactivePlayerDailyData>(ReactivePlayerDailyData::Load());
+    ProgressSaves::SetLive(*daily);
     WatchDailyQuests(*daily);
     return daily;
   });
@@ -99,8 +104,11 @@ ReactivePlayerDailyData& BaseFrameworkView::DailyData() {
 
 ReactivePlayerWeeklyData& BaseFrameworkView::WeeklyData() {
   static bool loading = false;
-  return Lazy(TheRecords().weekly, loading, "week record",
-              [] { return std::make_unique<ReactivePlayerWeeklyData>(ReactivePlayerWeeklyData::Load()); });
+  return Lazy(TheRecords().weekly, loading, "week record", [] {
+    auto weekly = std::make_unique<ReactivePlayerWeeklyData>(ReactivePlayerWeeklyData::Load());
+    ProgressSaves::SetLive(*weekly);
+    return weekly;
+  });
 }
 
 ReactiveSessionData& BaseFrameworkView::SessionData() {

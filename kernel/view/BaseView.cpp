@@ -6,6 +6,7 @@
 #include "kernel/core/Kernel.h"
 #include "kernel/core/RootView.h"
 #include "kernel/core/TovanKernel.h"
+#include "platform/core/Guard.h"
 #include "platform/engine/Statics.h"
 #include "platform/rx/Operators.h"
 
@@ -63,9 +64,12 @@ void BaseView::Awake() {
     CheckKernelLoaded();
     return;
   }
-  // Tied to the disposer: a view destroyed before the kernel is loaded never runs its kernel-loaded step.
-  std::ignore = DisposeWith(
-      TovanKernel::EventKernelLoaded().AsObservable().Take(1).Subscribe([this](bool) { CheckKernelLoaded(); }), *this);
+  // Tied to the disposer: a view destroyed before the kernel is loaded never runs its kernel-loaded step. Guarded
+  // here: the one delivery reaches every waiting view and the root's later start-up steps even when one view throws.
+  std::ignore = DisposeWith(TovanKernel::EventKernelLoaded().AsObservable().Take(1).Subscribe([this](bool) {
+                              engine::Guard::Run(this, [this] { CheckKernelLoaded(); });
+                            }),
+                            *this);
 }
 
 void BaseView::OnDestroy() {

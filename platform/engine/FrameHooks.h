@@ -13,6 +13,8 @@ enum class FramePhase : std::uint8_t {
   Physics,
   /// Step 6: advance tweens and other animation.
   Animation,
+  /// The frame's last work, after the deferred destroys: what the frame changed is written.
+  FrameEnd,
 };
 
 class FrameHooks {

@@ -84,6 +84,7 @@ void World::Step(float unscaledDeltaSeconds) {
   RunDestroyQueue();
   RunSceneRequests();
   RunDestroyQueue();
+  FrameHooks::Run(FramePhase::FrameEnd);
   _inFrame = false;
 }
 

@@ -2,10 +2,10 @@
 #include "services/analytics/AppFlyerController.h"
 
 #include <algorithm>
-#include <random>
 
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/engine/Statics.h"
 #include "platform/sdk/Attribution.h"
 #include "platform/sdk/CrashReports.h"
@@ -23,11 +23,6 @@ constexpr float kInitializedDelaySeconds = 2.0f;
 constexpr float kAfterReadySeconds = 3.0f;
 constexpr std::size_t kMaxValueLength = 100;
 constexpr std::size_t kMaxForwarded = 25;
-
-std::mt19937& IdGenerator() {
-  static std::mt19937 generator{std::random_device{}()};
-  return generator;
-}
 
 /// A conversion value as text: strings as they are, flags as True/False, anything else as JSON.
 std::string ValueText(const engine::Json& value) {
@@ -62,9 +57,12 @@ std::string AppFlyerController::Util::generateVorelZemUserID() {
 }
 
 std::string AppFlyerController::Util::_AutoId() {
-  std::uniform_int_distribution<std::size_t> pick(0, AUTO_ID_ALPHABET.size() - 1);
+  // The engine's seeded generator: a run with a given seed makes the same id.
+  const int letters = static_cast<int>(AUTO_ID_ALPHABET.size());
   std::string id;
-  for (int i = 0; i < AUTO_ID_LENGTH; ++i) id.push_back(AUTO_ID_ALPHABET[pick(IdGenerator())]);
+  for (int i = 0; i < AUTO_ID_LENGTH; ++i) {
+    id.push_back(AUTO_ID_ALPHABET[static_cast<std::size_t>(engine::Random::Range(0, letters))]);
+  }
   return id;
 }
 

@@ -1,5 +1,8 @@
 // The player's data folder: the XDG rule for the default, and the preparation that tells an unusable folder.
+#include <filesystem>
 #include <fstream>
+#include <set>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +50,22 @@ TEST(DataFolder, PreparingCreatesNestedFoldersAndLeavesNoProbeBehind) {
   std::ofstream(nested + "/ReactivePlayerData.json") << "{}";
   EXPECT_TRUE(PrepareDataFolder(nested).usable);
   EXPECT_TRUE(std::filesystem::exists(nested + "/ReactivePlayerData.json"));
+}
+
+TEST(DataFolder, PreparingRemovesWhatInterruptedSavesLeftAndKeepsEverythingElse) {
+  testing::TemporaryFolder folder;
+  const std::filesystem::path data = folder.path();
+  for (const char* name : {"PlayerDailyData.json.tmp", "PlayerWeeklyData.json.tmp", ".tovan-write-probe",
+                           "ReactivePlayerData.json", "ReactivePlayerData.json.corrupt", "prefs.db", "notes.txt"}) {
+    std::ofstream(data / name) << "x";
+  }
+  std::filesystem::create_directory(data / "folder.tmp");
+
+  ASSERT_TRUE(PrepareDataFolder(data.string()).usable);
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(data)) names.insert(entry.path().filename().string());
+  EXPECT_EQ(names, (std::set<std::string>{"ReactivePlayerData.json", "ReactivePlayerData.json.corrupt", "prefs.db",
+                                          "notes.txt", "folder.tmp"}));
 }
 
 TEST(DataFolder, AFolderThatCannotBeMadeIsReportedWithTheReason) {

@@ -81,6 +81,23 @@ TEST_F(HeadlessHost, AnInterruptEndsTheRunAfterItsFrameWithTheGameSaved) {
   EXPECT_EQ(now.sa_handler, SIG_DFL);
 }
 
+TEST_F(HeadlessHost, AfterOneInterruptASecondOfTheKindEndsTheProcessEvenInsideAFrameThatNeverEnds) {
+  ProbeRecord record;
+  bool defaultInFrame = false;
+  auto interruptAtThird = [&defaultInFrame](int update) {
+    if (update != 3) return;
+    std::raise(SIGTERM);
+    // Still inside the frame: another SIGTERM now would end the process instead of waiting for the frame's end.
+    struct sigaction now {};
+    sigaction(SIGTERM, nullptr, &now);
+    defaultInFrame = now.sa_handler == SIG_DFL;
+  };
+  EXPECT_EQ(Run(HostOptions{}, ProbeScene(record, interruptAtThird)), 128 + SIGTERM);
+  EXPECT_TRUE(defaultInFrame);
+  EXPECT_EQ(record.updates, 3);
+  EXPECT_EQ(record.events, (std::vector<std::string>{"unfocus", "pause", "destroy"}));
+}
+
 TEST_F(HeadlessHost, CreatesTheDataFolderAndKeepsThePlayersFilesThere) {
   ProbeRecord record;
   std::string folder = _folder / "nested/tovan";

@@ -255,6 +255,26 @@ TEST_F(PoolTest, CollectionsByIndexAndByKey) {
   EXPECT_NE(lazy.RentDict(40), nullptr);
 }
 
+TEST_F(PoolTest, ALazyPoolReplacedInItsSlotStaysUsableThroughTheKeyThatStillNamesIt) {
+  std::vector<std::string> journal;
+  PoolCollection<RecordingItem> lazy;
+  lazy.LazyInit(2, 0.0f);
+  lazy.LazyInit(7, 0, RecordingTemplate(7, &journal));
+  RecordingItem* first = lazy.RentDict(7);
+  first->label = "first";
+  // Slot 0 again under another key: key 7 keeps its own pool (freeing it here was a use after free).
+  lazy.LazyInit(8, 0, RecordingTemplate(8));
+  EXPECT_EQ(lazy.GetPool(7).Count(), 1);
+  EXPECT_EQ(lazy.GetPool(7).Item(0), first);
+  EXPECT_EQ(lazy.RentDict(8)->Index(), 8);
+  EXPECT_EQ(lazy.RentDict(7)->Index(), 7);
+  EXPECT_EQ(lazy.Count(0), 1) << "the slot holds the new pool";
+  // The same key and slot again: nothing names the old pool any more.
+  lazy.LazyInit(8, 0, RecordingTemplate(9));
+  EXPECT_EQ(lazy.RentDict(8)->Index(), 9);
+  EXPECT_EQ(lazy.GetPool(7).Count(), 2);
+}
+
 TEST_F(PoolTest, KeyedCollectionsThrowOnMissingOrRepeatedKeys) {
   const int keys[] = {5, 2};
   const tovan::PoolTemplate<RecordingItem> templates[] = {RecordingTemplate(), RecordingTemplate()};

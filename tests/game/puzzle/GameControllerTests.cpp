@@ -337,6 +337,20 @@ TEST_F(GameControllerTest, TimeOutOffersMoreTimeAndTheContinueGivesThreeMinutes)
   EXPECT_FALSE(Showing<tovan::PopupContinue2>());
 }
 
+TEST_F(GameControllerTest, TimeRunningOutWhileTheLastVehicleDrivesOffIsAWinAndTheLevelEndsOnce) {
+  Play(PuzzleScene::MakeLevel({PuzzleScene::Vehicle(1, 1, 0)}, 2));
+  RunUntil([&] { return Save(kTimeRemain) == 1; }, 2.0f);
+  DragVehicle(0, {0, 0, 1});
+  RunUntil([&] { return Showing<tovan::PopupWin>(); }, 20.0f);
+  EXPECT_TRUE(Showing<tovan::PopupWin>());
+  EXPECT_FALSE(Showing<tovan::PopupContinue2>());
+  ASSERT_EQ(controller().ends.size(), 1u);
+  EXPECT_TRUE(controller().ends[0].isWin);
+  EXPECT_NE(controller().GameState(), GameState::Lose);
+  RunFor(3.0f);
+  EXPECT_EQ(controller().ends.size(), 1u);
+}
+
 TEST_F(GameControllerTest, RunningOutOfMovesOffersMoreMovesOnceTheBoardIsStill) {
   Play(PuzzleScene::MakeLevel({PuzzleScene::Vehicle(1, 1, 0), PuzzleScene::Vehicle(3, 1, 0),
                                PuzzleScene::Blocker(3, 4)},

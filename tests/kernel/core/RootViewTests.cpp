@@ -3,6 +3,7 @@
 // ad logs and its properties by name.
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,15 @@ class CountingView : public tovan::BaseView {
     ++kernelLoads;
     BaseView::OnKernelLoaded();
   }
+};
+
+/// A view whose kernel-loaded step fails.
+class ThrowingView : public tovan::BaseView {
+ public:
+  TOVAN_TYPE(ThrowingView, tovan::BaseView)
+
+ protected:
+  void OnKernelLoaded() override { throw std::out_of_range("broken view"); }
 };
 
 std::string ReadFile(const std::string& path) { return engine::Files::ReadAllText(path).value_or(""); }
@@ -97,6 +107,23 @@ TEST_F(RootViewTest, KernelLoadedAnnouncesOnceCountsTheOpenAndForwardsUserProper
 
   tovan::SubjectController::UpdateUserProperty().OnNext(true);
   EXPECT_EQ(scene->controller->userPropertyUpdates, 1);
+}
+
+TEST_F(RootViewTest, AViewWhoseKernelLoadedStepThrowsStopsNeitherTheViewsAfterItNorTheRootsStartUp) {
+  Build();
+  engine::GameObject::Create("Broken")->AddComponent<ThrowingView>();
+  auto* after = engine::GameObject::Create("After")->AddComponent<CountingView>();
+  const int opens = tovan::BaseFrameworkView::PlayerData().openTimes;
+
+  Load();
+  RunFrames(2);
+  EXPECT_EQ(after->kernelLoads, 1);
+  EXPECT_EQ(tovan::BaseFrameworkView::PlayerData().openTimes, opens + 1);
+  EXPECT_EQ(log().Count("broken view"), 1);
+  // The purchase hook is in place: a purchase saves the records.
+  const int saves = PlayerSaves();
+  scene->purchaser->onInAppPurchased.Invoke(3);
+  EXPECT_GT(PlayerSaves(), saves);
 }
 
 TEST_F(RootViewTest, OpenTimesRisesOncePerLaunchAndIsKeptWithTheNextSave) {

@@ -239,6 +239,8 @@ TEST_F(PlayerRecordTest, TheClaimTable) {
   for (const ClaimCase& c : cases) {
     for (const bool preSave : {false, true}) {
       SCOPED_TRACE(std::string(c.name) + (preSave ? " (pre-save)" : " (live)"));
+      // From a fresh player: a live claim reaches the file at once, and the next case must not find it there.
+      ReactivePlayerData::DeleteFile();
       RelaunchWithKernel();
       Daily();  // the day record's own load is not part of the claim
       const int before = c.observe();

@@ -1,0 +1,214 @@
+// The program's progress against the way phones end apps: killed at random moments it loses at most the level in
+// play and leaves files that load; an interrupt ends even a stuck frame's run with the game saved; and one seed
+// gives the same files.
+#include <sqlite3.h>
+
+#include <cctype>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <sys/stat.h>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "kernel/data/ReactivePlayerDailyData.h"
+#include "kernel/data/ReactivePlayerData.h"
+#include "kernel/data/ReactivePlayerWeeklyData.h"
+#include "platform/storage/JsonRecord.h"
+#include "tests/app/host/ProgramRun.h"
+#include "tests/app/host/RunningProgram.h"
+#include "tests/app/host/TemporaryFolder.h"
+
+namespace tovan::host {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testing::RunningProgram;
+
+std::string Text(const fs::path& path) {
+  std::ostringstream text;
+  text << std::ifstream(path).rdbuf();
+  return text.str();
+}
+
+/// The highest "level N: won" line in `output`, or 0.
+int LastWon(const std::string& output) {
+  int last = 0;
+  std::istringstream lines(output);
+  for (std::string line; std::getline(lines, line);) {
+    int level = 0;
+    char tail[8] = {};
+    if (std::sscanf(line.c_str(), "level %d: %4s", &level, tail) == 2 && std::string(tail) == "won,") {
+      last = std::max(last, level);
+    }
+  }
+  return last;
+}
+
+/// Whether the file, when there is one, loads as record T.
+template <class T>
+bool LoadsWhenPresent(const fs::path& path) {
+  return !fs::exists(path) || engine::TryParse<T>(Text(path)).has_value();
+}
+
+/// The preferences' rows as "key|type|value" lines in key order, or the error; sqlite's own integrity check first.
+std::string PreferenceRows(const fs::path& database) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    return "cannot open";
+  }
+  std::string rows;
+  auto collect = [](void* out, int columns, char** values, char**) {
+    auto& text = *static_cast<std::string*>(out);
+    for (int i = 0; i < columns; ++i) {
+      text += std::string(values[i] ? values[i] : "NULL") + (i + 1 < columns ? "|" : "\n");
+    }
+    return 0;
+  };
+  std::string integrity;
+  sqlite3_exec(db, "PRAGMA integrity_check", collect, &integrity, nullptr);
+  if (integrity != "ok\n") rows = "integrity: " + integrity;
+  else sqlite3_exec(db, "SELECT key, type, value FROM prefs ORDER BY key", collect, &rows, nullptr);
+  sqlite3_close(db);
+  return rows;
+}
+
+/// The saved current level (0-based), or -1.
+int SavedLevel(const fs::path& data) {
+  const auto player = engine::TryParse<ReactivePlayerData>(Text(data / ReactivePlayerData::kFileName));
+  return player ? player->CurrentLevel() : -1;
+}
+
+TEST(Progress, KilledAtRandomMomentsAHundredTimesTheFilesLoadAndAtMostTheLevelInPlayIsLost) {
+  testing::TemporaryFolder folder;
+  const fs::path data = folder / "data";
+  std::mt19937 random(19);
+  // Each run goes on from where the last one was killed. The first is killed right after its first win; its time
+  // to that win sets the others' lives (from their first frame to about that win), whatever the machine's load.
+  std::uniform_real_distribution<double> lifeShare(0.04, 0.9);
+  std::chrono::milliseconds firstWin{};
+  int lastWon = 0;
+  for (int round = 0; round < 100; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    const auto start = std::chrono::steady_clock::now();
+    RunningProgram run({"--headless", "--autoplay", "--seed", "1", "--data", data}, folder / "output");
+    if (round == 0) {
+      while (LastWon(run.Output()) < 1 && std::chrono::steady_clock::now() < start + 60s) {
+        std::this_thread::sleep_for(2ms);
+      }
+      // Capped, so that one slow start cannot stretch the test past its time limit.
+      const auto taken = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+      firstWin = std::min<std::chrono::milliseconds>(1500ms, taken);
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(firstWin.count() * lifeShare(random))));
+    }
+    run.Signal(SIGKILL);
+    ASSERT_TRUE(run.Wait(10s));
+    const int won = LastWon(run.Output());
+    lastWon = std::max(lastWon, won);
+
+    ASSERT_TRUE(LoadsWhenPresent<ReactivePlayerData>(data / ReactivePlayerData::kFileName));
+    ASSERT_TRUE(LoadsWhenPresent<ReactivePlayerDailyData>(data / ReactivePlayerDailyData::kFileName));
+    ASSERT_TRUE(LoadsWhenPresent<ReactivePlayerWeeklyData>(data / ReactivePlayerWeeklyData::kFileName));
+    if (fs::exists(data / "prefs.db")) {
+      ASSERT_EQ(PreferenceRows(data / "prefs.db").rfind("integrity", 0), std::string::npos);
+    }
+    // A level printed as won (1-based) is stored as reached (0-based index of that level) or beyond.
+    if (lastWon > 0) {
+      ASSERT_GE(SavedLevel(data), lastWon - 1) << "last won: level " << lastWon;
+    }
+  }
+  // Each run goes on from the last one's progress: the kills cost levels in play, not the levels won.
+  EXPECT_GE(SavedLevel(data), 2);
+}
+
+TEST(Progress, AKillRightAfterTheSecondWinOfARunKeepsBothLevels) {
+  testing::TemporaryFolder folder;
+  const fs::path data = folder / "data";
+  RunningProgram run({"--headless", "--autoplay", "--seed", "3", "--data", data}, folder / "output");
+  const auto limit = std::chrono::steady_clock::now() + 60s;
+  while (LastWon(run.Output()) < 2 && std::chrono::steady_clock::now() < limit) std::this_thread::sleep_for(2ms);
+  run.Signal(SIGKILL);
+  ASSERT_TRUE(run.Wait(10s));
+  ASSERT_GE(LastWon(run.Output()), 2) << run.Output();
+  EXPECT_GE(SavedLevel(data), 1) << "level 2 (index 1) was won before the kill";
+}
+
+TEST(Progress, AnInterruptDuringAStuckFrameEndsTheRunAtTheFramesEndWithTheGameSaved) {
+  testing::TemporaryFolder folder;
+  const fs::path data = folder / "data";
+  fs::create_directories(data);
+  // A player "file" nobody writes to: the frame that loads the records waits in its read for ever.
+  const fs::path player = data / ReactivePlayerData::kFileName;
+  ASSERT_EQ(mkfifo(player.c_str(), 0600), 0);
+  RunningProgram run({"--headless", "--autoplay", "--seed", "2", "--data", data}, folder / "output");
+  std::this_thread::sleep_for(1500ms);
+  ASSERT_FALSE(run.Wait(0ms)) << run.Output();
+
+  run.Signal(SIGTERM);
+  const std::optional<int> status = run.Wait(20s);
+  ASSERT_TRUE(status) << "SIGTERM did not end the run";
+  ASSERT_TRUE(WIFEXITED(*status)) << run.Output();
+  EXPECT_EQ(WEXITSTATUS(*status), 128 + SIGTERM);
+  EXPECT_TRUE(fs::is_fifo(data / (std::string(ReactivePlayerData::kFileName) + ".corrupt"))) << run.Output();
+  EXPECT_TRUE(engine::TryParse<ReactivePlayerData>(Text(player)).has_value()) << "the game saved as it left";
+}
+
+/// `text` with each run of digits that `isClock` takes (given the run and the text before it) replaced by `mask`.
+template <class Predicate>
+std::string MaskNumbers(const std::string& text, const std::string& mask, Predicate isClock) {
+  std::string masked;
+  for (std::size_t i = 0; i < text.size();) {
+    std::size_t end = i;
+    while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+    if (end == i) {
+      masked += text[i++];
+      continue;
+    }
+    const std::string digits = text.substr(i, end - i);
+    masked += isClock(digits, std::string_view(text).substr(0, i), std::string_view(text).substr(end)) ? mask : digits;
+    i = end;
+  }
+  return masked;
+}
+
+/// A data folder's files as text with wall-clock times masked: date-time ticks (18 digits in this century) and the
+/// clock part of the customer user id.
+std::string MaskedFiles(const fs::path& data) {
+  std::string all;
+  for (const char* name : {ReactivePlayerData::kFileName, ReactivePlayerDailyData::kFileName,
+                           ReactivePlayerWeeklyData::kFileName}) {
+    all += std::string(name) + ":\n" + Text(data / name) + "\n";
+  }
+  all += "prefs.db:\n" + PreferenceRows(data / "prefs.db");
+  return MaskNumbers(all, "<clock>", [](const std::string& digits, std::string_view before, std::string_view after) {
+    const bool ticks = digits.size() == 18 && digits[0] == '6';
+    const bool userIdClock = before.ends_with("CustomerUserId|string|") && after.starts_with("-");
+    return ticks || userIdClock;
+  });
+}
+
+TEST(Progress, TwoRunsWithOneSeedLeaveTheSameFilesApartFromWallClockTimes) {
+  testing::TemporaryFolder folder;
+  std::vector<std::string> files;
+  for (const char* name : {"first", "second"}) {
+    testing::ProgramRun run = testing::ProgramRun::Of(
+        {"--headless", "--autoplay", "--frames", "2500", "--seed", "5", "--data", folder / name});
+    ASSERT_EQ(run.status, 0) << run.output;
+    files.push_back(MaskedFiles(folder / name));
+  }
+  EXPECT_NE(files[0].find("CustomerUserId|string|<clock>-"), std::string::npos) << files[0];
+  EXPECT_NE(files[0].find("<clock>"), files[0].rfind("<clock>")) << "the energy time tick is masked too";
+  EXPECT_EQ(files[0], files[1]);
+}
+
+}  // namespace
+}  // namespace tovan::host
