@@ -21,6 +21,7 @@ class BaseActionScript;
 class BaseChecker;
 class BasePopup;
 class BaseRxAnimator;
+class LocationManager;
 class ToggleScript;
 
 class BaseScreen : public BaseFrameworkView {
@@ -31,6 +32,8 @@ class BaseScreen : public BaseFrameworkView {
   engine::Ref<engine::ui::GraphicRaycaster> graphicRaycaster;
   /// Played In on every show.
   std::vector<engine::Ref<BaseRxAnimator>> anims;
+  /// The screen's named fly-to anchors.
+  engine::Ref<LocationManager> locationManager;
   /// The parts that react to a popup over the screen: In for a popup shown, Out when the screen shows.
   std::vector<engine::Ref<BaseRxAnimator>> popupDisplayAnims;
   /// Jump the popup-display animators to their end state instead of animating.
