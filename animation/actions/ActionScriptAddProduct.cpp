@@ -17,7 +17,10 @@ void ActionScriptAddProduct::StartAction() {
   TovanExtensions::Timer(
       delay,
       [this] {
-        for (const Product& product : products) PlayerData().Claim(product, true, false);
+        ReactivePlayerData& player = PlayerData();
+        for (const Product& product : products) player.Claim(product, true, false);
+        // A grant is progress: it is on disk before the frame ends.
+        player.Save();
       },
       *this);
 }

@@ -14,10 +14,13 @@ void ActionScriptRentFx::StartAction() {
   // Each rent has its own timer from now, so the interval does not drift by a frame per rent. The timers are not
   // cancelled by a disable; they are dropped with the script.
   if (times < 2) {
-    TovanExtensions::Timer(delay, [this] { Rent(); }, *this);
+    TovanExtensions::Timer(
+        delay, [this] { Rent(); }, *this);
     return;
   }
-  for (int k = 1; k <= times; ++k) TovanExtensions::Timer(delay + interval * static_cast<float>(k), [this] { Rent(); }, *this);
+  for (int k = 1; k <= times; ++k)
+    TovanExtensions::Timer(
+        delay + interval * static_cast<float>(k), [this] { Rent(); }, *this);
 }
 
 void ActionScriptRentFx::Rent() {

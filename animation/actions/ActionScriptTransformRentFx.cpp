@@ -14,7 +14,8 @@ void ActionScriptTransformRentFx::StartAction() {
     return;
   }
   // Not cancelled by a disable; dropped with the script, and a target gone by then rents nothing.
-  TovanExtensions::Timer(effect.value2, [this] { RentAtTarget(); }, *this);
+  TovanExtensions::Timer(
+      effect.value2, [this] { RentAtTarget(); }, *this);
 }
 
 void ActionScriptTransformRentFx::RentAtTarget() {

@@ -15,7 +15,12 @@ class ParamaterHandler_ClaimProduct : public ParameterHandlerScript {
 
   using BaseActionScript::StartAction;
   /// The owner calls SetParameter first: its `value` is the amount.
-  void StartAction() override { PlayerData().Claim(product.AlterAmount(parameters.value), true, false); }
+  void StartAction() override {
+    ReactivePlayerData& player = PlayerData();
+    player.Claim(product.AlterAmount(parameters.value), true, false);
+    // A grant is progress: it is on disk before the frame ends.
+    player.Save();
+  }
   void Prepare() override {}
 };
 

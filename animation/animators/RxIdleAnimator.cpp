@@ -178,10 +178,17 @@ void RxIdleAnimator::Spin() {
   if (!rotateAdd) return;
   engine::Vector3 axis;
   switch (rotateCoordinate) {
-    case RotateCoordinate::X: axis = {1.0f, 0.0f, 0.0f}; break;
-    case RotateCoordinate::Y: axis = {0.0f, 1.0f, 0.0f}; break;
-    case RotateCoordinate::Z: axis = {0.0f, 0.0f, 1.0f}; break;
-    default: throw std::out_of_range("RxIdleAnimator.rotateCoordinate " + std::to_string(static_cast<int>(rotateCoordinate)));
+    case RotateCoordinate::X:
+      axis = {1.0f, 0.0f, 0.0f};
+      break;
+    case RotateCoordinate::Y:
+      axis = {0.0f, 1.0f, 0.0f};
+      break;
+    case RotateCoordinate::Z:
+      axis = {0.0f, 0.0f, 1.0f};
+      break;
+    default:
+      throw std::out_of_range("RxIdleAnimator.rotateCoordinate " + std::to_string(static_cast<int>(rotateCoordinate)));
   }
   // The spin always follows game time.
   transform()->Rotate(axis * (rotateSpeed * engine::Time::deltaTime()), engine::Space::Self);

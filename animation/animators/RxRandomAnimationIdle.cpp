@@ -24,8 +24,10 @@ engine::Routine RxRandomAnimationIdle::ThisDoAnimate_In() {
 int RxRandomAnimationIdle::Next(int current) const {
   const int count = static_cast<int>(triggers.size());
   switch (randomType) {
-    case RandomType::RandomIndex: return engine::Random::Range(0, count);
-    case RandomType::Sequence: return (current + 1) % count;
+    case RandomType::RandomIndex:
+      return engine::Random::Range(0, count);
+    case RandomType::Sequence:
+      return (current + 1) % count;
     case RandomType::RandomByFlag: {
       const unsigned flags = static_cast<unsigned>(triggers[static_cast<std::size_t>(current)].valueInt);
       if (flags == 0 || (count < 32 && (flags >> count) != 0)) {

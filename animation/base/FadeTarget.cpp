@@ -5,6 +5,8 @@
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Graphic.h"
+#include "platform/tween/Shortcuts.h"
+#include "platform/tween/Tweens.h"
 
 namespace tovan {
 
@@ -29,6 +31,18 @@ void FadeTarget::SetAlpha(float alpha) const {
   } else if (_spriteRenderer) {
     _spriteRenderer->color.a = alpha;
   }
+}
+
+tween::Tween FadeTarget::To(float alpha, float seconds) const {
+  if (_canvasGroup) return tween::DOFade(_canvasGroup.Get(), alpha, seconds);
+  if (_graphic) return tween::DOFade(_graphic.Get(), alpha, seconds);
+  return tween::DOFade(_spriteRenderer.Get(), alpha, seconds);
+}
+
+void FadeTarget::Kill() const {
+  if (_canvasGroup) tween::Kill(_canvasGroup.Get());
+  if (_graphic) tween::Kill(_graphic.Get());
+  if (_spriteRenderer) tween::Kill(_spriteRenderer.Get());
 }
 
 }  // namespace tovan

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/engine/Ref.h"
+#include "platform/tween/Tween.h"
 
 namespace engine {
 class GameObject;
@@ -24,6 +25,11 @@ class FadeTarget {
   float Alpha() const;
   /// Nothing without a target.
   void SetAlpha(float alpha) const;
+  /// A fade of the target's alpha, a tween of its own component; a target must be present.
+  tween::Tween To(float alpha, float seconds) const;
+  /// Kills the tweens of the target's components.
+  void Kill() const;
+  engine::ui::CanvasGroup* CanvasGroup() const { return _canvasGroup.Get(); }
 
  private:
   engine::Ref<engine::ui::CanvasGroup> _canvasGroup;

@@ -134,7 +134,7 @@ TEST_F(ActionScriptsTest, TransformRentFxPlacesAtItsTargetPassesItsIndexAndRents
   EXPECT_EQ(fx->lastIndex, 4);
 }
 
-TEST_F(ActionScriptsTest, AddProductClaimsAtTheNextTimerTurnNotInsideTheCall) {
+TEST_F(ActionScriptsTest, AddProductClaimsAndSavesAtTheNextTimerTurnNotInsideTheCall) {
   BuildScene();
   tovan::ActionScriptAddProduct* grant = Make<tovan::ActionScriptAddProduct>([](tovan::ActionScriptAddProduct& a) {
     a.products = {tovan::Product(tovan::Quantity::Gold, 25), tovan::Product(tovan::Quantity::Gold, 5)};
@@ -144,6 +144,7 @@ TEST_F(ActionScriptsTest, AddProductClaimsAtTheNextTimerTurnNotInsideTheCall) {
   EXPECT_EQ(tovan::BaseFrameworkView::PlayerData().gold.Value(), before);
   Step();
   EXPECT_EQ(tovan::BaseFrameworkView::PlayerData().gold.Value(), before + 30);
+  EXPECT_EQ(tovan::ReactivePlayerData::Load().gold.Value(), before + 30) << "saved with the grant";
 }
 
 TEST_F(ActionScriptsTest, TriggerOnGlobalGameEffectPlaysOnItsKeyOnlyWhileShown) {

@@ -153,9 +153,8 @@ class MoveToLocation : public AnimatorFixture {
 
 TEST_F(MoveToLocation, WaitsItsDelaysThenFliesAlongItsCurveAndLandsOnTheAnchor) {
   ShowPopupWithGoldAnchor();
-  auto* flier = Make<tovan::RxAnimatorMoveToLocation>([](tovan::RxAnimatorMoveToLocation& m) {
-    m.settings.deactiveAfterOut = false;
-  });
+  auto* flier = Make<tovan::RxAnimatorMoveToLocation>(
+      [](tovan::RxAnimatorMoveToLocation& m) { m.settings.deactiveAfterOut = false; });
   flier->Animator_In();
   RunFor(1.0f);
   EXPECT_EQ(flier->transform()->position(), (engine::Vector3{0, 0, 0})) << "the delay of 1 s";

@@ -3,8 +3,8 @@
 // blink's yoyo tweens, counted or endless.
 #include <memory>
 #include <set>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -58,9 +58,9 @@ TEST_F(SpriteSheet, FiveFramesInHalfASecondRoundHalvesToTheEvenFrame) {
     int k;
     const char* frame;
   };
-  for (const Case& c : {Case{1, "walk0"}, Case{4, "walk0"}, Case{5, "walk1"}, Case{11, "walk1"}, Case{12, "walk2"},
-                        Case{20, "walk2"}, Case{21, "walk3"}, Case{27, "walk3"}, Case{28, "walk4"},
-                        Case{35, "walk4"}}) {
+  for (const Case& c :
+       {Case{1, "walk0"}, Case{4, "walk0"}, Case{5, "walk1"}, Case{11, "walk1"}, Case{12, "walk2"}, Case{20, "walk2"},
+        Case{21, "walk3"}, Case{27, "walk3"}, Case{28, "walk4"}, Case{35, "walk4"}}) {
     EXPECT_EQ(byStep[static_cast<std::size_t>(c.k - 1)], c.frame) << "t = " << c.k << "/64";
   }
   EXPECT_FALSE(world().microRoutines().Count() > 0) << "without loop it ends on the last frame";
