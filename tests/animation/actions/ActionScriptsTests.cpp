@@ -11,12 +11,14 @@
 #include "animation/actions/ActionScriptAddProduct.h"
 #include "animation/actions/ActionScriptRentFx.h"
 #include "animation/actions/ActionScriptTransformRentFx.h"
+#include "animation/actions/ActionShowPopup.h"
 #include "animation/actions/DeactiveOnEnable.h"
 #include "animation/actions/ShowingOnceScript.h"
 #include "animation/actions/TriggerOnGlobalGameEffect.h"
 #include "animation/actions/WhenIosNotch.h"
 #include "common/effects/EffectView.h"
 #include "devtools/BuiltInEnumType.h"
+#include "economy/shop/PopupShopItem.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "platform/engine/Device.h"
@@ -145,6 +147,25 @@ TEST_F(ActionScriptsTest, AddProductClaimsAndSavesAtTheNextTimerTurnNotInsideThe
   Step();
   EXPECT_EQ(tovan::BaseFrameworkView::PlayerData().gold.Value(), before + 30);
   EXPECT_EQ(tovan::ReactivePlayerData::Load().gold.Value(), before + 30) << "saved with the grant";
+}
+
+TEST_F(ActionScriptsTest, ShowPopupShopItemShowsTheSingleItemPopupPointedAtItsKey) {
+  BuildScene();
+  tovan::PopupShopItem* popup = nullptr;
+  {
+    engine::ConstructionScope scope;
+    engine::GameObject* object = engine::ui::RectTransform::Create("PopupShopItem")->gameObject();
+    popup = object->AddComponent<tovan::PopupShopItem>();
+    popup->shopItemView =
+        engine::GameObject::Create("Item", object->transform())->AddComponent<tovan::GetShopItemView>();
+  }
+  scene->popupManager->Register(popup);
+  auto* action = Make<tovan::ActionShowPopupShopItem>([](tovan::ActionShowPopupShopItem& a) { a.shopItemKey = 7; });
+  action->StartAction();
+  RunFor(0.5f);
+  EXPECT_EQ(scene->popupManager->GetCurrentPopup(), popup);
+  EXPECT_EQ(popup->shopItemView->Key(), 7);
+  EXPECT_TRUE(log().Problems().empty());
 }
 
 TEST_F(ActionScriptsTest, TriggerOnGlobalGameEffectPlaysOnItsKeyOnlyWhileShown) {
