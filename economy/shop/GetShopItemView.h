@@ -8,7 +8,7 @@
 
 namespace tovan {
 
-class ShopItem;
+struct ShopItem;
 
 class GetShopItemView : public BaseFrameworkView {
  public:
