@@ -60,7 +60,7 @@ class BaseRxAnimator : public BaseActionScript, public ISetIndex {
   /// An endless in-and-out loop; the base's waits one frame.
   virtual engine::Routine ThisDoAnimate_InThenOutIdle();
   /// Stops the phase this animator started (at its next step); running tweens go on.
-  void StopAnim();
+  virtual void StopAnim();
 
   virtual bool HasOut() const = 0;
   virtual bool HasIn() const = 0;

@@ -57,10 +57,8 @@ void RxAnimator::Register() {
   }
   _startScale = transform()->localScale();
   if (fadeIn.active || fadeOut.active) {
-    _canvasGroup = gameObject()->GetComponent<engine::ui::CanvasGroup>();
-    _graphic = gameObject()->GetComponent<engine::ui::Graphic>();
-    _spriteRenderer = gameObject()->GetComponent<engine::SpriteRenderer>();
-    if (HasFadeTarget()) _startAlpha = FadeTargetAlpha();
+    _fadeTarget.Find(*gameObject());
+    if (_fadeTarget.Present()) _startAlpha = _fadeTarget.Alpha();
   }
   if (resetAnimOnStart) ResetAnimation(false);
 }
@@ -93,15 +91,15 @@ void RxAnimator::ResetAnimation(bool setActive) {
   if (settings.reverse) transform()->SetLocalScale(_startScale);
 
   if (fadeOut.active && !fadeIn.active) {
-    if (HasFadeTarget()) SetFadeTargetAlpha(_startAlpha);
+    if (_fadeTarget.Present()) _fadeTarget.SetAlpha(_startAlpha);
     SetFadeRenderers(1.0f);
   }
   if (fadeIn.active) {
-    if (_canvasGroup) {
-      _canvasGroup->SetAlpha(fadeIn.value);
-      if (fadeIn.turnOffRayCast) _canvasGroup->blocksRaycasts = false;
-    } else if (HasFadeTarget()) {
-      SetFadeTargetAlpha(fadeIn.value);
+    if (_fadeTarget.CanvasGroup()) {
+      _fadeTarget.CanvasGroup()->SetAlpha(fadeIn.value);
+      if (fadeIn.turnOffRayCast) _fadeTarget.CanvasGroup()->blocksRaycasts = false;
+    } else if (_fadeTarget.Present()) {
+      _fadeTarget.SetAlpha(fadeIn.value);
     }
     SetFadeRenderers(fadeIn.value);
   }
@@ -115,10 +113,12 @@ void RxAnimator::SetAtAnimationIn(bool setActive) {
   KillFadeTweens();
   if (moveIn.active) SetPosition(_startPos);
   if (scaleIn.active) transform()->SetLocalScale(_startScale);
-  if (HasFadeTarget()) SetFadeTargetAlpha(_startAlpha);
+  if (_fadeTarget.Present()) _fadeTarget.SetAlpha(_startAlpha);
   // The jump replaces the fade-in whose end would let the group catch touches again; without this a reset
   // followed by a jump leaves the shown panel deaf to touches.
-  if (_canvasGroup && fadeIn.active && fadeIn.turnOffRayCast) _canvasGroup->blocksRaycasts = true;
+  if (_fadeTarget.CanvasGroup() && fadeIn.active && fadeIn.turnOffRayCast) {
+    _fadeTarget.CanvasGroup()->blocksRaycasts = true;
+  }
   SetFadeRenderers(1.0f);
   for (const auto& system : onStartParticleSystems) {
     if (!system) continue;
@@ -239,10 +239,10 @@ float RxAnimator::StartInTweens() {
   }
   if (fadeIn.active) {
     soundAt(WhenSoundStart::OnStartFade)();
-    if (HasFadeTarget()) {
+    if (_fadeTarget.Present()) {
       auto finish = soundAt(WhenSoundStart::OnFinishFade);
-      Configure(FadeTargetTo(_startAlpha, fadeIn.time), fadeIn).OnComplete([this, finish] {
-        if (_canvasGroup && fadeIn.turnOffRayCast) _canvasGroup->blocksRaycasts = true;
+      Configure(_fadeTarget.To(_startAlpha, fadeIn.time), fadeIn).OnComplete([this, finish] {
+        if (_fadeTarget.CanvasGroup() && fadeIn.turnOffRayCast) _fadeTarget.CanvasGroup()->blocksRaycasts = true;
         finish();
       });
     }
@@ -268,8 +268,8 @@ void RxAnimator::StartOutTweens() {
     }
   }
   if (fadeOut.active) {
-    if (_canvasGroup && fadeOut.turnOffRayCast) _canvasGroup->blocksRaycasts = false;
-    if (HasFadeTarget()) Configure(FadeTargetTo(fadeOut.value, fadeOut.time), fadeOut);
+    if (_fadeTarget.CanvasGroup() && fadeOut.turnOffRayCast) _fadeTarget.CanvasGroup()->blocksRaycasts = false;
+    if (_fadeTarget.Present()) Configure(_fadeTarget.To(fadeOut.value, fadeOut.time), fadeOut);
     for (const auto& renderer : fadeRenderers) {
       if (!renderer) continue;
       tween::DOFade(renderer.Get(), fadeOut.value, fadeOut.time)
@@ -303,34 +303,8 @@ void RxAnimator::Follow(const tween::Tween& move) {
   });
 }
 
-bool RxAnimator::HasFadeTarget() const { return _canvasGroup || _graphic || _spriteRenderer; }
-
-float RxAnimator::FadeTargetAlpha() const {
-  if (_canvasGroup) return _canvasGroup->alpha();
-  if (_graphic) return _graphic->color().a;
-  return _spriteRenderer->color.a;
-}
-
-void RxAnimator::SetFadeTargetAlpha(float alpha) {
-  if (_canvasGroup) {
-    _canvasGroup->SetAlpha(alpha);
-  } else if (_graphic) {
-    _graphic->SetAlpha(alpha);
-  } else if (_spriteRenderer) {
-    _spriteRenderer->color.a = alpha;
-  }
-}
-
-tween::Tween RxAnimator::FadeTargetTo(float alpha, float seconds) {
-  if (_canvasGroup) return tween::DOFade(_canvasGroup.Get(), alpha, seconds);
-  if (_graphic) return tween::DOFade(_graphic.Get(), alpha, seconds);
-  return tween::DOFade(_spriteRenderer.Get(), alpha, seconds);
-}
-
 void RxAnimator::KillFadeTweens() {
-  if (_canvasGroup) tween::Kill(_canvasGroup.Get());
-  if (_graphic) tween::Kill(_graphic.Get());
-  if (_spriteRenderer) tween::Kill(_spriteRenderer.Get());
+  _fadeTarget.Kill();
   for (const auto& renderer : fadeRenderers) {
     if (renderer) tween::Kill(renderer.Get());
   }

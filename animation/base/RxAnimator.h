@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "animation/base/BaseRxAnimator.h"
+#include "animation/base/FadeTarget.h"
 #include "animation/base/RxAnimatorChannels.h"
 #include "platform/engine/Ref.h"
 #include "platform/math/Vector3.h"
@@ -85,20 +86,14 @@ class RxAnimator : public BaseRxAnimator {
   tween::Tween TweenPosition(engine::Vector3 end, float seconds);
   /// Tells the followers the position on every step of `move`.
   void Follow(const tween::Tween& move);
-  /// The fade target: a canvas group, else a graphic (image or text), else a sprite renderer.
-  bool HasFadeTarget() const;
-  float FadeTargetAlpha() const;
-  void SetFadeTargetAlpha(float alpha);
-  tween::Tween FadeTargetTo(float alpha, float seconds);
   void KillFadeTweens();
   void SetFadeRenderers(float alpha);
 
   engine::Ref<engine::ui::RectTransform> _rectTransform;
   engine::Vector3 _startPos;
   engine::Vector3 _startScale{1.0f, 1.0f, 1.0f};
-  engine::Ref<engine::ui::CanvasGroup> _canvasGroup;
-  engine::Ref<engine::ui::Graphic> _graphic;
-  engine::Ref<engine::SpriteRenderer> _spriteRenderer;
+  /// A canvas group, else a graphic (image or text), else a sprite renderer.
+  FadeTarget _fadeTarget;
   float _startAlpha = 1.0f;
 };
 

@@ -11,6 +11,7 @@
 #include "kernel/core/Kernel.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
 #include "platform/rx/FrameSources.h"
 #include "services/ads/AdsManager.h"
 
@@ -93,7 +94,10 @@ void ExecuteAfterInterstitialClosed(std::function<void()> action, float wait, ID
 }
 
 engine::Routine IeExecuteAfterInterstitialClosed(std::function<void()> action, float wait) {
-  if (wait > 0.0f) co_await engine::WaitForSeconds{wait};
+  // Counted frame by frame: on the light-weight runner a timed wait would last a single frame.
+  for (const double until = engine::Time::timeAsDouble() + wait; engine::Time::timeAsDouble() < until;) {
+    co_await engine::NextFrame{};
+  }
   // Resolved once; a manager that goes away meanwhile shows nothing any more.
   engine::Ref<AdsManager> ads(RegisteredAdsManager());
   while (ads && ads->IsIntersShowing()) co_await engine::NextFrame{};

@@ -20,11 +20,12 @@ double RealNow() { return Time::realtimeSinceStartupAsDouble(); }
 
 }  // namespace detail
 
-bool Routine::Ready(RoutinePhase phase) {
+bool Routine::Ready(RoutinePhase phase, bool everyWaitOneFrame) {
   using detail::WaitKind;
   auto& wait = _handle.promise().wait;
   bool later = Time::frameCount() > wait.frame;
   bool routines = phase == RoutinePhase::Routines;
+  if (everyWaitOneFrame && wait.kind != WaitKind::None && wait.kind != WaitKind::Child) return routines && later;
   switch (wait.kind) {
     case WaitKind::None: return true;
     case WaitKind::NextFrame: return routines && later;
@@ -33,15 +34,15 @@ bool Routine::Ready(RoutinePhase phase) {
     case WaitKind::EndOfFrame: return !routines && (later || !wait.atEndOfFrame);
     case WaitKind::Until: return routines && later && (*wait.predicate)();
     case WaitKind::While: return routines && later && !(*wait.predicate)();
-    case WaitKind::Child: return !wait.child->Tick(phase);
+    case WaitKind::Child: return !wait.child->Tick(phase, everyWaitOneFrame);
     case WaitKind::Custom: return routines && later && wait.custom->IsReady();
   }
   return false;
 }
 
-bool Routine::Tick(RoutinePhase phase) {
+bool Routine::Tick(RoutinePhase phase, bool everyWaitOneFrame) {
   if (Done()) return false;
-  if (!Ready(phase)) return true;
+  if (!Ready(phase, everyWaitOneFrame)) return true;
   // Copy the handle: the step may move or destroy this Routine object's owner slot.
   Handle handle = _handle;
   handle.promise().wait = {};

@@ -89,9 +89,10 @@ class [[nodiscard]] Routine {
   /// True for an empty routine and for one that has ended.
   bool Done() const { return !_handle || _handle.done(); }
 
-  /// Runs the routine to its next wait when its current wait is over in `phase`.
+  /// Runs the routine to its next wait when its current wait is over in `phase`. With `everyWaitOneFrame` every
+  /// wait but a nested routine lasts exactly one frame, whatever it asked for (the light-weight runner's rule).
   /// Rethrows an exception the routine raised (it has ended then). Returns true while it still runs.
-  bool Tick(RoutinePhase phase);
+  bool Tick(RoutinePhase phase, bool everyWaitOneFrame = false);
 
  private:
   explicit Routine(Handle handle) : _handle(handle) {}
@@ -99,7 +100,7 @@ class [[nodiscard]] Routine {
     if (_handle) _handle.destroy();
     _handle = {};
   }
-  bool Ready(RoutinePhase phase);
+  bool Ready(RoutinePhase phase, bool everyWaitOneFrame);
 
   Handle _handle;
 };

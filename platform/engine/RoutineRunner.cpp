@@ -40,7 +40,8 @@ void RoutineRunner::Step(Entry& entry, RoutinePhase phase) {
     return;
   }
   bool running = false;
-  Guard::RunThenFindContext([&] { running = entry.routine.Tick(phase); }, [&] { return entry.ownerRef.Get(); });
+  Guard::RunThenFindContext([&] { running = entry.routine.Tick(phase, _everyWaitOneFrame); },
+                            [&] { return entry.ownerRef.Get(); });
   if (!running || control.stopRequested) Finish(entry);
 }
 

@@ -39,6 +39,9 @@ class Coroutine : public CustomWait {
 class RoutineRunner {
  public:
   RoutineRunner() = default;
+  /// With `everyWaitOneFrame`, each step of a routine lasts one frame whatever it waits for (nested routines still
+  /// run to their end, under the same rule).
+  explicit RoutineRunner(bool everyWaitOneFrame) : _everyWaitOneFrame(everyWaitOneFrame) {}
   RoutineRunner(const RoutineRunner&) = delete;
   RoutineRunner& operator=(const RoutineRunner&) = delete;
   ~RoutineRunner();
@@ -67,6 +70,7 @@ class RoutineRunner {
 
   std::vector<std::unique_ptr<Entry>> _entries;
   int _passDepth = 0;
+  bool _everyWaitOneFrame = false;
 };
 
 }  // namespace engine

@@ -131,7 +131,8 @@ class World {
   std::vector<Ref<Object>> _destroying;
 
   RoutineRunner _routines;
-  RoutineRunner _microRoutines;
+  /// One step per frame, whatever a step waits for.
+  RoutineRunner _microRoutines{true};
   Timers _timers;
   bool _pastEndOfFrame = false;
   bool _inFrame = false;

@@ -108,14 +108,16 @@ FramePosition Position() {
 }
 
 /// Runs `inner` to its end, ticking it in every pass the runner would give it (routine pass, then end of frame),
-/// so that an exception it throws lands here and goes to the observer, not to the runner's log.
-engine::Routine Drive(engine::Routine inner, Observer<Unit> observer, RoutineSubscriptionPtr subscription) {
+/// so that an exception it throws lands here and goes to the observer, not to the runner's log. On the light-weight
+/// runner every wait of `inner` lasts one frame, as the runner's own do.
+engine::Routine Drive(engine::Routine inner, Observer<Unit> observer, RoutineSubscriptionPtr subscription,
+                      bool everyWaitOneFrame) {
   std::exception_ptr error;
   for (;;) {
     FramePosition position = Position();
     bool running = false;
     try {
-      running = inner.Tick(position.phase);
+      running = inner.Tick(position.phase, everyWaitOneFrame);
     } catch (...) {
       error = std::current_exception();
     }
@@ -139,7 +141,9 @@ Observable<Unit> RoutineObservable(std::function<engine::Routine()> factory, Run
   return Observable<Unit>::Create([factory = std::move(factory), runner](const Observer<Unit>& observer) {
     return Started(observer, [&] {
       return StartRoutine(
-          runner, [&](const RoutineSubscriptionPtr& subscription) { return Drive(factory(), observer, subscription); });
+          runner, [&](const RoutineSubscriptionPtr& subscription) {
+            return Drive(factory(), observer, subscription, runner == Runner::Micro);
+          });
     });
   });
 }

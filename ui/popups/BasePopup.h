@@ -27,6 +27,7 @@ namespace tovan {
 class BaseAdsRewardButton;
 class BaseChecker;
 class BasePopup;
+class LocationManager;
 class BaseRxAnimator;
 class IndexBindingScript;
 class PopupManager;
@@ -78,6 +79,8 @@ class BasePopup : public BaseFrameworkView {
   /// Never the name of the screen-view record.
   bool skipLog = false;
   engine::Ref<engine::ui::GraphicRaycaster> graphicRaycaster;
+  /// The popup's named fly-to anchors, preferred over the screen's while the popup is on top.
+  engine::Ref<LocationManager> locationManager;
   /// The analytics name; empty means the class name in lower case.
   std::string popupName;
   /// The music pauses while the popup is in the manager's showing list.

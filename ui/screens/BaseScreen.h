@@ -22,6 +22,7 @@ class BaseChecker;
 class BasePopup;
 class BaseRxAnimator;
 class CanvasScalerByResolution;
+class LocationManager;
 class ToggleScript;
 
 class BaseScreen : public BaseFrameworkView {
@@ -32,6 +33,8 @@ class BaseScreen : public BaseFrameworkView {
   engine::Ref<engine::ui::GraphicRaycaster> graphicRaycaster;
   /// Played In on every show.
   std::vector<engine::Ref<BaseRxAnimator>> anims;
+  /// The screen's named fly-to anchors.
+  engine::Ref<LocationManager> locationManager;
   /// The parts that react to a popup over the screen: In for a popup shown, Out when the screen shows.
   std::vector<engine::Ref<BaseRxAnimator>> popupDisplayAnims;
   /// Jump the popup-display animators to their end state instead of animating.

@@ -44,6 +44,7 @@
 #include "ui/screens/HomeScreen.h"
 #include "ui/screens/LevelSelectScreen.h"
 #include "ui/screens/LoadingScreen.h"
+#include "ui/screens/LocationManager.h"
 #include "ui/screens/PlayScreen.h"
 
 namespace tovan {
@@ -346,6 +347,25 @@ void ScreenRoot::TurnGraphicRaycaster(bool isOn) {
 
 bool ScreenRoot::AnyPopupOrDialogShow() const {
   return (popupManager && popupManager->AnyPopupShow()) || (dialogController && dialogController->AnyDialogShow());
+}
+
+LocationManager* ScreenRoot::GetLocationManager() const {
+  if (popupManager) {
+    for (auto level = popupManager->levels.rbegin(); level != popupManager->levels.rend(); ++level) {
+      BasePopup* popup = level->CurrentPopup();
+      if (popup && popup->locationManager) return popup->locationManager.Get();
+    }
+  }
+  BaseScreen* current = CurrentScreen();
+  return current ? current->locationManager.Get() : nullptr;
+}
+
+engine::ui::RectTransform* ScreenRoot::GetLocation(LocationEnum key) const {
+  LocationManager* manager = GetLocationManager();
+  engine::ui::RectTransform* location = manager ? manager->GetLocation(key) : nullptr;
+  if (location) return location;
+  BaseScreen* current = CurrentScreen();
+  return current && current->locationManager ? current->locationManager->GetLocation(key) : nullptr;
 }
 
 void ScreenRoot::CheckTopBar() {

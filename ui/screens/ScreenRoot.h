@@ -21,6 +21,7 @@
 #include "platform/math/Vector3.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Unit.h"
+#include "ui/screens/LocationEnum.h"
 #include "ui/screens/ScreenEnum.h"
 
 namespace engine {
@@ -42,6 +43,7 @@ class BaseScreen;
 class CanvasScalerByResolution;
 class DialogController;
 class LoadingScreen;
+class LocationManager;
 class PlayScreen;
 class PopMessageParent;
 class PopupManager;
@@ -142,6 +144,10 @@ class ScreenRoot : public BaseFrameworkView {
   // ---- Queries ----
 
   bool AnyPopupOrDialogShow() const;
+  /// The anchors of the highest popup level whose current popup has them, else the current screen's.
+  LocationManager* GetLocationManager() const;
+  /// The anchor from GetLocationManager, else from the current screen's anchors; none without either.
+  engine::ui::RectTransform* GetLocation(LocationEnum key) const;
   void CheckTopBar();
   /// Posts the screen-view record when the topmost popup's (or else the screen's) name changed.
   void CheckLogScreen();

@@ -31,5 +31,27 @@ TEST_F(ActiveOnTutStepTest, TogglesGetTheValueAndTheObjectFollowsOnlyWithActiveT
   EXPECT_FALSE(step->gameObject()->activeSelf());
 }
 
+TEST_F(ActiveOnTutStepTest, OnByStepNumberElseActionKindElseSharedFlagsReversedOnRequest) {
+  tovan::ActiveOnTutStep* step = Make<tovan::ActiveOnTutStep>([](tovan::ActiveOnTutStep& s) {
+    s.activeOnIndex = {2};
+    s.activeOnAction = {7};
+    s.tutEnables = 0b0100;
+    s.activeThis = true;
+  });
+  struct Case {
+    int stepIndex, stepType, enables;
+    bool shown;
+  };
+  for (const Case& c : {Case{2, -1, 0, true}, Case{3, -1, 0, false}, Case{3, 7, 0, true}, Case{3, 1, 0b0101, true},
+                        Case{3, 1, 0b0011, false}, Case{-1, -1, 0, false}}) {
+    for (bool reverse : {false, true}) {
+      step->reverse = reverse;
+      step->SetActive(c.stepIndex, c.stepType, c.enables);
+      EXPECT_EQ(step->gameObject()->activeSelf(), c.shown != reverse)
+          << c.stepIndex << " " << c.stepType << " " << c.enables << " reverse " << reverse;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace animtest

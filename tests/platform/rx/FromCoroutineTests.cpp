@@ -116,6 +116,29 @@ TEST_F(RxRoutines, FromMicroCoroutineTakesItsFirstStepAtTheNextPass) {
   EXPECT_TRUE(seen.Completed());
 }
 
+Routine MarkAfterEachKindOfWait(RxRoutines* t) {
+  t->Mark();
+  co_await engine::WaitForSeconds{5.0f};
+  t->Mark();
+  co_await engine::WaitForSecondsRealtime{5.0f};
+  t->Mark();
+  co_await engine::WaitForEndOfFrame{};
+  t->Mark();
+  co_await MarkTwiceAFrameApart(t);
+  co_await engine::WaitUntil{[] { return false; }};
+  t->Mark();
+}
+
+TEST_F(RxRoutines, OnTheLightWeightRunnerEveryWaitLastsOneFrameAlsoAtTimeScaleZero) {
+  SetTimeScale(0.0f);
+  testkit::Recorder<Unit> seen(FromMicroCoroutine([this] { return MarkAfterEachKindOfWait(this); }));
+  RunFrames(10);
+  // Seconds, real seconds and the end of the frame: a frame each; a nested routine runs under the same rule.
+  EXPECT_EQ(MarkFrames(), (std::vector<std::uint64_t>{1, 2, 3, 4, 4, 5, 6}));
+  for (const auto& mark : marks) EXPECT_FALSE(mark.second) << "every step at the routine pass";
+  EXPECT_TRUE(seen.Completed());
+}
+
 Routine Failing(RxRoutines* t, bool inFirstStep) {
   t->Mark();
   if (!inFirstStep) co_await engine::WaitForSeconds{0.1f};
