@@ -46,7 +46,7 @@ bool Lost(const Mobrix::GameController& controller) {
 
 }  // namespace
 
-Autoplayer::Autoplayer(std::optional<LevelRange> levels) : _levels(levels) {}
+Autoplayer::Autoplayer(std::optional<LevelRange> levels, bool careful) : _levels(levels), _careful(careful) {}
 
 bool Autoplayer::Finished() const {
   return _levels && static_cast<int>(_results.size()) >= _levels->last - _levels->first + 1;
@@ -68,6 +68,7 @@ void Autoplayer::AfterFrame(float frameSeconds) {
   }
   _framesWithoutGame = 0;
   if (_playing) _playing->seconds += frameSeconds;
+  if (_careful) _walkers.Observe(*controller, frameSeconds);
   if (Finished()) return;
   Play(*root, *controller);
 }
@@ -131,8 +132,26 @@ bool Autoplayer::BoardIdle(Mobrix::GameController& controller) const {
   return true;
 }
 
+std::optional<IntInt> Autoplayer::WayOut(Mobrix::GameController& controller) const {
+  if (!_careful) return controller.FindWayOut();
+  // The hint's order (vehicles in turn, Top, Right, Bottom, Left on each one's axis), skipping every way out the
+  // walker is about to cross: the careful player waits for her when there is no other.
+  const std::vector<engine::Ref<Mobrix::VehicleView>>& vehicles = controller.ActiveVehicleViews();
+  for (std::size_t i = 0; i < vehicles.size(); ++i) {
+    Mobrix::VehicleView* vehicle = vehicles[i].Get();
+    for (int direction = 0; vehicle && direction < 4; ++direction) {
+      if (direction % 2 != vehicle->descriptor.direction % 2 ||
+          !vehicle->CheckDepartable(Mobrix::BoardGeometry::FromBaseDirection(direction)) ||
+          !_walkers.Clear(controller, *vehicle, direction))
+        continue;
+      return IntInt(static_cast<int>(i), direction);
+    }
+  }
+  return std::nullopt;
+}
+
 void Autoplayer::BeginDrag(Mobrix::GameController& controller) {
-  const std::optional<IntInt> wayOut = controller.FindWayOut();
+  const std::optional<IntInt> wayOut = WayOut(controller);
   engine::Camera* camera = controller.cam.Get();
   if (!wayOut || !camera) return;
   Mobrix::VehicleView* vehicle = controller.ActiveVehicleViews().at(static_cast<std::size_t>(wayOut->value)).Get();

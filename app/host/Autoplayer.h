@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/host/CommandLine.h"
+#include "app/host/WalkerWatch.h"
 #include "game/puzzle/VehicleView.h"
 #include "platform/engine/Ref.h"
 #include "platform/math/Vector2.h"
@@ -36,8 +37,9 @@ struct LevelResult {
 
 class Autoplayer {
  public:
-  /// Plays on without end, or only `levels` when given.
-  explicit Autoplayer(std::optional<LevelRange> levels);
+  /// Plays on without end, or only `levels` when given. A `careful` player sends no vehicle across a walker's way
+  /// until she will be clear of it; otherwise the first way out is sent at once.
+  explicit Autoplayer(std::optional<LevelRange> levels, bool careful = true);
 
   /// Looks at the game after a frame of `frameSeconds` and makes the player's next input.
   void AfterFrame(float frameSeconds);
@@ -68,9 +70,13 @@ class Autoplayer {
   /// True when a drag is under way; advances it by one step.
   bool ContinueDrag();
   void BeginDrag(Mobrix::GameController& controller);
+  /// The vehicle (its index among the active ones) and base direction to send now; none to wait.
+  std::optional<IntInt> WayOut(Mobrix::GameController& controller) const;
   bool BoardIdle(Mobrix::GameController& controller) const;
 
   std::optional<LevelRange> _levels;
+  bool _careful = true;
+  WalkerWatch _walkers;
   std::vector<LevelResult> _results;
   int _framesWithoutGame = 0;
   /// The level being played (0-based) and its running figures; none between levels.

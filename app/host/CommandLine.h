@@ -31,6 +31,9 @@ struct HostOptions {
   bool autoplay = false;
   /// Play these levels in order through the game's own flow.
   std::optional<LevelRange> levels;
+  /// The automatic player waits for a walker about to cross a vehicle's way; off (for tests), it sends the hint's
+  /// first way out at once, as a hasty player would.
+  bool carefulPlayer = true;
   bool help = false;
 
   /// Whether the run plays levels by itself, which needs the game's scene.

@@ -70,6 +70,8 @@ class RangeReport {
   void Add(const LevelResult& result) {
     if (_progressBar) _out << kEraseLine;
     Autoplayer::PrintResult(_out, result);
+    // Whole, before the log's next line: output and log may share one file.
+    _out << std::flush;
     ++_done;
     _won += result.won ? 1 : 0;
     Redraw();
@@ -128,7 +130,7 @@ int RunHeadless(const HostOptions& options, const StartScene& scene, std::ostrea
   std::optional<Autoplayer> player;
   std::optional<RangeReport> report;
   if (options.PlaysLevels()) {
-    player.emplace(options.levels);
+    player.emplace(options.levels, options.carefulPlayer);
     report.emplace(out, messages, progressBar, options.levels);
   }
   std::size_t printed = 0;

@@ -9,6 +9,7 @@ namespace Mobrix {
 
 void MoveScriptBase::StartPath(std::vector<engine::Vector3> path) {
   _disposable.Dispose();
+  _leg.Kill();
   Path = std::move(path);
   _disposable =
       rx::FromCoroutine([this] { return IeDoingPath(); }).TakeUntilDisable(this).Subscribe([](const rx::Unit&) {});
@@ -28,7 +29,8 @@ engine::Routine MoveScriptLady::IeDoingPath() {
     engine::Transform* self = transform();
     self->SetLocalRotation(tovan::RotateExtensions::GetRotate(self->position(), target));
     const float duration = engine::Vector3::Distance(self->position(), target) / speed;
-    co_await tween::DOMove(self, target, duration).SetDelay(delay).SetEase(curve).WaitForCompletion();
+    _leg = tween::DOMove(self, target, duration).SetDelay(delay).SetEase(curve);
+    co_await _leg.WaitForCompletion();
     if (i == last) turning = true;
     int step = 1;
     if (turning && i == 0) {

@@ -10,6 +10,7 @@
 #include "platform/math/AnimationCurve.h"
 #include "platform/math/Vector3.h"
 #include "platform/rx/Disposable.h"
+#include "platform/tween/Tween.h"
 
 namespace Mobrix {
 
@@ -23,13 +24,17 @@ class MoveScriptBase : public tovan::BaseFrameworkView {
   /// World positions of the route.
   std::vector<engine::Vector3> Path;
 
-  /// Keeps the route and walks it until the object is disabled or Stop.
+  /// Keeps the route and walks it until the object is disabled or Stop. The walk it replaces ends at once, leg and
+  /// all: a pooled walker rented for a new board must not be carried on along its old route.
   virtual void StartPath(std::vector<engine::Vector3> path);
   /// Ends the walk; a leg under way still reaches its point.
   virtual void Stop();
 
  protected:
   virtual engine::Routine IeDoingPath() = 0;
+
+  /// The leg under way.
+  tween::Tween _leg;
 
  private:
   rx::Disposable _disposable;

@@ -1,8 +1,10 @@
 // The `tovan` program as a person runs it: the headless host over the game's scene, its automatic player over a
 // level range, the command lines it refuses, and a clear message where no window can open.
 #include <filesystem>
+#include <future>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -36,20 +38,68 @@ TEST(Program, PlaysALevelRangeHeadlessThroughTheWinPopupAndWinsEachLevel) {
   EXPECT_TRUE(saved.good());
 }
 
+/// The program to play many levels with: the release build when it is there and no older than this build's, as it
+/// plays several times faster than the sanitizer build.
+std::string FastestProgram() {
+  std::error_code error;
+  const auto release = std::filesystem::last_write_time(TOVAN_RELEASE_PROGRAM, error);
+  if (!error && release >= std::filesystem::last_write_time(TOVAN_PROGRAM)) return TOVAN_RELEASE_PROGRAM;
+  return TOVAN_PROGRAM;
+}
+
+struct Play {
+  int first = 1;
+  int last = 1;
+  int seed = 1;
+};
+
+/// Plays each range with its seed through `program`, all at once, each over a data folder of its own, and expects
+/// every level of each won.
+void ExpectAllWon(const std::string& program, const std::vector<Play>& plays) {
+  std::vector<testing::TemporaryFolder> folders(plays.size());
+  std::vector<std::future<ProgramRun>> runs;
+  for (std::size_t i = 0; i < plays.size(); ++i) {
+    const std::string range = std::to_string(plays[i].first) + "-" + std::to_string(plays[i].last);
+    const std::vector<std::string> arguments{"--headless", "--levels", range, "--seed", std::to_string(plays[i].seed),
+                                             "--data", folders[i] / "data"};
+    runs.push_back(std::async(std::launch::async, [=] { return ProgramRun::OfProgram(program, arguments, {}, 110); }));
+  }
+  for (std::size_t i = 0; i < plays.size(); ++i) {
+    const Play& play = plays[i];
+    const ProgramRun run = runs[i].get();
+    const std::string range = std::to_string(play.first) + "-" + std::to_string(play.last);
+    SCOPED_TRACE("levels " + range + ", seed " + std::to_string(play.seed));
+    EXPECT_EQ(run.status, 0) << run.output;
+    for (int level = play.first; level <= play.last; ++level)
+      EXPECT_NE(run.output.find("level " + std::to_string(level) + ": won, "), std::string::npos) << "level " << level;
+    const std::string summary = "levels " + range + ": " + std::to_string(play.last - play.first + 1) + " won, 0 lost\n";
+    EXPECT_NE(run.output.find(summary), std::string::npos) << run.output;
+  }
+}
+
 TEST(Program, WinsEveryShippedLevelWithinItsLimits) {
   Mobrix::LevelDatabase shipped;
   Mobrix::GameScene::LoadLevels(Mobrix::GameScene::LevelListPath(), shipped);
   const int count = static_cast<int>(shipped.levels.size());
-  ASSERT_GE(count, 30);
-  testing::TemporaryFolder folder;
-  const std::string range = "1-" + std::to_string(count);
-  // A level is lost when its time or moves run out, so every level won is every level won within its limits.
-  ProgramRun run = ProgramRun::Of({"--headless", "--levels", range, "--seed", "1", "--data", folder / "data"}, {}, 110);
-  EXPECT_EQ(run.status, 0) << run.output;
-  for (int level = 1; level <= count; ++level)
-    EXPECT_NE(run.output.find("level " + std::to_string(level) + ": won, "), std::string::npos) << "level " << level;
-  EXPECT_NE(run.output.find("levels " + range + ": " + std::to_string(count) + " won, 0 lost\n"), std::string::npos)
-      << run.output;
+  ASSERT_GE(count, 100);
+  // A level is lost when its time or moves run out, so every level won is every level won within its limits. The
+  // list is played in four parts side by side.
+  std::vector<Play> parts;
+  for (int part = 0; part < 4; ++part) parts.push_back({part * count / 4 + 1, (part + 1) * count / 4, 1});
+  ExpectAllWon(FastestProgram(), parts);
+}
+
+TEST(Program, WinsEveryLevelUpTo200ForFiveSeeds) {
+  // Past the list the game plays levels it picks from the list by their number, each after whatever level came
+  // before it: a walker must not carry her last board's walk onto the next.
+  const std::string program = FastestProgram();
+  std::vector<Play> plays;
+  for (int seed = 1; seed <= 5; ++seed) {
+    // The sanitizer build shares the 200 levels out among the seeds; a release build plays them all with each.
+    if (program == TOVAN_PROGRAM) plays.push_back({(seed - 1) * 40 + 1, seed * 40, seed});
+    else plays.push_back({1, 200, seed});
+  }
+  ExpectAllWon(program, plays);
 }
 
 TEST(Program, RefusesWhatItCannotDoWithAClearMessage) {

@@ -2,7 +2,12 @@
 # first. Its tests start an X server, so each has a time limit.
 if(TARGET tovan_host)
   target_link_libraries(${exe} PRIVATE tovan_host)
-  target_compile_definitions(${exe} PRIVATE TOVAN_PROGRAM="$<TARGET_FILE:tovan_program>")
+  target_compile_definitions(${exe} PRIVATE TOVAN_PROGRAM="$<TARGET_FILE:tovan_program>"
+                                            TOVAN_RELEASE_PROGRAM="${PROJECT_SOURCE_DIR}/build/release/app/tovan")
   add_dependencies(${exe} tovan_program)
+endif()
+# The level generator tells which shipped levels set the walker's trap.
+if(TARGET tovan_levelgen)
+  target_link_libraries(${exe} PRIVATE tovan_levelgen)
 endif()
 set(suite_properties TIMEOUT 120)

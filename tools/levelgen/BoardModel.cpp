@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <map>
+
+#include "tools/levelgen/WalkerSchedule.h"
 
 namespace tovan::levelgen {
 namespace {
@@ -26,28 +29,8 @@ constexpr Template kTemplates[] = {
     {ObjectType::Blocker, 0, {80, 80}}, {ObjectType::TrashBin, 0, {60, 60}}, {ObjectType::Human, 0, {60, 60}},
 };
 
-bool IsObstacle(ObjectType type) { return type == ObjectType::Blocker || type == ObjectType::TrashBin; }
-
-// How far along `direction` the rectangle's near edge lies: smaller is met first by a mover going that way.
-int NearEdge(const Rect& rect, int direction) {
-  switch (direction) {
-    case 0: return rect.z0;
-    case 1: return rect.x0;
-    case 2: return -rect.z1;
-    default: return -rect.x1;
-  }
-}
-
 Rect Union(const Rect& a, const Rect& b) {
   return {std::min(a.x0, b.x0), std::min(a.z0, b.z0), std::max(a.x1, b.x1), std::max(a.z1, b.z1)};
-}
-
-// Whether a fixed obstacle in `lane` is met before `hazard` by a vehicle driving toward `direction`.
-bool Shielded(const Board& board, const Rect& lane, const Rect& hazard, int direction) {
-  return std::any_of(board.pieces.begin(), board.pieces.end(), [&](const Piece& piece) {
-    return IsObstacle(piece.type) && piece.Bounds().Overlaps(lane) &&
-           NearEdge(piece.Bounds(), direction) <= NearEdge(hazard, direction);
-  });
 }
 
 std::vector<Rect> Corridors(const Board& board) {
@@ -58,13 +41,6 @@ std::vector<Rect> Corridors(const Board& board) {
     corridors.insert(corridors.end(), legs.begin(), legs.end());
   }
   return corridors;
-}
-
-// A lane that crosses a corridor unshielded would let a walker step in front of a moving vehicle.
-bool CrossesWalker(const Board& board, const std::vector<Rect>& corridors, const Rect& lane, int direction) {
-  return std::any_of(corridors.begin(), corridors.end(), [&](const Rect& corridor) {
-    return corridor.Overlaps(lane) && !Shielded(board, lane, corridor, direction);
-  });
 }
 
 std::string Describe(int index, const Piece& piece) {
@@ -133,12 +109,8 @@ bool CanPlace(const Board& board, const Rect& area, const Piece& piece) {
   const std::vector<Rect> corridors = Corridors(board);
   const auto hit = [&](const Rect& other) { return rect.Overlaps(other); };
   if (std::any_of(corridors.begin(), corridors.end(), hit)) return false;
-  for (const Piece& other : board.pieces) {
-    if (other.type != ObjectType::Human && hit(other.Bounds())) return false;
-  }
-  if (piece.type != ObjectType::Car) return true;
-  return !CrossesWalker(board, corridors, rect.SweptToward(piece.direction), piece.direction) &&
-         !CrossesWalker(board, corridors, rect.SweptToward(Reverse(piece.direction)), Reverse(piece.direction));
+  return std::none_of(board.pieces.begin(), board.pieces.end(),
+                      [&](const Piece& other) { return other.type != ObjectType::Human && hit(other.Bounds()); });
 }
 
 bool CanDepart(const Board& board, const std::vector<bool>& gone, int index, int direction) {
@@ -148,11 +120,19 @@ bool CanDepart(const Board& board, const std::vector<bool>& gone, int index, int
     if (static_cast<int>(other) == index || gone[other] || piece.type == ObjectType::Human) continue;
     if (piece.Bounds().Overlaps(lane)) return false;
   }
-  return !CrossesWalker(board, Corridors(board), lane, direction);
+  return true;
 }
 
 Solution Solve(const Board& board) {
   Solution solution;
+  const WalkerSchedule walkers(board);
+  // How each way out meets the walkers does not change as the board empties: worked out once, when first asked.
+  std::map<std::pair<int, int>, Crossing> crossings;
+  const auto crossing = [&](int index, int direction) -> const Crossing& {
+    const auto [at, added] = crossings.try_emplace({index, direction});
+    if (added) at->second = walkers.CrossingOf({index, direction});
+    return at->second;
+  };
   std::vector<bool> gone(board.pieces.size(), false);
   std::vector<int> waiting;
   for (std::size_t i = 0; i < board.pieces.size(); ++i) {
@@ -164,7 +144,7 @@ Solution Solve(const Board& board) {
     for (int index : waiting) {
       const int facing = board.pieces[static_cast<std::size_t>(index)].direction;
       for (int direction : {facing, Reverse(facing)}) {
-        if (CanDepart(board, gone, index, direction)) {
+        if (CanDepart(board, gone, index, direction) && crossing(index, direction).passable) {
           wave.push_back({index, direction});
           break;
         }
@@ -175,6 +155,9 @@ Solution Solve(const Board& board) {
       gone[static_cast<std::size_t>(departure.piece)] = true;
       std::erase(waiting, departure.piece);
       solution.order.push_back(departure);
+      const Crossing& met = crossing(departure.piece, departure.direction);
+      solution.crossings += met.crosses ? 1 : 0;
+      solution.waitSeconds += met.longestWait;
     }
     ++solution.waves;
   }
@@ -196,7 +179,7 @@ float EstimateSeconds(const Board& board, const Solution& solution) {
     const float laneUnits = static_cast<float>(std::max(lane, 0)) / kUnit;
     seconds += kThinkSeconds + laneUnits / kLaneSpeed + kJoinSeconds;
   }
-  return seconds;
+  return seconds + solution.waitSeconds;
 }
 
 std::vector<std::string> Problems(const Board& board) {
@@ -219,12 +202,6 @@ std::vector<std::string> Problems(const Board& board) {
     }
     for (const Rect& corridor : corridors) {
       if (piece.Bounds().Overlaps(corridor)) problems.push_back(name + " stands in the walker's way");
-    }
-    if (piece.type != ObjectType::Car) continue;
-    for (int direction : {piece.direction, Reverse(piece.direction)}) {
-      if (CrossesWalker(board, corridors, piece.Bounds().SweptToward(direction), direction)) {
-        problems.push_back(name + " would drive through the walker's way toward " + std::to_string(direction));
-      }
     }
   }
   return problems;

@@ -80,8 +80,8 @@ struct Board {
 /// preset the scene does not have. NOTE: the scene's roads run along these edges.
 std::optional<Rect> RoadBounds(int setting);
 
-/// Whether `piece` can be added to the board inside `area`: it stands inside the area, overlaps no object and no
-/// walker's corridor, and a vehicle's two ways out do not cross a corridor unshielded.
+/// Whether `piece` can be added to the board inside `area`: it stands inside the area and overlaps no object and no
+/// walker's corridor. Lanes may cross a corridor: the walker is a hazard to be waited for.
 bool CanPlace(const Board& board, const Rect& area, const Piece& piece);
 
 /// One vehicle leaving the board: the index of its piece and the direction it drives off in.
@@ -99,6 +99,10 @@ struct Solution {
   /// How many waves of departures clearing takes: vehicles free at the start are wave 1, those freed by wave 1 are
   /// wave 2, and so on. The depth of the puzzle.
   int waves = 0;
+  /// Departures whose path crosses a walker's way.
+  int crossings = 0;
+  /// The longest a player may wait for the walkers, summed over the departures.
+  float waitSeconds = 0.0f;
 
   bool Solved() const { return stuck.empty(); }
 };
@@ -106,22 +110,23 @@ struct Solution {
 /// The clearance kept around a walker's corridor.
 inline constexpr int kWalkerMargin = 20;
 
-/// Whether the vehicle `index` can drive off toward `direction`: no object other than vehicles already gone
-/// stands anywhere in its path to the board's edge and beyond (the road itself never blocks), and its path does
-/// not cross a walker's corridor before a fixed obstacle shields it.
+/// Whether the vehicle `index` can drive off toward `direction`: no object other than vehicles already gone and
+/// walkers stands anywhere in its path to the board's edge and beyond (the road itself never blocks).
 bool CanDepart(const Board& board, const std::vector<bool>& gone, int index, int direction);
 
-/// Clears the board one departure at a time. Leaving only ever frees paths, so taking every vehicle that can leave
-/// as soon as it can never shuts a way out: the board is solvable exactly when this clears it. Of the two ways
-/// out, the facing is preferred.
+/// Clears the board one departure at a time. A departure across a walker's way counts only when some moment of
+/// her round lets it through clear of her (she walks for ever, so such a moment always comes again). Leaving only
+/// ever frees paths, so taking every vehicle that can leave as soon as it can never shuts a way out: the board is
+/// solvable exactly when this clears it. Of the two ways out, the facing is preferred.
 Solution Solve(const Board& board);
 
 /// Seconds a steady player needs for the departures: each vehicle drives its lane to the board's edge at the lane
-/// speed, then joins the road; a thinking pause comes before every move.
+/// speed, then joins the road; a thinking pause comes before every move, and the longest wait for the walker
+/// before every move across her way.
 float EstimateSeconds(const Board& board, const Solution& solution);
 
-/// Why the board is not a sound level: overlapping objects, objects outside the bounds, unknown templates or a
-/// walker whose corridor crosses a vehicle's path; empty when it is sound.
+/// Why the board is not a sound level: overlapping objects, objects outside the bounds, unknown templates or an
+/// object standing in a walker's corridor; empty when it is sound.
 std::vector<std::string> Problems(const Board& board);
 
 }  // namespace tovan::levelgen

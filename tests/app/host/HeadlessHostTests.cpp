@@ -16,6 +16,8 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "tests/app/host/HostProbe.h"
 #include "tests/app/host/TemporaryFolder.h"
+#include "tools/levelgen/Difficulty.h"
+#include "tools/levelgen/LevelJson.h"
 
 namespace tovan::host {
 namespace {
@@ -222,6 +224,38 @@ TEST_F(HeadlessHost, ALevelRangeKeepsItsProgressBarUnderTheLinesOnlyOnATerminal)
   // Apart from the bar, the lines are the plain report's.
   EXPECT_EQ(drawn.substr(firstLine + erase.size(), drawn.find('\n', firstLine) - firstLine - erase.size() + 1),
             plain.substr(0, plain.find('\n') + 1));
+}
+
+TEST_F(HeadlessHost, AHastyFirstMoveRunsIntoTheWalkerWhereACarefulPlayerWaitsForHer) {
+  // The first shipped level from the sixth on where, by the generator's own report, the hint's first way out
+  // crashes into the walker when sent at once.
+  std::vector<std::string> errors;
+  const std::vector<levelgen::ReadLevel> levels =
+      levelgen::ReadLevelList(Mobrix::GameScene::LevelListPath(), errors);
+  int trap = 0;
+  for (std::size_t i = 5; i < levels.size() && trap == 0; ++i) {
+    const levelgen::ReadLevel& level = levels[i];
+    if (levelgen::Measure(level.board, levelgen::Solve(level.board), level.time, level.moves).firstMoveHits)
+      trap = static_cast<int>(i) + 1;
+  }
+  ASSERT_GT(trap, 0) << "no level sets the walker's trap";
+  const std::string number = "level " + std::to_string(trap) + ": ";
+  const StartScene game{Mobrix::GameScene::kName, Mobrix::GameScene::Build};
+  const auto play = [&](bool careful) {
+    HostOptions options;
+    options.levels = LevelRange{trap, trap};
+    options.seed = 4;
+    options.carefulPlayer = careful;
+    options.dataFolder = _folder / (careful ? "careful" : "hasty");
+    _messages.str("");
+    Run(options, game);
+    return _messages.str();
+  };
+  // Lost on the first move, long before the level's time or moves could run out: the crash.
+  const std::string hasty = play(false);
+  EXPECT_NE(hasty.find(number + "lost, 0 stars, 1 moves"), std::string::npos) << hasty;
+  const std::string careful = play(true);
+  EXPECT_NE(careful.find(number + "won, "), std::string::npos) << careful;
 }
 
 }  // namespace

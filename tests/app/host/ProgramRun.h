@@ -22,10 +22,15 @@ struct ProgramRun {
   /// `seconds` is stopped (its status is then 124).
   static ProgramRun Of(const std::vector<std::string>& arguments, const std::vector<std::string>& environment = {},
                        int seconds = 60) {
+    return OfProgram(TOVAN_PROGRAM, arguments, environment, seconds);
+  }
+  /// The same for another build of the program.
+  static ProgramRun OfProgram(const std::string& program, const std::vector<std::string>& arguments,
+                              const std::vector<std::string>& environment = {}, int seconds = 60) {
     TemporaryFolder folder;
     std::string command = "timeout " + std::to_string(seconds) + " env";
     for (const std::string& setting : environment) command += " " + Quoted(setting);
-    command += " " + Quoted(TOVAN_PROGRAM);
+    command += " " + Quoted(program);
     for (const std::string& argument : arguments) command += " " + Quoted(argument);
     std::string log = folder / "output";
     command += " > " + Quoted(log) + " 2>&1";

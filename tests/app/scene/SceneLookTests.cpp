@@ -120,13 +120,13 @@ TEST_F(SceneLookTest, ABroadcastMessageIsLoggedAndShownInItsSlotUntilItsTimeIsUp
 }
 
 TEST_F(SceneLookTest, ThePlayScreensReadoutsShowTheLevelAndOnlyTheLimitsItHas) {
-  // Shipped levels: the first has no limits, the fourth a move limit, the eighth moves and 105 seconds.
+  // Shipped levels: the first has no limits, the fourth a move limit, the eighth moves and 65 seconds.
   struct Case {
     int level;
     std::string moves;
     std::vector<std::string> time;  // what may show, a second of count-down apart
   };
-  const std::vector<Case> cases{{0, "", {""}}, {3, "Moves 14", {""}}, {7, "Moves 16", {"Time 1:45", "Time 1:44"}}};
+  const std::vector<Case> cases{{0, "", {""}}, {3, "Moves 14", {""}}, {7, "Moves 14", {"Time 1:05", "Time 1:04"}}};
   StartLevelOne();
   for (const Case& c : cases) {
     SCOPED_TRACE("level index " + std::to_string(c.level));

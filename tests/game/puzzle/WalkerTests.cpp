@@ -1,4 +1,5 @@
-// The pedestrian's walk back and forth along her route, its stop after the leg under way, and the pop-up loop.
+// The pedestrian's walk back and forth along her route, its stop after the leg under way, a new route replacing the
+// old walk, and the pop-up loop.
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -61,6 +62,21 @@ TEST_F(WalkerTest, AStopEndsTheWalkAfterTheLegUnderWay) {
   EXPECT_EQ(walker->transform()->position(), route[1]) << "the leg under way is finished";
   RunFor(5.0f);
   EXPECT_EQ(walker->transform()->position(), route[1]) << "and no other starts";
+}
+
+TEST_F(WalkerTest, ANewRouteEndsTheOldWalkLegAndAll) {
+  // A pooled walker rented for the next board while a leg of the last one is under way.
+  MoveScriptLady* walker = Walker(1.0f);
+  walker->delay = 0.5f;
+  walker->StartPath({{0, 0, 0}, {0, 0, 4}});
+  RunFor(1.5f);
+  walker->StartPath({{2, 0, 0}, {4, 0, 0}});
+  for (int f = 0; f < static_cast<int>(3.0f / kFrame); ++f) {
+    Step();
+    const Vector3 at = walker->transform()->position();
+    ASSERT_NEAR(at.z, 0.0f, 1e-4f) << "left the new route toward the old one at x " << at.x;
+    ASSERT_GE(at.x, 2.0f - 1e-4f);
+  }
 }
 
 TEST_F(WalkerTest, ARouteOfOnePointOrAWalkerWithoutPaceStandsStill) {

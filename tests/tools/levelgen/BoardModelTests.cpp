@@ -1,5 +1,5 @@
 // The generator's departure rule and solver on small hand-made boards: what blocks a vehicle, the order of a
-// clearing, the walker's corridor, and the problems a board can have.
+// clearing, lanes across the walker's way, and the problems a board can have.
 #include "tools/levelgen/BoardModel.h"
 
 #include <gtest/gtest.h>
@@ -81,23 +81,33 @@ TEST(BoardModel, VehiclesThatCanNeverLeaveAreReportedStuck) {
   EXPECT_EQ(solution.order, (std::vector<Departure>{{4, 1}}));
 }
 
-TEST(BoardModel, AWalkersCorridorBlocksLanesUnlessAnObstacleShieldsThem) {
-  // The walker paces column 17 from row 10 to row 20; the car to its left faces it across the corridor.
-  const Route route{{17, 17}, {10, 20}};
-  const Piece walker{Walker, 0, 17, 10, 0};
+TEST(BoardModel, ALaneAcrossAWalkersWayIsTakenOnlyWhenSheLeavesItClearSometimes) {
+  // The car at column 4 faces right, across the way of a walker pacing column 17.
   const Piece car{Car, 1, 4, 15, 1};
-  const Piece block{Block, 0, 12, 15, 0};
-  const Board open = MakeBoard({car, walker}, {route});
-  EXPECT_FALSE(CanDepart(open, {false, false}, 0, 1));
-  EXPECT_TRUE(CanDepart(open, {false, false}, 0, 3));
-  EXPECT_FALSE(CanPlace(MakeBoard({walker}, {route}), *RoadBounds(0), car));
-  ASSERT_EQ(Problems(open).size(), 1u);
-  EXPECT_NE(Problems(open)[0].find("would drive through the walker's way toward 1"), std::string::npos);
+  const Piece walker{Walker, 0, 17, 5, 0};
+  const Route pacing{{17, 17}, {5, 25}};
+  const Board open = MakeBoard({car, walker}, {pacing});
+  EXPECT_TRUE(CanPlace(MakeBoard({walker}, {pacing}), *RoadBounds(0), car)) << "a lane may cross her way";
+  EXPECT_TRUE(Problems(open).empty());
+  const Solution across = Solve(open);
+  ASSERT_EQ(across.order, (std::vector<Departure>{{0, 1}})) << "she leaves the crossing clear between her passes";
+  const Route shortWalk{{17, 17}, {10, 20}};
+  EXPECT_EQ(Solve(MakeBoard({car, {Walker, 0, 17, 10, 0}}, {shortWalk})).order, (std::vector<Departure>{{0, 3}}))
+      << "a short walk keeps the crossing busy: the car takes its other way out";
+  EXPECT_EQ(across.crossings, 1);
+  EXPECT_GT(across.waitSeconds, 0.0f);
+  const Board alone = MakeBoard({car});
+  EXPECT_NEAR(EstimateSeconds(open, across) - EstimateSeconds(alone, Solve(alone)), across.waitSeconds, 1e-3f);
 
-  const Board shielded = MakeBoard({car, walker, block}, {route});
-  EXPECT_FALSE(CanDepart(shielded, {false, false, false}, 0, 1)) << "the block itself still stands in the way";
-  EXPECT_TRUE(Problems(shielded).empty());
-  EXPECT_TRUE(CanPlace(MakeBoard({walker, block}, {route}), *RoadBounds(0), car));
+  // A walker who stands in the lane for ever closes that way out; with the other closed too the car is stuck.
+  const Route standingRight{{17}, {15}};
+  const Route standingLeft{{-4}, {15}};
+  const Solution back = Solve(MakeBoard({car, {Walker, 0, 17, 15, 0}}, {standingRight}));
+  EXPECT_EQ(back.order, (std::vector<Departure>{{0, 3}}));
+  EXPECT_EQ(back.crossings, 0);
+  const Board shut = MakeBoard({car, {Walker, 0, 17, 15, 0}, {Walker, 0, -4, 15, 0}}, {standingRight, standingLeft});
+  EXPECT_TRUE(Problems(shut).empty());
+  EXPECT_EQ(Solve(shut).stuck, std::vector<int>{0});
 }
 
 TEST(BoardModel, ProblemsNameOverlapsStrayObjectsAndUnknownTemplates) {

@@ -54,6 +54,51 @@ TEST(ShippedLevels, DifficultyRisesAlongTheList) {
   }
 }
 
+TEST(ShippedLevels, AHundredLevelsRiseWithBreathersEveryFifthHarderAndTheWalkerATrapInAThird) {
+  std::vector<std::string> errors;
+  const std::vector<ReadLevel> levels = ReadLevelList(kShippedList, errors);
+  ASSERT_GE(levels.size(), 100u);
+  std::vector<Difficulty> measured;
+  std::vector<float> scores;
+  for (const ReadLevel& level : levels) {
+    measured.push_back(Measure(level.board, Solve(level.board), level.time, level.moves));
+    scores.push_back(measured.back().score);
+  }
+  EXPECT_EQ(RuleBreaks(scores), std::vector<std::string>{});
+  // Rising: each twenty levels measure harder on the whole than the twenty before them.
+  const auto mean = [&](std::size_t from) {
+    float sum = 0.0f;
+    for (std::size_t i = from; i < from + 20; ++i) sum += scores[i];
+    return sum / 20.0f;
+  };
+  for (std::size_t from = 20; from + 20 <= scores.size(); from += 20)
+    EXPECT_GT(mean(from), mean(from - 20)) << "levels " << from + 1 << " to " << from + 20;
+  // With breathers: the level after a fifth one is easier than it.
+  for (std::size_t i = 5; i < scores.size(); i += 5) EXPECT_LT(scores[i], scores[i - 1]) << "level " << i + 1;
+  // The walker is a hazard: in at least a third of the levels from the sixth on the hint's first way out, sent at
+  // once, runs into her, and some vehicles must wait to cross her way.
+  int trapped = 0, crossings = 0;
+  for (std::size_t i = 5; i < measured.size(); ++i) {
+    trapped += measured[i].firstMoveHits ? 1 : 0;
+    crossings += measured[i].crossings;
+  }
+  EXPECT_GE(3 * trapped, static_cast<int>(measured.size()) - 5);
+  EXPECT_GT(crossings, static_cast<int>(measured.size()));
+}
+
+TEST(LevelGenerator, AListHoldsEveryFifthLevelHarderThanTheFourBeforeIt) {
+  std::vector<std::string> errors;
+  const std::vector<GeneratedLevel> levels = GenerateList(5, 11, errors);
+  EXPECT_EQ(errors, std::vector<std::string>{});
+  ASSERT_EQ(levels.size(), 5u);
+  std::vector<float> scores;
+  for (const GeneratedLevel& level : levels) scores.push_back(level.difficulty.score);
+  EXPECT_EQ(RuleBreaks(scores), std::vector<std::string>{});
+  // The rule itself: a fifth level that only equals the best of the four before it breaks it.
+  EXPECT_EQ(RuleBreaks({1, 2, 3, 4, 5, 1, 9, 1, 1, 9}),
+            std::vector<std::string>{"level 10 scores 9.0, not above the four before it (up to 9.0)"});
+}
+
 TEST(LevelGenerator, EveryPlannedLevelIsProvenAndSurvivesItsFile) {
   constexpr int kCount = 30;
   for (int index : {0, 5, 14, 29}) {

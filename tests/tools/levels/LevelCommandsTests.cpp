@@ -58,7 +58,7 @@ TEST_F(LevelCommandsTest, TheShippedListIsListedAndEveryLevelValidates) {
   const Result list = Run({"list", kShippedList});
   EXPECT_EQ(list.status, 0) << list.err;
   EXPECT_EQ(list.out.substr(0, 3), "0: ");
-  EXPECT_NE(list.out.find("\n29: id 29, "), std::string::npos) << list.out;
+  EXPECT_NE(list.out.find("\n99: id 99, "), std::string::npos) << list.out;
   EXPECT_NE(list.out.find("walker"), std::string::npos);
 
   const Result validate = Run({"validate", kShippedList});
@@ -97,35 +97,35 @@ TEST_F(LevelCommandsTest, SaveReplacesOrAppendsAndAnIndexPastTheEndLeavesTheFile
   const std::string before = Text(list);
   const std::string level = Write("level.json", LevelText(99, Item(0, 1, 10, 15, 2)));
 
-  const Result refused = Run({"save", list, "31", level});
+  const Result refused = Run({"save", list, "101", level});
   EXPECT_EQ(refused.status, 1);
   EXPECT_EQ(log().Problems(),
-            std::vector<std::string>{"SaveLevel: index 31 is outside the list of 30 levels (use 30 to append)"});
+            std::vector<std::string>{"SaveLevel: index 101 is outside the list of 100 levels (use 100 to append)"});
   EXPECT_EQ(Text(list), before);
 
-  EXPECT_EQ(Run({"save", list, "30", level}).status, 0);
+  EXPECT_EQ(Run({"save", list, "100", level}).status, 0);
   EXPECT_EQ(Run({"add", list, level}).status, 0);
   const Result replaced = Run({"save", list, "0", level});
   EXPECT_EQ(replaced.status, 0) << replaced.err;
-  EXPECT_EQ(replaced.out, list + ": 32 levels\n");
+  EXPECT_EQ(replaced.out, list + ": 102 levels\n");
   const Result listed = Run({"list", list});
   EXPECT_EQ(listed.out.substr(0, listed.out.find('\n')), "0: id 99, 1 vehicles, 0 obstacles, no walker, time 0, "
                                                          "moves 0, road 0");
-  EXPECT_NE(listed.out.find("\n31: id 99, "), std::string::npos);
+  EXPECT_NE(listed.out.find("\n101: id 99, "), std::string::npos);
 }
 
 TEST_F(LevelCommandsTest, RemoveThenPutBackGivesTheFileItWasByteForByte) {
   const std::string list = ShippedCopy();
   const std::string before = Text(list);
   const nlohmann::ordered_json last = nlohmann::ordered_json::parse(before)["levels"].back();
-  ASSERT_EQ(Run({"remove", list, "29"}).status, 0);
+  ASSERT_EQ(Run({"remove", list, "99"}).status, 0);
   const std::string listed = Run({"list", list}).out;
-  EXPECT_TRUE(listed.ends_with("\n29 levels\n")) << listed;
+  EXPECT_TRUE(listed.ends_with("\n99 levels\n")) << listed;
   ASSERT_EQ(Run({"add", list, Write("last.json", last.dump())}).status, 0);
   EXPECT_EQ(Text(list), before);
 
-  EXPECT_EQ(Run({"remove", list, "30"}).status, 1);
-  EXPECT_EQ(log().Problems(), std::vector<std::string>{"RemoveLevel: index 30 is outside the list of 30 levels"});
+  EXPECT_EQ(Run({"remove", list, "100"}).status, 1);
+  EXPECT_EQ(log().Problems(), std::vector<std::string>{"RemoveLevel: index 100 is outside the list of 100 levels"});
 }
 
 TEST_F(LevelCommandsTest, RecolourGivesOneVehicleItsColourAndRefusesOneThatIsNotThere) {
@@ -137,7 +137,7 @@ TEST_F(LevelCommandsTest, RecolourGivesOneVehicleItsColourAndRefusesOneThatIsNot
 
   const std::string before = Text(list);
   EXPECT_EQ(Run({"recolour", list, "2", "40", "3"}).status, 1);
-  EXPECT_EQ(Run({"recolour", list, "99", "0", "3"}).err, "tovan-levels: there is no level 99\n");
+  EXPECT_EQ(Run({"recolour", list, "100", "0", "3"}).err, "tovan-levels: there is no level 100\n");
   EXPECT_EQ(Run({"recolour", list, "2", "0", "-1"}).status, 2);
   EXPECT_EQ(Text(list), before);
 }
@@ -150,7 +150,7 @@ TEST_F(LevelCommandsTest, EveryShippedLevelBuiltOnTheBoardIsCapturedBackAsItWas)
   const Result result = Run(files);
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.err, "");
-  EXPECT_EQ(result.out, std::to_string(30 + files.size() - 2) + " levels, 0 not captured as built\n");
+  EXPECT_EQ(result.out, std::to_string(100 + files.size() - 2) + " levels, 0 not captured as built\n");
 }
 
 TEST_F(LevelCommandsTest, RebuildListsTheBoardAsPlacedAndCaptureWritesItBackKeepingTheRestOfTheLevel) {
@@ -217,7 +217,7 @@ TEST_F(LevelCommandsTest, MalformedCommandsAndFilesAreRefusedWithAReason) {
       {{"list", dataPath() + "/none.json"}, 1, "cannot read " + dataPath() + "/none.json"},
       {{"list", notJson}, 1, notJson + " is not JSON"},
       {{"validate", wrongType}, 1, wrongType + ": levels[0].id"},
-      {{"rebuild", kShippedList, "30"}, 1, "there is no level 30"},
+      {{"rebuild", kShippedList, "100"}, 1, "there is no level 100"},
       {{"capture", kShippedList, "-1", dataPath() + "/out.json"}, 1, "there is no level -1"},
       {{"rebuild", Write("road.json", R"({"levels":[{"id":0,"items":[)" + Item(0, 0, 10, 15, 0) + R"(],"setting":7}]})"),
         "0"},

@@ -1,0 +1,46 @@
+// WalkerWatch: what a careful player sees of the board's walkers: where each can be over the next seconds, and so
+// whether a vehicle sent now gets through clear of them.
+#pragma once
+
+#include <vector>
+
+#include "platform/math/Vector3.h"
+
+namespace Mobrix {
+class GameController;
+class MoveScriptLady;
+class VehicleView;
+}  // namespace Mobrix
+
+namespace tovan::host {
+
+class WalkerWatch {
+ public:
+  /// Notes where each walker of `controller`'s board stands after a frame of `frameSeconds`: how long she has stood
+  /// tells how much of her pause is left.
+  void Observe(const Mobrix::GameController& controller, float frameSeconds);
+  /// Whether `vehicle`, sent toward base direction `direction` (0 Top .. 3 Left) now, keeps clear of every walker of
+  /// `controller`'s board until it has passed all their routes.
+  bool Clear(const Mobrix::GameController& controller, const Mobrix::VehicleView& vehicle, int direction) const;
+
+ private:
+  struct Seen {
+    const Mobrix::MoveScriptLady* walker = nullptr;
+    engine::Vector3 at;
+    float standing = 0.0f;
+  };
+
+  /// How long `walker` has stood where she is.
+  float Standing(const Mobrix::MoveScriptLady& walker) const;
+  /// Whether the vehicle box (centre `from`, half size `half`, moving along `velocity` once the drag is through)
+  /// meets `walker` at some moment while it crosses her route.
+  bool Meets(const Mobrix::MoveScriptLady& walker, engine::Vector3 from, engine::Vector3 half,
+             engine::Vector3 velocity) const;
+  /// Where `walker` will be `seconds` from now, when the pause she may be in ends after `pauseLeft` seconds.
+  static engine::Vector3 Ahead(const Mobrix::MoveScriptLady& walker, float seconds, float pauseLeft);
+
+  /// One entry per walker seen, kept from board to board (pooled walkers come back).
+  std::vector<Seen> _seen;
+};
+
+}  // namespace tovan::host
