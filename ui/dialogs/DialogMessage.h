@@ -13,6 +13,7 @@ class DialogMessage : public BaseDialog {
   TOVAN_TYPE(DialogMessage, BaseDialog)
 
   void Show(std::string text, std::function<void()> yes, std::function<void()> no);
+  using BaseDialog::Show;
   const std::string& Text() const { return _text; }
   /// The buttons: each closes the dialog, then runs its action.
   void Yes() { Answer(_yes); }

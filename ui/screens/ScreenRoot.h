@@ -85,6 +85,7 @@ class ScreenRoot : public BaseFrameworkView {
   void Setup();
   /// Stores the screen under its run-time type, replacing an earlier screen of that type.
   void Register(BaseScreen* screen);
+  using BaseFrameworkView::Register;
 
   engine::Vector2 CanvasSize() const { return _canvasSize; }
   BaseScreen* CurrentScreen() const { return _currentScreen.Get(); }
