@@ -191,7 +191,7 @@ TEST_F(Popups, TheSameTypeIsRefusedWithinOneSecondOfUnscaledTimeAlsoAtTimeScaleZ
 
 TEST_F(Popups, ReShowingTheCurrentPopupRunsItsShowHandlerAgainWithoutAPlacement) {
   CountingDependency* dependency = nullptr;
-  Build([&dependency](testkit::RootScene&, UiScene&) {});
+  Build([](testkit::RootScene&, UiScene&) {});
   dependency = engine::GameObject::Create("Dep", a->transform())->AddComponent<CountingDependency>();
   a->dependencies = {dependency};
   manager->ShowPopup(a, 0);
