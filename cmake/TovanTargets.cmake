@@ -13,6 +13,10 @@ endfunction()
 
 set(TOVAN_WARNINGS -Wall -Wextra -Wpedantic -Werror)
 set(TOVAN_SANITIZERS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+if(TOVAN_FUZZ)
+  # clang 14 cannot emit the function-type check of a coroutine together with the fuzzer's coverage.
+  list(APPEND TOVAN_SANITIZERS -fno-sanitize=function)
+endif()
 
 function(tovan_configure_target target)
   target_compile_options(${target} PRIVATE ${TOVAN_WARNINGS})

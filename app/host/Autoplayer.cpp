@@ -9,6 +9,7 @@
 #include "game/puzzle/GameController.h"
 #include "kernel/core/RootView.h"
 #include "kernel/data/ReactivePlayerData.h"
+#include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/input/PointerDrag.h"
@@ -67,10 +68,28 @@ void Autoplayer::AfterFrame(float frameSeconds) {
     return;
   }
   _framesWithoutGame = 0;
+  const auto* levels = controller->BaseLevelDatabase();
+  _noLevels = !levels || levels->levels.empty();
   if (_playing) _playing->seconds += frameSeconds;
   if (_careful) _walkers.Observe(*controller, frameSeconds);
-  if (Finished()) return;
+  if (Finished() || _noLevels) return;
   Play(*root, *controller);
+  WatchStart(*controller, frameSeconds);
+}
+
+void Autoplayer::WatchStart(Mobrix::GameController& controller, float frameSeconds) {
+  if (!_levels || !_started || _playing || Finished()) {
+    _waitingForStart = 0.0f;
+    return;
+  }
+  _waitingForStart += frameSeconds;
+  if (_waitingForStart <= kSecondsToStartLevel) return;
+  const int level = _results.empty() ? _levels->first : _results.back().level + 1;
+  engine::Debug::LogError("tovan : autoplay: level " + std::to_string(level) + " did not start; it counts as lost");
+  _results.push_back(LevelResult{level, false, 0, 0, _waitingForStart});
+  _waitingForStart = 0.0f;
+  _pressed = false;
+  if (!Finished()) controller.StartLevel(level);
 }
 
 void Autoplayer::Play(RootView& root, Mobrix::GameController& controller) {

@@ -47,6 +47,8 @@ class Autoplayer {
   bool Finished() const;
   /// The scene has no game controller to play with.
   bool NoGame() const { return _framesWithoutGame > kFramesToFindGame; }
+  /// The game's level list holds no playable level, so a range can never be played.
+  bool NoLevels() const { return _noLevels; }
   const std::vector<LevelResult>& results() const { return _results; }
   /// Every level of the range won.
   bool AllWon() const;
@@ -59,6 +61,9 @@ class Autoplayer {
  private:
   /// A scene that has not shown its game controller by then has none.
   static constexpr int kFramesToFindGame = 10;
+  /// Game seconds a level asked for may take to reach play (its start animation takes a few); past them it is
+  /// failed and the range goes on with the next level.
+  static constexpr float kSecondsToStartLevel = 20.0f;
 
   void Play(RootView& root, Mobrix::GameController& controller);
   /// Starts the range's first level, or presses Play when the game is at it already.
@@ -67,6 +72,8 @@ class Autoplayer {
   bool EndLevel(bool won);
   /// After a loss: the same level again, or the range's next one.
   void AfterLoss(Mobrix::GameController& controller);
+  /// Counts the time since a level was asked for without being in play; fails it once that is too long.
+  void WatchStart(Mobrix::GameController& controller, float frameSeconds);
   /// True when a drag is under way; advances it by one step.
   bool ContinueDrag();
   void BeginDrag(Mobrix::GameController& controller);
@@ -82,6 +89,9 @@ class Autoplayer {
   /// The level being played (0-based) and its running figures; none between levels.
   std::optional<LevelResult> _playing;
   bool _started = false;
+  bool _noLevels = false;
+  /// Game seconds since the range's next level was asked for and is not in play yet.
+  float _waitingForStart = 0.0f;
   /// The drag's pixels and step: 0 none, 1 pressed, 2 moved.
   engine::Vector2 _dragFrom;
   engine::Vector2 _dragTo;

@@ -147,6 +147,11 @@ int RunHeadless(const HostOptions& options, const StartScene& scene, std::ostrea
       messages << "tovan: --autoplay and --levels need the game's scene, and this scene has no game controller\n";
       return 2;
     }
+    if (options.levels && player->NoLevels()) {
+      report->End();
+      messages << "tovan: --levels: the level list has no playable level (the log above says why)\n";
+      return 2;
+    }
     if (player->Finished()) break;
   }
   if (report) report->End();

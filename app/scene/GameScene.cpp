@@ -211,13 +211,68 @@ tovan::ScreenRoot* AddInterface(engine::Camera* camera) {
 }
 
 /// Why the board could not play the level, or empty.
+/// How many templates the board holds for `type` (keys 0 to that count - 1).
+std::size_t TemplateCount(ObjectType type) {
+  switch (type) {
+    case ObjectType::Car: return BoardScene::kVehicleSizes.size();
+    case ObjectType::TrashBin:
+    case ObjectType::Blocker:
+    case ObjectType::Human: return 1;
+  }
+  return 0;
+}
+
+/// Whether `cell` lies on the board inside road `road`'s rectangle, cells being the board's snap distance apart
+/// (half a cell of slack, so a cell on the road's edge counts whatever the rounding).
+struct BoardArea {
+  BoardScene::RoadPreset road;
+  double snap;
+};
+
+bool OnBoard(const tovan::Point& cell, const BoardArea& area) {
+  const auto& [road, snap] = area;
+  const double x = snap * cell.col;
+  const double z = snap * cell.row;
+  const double slack = snap / 2;
+  return x >= road.left - slack && x <= road.right + slack && z >= road.bottom - slack && z <= road.top + slack;
+}
+
+std::string CellText(const tovan::Point& cell) { return std::to_string(cell.col) + "/" + std::to_string(cell.row); }
+
+std::string WhyNotPlayableItem(const ObjectDescriptor& item, const Level& level, const BoardArea& area) {
+  if (static_cast<std::size_t>(item.key) >= TemplateCount(item.type) || item.key < 0)
+    return "an item has no template (type " + std::to_string(static_cast<int>(item.type)) + ", key " +
+           std::to_string(item.key) + ")";
+  if (item.direction < 0 || item.direction > 3) return "an item faces direction " + std::to_string(item.direction);
+  if (!OnBoard(item.position, area)) return "an item stands off the board at " + CellText(item.position);
+  if (item.path < 0 || static_cast<std::size_t>(item.path) > level.paths.size())
+    return "an item walks route " + std::to_string(item.path) + " of " + std::to_string(level.paths.size());
+  return "";
+}
+
+std::string WhyNotPlayableRoute(const tovan::ArrayPoint& route, const BoardArea& area) {
+  if (route.cols.size() != route.rows.size() || route.cols.empty())
+    return "a route has " + std::to_string(route.cols.size()) + " columns and " + std::to_string(route.rows.size()) +
+           " rows";
+  for (int i = 0; i < route.Length(); ++i) {
+    if (!OnBoard(route[i], area)) return "a route leaves the board at " + CellText(route[i]);
+  }
+  return "";
+}
+
+/// Why the level cannot be played on this board, or "" when it can: checked whole at load, so that nothing in it
+/// throws once it is in play.
 std::string WhyNotPlayable(const Level& level) {
   if (level.IsNotValid()) return "it has no items";
   if (level.setting < 0 || static_cast<std::size_t>(level.setting) >= BoardScene::kRoadPresets.size())
     return "the board has no road " + std::to_string(level.setting);
+  const BoardArea area{BoardScene::kRoadPresets[static_cast<std::size_t>(level.setting)],
+                       BoardScene::DefaultBoardSetting().snapDistance};
   for (const ObjectDescriptor& item : level.items) {
-    if (item.path < 0 || static_cast<std::size_t>(item.path) > level.paths.size())
-      return "an item walks route " + std::to_string(item.path) + " of " + std::to_string(level.paths.size());
+    if (std::string problem = WhyNotPlayableItem(item, level, area); !problem.empty()) return problem;
+  }
+  for (const tovan::ArrayPoint& route : level.paths) {
+    if (std::string problem = WhyNotPlayableRoute(route, area); !problem.empty()) return problem;
   }
   return "";
 }
@@ -227,7 +282,9 @@ engine::JsonReadResult ReadRecord(CurrentGameSetting& setting, std::string_view 
   if (engine::JsonReadResult base = engine::FromJsonText(static_cast<tovan::BaseCurrentGameSetting&>(setting), text);
       !base.ok())
     return base;
-  return engine::FromJsonText(setting, text);
+  engine::JsonReadResult result = engine::FromJsonText(setting, text);
+  if (result.ok()) setting.ClampToBounds();
+  return result;
 }
 
 template <class T>

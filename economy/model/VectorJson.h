@@ -7,6 +7,24 @@
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector2Int.h"
 #include "platform/math/Vector3.h"
+#include "platform/storage/JsonRecord.h"
+
+namespace engine {
+
+/// Absent components keep their values; each present one goes through the checked reader of its type.
+template <class V>
+  requires std::same_as<V, Vector2Int> || std::same_as<V, Vector2> || std::same_as<V, Vector3>
+JsonReadResult ReadJson(V& value, const Json& json, const detail::JsonPath& at) {
+  if (!json.is_object()) return detail::WrongType(at, "an object", json);
+  JsonReadResult read = detail::ReadMember(json, at, "x", value.x);
+  if (read) read = detail::ReadMember(json, at, "y", value.y);
+  if constexpr (std::same_as<V, Vector3>) {
+    if (read) read = detail::ReadMember(json, at, "z", value.z);
+  }
+  return read;
+}
+
+}  // namespace engine
 
 namespace nlohmann {
 
@@ -16,11 +34,10 @@ struct adl_serializer<engine::Vector2Int> {
   static void to_json(BasicJson& json, const engine::Vector2Int& value) {
     json = BasicJson{{"x", value.x}, {"y", value.y}};
   }
-  /// Absent components keep their values; a wrong type throws as any member would.
+  /// As engine::ReadJson; a refused component throws type_error as any member would.
   template <class BasicJson>
   static void from_json(const BasicJson& json, engine::Vector2Int& value) {
-    if (json.contains("x")) json.at("x").get_to(value.x);
-    if (json.contains("y")) json.at("y").get_to(value.y);
+    engine::detail::ReadOrThrow(json, value);
   }
 };
 
@@ -32,8 +49,7 @@ struct adl_serializer<engine::Vector2> {
   }
   template <class BasicJson>
   static void from_json(const BasicJson& json, engine::Vector2& value) {
-    if (json.contains("x")) json.at("x").get_to(value.x);
-    if (json.contains("y")) json.at("y").get_to(value.y);
+    engine::detail::ReadOrThrow(json, value);
   }
 };
 
@@ -45,9 +61,7 @@ struct adl_serializer<engine::Vector3> {
   }
   template <class BasicJson>
   static void from_json(const BasicJson& json, engine::Vector3& value) {
-    if (json.contains("x")) json.at("x").get_to(value.x);
-    if (json.contains("y")) json.at("y").get_to(value.y);
-    if (json.contains("z")) json.at("z").get_to(value.z);
+    engine::detail::ReadOrThrow(json, value);
   }
 };
 

@@ -5,6 +5,7 @@
 #include <climits>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "economy/model/ValueRecords.h"
@@ -31,6 +32,14 @@ class BaseCurrentGameSetting : public engine::ScriptableObject {
   /// Curves that animations pick by index.
   std::vector<engine::AnimationCurve> curves;
 
+  /// The longest wait, in seconds, the asset may ask for. A longer one (a damaged or hostile file) would hold the
+  /// game for ever; no design waits anywhere near it.
+  static constexpr float kMaxWaitSeconds = 60.0f;
+
+  /// Brings every wait into 0..kMaxWaitSeconds, one log line per field changed; called where the asset is read.
+  /// The game's asset adds its own bounds.
+  virtual void ClampToBounds();
+
   /// The integer (list) field stored under `name`; the game's asset searches its own declared fields.
   virtual std::optional<int> FindInt(const std::string& name) { return FindIn<int>(*this, name); }
   virtual std::optional<std::vector<int>> FindIntArray(const std::string& name) {
@@ -41,6 +50,15 @@ class BaseCurrentGameSetting : public engine::ScriptableObject {
                delayToShowPopupWin)
 
  protected:
+  /// `value` brought into low..high, logged with the field's name when it was outside.
+  template <class N>
+  static void ClampField(std::string_view field, N& value, N low, N high) {
+    const N clamped = value < low ? low : (value > high ? high : value);
+    if (clamped != value) LogClamped(field, static_cast<double>(value), static_cast<double>(clamped));
+    value = clamped;
+  }
+  static void LogClamped(std::string_view field, double value, double clamped);
+
   /// A field of type M among the declared fields of `record`.
   template <class M, class T>
   static std::optional<M> FindIn(T& record, const std::string& name) {

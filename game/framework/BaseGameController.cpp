@@ -196,7 +196,7 @@ void BaseGameController::OnFocusChanged(bool focus) {
 // ---- Start rule ----
 
 void BaseGameController::OnKernelLoadedAndFinishLoadingScreen() {
-  auto showStart = [this] {
+  auto showStart = [] {
     if (tovan::ScreenRoot* screens = ScreenRoot()) screens->ShowStartScreen();
   };
   switch (autoStart) {

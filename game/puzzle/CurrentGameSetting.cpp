@@ -28,6 +28,12 @@ constexpr std::array<int, 2> kBoosterWeights{15, 10};
 
 }  // namespace
 
+void CurrentGameSetting::ClampToBounds() {
+  BaseCurrentGameSetting::ClampToBounds();
+  ClampField("moveSpeed", moveSpeed, kMinMoveSpeed, kMaxMoveSpeed);
+  ClampField("timeSetting.boosterTimeAdd", timeSetting.boosterTimeAdd, 0, kMaxBoosterTimeAdd);
+}
+
 void CurrentGameSetting::Validate() const {
   for (std::size_t i = 0; i < avatars.size(); ++i)
     for (std::size_t j = 0; j < avatars[i].avatars.size(); ++j)

@@ -55,6 +55,15 @@ class CurrentGameSetting : public tovan::BaseCurrentGameSetting {
   /// Units per second of a moving vehicle.
   float moveSpeed = 2.0f;
 
+  /// The vehicle speed kept within kMinMoveSpeed..kMaxMoveSpeed units per second: slower would never leave the
+  /// board, faster would pass a whole board in one frame.
+  static constexpr float kMinMoveSpeed = 0.1f;
+  static constexpr float kMaxMoveSpeed = 100.0f;
+  /// The most seconds the TimerAdd booster may add (an hour).
+  static constexpr int kMaxBoosterTimeAdd = 3600;
+
+  /// The base's waits, then the speed and the booster's time.
+  void ClampToBounds() override;
   /// Logs "null on i/j" for every missing picture.
   void Validate() const;
   /// The picture of the first list of the descriptor's type that has an entry at its key; none otherwise.

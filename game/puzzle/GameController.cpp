@@ -232,7 +232,7 @@ void GameController::OnStartANewGame() {
   GameControllerBase::OnStartANewGame();
   const int level = Level();
   for (int value : logLevelStart.Value()) {
-    if (level != value + 1) continue;
+    if (level - 1 != value) continue;
     const std::string name = engine::Format("classic_start_level_{0:D4}", level + 1);
     if (auto* analytics = tovan::Kernel::ResolveDirty<tovan::FireBaseController>()) analytics->LogEvent(name);
     if (auto* attribution = tovan::Kernel::ResolveDirty<tovan::AppFlyerController>()) attribution->SendEvent(name);

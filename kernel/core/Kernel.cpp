@@ -244,7 +244,7 @@ engine::Routine Kernel::WaitForRegister() {
   // The analytics service comes last: its SDK check starts the remote fetch the others may listen to.
   for (const auto& [key, service] : State().services) {
     if (!service || service.Get() == fireBase.Get() || service->IsRegistered()) continue;
-    engine::Guard::Run(service.Get(), [&] { service->CheckRegister(); });
+    engine::Guard::Run(service.Get(), [&service = service] { service->CheckRegister(); });
   }
   if (fireBase && !fireBase->IsRegistered()) {
     engine::Guard::Run(fireBase.Get(), [&] { fireBase->CheckRegister(); });
@@ -286,7 +286,7 @@ bool Kernel::CheckReady(bool log, bool post) const {
     if (log) UIDebugLog::Log(key->FullName() + " is not ready " + key->Name(), LogType::Service);
     if (post) {
       // A scene without the analytics service must not stop start-up at the time-out.
-      engine::Guard::Run(this, [&] {
+      engine::Guard::Run(this, [&key = key] {
         Analytics().LogEvent("service_not_ready", std::vector<LogParameter>{LogParameter(ParameterEnum::name, key->Name())});
       });
     }

@@ -29,6 +29,21 @@ std::int64_t TicksAfter(std::int64_t ticks, double seconds) {
   return engine::DateTime(ticks).AddSeconds(seconds).Ticks();
 }
 
+/// One log line naming the file and the field, for a stored value that is in its type's range but not the field's.
+void LogReplaced(std::string_view field, int stored, std::string_view allowed, int replacement) {
+  engine::Debug::LogError(engine::Format("tovan : {0}: {1} {2} is outside {3}; it reads as {4}",
+                                         ReactivePlayerData::kFileName, field, stored, allowed, replacement));
+}
+
+/// The furthest level played: the highest level index with a play count, or 0 when none is stored.
+int LastLevelPlayed(const IntegerSerializableDictionary& levelPlayTimes) {
+  int last = 0;
+  for (int key : levelPlayTimes.keys) {
+    if (key > last && key <= ReactivePlayerData::kMaxLevelIndex) last = key;
+  }
+  return last;
+}
+
 }  // namespace
 
 ReactivePlayerData::ReactivePlayerData() { skinUnlockedList.Set(0, 0); }
@@ -52,10 +67,26 @@ bool ReactivePlayerData::Save() const {
 
 void ReactivePlayerData::Validate() {
   BaseLoadReactiveData::Validate();
+  ValidateRanges();
   if (customTimeTick.size() < kTimeTickCount) customTimeTick.resize(kTimeTickCount);
   CustomDateTime.clear();
   for (std::int64_t tick : customTimeTick) CustomDateTime.emplace_back(tick);
   if (tutorialStep >= 0) tutorialStep = 0;
+}
+
+void ReactivePlayerData::ValidateRanges() {
+  if (const int level = CurrentLevel(); level < 0 || level > kMaxLevelIndex) {
+    const int last = LastLevelPlayed(levelPlayTimes);
+    LogReplaced("currentLevel", level, "0.." + std::to_string(kMaxLevelIndex), last);
+    currentLevel.SetValue(last);
+  }
+  const std::pair<std::string_view, IntReactiveProperty*> balances[] = {
+      {"gold", &gold}, {"gem", &gem}, {"medal", &medal}, {"spin", &spin}, {"energy", &energy}};
+  for (const auto& [field, balance] : balances) {
+    if (balance->Value() >= 0) continue;
+    LogReplaced(field, balance->Value(), "0 and above", 0);
+    balance->SetValue(0);
+  }
 }
 
 bool ReactivePlayerData::IsTimeTickIndex(int index, std::string_view caller) const {

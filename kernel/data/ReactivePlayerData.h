@@ -27,6 +27,9 @@ class ReactivePlayerData : public ReactiveDataRecord<ReactivePlayerData, BaseLoa
   static constexpr const char* kFileName = "ReactivePlayerData.json";
   /// The time ticks (index 0 is the energy refill time).
   static constexpr int kTimeTickCount = 10;
+  /// The highest level index a stored record may hold: far past any real player, and far enough from the int limit
+  /// that every level counter derived from it (the level shown, the next level) stays in range.
+  static constexpr int kMaxLevelIndex = 1'000'000'000;
 
   /// From 0.
   IntReactiveProperty currentLevel;
@@ -103,7 +106,8 @@ class ReactivePlayerData : public ReactiveDataRecord<ReactivePlayerData, BaseLoa
   bool Save() const;
 
   /// The switches 1, skinUnlockedList {0: 0} when absent, ten time ticks, their date-times, and the tutorial
-  /// step back to 0 unless it is finished.
+  /// step back to 0 unless it is finished. A level index outside 0..kMaxLevelIndex reads as the last level played
+  /// and a negative balance as 0, each with a log line naming the field.
   void Validate() override;
 
   /// Grants (or, with a negative amount, spends) one product; the copy it hands back, or none for the kinds that
@@ -146,6 +150,7 @@ class ReactivePlayerData : public ReactiveDataRecord<ReactivePlayerData, BaseLoa
  private:
   /// Claim without the save.
   std::optional<ClaimedProduct> Grant(const Product& reward, bool logAchievement, bool isPreSave);
+  void ValidateRanges();
   bool IsTimeTickIndex(int index, std::string_view caller) const;
   void RefreshDateTime(int index);
 };

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "kernel/core/Kernel.h"
 #include "platform/core/Format.h"
@@ -22,13 +23,6 @@ namespace {
 constexpr double kRefetchPeriodSeconds = 300.0;
 
 sdk::RemoteConfig& Sdk() { return sdk::RemoteConfig::DefaultInstance(); }
-
-bool Contains(const RemoteDefaultMap& map, const std::string& key) {
-  for (const auto& [existing, value] : map) {
-    if (existing == key) return true;
-  }
-  return false;
-}
 
 sdk::ConfigDefault DefaultValueOf(const BaseRemoteConfigDefault& entry) {
   switch (entry.dataType) {
@@ -61,9 +55,15 @@ void RemoteConfigController::InitRemoteConfig(std::optional<RemoteDefaultMap> de
 
 void RemoteConfigController::SetDefaults(std::optional<RemoteDefaultMap> injectDict) {
   RemoteDefaultMap map = injectDict ? std::move(*injectDict) : RemoteDefaultMap();
-  for (const auto& entry : MergedDefaults()) {
+  const auto& merged = MergedDefaults();
+  // A set of the keys so far: a shipped or remote list may hold hundreds of thousands of entries.
+  std::unordered_set<std::string> seen;
+  seen.reserve(map.size() + merged.size());
+  for (const auto& [key, value] : map) seen.insert(key);
+  map.reserve(map.size() + merged.size());
+  for (const auto& entry : merged) {
     std::string key = entry->GetKey();
-    if (Contains(map, key)) {
+    if (!seen.insert(key).second) {
       engine::Debug::LogError("duplicate key " + key, this);
       engine::Debug::Break();
       continue;

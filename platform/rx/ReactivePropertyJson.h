@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/rx/ReactiveProperty.h"
+#include "platform/storage/JsonRecord.h"
 
 namespace rx {
 
@@ -15,15 +16,22 @@ void to_json(BasicJson& json, const ReactiveProperty<T>& property) {
   json["value"] = property.Value();
 }
 
-/// An absent "value" keeps the current value; a value of the wrong type throws type_error as any member would.
-/// A read value is set as SetValue does, so subscribers hear a change.
+/// An absent "value" keeps the current value; the value goes through the checked reader of T, so a number outside
+/// T or a fraction where T is an integer is refused. A read value is set as SetValue does, so subscribers hear it.
+template <class T>
+engine::JsonReadResult ReadJson(ReactiveProperty<T>& property, const engine::Json& json,
+                                const engine::detail::JsonPath& at) {
+  if (!json.is_object()) return engine::detail::WrongType(at, "an object", json);
+  T value = property.Value();
+  if (engine::JsonReadResult read = engine::detail::ReadMember(json, at, "value", value); !read) return read;
+  property.SetValue(std::move(value));
+  return engine::JsonReadResult::Ok();
+}
+
+/// As ReadJson; a refused value throws type_error as any member would.
 template <class BasicJson, class T>
 void from_json(const BasicJson& json, ReactiveProperty<T>& property) {
-  if (!json.is_object()) {
-    throw BasicJson::type_error::create(302, std::string("type must be object, but is ") + json.type_name(), &json);
-  }
-  auto found = json.find("value");
-  if (found != json.end()) property.SetValue(found->template get<T>());
+  engine::detail::ReadOrThrow(json, property);
 }
 
 }  // namespace rx

@@ -42,10 +42,15 @@ Json ShortestFloat(float value) {
 }
 
 JsonReadResult ParseJson(std::string_view text, Json& json) {
+  if (text.size() > kMaxJsonTextBytes) {
+    return JsonReadResult::Failure("a text of " + std::to_string(text.size()) + " bytes is over the limit of " +
+                                   std::to_string(kMaxJsonTextBytes) + " bytes");
+  }
   try {
     json = Json::parse(text);
     return JsonReadResult::Ok();
-  } catch (const Json::parse_error& error) {
+  } catch (const Json::exception& error) {
+    // Not only syntax: a number too large for a double (1e999) is the library's out_of_range.
     return JsonReadResult::Failure(std::string("malformed JSON: ") + error.what());
   }
 }

@@ -159,6 +159,10 @@ JsonReadResult OutOfRange(const JsonPath& at, const Json& found, std::string_vie
 std::string IntegerTypeName(int bits, bool isSigned);
 /// The float as the double nearest its shortest decimal text, so 0.3f is stored and printed as 0.3.
 Json ShortestFloat(float value);
+/// The largest stored, shipped or remote text read: far above any real one, so a hostile text cannot take the
+/// memory and minutes that reading it would.
+inline constexpr std::size_t kMaxJsonTextBytes = 4 * 1024 * 1024;
+/// The text as JSON; malformed text, a text over kMaxJsonTextBytes or any library error is a failure.
 JsonReadResult ParseJson(std::string_view text, Json& json);
 
 template <class M>
@@ -182,6 +186,13 @@ concept NlohmannConvertible = requires(Json& json, const M& value, M& target) {
 /// An enum with its own to_json found by ADL (e.g. stored by name) keeps that form instead of its integer.
 template <class M>
 concept HasOwnToJson = requires(Json& json, const M& value) { to_json(json, value); };
+
+/// A type with its own checked reader found by ADL, `JsonReadResult ReadJson(M&, const Json&, const JsonPath&)`:
+/// preferred over nlohmann's conversion, so its numbers go through the range-checked readers below.
+template <class M>
+concept HasOwnReader = requires(M& value, const Json& json, const JsonPath& at) {
+  { ReadJson(value, json, at) } -> std::same_as<JsonReadResult>;
+};
 
 template <class M>
 Json WriteValue(const M& value);
@@ -304,6 +315,8 @@ JsonReadResult ReadValue(M& value, const Json& json, const JsonPath& at) {
     }
     if (!value) value.emplace();
     return ReadValue(*value, json, at);
+  } else if constexpr (HasOwnReader<M>) {
+    return ReadJson(value, json, at);
   } else if constexpr (NlohmannConvertible<M>) {
     // Plugged-in converters report a mismatch by throwing; it must not escape a read.
     try {
@@ -315,6 +328,24 @@ JsonReadResult ReadValue(M& value, const Json& json, const JsonPath& at) {
   } else {
     static_assert(kAlwaysFalse<M>, "no JSON form for this member type: declare a record table or to_json/from_json");
   }
+}
+
+/// Reads member `name` of the object `json` into `value`; an absent member keeps the value.
+template <class M>
+JsonReadResult ReadMember(const Json& json, const JsonPath& at, std::string_view name, M& value) {
+  auto found = json.find(name);
+  if (found == json.end()) return JsonReadResult::Ok();
+  return ReadValue(value, *found, JsonPath{&at, name});
+}
+
+/// For a type's nlohmann from_json: its own checked reader, any problem thrown as nlohmann's type_error.
+template <HasOwnReader M, class BasicJson>
+void ReadOrThrow(const BasicJson& json, M& value) {
+  JsonReadResult read = [&] {
+    if constexpr (std::same_as<BasicJson, Json>) return ReadJson(value, json, JsonPath{});
+    else return ReadJson(value, Json(json), JsonPath{});
+  }();
+  if (!read) throw BasicJson::type_error::create(302, read.error(), &json);
 }
 
 /// The type-erased access to one member, stamped out per declared member pointer.

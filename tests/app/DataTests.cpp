@@ -1,7 +1,10 @@
 // The program over its data: the files a headless run leaves, a second run that goes on from the level reached,
 // and bad input (a damaged player file, a removed or unwritable data folder, bad data assets) that gives a clear
 // message and a game that still plays, never a crash.
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -159,6 +162,99 @@ TEST(Data, BadDataAssetsAreNamedAndTheGameStillPlays) {
     EXPECT_TRUE(Says(run, c.says)) << run.output;
     EXPECT_TRUE(Says(run, "levels 1-2: 2 won, 0 lost")) << run.output;
   }
+}
+
+TEST(Data, HostilePlayerNumbersAreNamedAndTheGamePlaysFromLevelOne) {
+  struct Case {
+    std::string player;
+    std::string says;
+  };
+  const Case cases[] = {
+      {R"({"currentLevel":{"value":1e300}})", "currentLevel.value: 1e+300 does not fit in a 32-bit integer"},
+      {R"({"currentLevel":{"value":2147483647}})", "currentLevel 2147483647 is outside 0..1000000000"},
+      {R"({"currentLevel":{"value":-5}})", "currentLevel -5 is outside 0..1000000000"},
+      {R"({"gem":{"value":1e20}})", "gem.value: 1e+20 does not fit in a 32-bit integer"},
+      {R"({"gold":{"value":1e999}})", "malformed JSON"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.player);
+    testing::TemporaryFolder folder;
+    const fs::path data = folder / "data";
+    fs::create_directories(data);
+    std::ofstream(data / "ReactivePlayerData.json") << c.player;
+    ProgramRun run = PlayLevels("1-2", data);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(Says(run, c.says)) << run.output;
+    EXPECT_TRUE(Says(run, "levels 1-2: 2 won, 0 lost")) << run.output;
+    // Written back in range, never wrapped.
+    EXPECT_GE(SavedLevel(data), 0);
+    EXPECT_LE(SavedLevel(data), 2);
+  }
+}
+
+/// The shipped level list with every level passed through `edit`.
+std::string LevelsEdited(const std::function<void(engine::Json& level, std::size_t index)>& edit) {
+  engine::Json levels = JsonOf(fs::path(Mobrix::GameScene::LevelListPath()));
+  for (std::size_t i = 0; i < levels["levels"].size(); ++i) edit(levels["levels"][i], i);
+  return levels.dump();
+}
+
+TEST(Data, BadLevelsAreLeftOutAndAListWithoutOneEndsTheRunAtOnce) {
+  const std::string badLevels = LevelsEdited([](engine::Json& level, std::size_t index) {
+    if (index == 1) level["items"][0]["direction"] = 99;
+    if (index == 2) level["items"][0]["position"]["col"] = 1000000000;
+  });
+  const std::string intsAsStrings = LevelsEdited([](engine::Json& level, std::size_t) {
+    level["time"] = std::to_string(level["time"].get<int>());
+  });
+  const std::string deep = "{\"levels\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+  struct Case {
+    const char* name;
+    std::optional<std::string> list;
+    int status;
+    std::vector<std::string> says;
+  };
+  const Case cases[] = {
+      {"bad levels", badLevels, 0,
+       {"level 2 of", "is left out: an item faces direction 99", "level 3 of",
+        "is left out: an item stands off the board at 1000000000/", "levels 1-5: 5 won, 0 lost"}},
+      {"missing list", std::nullopt, 2, {"no level list at", "the level list has no playable level"}},
+      {"deep list", deep, 2, {"is left out: it cannot be read", "the level list has no playable level"}},
+      {"ints as strings", intsAsStrings, 2,
+       {"time: expected an integer, found string", "the level list has no playable level"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TemporaryFolder folder;
+    const std::string assets = AssetsWith(folder, "LevelDatabase.json", c.list.value_or(""));
+    if (!c.list) fs::remove(fs::path(assets) / "LevelDatabase.json");
+    const auto start = std::chrono::steady_clock::now();
+    ProgramRun run = ProgramRun::Of({"--headless", "--levels", "1-5", "--seed", "4", "--data", folder / "data"},
+                                    {"TOVAN_ASSETS_DIR=" + assets}, 30);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20)) << run.output;
+    EXPECT_EQ(run.status, c.status) << run.output;
+    for (const std::string& text : c.says) EXPECT_TRUE(Says(run, text)) << text << "\n" << run.output;
+  }
+}
+
+TEST(Data, AHugeCurrentGameSettingIsBroughtIntoBoundsAndLevelOnePlays) {
+  engine::Json setting = JsonOf(fs::path(Mobrix::GameScene::AssetsFolder()) / "CurrentGameSetting.json");
+  // Every number at the end of its range: the int limit for integers, 3e38 for the rest.
+  const std::function<void(engine::Json&)> huge = [&](engine::Json& value) {
+    if (value.is_number_integer()) value = 2147483647;
+    if (value.is_number_float()) value = 3e38;
+    if (value.is_structured())
+      for (engine::Json& inner : value) huge(inner);
+  };
+  huge(setting);
+  testing::TemporaryFolder folder;
+  const std::string assets = AssetsWith(folder, "CurrentGameSetting.json", setting.dump());
+  ProgramRun run = ProgramRun::Of({"--headless", "--levels", "1-1", "--seed", "4", "--data", folder / "data"},
+                                  {"TOVAN_ASSETS_DIR=" + assets}, 30);
+  EXPECT_EQ(run.status, 0) << run.output;
+  for (const char* field : {"delayToShowPopupWin", "cooldownCombo", "timeToHintIdle", "moveSpeed"})
+    EXPECT_TRUE(Says(run, std::string("current game setting: ") + field)) << field << "\n" << run.output;
+  EXPECT_TRUE(Says(run, "levels 1-1: 1 won, 0 lost")) << run.output;
 }
 
 TEST(Data, EveryShippedLevelIsWonWithinItsLimitsAtFullSpeed) {

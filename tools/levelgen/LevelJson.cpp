@@ -1,7 +1,9 @@
 #include "tools/levelgen/LevelJson.h"
 
+#include <cstdint>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace tovan::levelgen {
 namespace {
@@ -26,11 +28,27 @@ Json Path(const Route& route) {
   return Json{{"parameter", parameter}, {"cols", route.cols}, {"rows", route.rows}};
 }
 
+/// `value` (member `name`) as an int; a fraction or a number outside the int range is refused, never converted.
+int IntValue(const nlohmann::json& value, const char* name) {
+  if (!value.is_number_integer()) throw std::invalid_argument(std::string("\"") + name + "\" is not a whole number");
+  const bool fits = value.is_number_unsigned() ? std::in_range<int>(value.get<std::uint64_t>())
+                                               : std::in_range<int>(value.get<std::int64_t>());
+  if (!fits) throw std::invalid_argument(std::string("\"") + name + "\" does not fit in a 32-bit integer");
+  return value.get<int>();
+}
+
 int IntMember(const nlohmann::json& record, const char* name, int fallback) {
   const auto it = record.find(name);
-  if (it == record.end()) return fallback;
-  if (!it->is_number_integer()) throw std::invalid_argument(std::string("\"") + name + "\" is not a whole number");
-  return it->get<int>();
+  return it == record.end() ? fallback : IntValue(*it, name);
+}
+
+std::vector<int> IntListMember(const nlohmann::json& record, const char* name) {
+  std::vector<int> values;
+  const auto it = record.find(name);
+  if (it == record.end()) return values;
+  if (!it->is_array()) throw std::invalid_argument(std::string("\"") + name + "\" is not a list");
+  for (const nlohmann::json& value : *it) values.push_back(IntValue(value, name));
+  return values;
 }
 
 // One level's text: its members on their own lines, an item or a path per line.
@@ -88,7 +106,7 @@ bool FromJson(const nlohmann::json& record, ReadLevel& level, std::string& error
                                     IntMember(item, "direction", 0)});
     }
     for (const nlohmann::json& path : record.value("paths", nlohmann::json::array())) {
-      level.board.routes.push_back({path.value("cols", std::vector<int>{}), path.value("rows", std::vector<int>{})});
+      level.board.routes.push_back({IntListMember(path, "cols"), IntListMember(path, "rows")});
     }
     return true;
   } catch (const std::exception& e) {

@@ -19,8 +19,6 @@ namespace {
 using tovan::RxAnimator;
 using tovan::RxAnimatorState;
 
-constexpr float kFrame = testkit::EngineFixture::kFrame;
-
 class MoveScaleFade : public AnimatorFixture {
  protected:
   static engine::Vector2 Anchored(RxAnimator* animator) {

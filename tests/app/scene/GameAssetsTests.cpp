@@ -175,6 +175,23 @@ TEST_F(AssetFiles, ALevelThatCannotBeReadOrPlayedIsLeftOutAndTheOthersStay) {
       {[](Json& level) { level["setting"] = 7; }, "the board has no road 7"},
       {[](Json& level) { level["items"][0]["path"] = 2; }, "an item walks route 2 of 0"},
       {[](Json& level) { level["items"][0]["path"] = -1; }, "an item walks route -1 of 0"},
+      {[](Json& level) { level["items"][0]["direction"] = 99; }, "an item faces direction 99"},
+      {[](Json& level) { level["items"][0]["direction"] = -1; }, "an item faces direction -1"},
+      {[](Json& level) { level["items"][0]["position"]["col"] = 1000000000; },
+       "an item stands off the board at 1000000000/"},
+      {[](Json& level) { level["items"][0]["position"]["row"] = -7; }, "an item stands off the board at "},
+      {[](Json& level) { level["items"][0]["key"] = 3; }, "an item has no template (type 0, key 3)"},
+      {[](Json& level) { level["items"][0]["type"] = 9; }, "an item has no template (type 9, key 0)"},
+      {[](Json& level) {
+         level["paths"] = Json::array({{{"cols", {1, 2}}, {"rows", {1}}}});
+       },
+       "a route has 2 columns and 1 rows"},
+      {[](Json& level) {
+         level["paths"] = Json::array({{{"cols", {1, 500}}, {"rows", {1, 1}}}});
+       },
+       "a route leaves the board at 500/1"},
+      {[](Json& level) { level["items"][0]["position"]["col"] = 1e10; },
+       "it cannot be read: items[0].position: col: 10000000000.0 does not fit"},
       {[](Json& level) { level["time"] = "soon"; }, "it cannot be read: "},
       {[](Json& level) { level = 5; }, "it cannot be read: "},
   };

@@ -108,3 +108,39 @@ TEST_F(ParameterScriptTest, ParametersByIndex) {
 
 }  // namespace
 }  // namespace tovan
+
+namespace tovan {
+namespace {
+
+struct Placed {
+  engine::Vector2Int cell;
+  engine::Vector3 at;
+  TOVAN_RECORD(Placed, cell, at)
+};
+
+// Vector components go through the checked readers: a huge or fractional cell is refused, never truncated.
+TEST(VectorJson, ComponentsAreRangeChecked) {
+  struct Case {
+    const char* json;
+    const char* error;
+  };
+  const Case cases[] = {
+      {R"({"cell":{"x":3,"y":-4},"at":{"z":1.5}})", ""},
+      {R"({"cell":{"x":1e9,"y":0}})", ""},
+      {R"({"cell":{"x":1e10}})", "cell.x: 10000000000.0 does not fit in a 32-bit integer"},
+      {R"({"cell":{"y":2.5}})", "cell.y: expected an integer, found 2.5"},
+      {R"({"at":{"y":1e39}})", "at.y: 1e+39 does not fit in a float"},
+      {R"({"cell":[1,2]})", "cell: expected an object, found array"},
+  };
+  for (const Case& c : cases) {
+    Placed placed;
+    EXPECT_EQ(engine::FromJsonText(placed, c.json).error(), c.error) << c.json;
+  }
+  Placed placed;
+  ASSERT_TRUE(engine::FromJsonText(placed, cases[0].json));
+  EXPECT_EQ(placed.cell, engine::Vector2Int(3, -4));
+  EXPECT_EQ(placed.at.z, 1.5f);
+}
+
+}  // namespace
+}  // namespace tovan

@@ -25,7 +25,7 @@ void FillKnownValues(ReactivePlayerData& player) {
   player.GetCustomProperty(2).SetValue(7);
   player.currentLevel.SetValue(12);
   player.gold.SetValue(250);
-  player.gem.SetValue(-3);
+  player.gem.SetValue(3);
   player.isSoundEnable.SetValue(0);
   player.dailyGiftProgress = 4;
   player.epochDate = 20522;
@@ -43,7 +43,7 @@ void FillKnownValues(ReactivePlayerData& player) {
 const char* const kKnownPlayerJson =
     R"({"customPropertyList":[{"value":0},{"value":0},{"value":7},{"value":0},{"value":0},{"value":0},)"
     R"({"value":0},{"value":0},{"value":0},{"value":0}],)"
-    R"("currentLevel":{"value":12},"gold":{"value":250},"gem":{"value":-3},"medal":{"value":0},"spin":{"value":0},)"
+    R"("currentLevel":{"value":12},"gold":{"value":250},"gem":{"value":3},"medal":{"value":0},"spin":{"value":0},)"
     R"("energy":{"value":0},"time":{"value":0},"bestScore":{"value":0},"isMusicEnable":{"value":1},)"
     R"("isSoundEnable":{"value":0},"isVibrationEnable":{"value":1},"dailyGiftProgress":4,"epochDate":20522,)"
     R"("dailyGiftChecked":true,"firstTime":false,"won":false,"tutorialStep":-1,"newValue":0,"playTimes":9,)"
@@ -113,6 +113,50 @@ TEST_F(PlayerRecordTest, AnUnreadableFileIsKeptAsideBeforeAFreshRecord) {
   EXPECT_EQ(FileText(path + ".corrupt"), R"({"gold":{"value":"lots"}})");
   EXPECT_EQ(FileText(path + ".corrupt.1"), "{\"gold\":");
   EXPECT_EQ(FileText(path + ".corrupt.2"), "");
+}
+
+// Hostile numbers: outside the int range the file is refused and set aside; in range but meaningless for the field,
+// the field alone reads as its fallback. Either way one log line names the field and the game starts from level 1.
+TEST_F(PlayerRecordTest, HostileNumbersAreRefusedNamingTheField) {
+  struct Case {
+    const char* json;
+    const char* logged;
+    bool setAside;
+    int level = 0;
+    int gold = 0;
+  };
+  const Case cases[] = {
+      {R"({"currentLevel":{"value":1e300},"gold":{"value":9}})", "currentLevel.value: 1e+300 does not fit", true},
+      {R"({"currentLevel":{"value":1000000000000000000000000000000}})", "currentLevel.value: 1e+30 does not fit",
+       true},
+      {R"({"currentLevel":{"value":-2147483649}})", "currentLevel.value: -2147483649 does not fit", true},
+      {R"({"gold":{"value":1e300}})", "gold.value: 1e+300 does not fit", true},
+      {R"({"gem":{"value":1e20}})", "gem.value: 1e+20 does not fit", true},
+      {R"({"gold":{"value":1e10}})", "gold.value: 10000000000.0 does not fit", true},
+      {R"({"gem":{"value":2.9}})", "gem.value: expected an integer, found 2.9", true},
+      {R"({"gold":{"value":1e999}})", "malformed JSON", true},
+      {R"({"gold":6e308})", "malformed JSON", true},
+      {R"({"currentLevel":{"value":-2147483648},"gold":{"value":9}})",
+       "currentLevel -2147483648 is outside 0..1000000000; it reads as 0", false, 0, 9},
+      {R"({"currentLevel":{"value":-5}})", "currentLevel -5 is outside 0..1000000000; it reads as 0", false},
+      {R"({"currentLevel":{"value":2147483647},"levelPlayTimes":{"keys":[0,6,3],"items":[1,2,1]}})",
+       "currentLevel 2147483647 is outside 0..1000000000; it reads as 6", false, 6},
+      {R"({"gold":{"value":-40},"gem":{"value":7}})", "gold -40 is outside 0 and above; it reads as 0", false, 0, 0},
+  };
+  const std::string path = ReactivePlayerData::FilePath();
+  for (const Case& c : cases) {
+    ASSERT_TRUE(Files::WriteAllText(path, c.json));
+    log().Clear();
+    ReactivePlayerData& player = Player();
+    EXPECT_EQ(log().Problems().size(), 1u) << c.json;
+    EXPECT_EQ(log().Count(c.logged), 1) << c.json;
+    EXPECT_EQ(log().Count(c.setAside ? path : "ReactivePlayerData.json: "), 1) << c.json;
+    EXPECT_EQ(Files::Exists(path + ".corrupt"), c.setAside) << c.json;
+    EXPECT_EQ(player.CurrentLevel(), c.level) << c.json;
+    EXPECT_EQ(player.gold.Value(), c.gold) << c.json;
+    Files::Delete(path + ".corrupt");
+    RelaunchWithKernel();
+  }
 }
 
 /// One row of the claim table: what claiming `product` changes (observed through `observe`), in a live claim and in

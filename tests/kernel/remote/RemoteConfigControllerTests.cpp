@@ -1,5 +1,8 @@
 // The remote-configuration controller: each fetch outcome, the defaults handed to the SDK, remembered values, the
 // one-shot signals, the refetch on pause and the by-level tables.
+#include <chrono>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "kernel/remote/RemoteConfigController.h"
@@ -125,6 +128,26 @@ TEST_F(RemoteConfigControllerTest, InjectedDefaultsComeFirstAndKeepTheirValues) 
   EXPECT_EQ(defaults[1].first, "extra");
   EXPECT_EQ(defaults[2].first, "mediation_platform");
   EXPECT_EQ(log().Count("duplicate key interstitial_time_gap"), 1);
+}
+
+// A hostile defaults list of hundreds of thousands of entries: the duplicate search must stay linear (a search per
+// entry took minutes); the bound is far above the linear time even under the sanitizers and a loaded machine.
+TEST_F(RemoteConfigControllerTest, AHugeDefaultsListIsCheckedForDuplicatesInLinearTime) {
+  Build();
+  constexpr int kEntries = 470000;
+  tovan::RemoteDefaultMap injected;
+  injected.reserve(kEntries);
+  for (int i = 0; i < kEntries; ++i) injected.emplace_back("key_" + std::to_string(i), std::int64_t{i});
+  injected.emplace_back("interstitial_time_gap", std::int64_t{5});
+  log().Clear();
+  const auto start = std::chrono::steady_clock::now();
+  scene.remote->SetDefaults(std::move(injected));
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_LT(seconds, 10.0);
+  RecordProperty("seconds", std::to_string(seconds));
+  EXPECT_EQ(Sdk().defaults().size(), static_cast<std::size_t>(kEntries) + 4u);
+  EXPECT_EQ(log().Count("duplicate key interstitial_time_gap"), 1);
+  EXPECT_EQ(log().Count("duplicate key"), 1);
 }
 
 TEST_F(RemoteConfigControllerTest, AJsonDefaultIsHandedOverAsTextAndNeverRemembered) {

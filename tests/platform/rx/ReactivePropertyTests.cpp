@@ -188,3 +188,41 @@ TYPED_TEST(ReactivePropertyJson, AsAMemberOfARecord) {
 
 }  // namespace
 }  // namespace rx
+
+namespace rx {
+namespace {
+
+struct Purse {
+  IntReactiveProperty gold;
+  ReactiveProperty<float> speed;
+  TOVAN_RECORD(Purse, gold, speed)
+};
+
+// The stored value goes through the same checked reader as a plain member: never wrapped, never truncated.
+TEST(ReactivePropertyJson, NumbersOutsideTheTypeAreRefusedNamingTheField) {
+  struct Case {
+    const char* json;
+    const char* error;
+  };
+  const Case cases[] = {
+      {R"({"gold":{"value":1e10}})", "gold.value: 10000000000.0 does not fit in a 32-bit integer"},
+      {R"({"gold":{"value":2.9}})", "gold.value: expected an integer, found 2.9"},
+      {R"({"gold":{"value":-2147483649}})", "gold.value: -2147483649 does not fit in a 32-bit integer"},
+      {R"({"speed":{"value":3e38}})", ""},
+      {R"({"speed":{"value":1e39}})", "speed.value: 1e+39 does not fit in a float"},
+      {R"({"gold":5})", "gold: expected an object, found 5"},
+  };
+  for (const Case& c : cases) {
+    Purse purse;
+    purse.gold.SetValue(7);
+    EXPECT_EQ(engine::FromJsonText(purse, c.json).error(), c.error) << c.json;
+    EXPECT_EQ(purse.gold.Value(), 7) << c.json;
+  }
+  nlohmann::json outside = nlohmann::json::parse(R"({"value":4294967296})");
+  IntReactiveProperty value(3);
+  EXPECT_THROW(outside.get_to(value), nlohmann::json::type_error);
+  EXPECT_EQ(value.Value(), 3);
+}
+
+}  // namespace
+}  // namespace rx

@@ -231,7 +231,9 @@ TEST(JsonRecord, FloatsPrintAsTheirShortestTextAndReadBackExactly) {
 }
 
 TEST(JsonRecord, TryParseGivesNoneOnAnyFailure) {
-  for (const char* text : {"", "{", R"({"level":)", "nul", "[1]", R"({"level":"x"})", R"({"level":1} x)"}) {
+  // The last three are numbers too large for a double, which the library reports by its own exception.
+  for (const char* text : {"", "{", R"({"level":)", "nul", "[1]", R"({"level":"x"})", R"({"level":1} x)", "6e308",
+                           "1e999", R"({"inner":{"x":1e999}})"}) {
     EXPECT_EQ(TryParse<Player>(text), std::nullopt) << text;
   }
   std::optional<Player> parsed = TryParse<Player>(R"({"level":4})");
