@@ -2,7 +2,11 @@
 # first. Its tests start an X server, so each has a time limit.
 if(TARGET tovan_host)
   target_link_libraries(${exe} PRIVATE tovan_host)
-  target_compile_definitions(${exe} PRIVATE TOVAN_PROGRAM="$<TARGET_FILE:tovan_program>")
+  target_compile_definitions(${exe} PRIVATE TOVAN_PROGRAM="$<TARGET_FILE:tovan_program>"
+                                            TOVAN_BUILD_DIR="${PROJECT_BINARY_DIR}")
   add_dependencies(${exe} tovan_program)
 endif()
 set(suite_properties TIMEOUT 120)
+# The screenshot tests read the pictures back with zlib.
+find_package(ZLIB REQUIRED)
+target_link_libraries(${exe} PRIVATE ZLIB::ZLIB)

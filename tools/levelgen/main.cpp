@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "TovanVersion.h"
+#include "platform/core/WholeNumber.h"
 #include "tools/levelgen/LevelGenerator.h"
 #include "tools/levelgen/LevelJson.h"
 
@@ -16,7 +18,8 @@ using namespace tovan::levelgen;
 
 constexpr const char* kUsage =
     "Usage: tovan-levelgen --out FILE [--count N] [--seed S]   write a level list of N levels (default 30)\n"
-    "       tovan-levelgen --check FILE                         prove every level of a list clearable\n";
+    "       tovan-levelgen --check FILE                         prove every level of a list clearable\n"
+    "       tovan-levelgen --help | --version\n";
 
 int Count(const Board& board, ObjectType type) {
   int n = 0;
@@ -25,9 +28,10 @@ int Count(const Board& board, ObjectType type) {
 }
 
 void PrintLine(int id, const Board& board, const Solution& solution, int time, int moves) {
-  std::printf("level %2d: %2d vehicles, %d obstacles, %s, %2d waves, moves %3d, time %3d s (needs about %.0f s)\n",
-              id + 1, Count(board, ObjectType::Car),
-              Count(board, ObjectType::Blocker) + Count(board, ObjectType::TrashBin),
+  const int vehicles = Count(board, ObjectType::Car);
+  const int obstacles = Count(board, ObjectType::Blocker) + Count(board, ObjectType::TrashBin);
+  std::printf("level %2d: %2d vehicle%s, %d obstacle%s, %s, %2d waves, moves %3d, time %3d s (needs about %.0f s)\n",
+              id + 1, vehicles, vehicles == 1 ? "" : "s", obstacles, obstacles == 1 ? "" : "s",
               Count(board, ObjectType::Human) > 0 ? "walker" : "no walker", solution.waves, moves, time,
               static_cast<double>(EstimateSeconds(board, solution)));
 }
@@ -71,6 +75,11 @@ int Write(const std::string& path, int count, std::uint32_t seed) {
   return 0;
 }
 
+int NeedsNumber(std::string_view option, std::string_view given) {
+  std::cerr << "tovan-levelgen: " << option << " needs a whole number of 0 or more, not " << given << "\n" << kUsage;
+  return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -81,22 +90,25 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     const bool hasValue = i + 1 < argc;
-    try {
-      if (arg == "--out" && hasValue) {
-        out = argv[++i];
-      } else if (arg == "--check" && hasValue) {
-        check = argv[++i];
-      } else if (arg == "--count" && hasValue) {
-        count = std::stoi(argv[++i]);
-      } else if (arg == "--seed" && hasValue) {
-        seed = static_cast<std::uint32_t>(std::stoul(argv[++i]));
-      } else {
-        std::cerr << kUsage;
-        return arg == "--help" ? 0 : 2;
-      }
-    } catch (const std::exception&) {
-      std::cerr << "tovan-levelgen: " << arg << " needs a whole number\n" << kUsage;
-      return 2;
+    if (arg == "--out" && hasValue) {
+      out = argv[++i];
+    } else if (arg == "--check" && hasValue) {
+      check = argv[++i];
+    } else if (arg == "--count" && hasValue) {
+      const std::optional<int> read = engine::ParseWholeNumber<int>(argv[++i]);
+      if (!read) return NeedsNumber(arg, argv[i]);
+      count = *read;
+    } else if (arg == "--seed" && hasValue) {
+      const std::optional<std::uint32_t> read = engine::ParseWholeNumber<std::uint32_t>(argv[++i]);
+      if (!read) return NeedsNumber(arg, argv[i]);
+      seed = *read;
+    } else if (arg == "--version") {
+      std::cout << "tovan-levelgen " << kTovanVersion << "\n";
+      return 0;
+    } else {
+      const bool help = arg == "--help" || arg == "-h";
+      (help ? std::cout : std::cerr) << kUsage;
+      return help ? 0 : 2;
     }
   }
   if (!check.empty()) return Check(check);
