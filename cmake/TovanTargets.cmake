@@ -11,7 +11,11 @@ function(tovan_glob_sources out)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
-set(TOVAN_WARNINGS -Wall -Wextra -Wpedantic -Werror)
+set(TOVAN_WARNINGS -Wall -Wextra -Wpedantic)
+# Only the developer's build (the dev preset) turns warnings into errors: a newer compiler must not break ./play.
+if(TOVAN_WERROR)
+  list(APPEND TOVAN_WARNINGS -Werror)
+endif()
 set(TOVAN_SANITIZERS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
 if(TOVAN_FUZZ)
   # clang 14 cannot emit the function-type check of a coroutine together with the fuzzer's coverage.
@@ -27,4 +31,13 @@ function(tovan_configure_target target)
     target_compile_options(${target} PUBLIC ${TOVAN_SANITIZERS})
     target_link_options(${target} PUBLIC ${TOVAN_SANITIZERS})
   endif()
+endfunction()
+
+# Parses the heavy library headers once for the target (cmake/Precompiled.h; the tests' adds the test framework).
+function(tovan_precompile target)
+  set(header ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h)
+  if(ARGV1 STREQUAL "TESTS")
+    set(header ${PROJECT_SOURCE_DIR}/cmake/PrecompiledTests.h)
+  endif()
+  target_precompile_headers(${target} PRIVATE ${header})
 endfunction()

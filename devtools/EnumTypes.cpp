@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "devtools/BuiltInEnumType.h"
+#include "economy/model/Quantity.h"
 #include "kernel/audio/SoundEnum.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/core/LogType.h"
@@ -31,7 +32,7 @@ struct Table {
     AddAll<BuiltInEnumType, LogType, DeviceSegment, RemoteConfigKey, RemoteConfigDatabaseKey, DataType,
            ConfigFetchStatus, EventNameEnum, EventNameEnumForAf, ParameterEnum, ParameterEnumForAf, ParameterValue,
            UserPropertyName, network_connect_type, FireBaseDefaultEvent, AdTypeLog, AdTypeLogStep, AdsPlatform,
-           ParamType, Vorel::ShowRateAction, engine::DateTimeKind, BaseSoundEnum, MusicEnum, Mobrix::SoundEnum>();
+           ParamType, ProductSystemAction, Vorel::ShowRateAction, engine::DateTimeKind, BaseSoundEnum, MusicEnum, Mobrix::SoundEnum>();
   }
 
   template <class... E>

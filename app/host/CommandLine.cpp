@@ -1,18 +1,13 @@
 // CommandLine: one pass over the arguments, then the checks between options.
 #include "app/host/CommandLine.h"
 
-#include <charconv>
+#include "TovanVersion.h"
+#include "platform/core/WholeNumber.h"
 
 namespace tovan::host {
 namespace {
 
-std::optional<int> ParseInt(std::string_view text) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || stop != end || text.empty()) return std::nullopt;
-  return value;
-}
+std::optional<int> ParseInt(std::string_view text) { return engine::ParseWholeNumber<int>(text); }
 
 /// "A-B" or a single level "A"; levels start at 1 and a range never runs backwards.
 std::optional<LevelRange> ParseLevels(std::string_view text) {
@@ -50,8 +45,17 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments) 
       options.headless = true;
     } else if (argument == "--autoplay") {
       options.autoplay = true;
+    } else if (argument == "--quiet" || argument == "-q") {
+      options.quiet = true;
     } else if (argument == "--help" || argument == "-h") {
       options.help = true;
+    } else if (argument == "--version") {
+      options.version = true;
+    } else if (argument == "--log") {
+      if (auto value = TakeValue(arguments, at, error)) {
+        options.logLevel = engine::ParseLogLevel(*value);
+        if (!options.logLevel) error = "--log needs error, warning, info or debug";
+      }
     } else if (argument == "--frames") {
       if (auto value = TakeValue(arguments, at, error)) {
         options.frames = ParseInt(*value);
@@ -90,11 +94,17 @@ std::string UsageText() {
          "  --headless         no window: fixed 1/60 s frames as fast as the machine runs\n"
          "  --frames N         stop after N frames (default: until the game quits or the window closes)\n"
          "  --screenshot FILE  save the window's picture after the last frame (.png or .bmp; default 60 frames)\n"
-         "  --data DIR         the player's data folder (default: $XDG_DATA_HOME/tovan or ~/.local/share/tovan)\n"
+         "  --data DIR         the player's data folder (default: $XDG_DATA_HOME/tovan or ~/.local/share/tovan;\n"
+         "                     with --autoplay or --levels its autoplay folder)\n"
          "  --seed N           seed the random generator, for a run that can be repeated\n"
          "  --autoplay         play like a player, through the pointer\n"
          "  --levels A-B       play levels A to B in order and print one line per level\n"
-         "  --help             show this text\n";
+         "  --log LEVEL        how much of the game's log to show: error, warning (default), info or debug\n"
+         "  --quiet, -q        only errors and the results\n"
+         "  --help, -h         show this text\n"
+         "  --version          show the version\n";
 }
+
+std::string VersionText() { return std::string("tovan ") + kTovanVersion + "\n"; }
 
 }  // namespace tovan::host

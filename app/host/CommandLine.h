@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Log.h"
+
 namespace tovan::host {
 
 /// Levels as the player counts them (the first is 1), both ends included.
@@ -34,8 +36,18 @@ struct HostOptions {
   /// The automatic player waits for a walker about to cross a vehicle's way; off (for tests), it sends the hint's
   /// first way out at once, as a hasty player would.
   bool carefulPlayer = true;
+  /// How much of the game's log the console shows; without it, warnings and errors.
+  std::optional<engine::LogLevel> logLevel;
+  /// Errors only, and no start-up line: what is left are the results.
+  bool quiet = false;
   bool help = false;
+  bool version = false;
 
+  /// The log level of the run: --log, else errors with --quiet, else warnings.
+  engine::LogLevel ConsoleLevel() const {
+    if (logLevel) return *logLevel;
+    return quiet ? engine::LogLevel::Error : engine::LogLevel::Warning;
+  }
   /// Whether the run plays levels by itself, which needs the game's scene.
   bool PlaysLevels() const { return autoplay || levels.has_value(); }
 };
@@ -53,5 +65,7 @@ struct ParsedCommandLine {
 ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments);
 /// The text --help prints.
 std::string UsageText();
+/// The line --version prints.
+std::string VersionText();
 
 }  // namespace tovan::host

@@ -64,6 +64,8 @@ std::string DefaultDataFolder(const char* xdgDataHome, const char* home) {
 
 std::string DefaultDataFolder() { return DefaultDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")); }
 
+std::string AutoplayDataFolder() { return (std::filesystem::path(DefaultDataFolder()) / "autoplay").string(); }
+
 DataFolder PrepareDataFolder(const std::string& path) {
   DataFolder folder{path, false, ""};
   std::error_code error;

@@ -10,6 +10,8 @@ namespace tovan::host {
 std::string DefaultDataFolder(const char* xdgDataHome, const char* home);
 /// The same from the environment.
 std::string DefaultDataFolder();
+/// The self-playing game's own folder: "autoplay" in the default data folder.
+std::string AutoplayDataFolder();
 
 struct DataFolder {
   std::string path;

@@ -9,6 +9,7 @@
 #include "app/host/Autoplayer.h"
 #include "app/host/Launch.h"
 #include "app/host/ProgressBar.h"
+#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 
 namespace tovan::host {
@@ -49,7 +50,7 @@ class InterruptWatch {
 };
 
 /// The played levels' lines as they come; with a range, on a terminal, the progress bar kept under them. While the
-/// bar is up the game's chatter stays off the terminal, and its warnings and errors go to `messages` above the bar.
+/// bar is up the log goes above it: what the console level shows, warnings and errors to `messages`.
 class RangeReport {
  public:
   RangeReport(std::ostream& out, std::ostream& messages, bool progressBar, const std::optional<LevelRange>& range)
@@ -92,22 +93,26 @@ class RangeReport {
     if (_progressBar) _out << ProgressBar(_done, _total, _won) << std::flush;
   }
   void Show(const engine::LogEntry& entry) {
-    if (entry.type == engine::LogType::Log) return;
+    if (!engine::Debug::ConsoleShows(entry.type)) return;
+    const bool named = engine::LevelOf(entry.type) <= engine::LogLevel::Warning;
+    std::ostream& to = named ? _messages : _out;
     _out << kEraseLine << std::flush;
-    _messages << EnumName(entry.type) << ": " << entry.message;
-    if (!entry.context.empty()) _messages << " [" << entry.context << "]";
-    _messages << std::endl;
+    if (named) to << EnumName(entry.type) << ": ";
+    to << entry.message;
+    if (!entry.context.empty()) to << " [" << entry.context << "]";
+    to << std::endl;
     Redraw();
   }
   static const char* EnumName(engine::LogType type) {
     switch (type) {
       case engine::LogType::Warning: return "Warning";
-      case engine::LogType::Error: return "Error";
       case engine::LogType::Exception: return "Exception";
       case engine::LogType::Assert: return "Assert";
-      case engine::LogType::Log: break;
+      case engine::LogType::Error:
+      case engine::LogType::Log:
+      case engine::LogType::Debug: break;
     }
-    return "Log";
+    return "Error";
   }
 
   std::ostream& _out;
@@ -120,13 +125,22 @@ class RangeReport {
   std::uint64_t _listener = 0;
 };
 
+/// The run's figures rounded for people: "18775 frames, 312.9 s of game time in 1.83 s, 171x real time".
+std::string RunTimes(int frames, double gameSeconds, double wallSeconds) {
+  const double speed = wallSeconds > 0 ? gameSeconds / wallSeconds : 0.0;
+  return engine::Format("{0} frames, {1:F1} s of game time in {2:F2} s, {3:F0}x real time", frames, gameSeconds,
+                        wallSeconds, speed);
+}
+
 }  // namespace
 
 int RunHeadless(const HostOptions& options, const StartScene& scene, std::ostream& out, std::ostream& messages,
                 bool progressBar) {
   InterruptWatch interrupts;
   Launch launch(options, scene, kDefaultScreenPixels, messages);
-  messages << "tovan: headless, data folder " << launch.dataFolder().path << ", seed " << launch.seed() << "\n";
+  if (!options.quiet) {
+    messages << "tovan: headless, data folder " << launch.dataFolder().path << ", seed " << launch.seed() << "\n";
+  }
   std::optional<Autoplayer> player;
   std::optional<RangeReport> report;
   if (options.PlaysLevels()) {
@@ -161,8 +175,7 @@ int RunHeadless(const HostOptions& options, const StartScene& scene, std::ostrea
   player->PrintSummary(out);
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   const double game = frame * static_cast<double>(kHeadlessFrameSeconds);
-  out << "tovan: " << frame << " frames, " << game << " s of game time in " << wall << " s, "
-      << (wall > 0 ? game / wall : 0.0) << " times real time\n";
+  out << "tovan: " << RunTimes(frame, game, wall) << "\n";
   return player->AllWon() ? 0 : 1;
 }
 

@@ -16,9 +16,9 @@ inline constexpr engine::Vector2Int kDefaultScreenPixels{540, 960};
 
 /// Runs `options.frames` frames, or until the game quits or the process is interrupted (SIGINT, SIGTERM), then ends
 /// the app as a phone does (it saves). A level range's lines and summary go to `out`, with a progress bar under
-/// them when `progressBar` (a terminal: the game's log then keeps off it, but for its warnings and errors, which go
-/// to `messages` above the bar); everything else to `messages`. Returns the exit status: 0, or 128 + the
-/// signal after an interrupt.
+/// them when `progressBar` (a terminal: what the log level shows then goes above the bar, warnings and errors to
+/// `messages`); everything else to `messages`, the start-up line unless `options.quiet`. Returns the exit status:
+/// 0, or 128 + the signal after an interrupt.
 int RunHeadless(const HostOptions& options, const StartScene& scene, std::ostream& out, std::ostream& messages,
                 bool progressBar = false);
 

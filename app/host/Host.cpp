@@ -19,8 +19,8 @@ int RunProgram(std::span<const std::string_view> arguments, const StartScene& sc
     return 2;
   }
   const HostOptions& options = parsed.options;
-  if (options.help) {
-    out << UsageText();
+  if (options.help || options.version) {
+    out << (options.help ? UsageText() : VersionText());
     return 0;
   }
   if (options.PlaysLevels() && !options.headless) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <random>
 
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Device.h"
@@ -14,7 +15,8 @@ namespace tovan::host {
 namespace {
 
 std::string ChosenFolder(const HostOptions& options) {
-  if (options.dataFolder.empty()) return DefaultDataFolder();
+  // A game that plays itself keeps its progress apart, never in the player's save.
+  if (options.dataFolder.empty()) return options.PlaysLevels() ? AutoplayDataFolder() : DefaultDataFolder();
   std::error_code error;
   std::filesystem::path absolute = std::filesystem::absolute(options.dataFolder, error);
   return error ? options.dataFolder : absolute.lexically_normal().string();
@@ -32,6 +34,7 @@ Launch::Launch(const HostOptions& options, const StartScene& scene, engine::Vect
     : _dataFolder(), _seed(ChosenSeed(options)) {
   engine::Statics::ResetAll();
   engine::Application::Reset();
+  engine::Debug::SetConsoleLevel(options.ConsoleLevel());
   _dataFolder = PrepareDataFolder(ChosenFolder(options));
   if (!_dataFolder.usable) {
     messages << "tovan: cannot use the data folder " << _dataFolder.path << " (" << _dataFolder.problem

@@ -1,31 +1,17 @@
-// Screenshot: reading the renderer back, and the PNG container around stored deflate blocks.
+// Screenshot: reading the renderer back, and the PNG container around the rows compressed by zlib.
 #include "app/host/Screenshot.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <memory>
+#include <new>
 #include <vector>
+#include <zlib.h>
 
 #include "platform/storage/Files.h"
 
 namespace tovan::host {
 namespace {
-
-std::uint32_t Crc32(std::string_view bytes) {
-  static const std::array<std::uint32_t, 256> table = [] {
-    std::array<std::uint32_t, 256> entries{};
-    for (std::uint32_t n = 0; n < 256; ++n) {
-      std::uint32_t c = n;
-      for (int k = 0; k < 8; ++k) c = (c & 1u) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-      entries[n] = c;
-    }
-    return entries;
-  }();
-  std::uint32_t crc = 0xFFFFFFFFu;
-  for (unsigned char byte : bytes) crc = table[(crc ^ byte) & 0xFFu] ^ (crc >> 8);
-  return crc ^ 0xFFFFFFFFu;
-}
 
 void PutBigEndian(std::string& out, std::uint32_t value) {
   for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>((value >> shift) & 0xFFu));
@@ -36,32 +22,19 @@ void PutChunk(std::string& out, std::string_view type, std::string_view data) {
   std::string typed(type);
   typed.append(data);
   out.append(typed);
-  PutBigEndian(out, Crc32(typed));
+  const auto* bytes = reinterpret_cast<const Bytef*>(typed.data());
+  PutBigEndian(out, static_cast<std::uint32_t>(crc32(crc32(0L, Z_NULL, 0), bytes, static_cast<uInt>(typed.size()))));
 }
 
-/// A zlib stream of stored blocks (at most 65535 bytes each) with its Adler-32 check.
-std::string StoredZlib(std::string_view raw) {
-  std::string out = "\x78\x01";
-  std::uint32_t a = 1, b = 0;
-  for (unsigned char byte : raw) {
-    a = (a + byte) % 65521u;
-    b = (b + a) % 65521u;
-  }
-  std::size_t at = 0;
-  do {
-    std::size_t length = std::min<std::size_t>(65535, raw.size() - at);
-    bool last = at + length == raw.size();
-    out.push_back(last ? '\x01' : '\x00');
-    auto len = static_cast<std::uint16_t>(length);
-    auto nlen = static_cast<std::uint16_t>(~len);
-    out.push_back(static_cast<char>(len & 0xFFu));
-    out.push_back(static_cast<char>(len >> 8));
-    out.push_back(static_cast<char>(nlen & 0xFFu));
-    out.push_back(static_cast<char>(nlen >> 8));
-    out.append(raw.substr(at, length));
-    at += length;
-  } while (at < raw.size());
-  PutBigEndian(out, (b << 16) | a);
+/// The rows as one zlib stream at the best compression: flat colours shrink to almost nothing.
+std::string Compressed(std::string_view raw) {
+  uLongf size = compressBound(static_cast<uLong>(raw.size()));
+  std::string out(size, '\0');
+  // With a buffer of the bound's size, running out of memory is the only failure.
+  if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(raw.data()),
+                static_cast<uLong>(raw.size()), Z_BEST_COMPRESSION) != Z_OK)
+    throw std::bad_alloc();
+  out.resize(size);
   return out;
 }
 
@@ -89,7 +62,7 @@ std::string EncodePng(int width, int height, std::span<const std::uint8_t> rgb) 
   header.append({'\x08', '\x02', '\x00', '\x00', '\x00'});  // 8-bit RGB, deflate, no filter method, no interlace
   std::string png = "\x89PNG\r\n\x1a\n";
   PutChunk(png, "IHDR", header);
-  PutChunk(png, "IDAT", StoredZlib(raw));
+  PutChunk(png, "IDAT", Compressed(raw));
   PutChunk(png, "IEND", {});
   return png;
 }

@@ -12,8 +12,7 @@ namespace tovan::host {
 /// empty text on success, else why it failed.
 std::string SaveScreenshot(SDL_Renderer* renderer, const std::string& path);
 
-/// A PNG of 8-bit RGB pixels, rows top first, three bytes a pixel; stored without compression (deflate's stored
-/// blocks), which every reader takes and no library is needed for.
+/// A PNG of 8-bit RGB pixels, rows top first, three bytes a pixel, compressed by zlib.
 std::string EncodePng(int width, int height, std::span<const std::uint8_t> rgb);
 
 }  // namespace tovan::host

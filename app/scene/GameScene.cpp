@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "app/scene/AssetsLocation.h"
 #include "app/scene/BoardScene.h"
 #include "binding/buttons/BuiltInButton.h"
 #include "common/effects/EffectView.h"
@@ -59,6 +60,9 @@
 
 #ifndef TOVAN_ASSETS_DIR
 #define TOVAN_ASSETS_DIR "assets"
+#endif
+#ifndef TOVAN_INSTALLED_ASSETS
+#define TOVAN_INSTALLED_ASSETS "../share/tovan/assets"
 #endif
 
 namespace Mobrix::GameScene {
@@ -334,8 +338,8 @@ GameController* AddGame(GameAssets& assets, const BoardScene::Objects& board, Ga
 
 std::string AssetsFolder() {
   // The variable lets a run use other data without a rebuild.
-  const char* chosen = std::getenv("TOVAN_ASSETS_DIR");
-  return chosen && chosen[0] ? chosen : TOVAN_ASSETS_DIR;
+  return AssetsLocation::Find(std::getenv("TOVAN_ASSETS_DIR"), AssetsLocation::ProgramFolder(), TOVAN_INSTALLED_ASSETS,
+                              TOVAN_ASSETS_DIR);
 }
 
 std::string AssetPath(const std::string& fileName) { return AssetsFolder() + "/" + fileName; }

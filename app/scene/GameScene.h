@@ -34,7 +34,7 @@ namespace GameScene {
 /// The scene's name in the host's build list.
 inline constexpr const char* kName = "Game";
 
-/// The folder the data assets are read from: $TOVAN_ASSETS_DIR when set, else the repository's assets folder.
+/// The folder the data assets are read from: $TOVAN_ASSETS_DIR when set, else the program's own (AssetsLocation.h).
 std::string AssetsFolder();
 /// A data asset's file in it.
 std::string AssetPath(const std::string& fileName);

@@ -258,7 +258,7 @@ void BaseGameController::ProcessTutorialStep() {
   ReactivePlayerData& player = PlayerData();
   if (!setting.deleteGameSaveWhenTutorialUnfinished || player.tutorialStep < 0) return;
   player.tutorialStep = 0;
-  UIDebugLog::LogError("Delete game save because not finish tutorial", LogType::Service);
+  UIDebugLog::Log("Delete game save because not finish tutorial", LogType::Service);
   DeleteGameSave();
 }
 

@@ -20,6 +20,7 @@
 #include "game/puzzle/GameUI.h"
 #include "game/puzzle/ImpedimentView.h"
 #include "game/puzzle/LevelDatabase.h"
+#include "game/puzzle/MetaGameKeys.h"
 #include "game/puzzle/MoveView.h"
 #include "game/puzzle/ProductGameAction.h"
 #include "game/puzzle/RoadCheckPointView.h"
@@ -171,8 +172,23 @@ void GameController::Register() {
   tovan::EnumTypes::Register<CustomPlayerDataProperty>();
   tovan::EnumTypes::Register<AfterInCallBackEnum>();
   tovan::EnumTypes::Register<EffectEnum>();
+  tovan::EnumTypes::Register<ShopItemKey>();
+  tovan::EnumTypes::Register<AdsItemKey>();
+  tovan::EnumTypes::Register<QuestEnum>();
+  tovan::EnumTypes::Register<CustomDailyDataProperty>();
+  tovan::EnumTypes::Register<TutorialButtonEnum>();
   GameControllerBase::Register();
   if (currentGameSetting) currentGameSetting->Validate();
+}
+
+std::vector<tovan::BuiltInEnumType> GameController::initLogTypes() const {
+  // The puzzle has no log placements, log item types, achievement keys of its own or wave properties to name.
+  std::vector<tovan::BuiltInEnumType> families = GameControllerBase::initLogTypes();
+  std::erase_if(families, [](tovan::BuiltInEnumType family) {
+    return family == tovan::BuiltInEnumType::LogPlacement || family == tovan::BuiltInEnumType::LogItemType ||
+           family == tovan::BuiltInEnumType::AchievementEnum || family == tovan::BuiltInEnumType::CustomWaveDataProperty;
+  });
+  return families;
 }
 
 int GameController::Level() const { return PlayerData().CurrentLevel(); }
@@ -260,7 +276,7 @@ void GameController::ApplyScenePreset(const Mobrix::Level* level) {
 }
 
 void GameController::InitGame() {
-  tovan::UIDebugLog::LogError("Init game", tovan::LogType::Service);
+  tovan::UIDebugLog::Log("Init game", tovan::LogType::Service);
   GameControllerBase::InitGame();
   if (tovan::RootView::rootView()) {
     if (tovan::AudioManager* audio = AudioManager()) audio->StopAllPool();

@@ -156,6 +156,7 @@ class GameController : public GameControllerBase, public IBoardHost {
   int Level() const override;
   tovan::BaseCurrentGameSetting* BaseCurrentGameSetting() override;
   std::string NameSpace() const override { return "Mobrix"; }
+  std::vector<tovan::BuiltInEnumType> initLogTypes() const override;
   void CheckWon() override;
   void RegisterBoard() override;
   void RegisterCurrentGame() override;

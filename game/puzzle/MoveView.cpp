@@ -44,8 +44,8 @@ engine::Vector3 MoveView::StartPoint() const { return WorldKnot(runtimeSplineVie
 engine::Vector3 MoveView::EndPoint() const { return WorldKnot(runtimeSplineView->Spline()); }
 
 void MoveView::LogCustom() {
-  engine::Debug::Log(std::to_string(Length));
-  engine::Debug::Log("_deltaLength" + std::to_string(_deltaLength));
+  engine::Debug::LogDebug(std::to_string(Length));
+  engine::Debug::LogDebug("_deltaLength" + std::to_string(_deltaLength));
 }
 
 }  // namespace Mobrix

@@ -123,6 +123,9 @@ void VehicleView::ChangeColor(int c) {
 }
 
 void VehicleView::Return() {
+  // A vehicle still driving on the road stays its own until it has left it (the road's end returns it): clearing
+  // the board for the next level must not hand it out, with another colour, while it is still in sight.
+  if (_onTheRoad) return;
   ObjectView::Return();
   if (splineAnimate) {
     splineAnimate->SetContainer(nullptr);
@@ -360,6 +363,7 @@ engine::Routine VehicleView::MoveAlongRoadSpline() {
   splineAnimate->onFinish = [this] {
     if (transform()->position().z <= kReturnBeyondZ) return;
     Busy = false;
+    _onTheRoad = false;
     Return();
   };
   Host()->Eat(*this);

@@ -50,6 +50,7 @@ class VehicleView : public ObjectView {
   void SetData(const ObjectDescriptor& desc) override;
   /// 0 draws from `randomColor` (0 when it is empty); c > 0 shows colour c - 1.
   void ChangeColor(int c) override;
+  /// Back to the pool, unless the vehicle is still on the road: it returns itself at the road's end.
   void Return() override;
   void GetHitFrom(tovan::PointDirection toPointDirection) override;
   void LogCustomInt(int value) override;

@@ -11,8 +11,10 @@ namespace tovan {
 namespace detail {
 
 void WritePlaceholderLine(std::string_view valueText) {
-  // The process console, not the engine's log; it is muted together with the engine's console (as in test runs).
-  if (engine::Debug::ConsoleEnabled()) std::cout << "I just executed Event 6 with " << valueText << '\n';
+  // The process console, not the engine's log; it is muted together with the engine's console (as in test runs)
+  // and, being a normal event, shown only where the console shows information.
+  if (engine::Debug::ConsoleEnabled() && engine::Debug::ConsoleShows(engine::LogType::Log))
+    std::cout << "I just executed Event 6 with " << valueText << '\n';
 }
 
 }  // namespace detail

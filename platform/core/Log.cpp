@@ -9,6 +9,7 @@
 
 #include "platform/core/TypeName.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Statics.h"
 
 namespace engine {
 namespace {
@@ -24,11 +25,25 @@ struct LogState {
   std::vector<Registered> listeners;
   std::uint64_t nextId = 1;
   bool console = true;
+  LogLevel level = LogLevel::Debug;
 };
 
 LogState& State() {
   static LogState state;
+  // Listeners and the console switch belong to whoever attached them; the level is the run's.
+  static StaticReset levelReset([] {
+    std::lock_guard lock(state.mutex);
+    state.level = LogLevel::Debug;
+  });
   return state;
+}
+
+/// Runs `use` on the state under its lock.
+template <class Use>
+auto Locked(Use use) {
+  LogState& state = State();
+  std::lock_guard lock(state.mutex);
+  return use(state);
 }
 
 const char* Prefix(LogType type) {
@@ -38,16 +53,38 @@ const char* Prefix(LogType type) {
     case LogType::Error: return "Error: ";
     case LogType::Exception: return "Exception: ";
     case LogType::Assert: return "Assert: ";
+    case LogType::Debug: return "";
   }
   return "";
 }
 
 }  // namespace
 
+LogLevel LevelOf(LogType type) {
+  switch (type) {
+    case LogType::Log: return LogLevel::Info;
+    case LogType::Warning: return LogLevel::Warning;
+    case LogType::Debug: return LogLevel::Debug;
+    case LogType::Error:
+    case LogType::Exception:
+    case LogType::Assert: break;
+  }
+  return LogLevel::Error;
+}
+
+std::optional<LogLevel> ParseLogLevel(std::string_view name) {
+  if (name == "error") return LogLevel::Error;
+  if (name == "warning") return LogLevel::Warning;
+  if (name == "info") return LogLevel::Info;
+  if (name == "debug") return LogLevel::Debug;
+  return std::nullopt;
+}
+
 void Debug::Log(std::string_view message, const Object* context) { Write(LogType::Log, message, context); }
 void Debug::LogWarning(std::string_view message, const Object* context) { Write(LogType::Warning, message, context); }
 void Debug::LogError(std::string_view message, const Object* context) { Write(LogType::Error, message, context); }
 void Debug::LogAssertion(std::string_view message, const Object* context) { Write(LogType::Assert, message, context); }
+void Debug::LogDebug(std::string_view message, const Object* context) { Write(LogType::Debug, message, context); }
 
 void Debug::LogException(const std::exception& error, const Object* context) {
   Write(LogType::Exception, TypeNameOf(error) + ": " + error.what(), context);
@@ -57,8 +94,8 @@ void Debug::Write(LogType type, std::string_view message, const Object* context)
   LogEntry entry{type, std::string(message), context ? context->name() : std::string()};
   auto& state = State();
   std::lock_guard lock(state.mutex);
-  if (state.console) {
-    std::FILE* out = type == LogType::Log ? stdout : stderr;
+  if (state.console && LevelOf(type) <= state.level) {
+    std::FILE* out = LevelOf(type) >= LogLevel::Info ? stdout : stderr;
     if (entry.context.empty()) {
       std::fprintf(out, "%s%s\n", Prefix(type), entry.message.c_str());
     } else {
@@ -84,16 +121,22 @@ void Debug::RemoveListener(std::uint64_t id) {
 }
 
 void Debug::SetConsoleEnabled(bool enabled) {
-  auto& state = State();
-  std::lock_guard lock(state.mutex);
-  state.console = enabled;
+  Locked([enabled](LogState& state) { state.console = enabled; });
 }
 
 bool Debug::ConsoleEnabled() {
-  auto& state = State();
-  std::lock_guard lock(state.mutex);
-  return state.console;
+  return Locked([](LogState& state) { return state.console; });
 }
+
+void Debug::SetConsoleLevel(LogLevel level) {
+  Locked([level](LogState& state) { state.level = level; });
+}
+
+LogLevel Debug::ConsoleLevel() {
+  return Locked([](LogState& state) { return state.level; });
+}
+
+bool Debug::ConsoleShows(LogType type) { return LevelOf(type) <= ConsoleLevel(); }
 
 void Debug::Break() {
   // Only trap when a tracer (debugger) is attached: outside one a trap would kill the game.

@@ -73,7 +73,7 @@ void AppFlyerController::Register() {
   AttributionKeys keys = AttributionConfig::Load(devKey, appID_GP);
   _simulated = keys.simulated;
   if (_simulated) {
-    engine::Debug::LogWarning("tovan : no attribution developer key is configured; attribution runs simulated", this);
+    engine::Debug::Log("tovan : no attribution developer key is configured; attribution runs simulated", this);
   }
   engine::Ref<AppFlyerController> self(this);
   auto forward = [self](void (AppFlyerController::*callback)(const std::string&)) {

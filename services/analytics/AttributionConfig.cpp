@@ -25,8 +25,14 @@ std::string Environment(const char* name) {
 std::string FilePath() {
   std::string path = Environment(FileVariable);
   if (!path.empty()) return path;
-  std::string home = Environment("HOME");
-  return home.empty() ? std::string() : home + "/.config/tovan/attribution.json";
+  // The XDG rule: a relative XDG_CONFIG_HOME is invalid and ignored.
+  std::string config = Environment("XDG_CONFIG_HOME");
+  if (config.empty() || config[0] != '/') {
+    std::string home = Environment("HOME");
+    if (home.empty()) return {};
+    config = home + "/.config";
+  }
+  return config + "/tovan/attribution.json";
 }
 
 KeyFile ReadFile() {

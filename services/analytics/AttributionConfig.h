@@ -18,7 +18,8 @@ namespace AttributionConfig {
 
 inline constexpr const char* DevKeyVariable = "TOVAN_ATTRIBUTION_DEV_KEY";
 inline constexpr const char* AppIdVariable = "TOVAN_ATTRIBUTION_APP_ID";
-/// The file's path; without it "$HOME/.config/tovan/attribution.json". The file holds {"devKey": "...", "appId": "..."}.
+/// The file's path; without it "$XDG_CONFIG_HOME/tovan/attribution.json" ("$HOME/.config" when XDG_CONFIG_HOME is
+/// unset or relative). The file holds {"devKey": "...", "appId": "..."}.
 inline constexpr const char* FileVariable = "TOVAN_ATTRIBUTION_CONFIG";
 /// 22 letters and digits, the form the SDK expects, so a simulated start goes the same way as a real one.
 inline constexpr std::string_view DummyDevKey = "SIMULATEDATTRIBUTION00";

@@ -75,7 +75,9 @@ TEST(Data, AHeadlessRunLeavesThePlayerDayAndWeekRecordsAndThePreferencesAndTheNe
   EXPECT_GT(fs::file_size(data / "prefs.db"), 0u);
 
   // Without a range the automatic player presses Play: the won save moves the player on to level 5.
-  ProgramRun second = ProgramRun::Of({"--headless", "--autoplay", "--frames", "4000", "--seed", "4", "--data", data});
+  // The game's own events are information: shown with --log info.
+  ProgramRun second =
+      ProgramRun::Of({"--headless", "--autoplay", "--frames", "4000", "--seed", "4", "--data", data, "--log", "info"});
   EXPECT_EQ(second.status, 0) << second.output;
   EXPECT_TRUE(Says(second, "Last Game Save is win, play next game")) << second.output;
   EXPECT_TRUE(Says(second, "level 5: won")) << second.output;

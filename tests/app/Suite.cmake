@@ -3,7 +3,8 @@
 if(TARGET tovan_host)
   target_link_libraries(${exe} PRIVATE tovan_host)
   target_compile_definitions(${exe} PRIVATE TOVAN_PROGRAM="$<TARGET_FILE:tovan_program>"
-                                            TOVAN_RELEASE_PROGRAM="${PROJECT_SOURCE_DIR}/build/release/app/tovan")
+                                            TOVAN_RELEASE_PROGRAM="${PROJECT_SOURCE_DIR}/build/release/app/tovan"
+                                            TOVAN_BUILD_DIR="${PROJECT_BINARY_DIR}")
   add_dependencies(${exe} tovan_program)
 endif()
 # The level generator tells which shipped levels set the walker's trap.
@@ -11,3 +12,6 @@ if(TARGET tovan_levelgen)
   target_link_libraries(${exe} PRIVATE tovan_levelgen)
 endif()
 set(suite_properties TIMEOUT 120)
+# The screenshot tests read the pictures back with zlib.
+find_package(ZLIB REQUIRED)
+target_link_libraries(${exe} PRIVATE ZLIB::ZLIB)

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "TovanVersion.h"
+#include "platform/core/WholeNumber.h"
 #include "tools/levelgen/LevelGenerator.h"
 #include "tools/levelgen/LevelJson.h"
 
@@ -18,7 +20,8 @@ constexpr const char* kUsage =
     "Usage: tovan-levelgen --out FILE [--count N] [--seed S]   write a level list of N levels (default 100)\n"
     "       tovan-levelgen --check FILE                         prove every level of a list clearable, print its\n"
     "                                                           difficulty table and hold every fifth level harder\n"
-    "                                                           than the four before it\n";
+    "                                                           than the four before it\n"
+    "       tovan-levelgen --help | --version\n";
 
 int Count(const Board& board, ObjectType type) {
   int n = 0;
@@ -107,6 +110,11 @@ int Write(const std::string& path, int count, std::uint32_t seed) {
   return 0;
 }
 
+int NeedsNumber(std::string_view option, std::string_view given) {
+  std::cerr << "tovan-levelgen: " << option << " needs a whole number of 0 or more, not " << given << "\n" << kUsage;
+  return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -117,22 +125,25 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     const bool hasValue = i + 1 < argc;
-    try {
-      if (arg == "--out" && hasValue) {
-        out = argv[++i];
-      } else if (arg == "--check" && hasValue) {
-        check = argv[++i];
-      } else if (arg == "--count" && hasValue) {
-        count = std::stoi(argv[++i]);
-      } else if (arg == "--seed" && hasValue) {
-        seed = static_cast<std::uint32_t>(std::stoul(argv[++i]));
-      } else {
-        std::cerr << kUsage;
-        return arg == "--help" ? 0 : 2;
-      }
-    } catch (const std::exception&) {
-      std::cerr << "tovan-levelgen: " << arg << " needs a whole number\n" << kUsage;
-      return 2;
+    if (arg == "--out" && hasValue) {
+      out = argv[++i];
+    } else if (arg == "--check" && hasValue) {
+      check = argv[++i];
+    } else if (arg == "--count" && hasValue) {
+      const std::optional<int> read = engine::ParseWholeNumber<int>(argv[++i]);
+      if (!read) return NeedsNumber(arg, argv[i]);
+      count = *read;
+    } else if (arg == "--seed" && hasValue) {
+      const std::optional<std::uint32_t> read = engine::ParseWholeNumber<std::uint32_t>(argv[++i]);
+      if (!read) return NeedsNumber(arg, argv[i]);
+      seed = *read;
+    } else if (arg == "--version") {
+      std::cout << "tovan-levelgen " << kTovanVersion << "\n";
+      return 0;
+    } else {
+      const bool help = arg == "--help" || arg == "-h";
+      (help ? std::cout : std::cerr) << kUsage;
+      return help ? 0 : 2;
     }
   }
   if (!check.empty()) return Check(check);

@@ -6,8 +6,10 @@
 #include <optional>
 #include <ostream>
 
+#include "TovanVersion.h"
 #include "game/puzzle/LevelDatabase.h"
 #include "game/puzzle/LevelListEdits.h"
+#include "platform/core/WholeNumber.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/JsonRecord.h"
 #include "tools/levelgen/LevelJson.h"
@@ -19,12 +21,14 @@ const char* const kUsage =
     "Usage: tovan-levels list LIST                     one line per level\n"
     "       tovan-levels validate LIST                 prove every level sound and clearable within its limits\n"
     "       tovan-levels add LIST LEVEL                append the level record in the file LEVEL\n"
-    "       tovan-levels save LIST INDEX LEVEL         replace level INDEX (0-based), or append at the list's size\n"
-    "       tovan-levels remove LIST INDEX             remove level INDEX\n"
-    "       tovan-levels recolour LIST INDEX CAR C     vehicle CAR of level INDEX (both 0-based) shows colour C\n"
-    "       tovan-levels rebuild LIST INDEX            build level INDEX on a board scene and list what stands there\n"
-    "       tovan-levels capture LIST INDEX OUT        build level INDEX, capture the board back into the level file OUT\n"
-    "       tovan-levels roundtrip FILE...             build and capture every level of each list or level file\n";
+    "       tovan-levels save LIST N LEVEL             replace level N, or append as the level after the last\n"
+    "       tovan-levels remove LIST N                 remove level N\n"
+    "       tovan-levels recolour LIST N CAR C         vehicle CAR (0-based among the vehicles) of level N shows colour C\n"
+    "       tovan-levels rebuild LIST N                build level N on a board scene and list what stands there\n"
+    "       tovan-levels capture LIST N OUT            build level N, capture the board back into the level file OUT\n"
+    "       tovan-levels roundtrip FILE...             build and capture every level of each list or level file\n"
+    "       tovan-levels --help | --version\n"
+    "Levels are counted from 1, as the game counts them.\n";
 
 namespace {
 
@@ -63,14 +67,18 @@ bool Write(const std::string& path, const Mobrix::LevelDatabase& database, std::
   return false;
 }
 
-std::optional<int> Index(const std::string& text) {
-  try {
-    std::size_t used = 0;
-    const int index = std::stoi(text, &used);
-    if (used == text.size()) return index;
-  } catch (const std::exception&) {
-  }
-  return std::nullopt;
+std::optional<int> Number(const std::string& text) { return engine::ParseWholeNumber<int>(text); }
+
+/// A level as people count it (the first is 1), as the 0-based position in the list; none for another text.
+std::optional<int> LevelIndex(const std::string& text) {
+  const std::optional<int> level = Number(text);
+  if (!level || *level < 1) return std::nullopt;
+  return *level - 1;
+}
+
+/// "1 obstacle", "3 obstacles".
+std::string Counted(int count, const std::string& noun) {
+  return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
 }
 
 int Count(const levelgen::Board& board, std::initializer_list<ObjectType> types) {
@@ -85,8 +93,8 @@ int List(const Mobrix::LevelDatabase& database, std::ostream& out) {
   for (std::size_t i = 0; i < database.levels.size(); ++i) {
     const Mobrix::Level& level = database.levels[i];
     const levelgen::Board board = BoardOf(level);
-    out << i << ": id " << level.id << ", " << Count(board, {ObjectType::Car}) << " vehicles, "
-        << Count(board, {ObjectType::Blocker, ObjectType::TrashBin}) << " obstacles, "
+    out << "level " << i + 1 << ": id " << level.id << ", " << Counted(Count(board, {ObjectType::Car}), "vehicle")
+        << ", " << Counted(Count(board, {ObjectType::Blocker, ObjectType::TrashBin}), "obstacle") << ", "
         << (Count(board, {ObjectType::Human}) > 0 ? "walker" : "no walker") << ", time " << level.time << ", moves "
         << level.moves << ", road " << level.setting << "\n";
   }
@@ -111,7 +119,7 @@ int Validate(const Mobrix::LevelDatabase& database, std::ostream& out, std::ostr
         problems.push_back("it cannot be cleared within its limits");
       }
     }
-    for (const std::string& problem : problems) err << "level " << i << ": " << problem << "\n";
+    for (const std::string& problem : problems) err << "level " << i + 1 << ": " << problem << "\n";
     invalid += problems.empty() ? 0 : 1;
   }
   out << database.levels.size() << " levels, " << invalid << " invalid\n";
@@ -135,13 +143,13 @@ std::vector<std::string> SortedTexts(const std::vector<Mobrix::ObjectDescriptor>
 // Builds level `index` of `database` on a fresh board; none, with the reason told, when it cannot be built.
 std::unique_ptr<HeadlessBoard> Built(const Mobrix::LevelDatabase& database, int index, std::ostream& err) {
   if (index < 0 || index >= static_cast<int>(database.levels.size())) {
-    err << "tovan-levels: there is no level " << index << "\n";
+    err << "tovan-levels: there is no level " << index + 1 << "\n";
     return nullptr;
   }
   auto board = std::make_unique<HeadlessBoard>();
   std::string error;
   if (!board->Rebuild(database.levels[static_cast<std::size_t>(index)], error)) {
-    err << "tovan-levels: level " << index << ": " << error << "\n";
+    err << "tovan-levels: level " << index + 1 << ": " << error << "\n";
     return nullptr;
   }
   return board;
@@ -191,7 +199,7 @@ int RoundTrips(std::span<const std::string> files, std::ostream& out, std::ostre
     if (!isList) database.levels.push_back(std::move(single));
     for (std::size_t i = 0; i < database.levels.size(); ++i) {
       const std::vector<std::string> differences = RoundTrip(board, database.levels[i]);
-      for (const std::string& line : differences) err << path << ": level " << i << ": " << line << "\n";
+      for (const std::string& line : differences) err << path << ": level " << i + 1 << ": " << line << "\n";
       ++levels;
       differing += differences.empty() ? 0 : 1;
     }
@@ -236,9 +244,14 @@ int Run(std::span<const std::string> arguments, std::ostream& out, std::ostream&
                      (command == "remove" && count == 3) || (command == "recolour" && count == 5) ||
                      (command == "rebuild" && count == 3) || (command == "capture" && count == 4) ||
                      (command == "roundtrip" && count >= 2);
+  if (command == "--version") {
+    out << "tovan-levels " << kTovanVersion << "\n";
+    return 0;
+  }
   if (!known) {
-    (command == "--help" ? out : err) << kUsage;
-    return command == "--help" ? 0 : 2;
+    const bool help = command == "--help" || command == "-h";
+    (help ? out : err) << kUsage;
+    return help ? 0 : 2;
   }
   if (command == "roundtrip") return RoundTrips(arguments.subspan(1), out, err);
   const std::string& path = arguments[1];
@@ -248,9 +261,9 @@ int Run(std::span<const std::string> arguments, std::ostream& out, std::ostream&
   if (command == "validate") return Validate(*database, out, err);
 
   const std::optional<int> index =
-      command == "add" ? std::optional<int>(static_cast<int>(database->levels.size())) : Index(arguments[2]);
+      command == "add" ? std::optional<int>(static_cast<int>(database->levels.size())) : LevelIndex(arguments[2]);
   if (!index) {
-    err << "tovan-levels: the index must be a whole number, not " << arguments[2] << "\n" << kUsage;
+    err << "tovan-levels: the level must be a whole number from 1, not " << arguments[2] << "\n" << kUsage;
     return 2;
   }
   if (command == "rebuild" || command == "capture") {
@@ -261,20 +274,29 @@ int Run(std::span<const std::string> arguments, std::ostream& out, std::ostream&
   }
   bool changed = false;
   if (command == "recolour") {
-    const std::optional<int> car = Index(arguments[3]);
-    const std::optional<int> color = Index(arguments[4]);
+    const std::optional<int> car = Number(arguments[3]);
+    const std::optional<int> color = Number(arguments[4]);
     if (!car || !color || *color < 0) {
       err << "tovan-levels: the vehicle and the colour must be whole numbers, the colour 0 or more\n" << kUsage;
       return 2;
     }
-    if (*index < 0 || *index >= static_cast<int>(database->levels.size())) {
-      err << "tovan-levels: there is no level " << *index << "\n";
+    if (*index >= static_cast<int>(database->levels.size())) {
+      err << "tovan-levels: there is no level " << *index + 1 << "\n";
       return 1;
     }
     changed = Mobrix::ChangeColor(database->levels[static_cast<std::size_t>(*index)], *car, *color);
   } else if (command == "remove") {
+    if (*index >= static_cast<int>(database->levels.size())) {
+      err << "tovan-levels: there is no level " << *index + 1 << "\n";
+      return 1;
+    }
     changed = Mobrix::RemoveLevel(*database, *index);
   } else {
+    if (*index > static_cast<int>(database->levels.size())) {
+      err << "tovan-levels: there is no level " << *index + 1 << " (level " << database->levels.size() + 1
+          << " appends)\n";
+      return 1;
+    }
     std::unique_ptr<Mobrix::Level> level = ReadRecord<Mobrix::Level>(arguments[count - 1], err);
     if (!level) return 1;
     changed = Mobrix::SaveLevel(*database, *level, *index);

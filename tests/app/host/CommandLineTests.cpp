@@ -34,6 +34,27 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_TRUE(options.PlaysLevels());
 }
 
+TEST(CommandLine, TheLogShowsWarningsUnlessToldAndQuietKeepsErrors) {
+  struct Case {
+    std::vector<std::string_view> arguments;
+    engine::LogLevel level;
+  };
+  const Case cases[] = {
+      {{}, engine::LogLevel::Warning},
+      {{"--quiet"}, engine::LogLevel::Error},
+      {{"-q"}, engine::LogLevel::Error},
+      {{"--log", "debug"}, engine::LogLevel::Debug},
+      {{"--log", "info", "--quiet"}, engine::LogLevel::Info},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.arguments));
+    ParsedCommandLine parsed = Parse(c.arguments);
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.options.ConsoleLevel(), c.level);
+  }
+  EXPECT_TRUE(Parse({"--version"}).options.version);
+}
+
 TEST(CommandLine, LevelsAloneAskForLevelPlay) {
   ParsedCommandLine parsed = Parse({"--levels", "5"});
   ASSERT_EQ(parsed.error, "");
@@ -66,6 +87,8 @@ TEST(CommandLine, RefusesMistakesWithAReason) {
       {{"--levels", "-4"}, "--levels needs a range like 1-10 (levels start at 1)"},
       {{"--data", ""}, "--data needs a folder"},
       {{"--data"}, "--data needs a value"},
+      {{"--log", "verbose"}, "--log needs error, warning, info or debug"},
+      {{"--log"}, "--log needs a value"},
       {{"--headless", "--screenshot", "a.bmp"}, "--screenshot needs the window: leave out --headless"},
       {{"--fullscreen"}, "unknown option --fullscreen"},
       {{"headless"}, "unknown option headless"},
@@ -79,7 +102,8 @@ TEST(CommandLine, RefusesMistakesWithAReason) {
 TEST(CommandLine, UsageNamesEveryOption) {
   std::string usage = UsageText();
   for (const char* option :
-       {"--headless", "--frames", "--screenshot", "--data", "--seed", "--autoplay", "--levels", "--help"}) {
+       {"--headless", "--frames", "--screenshot", "--data", "--seed", "--autoplay", "--levels", "--log", "--quiet",
+        "--help", "--version"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
 }

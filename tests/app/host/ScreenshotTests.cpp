@@ -1,10 +1,11 @@
-// The PNG encoder: a file any reader takes: signature, header, checksummed chunks and stored deflate blocks that
-// hold the rows exactly.
+// The PNG encoder: a file any reader takes: signature, header, checksummed chunks and a compressed zlib stream that
+// holds the rows exactly.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include "app/host/Screenshot.h"
 
@@ -33,22 +34,14 @@ std::vector<Chunk> Chunks(const std::string& png) {
   return chunks;
 }
 
-/// Reads the stored blocks of a zlib stream back into the raw bytes; fails the test on anything else.
-std::string Inflate(const std::string& zlib) {
-  EXPECT_EQ(zlib.substr(0, 2), std::string("\x78\x01"));
-  std::string raw;
-  std::size_t at = 2;
-  for (bool last = false; !last;) {
-    last = zlib[at] == '\x01';
-    EXPECT_TRUE(last || zlib[at] == '\x00') << "not a stored block";
-    auto byte = [&](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(zlib[at + i])); };
-    unsigned length = byte(1) | (byte(2) << 8);
-    unsigned check = byte(3) | (byte(4) << 8);
-    EXPECT_EQ(length ^ check, 0xFFFFu);
-    raw += zlib.substr(at + 5, length);
-    at += 5 + length;
-  }
-  EXPECT_EQ(at + 4, zlib.size());
+/// The raw bytes of a zlib stream of at most `size` bytes, read back by zlib; fails the test on a damaged stream.
+std::string Inflate(const std::string& zlib, std::size_t size) {
+  std::string raw(size, '\0');
+  uLongf length = size;
+  EXPECT_EQ(uncompress(reinterpret_cast<Bytef*>(raw.data()), &length, reinterpret_cast<const Bytef*>(zlib.data()),
+                       static_cast<uLong>(zlib.size())),
+            Z_OK);
+  raw.resize(length);
   return raw;
 }
 
@@ -63,14 +56,14 @@ TEST(EncodePng, OnePixelMatchesKnownChecksums) {
   // Checksums from an independent implementation (zlib's crc32 and adler32) of the same bytes.
   EXPECT_EQ(chunks[0].crc, 0x907753DEu);
   EXPECT_EQ(chunks[1].type, "IDAT");
-  EXPECT_EQ(Inflate(chunks[1].data), std::string("\0\1\2\3", 4));
+  EXPECT_EQ(Inflate(chunks[1].data, 4), std::string("\0\1\2\3", 4));
   EXPECT_EQ(BigEndian(chunks[1].data, chunks[1].data.size() - 4), 0x000E0007u);
   EXPECT_EQ(chunks[2].type, "IEND");
   EXPECT_EQ(chunks[2].crc, 0xAE426082u);
 }
 
-TEST(EncodePng, LargePicturesSpanSeveralBlocksAndKeepEveryRow) {
-  const int width = 300, height = 100;  // 90,100 bytes of rows: two stored blocks
+TEST(EncodePng, LargePicturesKeepEveryRow) {
+  const int width = 300, height = 100;
   std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * height * 3);
   for (std::size_t i = 0; i < rgb.size(); ++i) rgb[i] = static_cast<std::uint8_t>(i * 7 + i / 300);
   std::vector<Chunk> chunks = Chunks(EncodePng(width, height, rgb));
@@ -79,7 +72,7 @@ TEST(EncodePng, LargePicturesSpanSeveralBlocksAndKeepEveryRow) {
   EXPECT_EQ(BigEndian(chunks[1].data, chunks[1].data.size() - 4), 0xE16220E2u);
   EXPECT_EQ(BigEndian(chunks[0].data, 0), 300u);
   EXPECT_EQ(BigEndian(chunks[0].data, 4), 100u);
-  std::string raw = Inflate(chunks[1].data);
+  std::string raw = Inflate(chunks[1].data, static_cast<std::size_t>(height) * (width * 3 + 1));
   ASSERT_EQ(raw.size(), static_cast<std::size_t>(height) * (width * 3 + 1));
   for (int row = 0; row < height; ++row) {
     std::size_t at = static_cast<std::size_t>(row) * (width * 3 + 1);
@@ -87,6 +80,19 @@ TEST(EncodePng, LargePicturesSpanSeveralBlocksAndKeepEveryRow) {
     ASSERT_EQ(0, raw.compare(at + 1, width * 3, reinterpret_cast<const char*>(rgb.data()) + row * width * 3, width * 3))
         << "row " << row;
   }
+}
+
+TEST(EncodePng, AWindowOfFlatColoursTakesAFewKilobytes) {
+  const int width = 540, height = 960;
+  std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * height * 3, 40);
+  // A board of lighter boxes over the background, as the window draws.
+  for (int row = 200; row < 700; ++row)
+    for (int x = 60 + (row / 100) * 20; x < 300; ++x) rgb[(static_cast<std::size_t>(row) * width + x) * 3] = 220;
+  std::string png = EncodePng(width, height, rgb);
+  EXPECT_LT(png.size(), 10'000u);
+  std::vector<Chunk> chunks = Chunks(png);
+  ASSERT_EQ(chunks.size(), 3u);
+  EXPECT_EQ(Inflate(chunks[1].data, rgb.size() + height).size(), rgb.size() + height);
 }
 
 }  // namespace

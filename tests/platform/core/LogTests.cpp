@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "platform/core/Guard.h"
@@ -26,6 +27,48 @@ TEST(Log, ListenersHearEveryEntryWithItsType) {
   EXPECT_EQ(seen[0].type, LogType::Log);
   EXPECT_EQ(seen[1].message, "two");
   EXPECT_EQ(seen[2].type, LogType::Error);
+}
+
+TEST(Log, TheConsoleLevelChoosesWhatPrintsAndOnlyWarningsAndErrorsAreNamed) {
+  struct Case {
+    LogLevel level;
+    std::string out;
+    std::string err;
+  };
+  const Case cases[] = {
+      {LogLevel::Error, "", "Error: e\nException: std.runtime_error: x\n"},
+      {LogLevel::Warning, "", "Warning: w\nError: e\nException: std.runtime_error: x\n"},
+      {LogLevel::Info, "i\n", "Warning: w\nError: e\nException: std.runtime_error: x\n"},
+      {LogLevel::Debug, "d\ni\n", "Warning: w\nError: e\nException: std.runtime_error: x\n"},
+  };
+  int heard = 0;
+  auto id = Debug::AddListener([&](const LogEntry&) { ++heard; });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.level));
+    Debug::SetConsoleLevel(c.level);
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    Debug::LogDebug("d");
+    Debug::Log("i");
+    Debug::LogWarning("w");
+    Debug::LogError("e");
+    Debug::LogException(std::runtime_error("x"));
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), c.out);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.err);
+  }
+  Debug::RemoveListener(id);
+  Debug::SetConsoleLevel(LogLevel::Debug);
+  // Listeners hear every entry whatever the console shows.
+  EXPECT_EQ(heard, 5 * 4);
+}
+
+TEST(Log, LevelsAreReadByTheirNamesOnly) {
+  EXPECT_EQ(ParseLogLevel("error"), LogLevel::Error);
+  EXPECT_EQ(ParseLogLevel("warning"), LogLevel::Warning);
+  EXPECT_EQ(ParseLogLevel("info"), LogLevel::Info);
+  EXPECT_EQ(ParseLogLevel("debug"), LogLevel::Debug);
+  EXPECT_EQ(ParseLogLevel("Warning"), std::nullopt);
+  EXPECT_EQ(ParseLogLevel(""), std::nullopt);
 }
 
 TEST(Guard, LogsTheExceptionAndReportsFailure) {

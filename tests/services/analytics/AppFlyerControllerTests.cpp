@@ -2,9 +2,10 @@
 // when none), the start-up calls, the customer user id, and the first conversion data forwarded once per install.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <filesystem>
 
 #include "platform/core/Clock.h"
 #include "platform/sdk/Analytics.h"
@@ -88,6 +89,37 @@ TEST_F(AttributionTest, TheKeyComesFromTheEnvironmentTheFileOrTheSceneWithoutWhi
       EXPECT_EQ(call.find(sdk::Attribution::DevKey()), std::string::npos) << call;
     }
   }
+}
+
+TEST_F(AttributionTest, WithoutANamedFileTheKeysAreReadFromTheUsersConfigurationFolder) {
+  struct Case {
+    const char* name;
+    std::string xdgConfigHome;
+    std::string file;
+  };
+  const std::string base = dataPath();
+  const Case cases[] = {
+      {"XDG_CONFIG_HOME", base + "/xdg", base + "/xdg/tovan/attribution.json"},
+      {"relative XDG_CONFIG_HOME", "xdg", base + "/home/.config/tovan/attribution.json"},
+      {"unset XDG_CONFIG_HOME", "", base + "/home/.config/tovan/attribution.json"},
+  };
+  const char* home = std::getenv("HOME");
+  const std::string savedHome = home ? home : "";
+  Set(Config::FileVariable, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Relaunch();
+    Set("HOME", (base + "/home").c_str());
+    Set("XDG_CONFIG_HOME", c.xdgConfigHome.empty() ? nullptr : c.xdgConfigHome.c_str());
+    std::filesystem::create_directories(std::filesystem::path(c.file).parent_path());
+    engine::Files::WriteAllText(c.file, R"({"devKey": "UserKey04"})");
+    Build();
+    RunFor(1.1f);
+    EXPECT_EQ(sdk::Attribution::DevKey(), "UserKey04");
+    engine::Files::Delete(c.file);
+  }
+  Set("XDG_CONFIG_HOME", nullptr);
+  Set("HOME", home ? savedHome.c_str() : nullptr);
 }
 
 TEST_F(AttributionTest, TheAppIdComesFromConfigurationElseTheApplicationIdentifier) {

@@ -57,8 +57,8 @@ std::string Item(int type, int key, int col, int row, int direction) {
 TEST_F(LevelCommandsTest, TheShippedListIsListedAndEveryLevelValidates) {
   const Result list = Run({"list", kShippedList});
   EXPECT_EQ(list.status, 0) << list.err;
-  EXPECT_EQ(list.out.substr(0, 3), "0: ");
-  EXPECT_NE(list.out.find("\n99: id 99, "), std::string::npos) << list.out;
+  EXPECT_EQ(list.out.substr(0, 9), "level 1: ");
+  EXPECT_NE(list.out.find("\nlevel 100: id 99, "), std::string::npos) << list.out;
   EXPECT_NE(list.out.find("walker"), std::string::npos);
 
   const Result validate = Run({"validate", kShippedList});
@@ -83,12 +83,12 @@ TEST_F(LevelCommandsTest, ValidateNamesEachBrokenLevel) {
   const Result result = Run({"validate", Write("broken.json", list + "]}")});
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.err,
-            "level 1: item 0 (type 0, key 0 at 10/15) overlaps item 1 (type 0, key 0 at 10/16)\n"
-            "level 1: 2 of its vehicles can never leave\n"
-            "level 2: item 0 (type 0, key 7 at 10/15) has no template\n"
-            "level 3: it has no items\n"
-            "level 4: 1 of its vehicles can never leave\n"
-            "level 5: it cannot be cleared within its limits\n");
+            "level 2: item 0 (type 0, key 0 at 10/15) overlaps item 1 (type 0, key 0 at 10/16)\n"
+            "level 2: 2 of its vehicles can never leave\n"
+            "level 3: item 0 (type 0, key 7 at 10/15) has no template\n"
+            "level 4: it has no items\n"
+            "level 5: 1 of its vehicles can never leave\n"
+            "level 6: it cannot be cleared within its limits\n");
   EXPECT_EQ(result.out, "6 levels, 5 invalid\n");
 }
 
@@ -97,48 +97,50 @@ TEST_F(LevelCommandsTest, SaveReplacesOrAppendsAndAnIndexPastTheEndLeavesTheFile
   const std::string before = Text(list);
   const std::string level = Write("level.json", LevelText(99, Item(0, 1, 10, 15, 2)));
 
-  const Result refused = Run({"save", list, "101", level});
+  const Result refused = Run({"save", list, "102", level});
   EXPECT_EQ(refused.status, 1);
-  EXPECT_EQ(log().Problems(),
-            std::vector<std::string>{"SaveLevel: index 101 is outside the list of 100 levels (use 100 to append)"});
+  EXPECT_EQ(refused.err, "tovan-levels: there is no level 102 (level 101 appends)\n");
   EXPECT_EQ(Text(list), before);
 
-  EXPECT_EQ(Run({"save", list, "100", level}).status, 0);
+  EXPECT_EQ(Run({"save", list, "101", level}).status, 0);
   EXPECT_EQ(Run({"add", list, level}).status, 0);
-  const Result replaced = Run({"save", list, "0", level});
+  const Result replaced = Run({"save", list, "1", level});
   EXPECT_EQ(replaced.status, 0) << replaced.err;
   EXPECT_EQ(replaced.out, list + ": 102 levels\n");
   const Result listed = Run({"list", list});
-  EXPECT_EQ(listed.out.substr(0, listed.out.find('\n')), "0: id 99, 1 vehicles, 0 obstacles, no walker, time 0, "
+  EXPECT_EQ(listed.out.substr(0, listed.out.find('\n')), "level 1: id 99, 1 vehicle, 0 obstacles, no walker, time 0, "
                                                          "moves 0, road 0");
-  EXPECT_NE(listed.out.find("\n101: id 99, "), std::string::npos);
+  EXPECT_NE(listed.out.find("\nlevel 101: id 99, "), std::string::npos);
 }
 
 TEST_F(LevelCommandsTest, RemoveThenPutBackGivesTheFileItWasByteForByte) {
   const std::string list = ShippedCopy();
   const std::string before = Text(list);
   const nlohmann::ordered_json last = nlohmann::ordered_json::parse(before)["levels"].back();
-  ASSERT_EQ(Run({"remove", list, "99"}).status, 0);
+  ASSERT_EQ(Run({"remove", list, "100"}).status, 0);
   const std::string listed = Run({"list", list}).out;
   EXPECT_TRUE(listed.ends_with("\n99 levels\n")) << listed;
   ASSERT_EQ(Run({"add", list, Write("last.json", last.dump())}).status, 0);
   EXPECT_EQ(Text(list), before);
 
-  EXPECT_EQ(Run({"remove", list, "100"}).status, 1);
-  EXPECT_EQ(log().Problems(), std::vector<std::string>{"RemoveLevel: index 100 is outside the list of 100 levels"});
+  const Result refused = Run({"remove", list, "101"});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.err, "tovan-levels: there is no level 101\n");
+  EXPECT_EQ(Text(list), before);
 }
 
 TEST_F(LevelCommandsTest, RecolourGivesOneVehicleItsColourAndRefusesOneThatIsNotThere) {
   const std::string list = ShippedCopy();
-  ASSERT_EQ(Run({"recolour", list, "2", "1", "3"}).status, 0);
+  ASSERT_EQ(Run({"recolour", list, "3", "1", "3"}).status, 0);
   const nlohmann::ordered_json level = nlohmann::ordered_json::parse(Text(list))["levels"][2];
   EXPECT_EQ(level["items"][1]["color"], 4);
   EXPECT_EQ(level["items"][0]["color"], 0);
 
   const std::string before = Text(list);
-  EXPECT_EQ(Run({"recolour", list, "2", "40", "3"}).status, 1);
-  EXPECT_EQ(Run({"recolour", list, "100", "0", "3"}).err, "tovan-levels: there is no level 100\n");
-  EXPECT_EQ(Run({"recolour", list, "2", "0", "-1"}).status, 2);
+  EXPECT_EQ(Run({"recolour", list, "3", "40", "3"}).status, 1);
+  EXPECT_EQ(Run({"recolour", list, "101", "0", "3"}).err, "tovan-levels: there is no level 101\n");
+  EXPECT_EQ(Run({"recolour", list, "3", "0", "-1"}).status, 2);
+  EXPECT_EQ(Run({"recolour", list, "3", "1x", "3"}).status, 2);
   EXPECT_EQ(Text(list), before);
 }
 
@@ -159,7 +161,7 @@ TEST_F(LevelCommandsTest, RebuildListsTheBoardAsPlacedAndCaptureWritesItBackKeep
                             R"(],"paths":[{"cols":[1,2],"rows":[3,3]}],"setting":1})";
   const std::string list = Write("levels.json", R"({"startLoopRandomFrom":5,"levels":[)" + level + "]}");
 
-  const Result rebuilt = Run({"rebuild", list, "0"});
+  const Result rebuilt = Run({"rebuild", list, "1"});
   EXPECT_EQ(rebuilt.status, 0) << rebuilt.err;
   EXPECT_NE(rebuilt.out.find("Car0: Car 1 colour 0 at 10/15 facing 3 route 0, standing at (2.00, 3.00) turned "
                              "270.00\n"),
@@ -174,7 +176,7 @@ TEST_F(LevelCommandsTest, RebuildListsTheBoardAsPlacedAndCaptureWritesItBackKeep
   EXPECT_TRUE(rebuilt.out.ends_with("\n3 objects\n")) << rebuilt.out;
 
   const std::string out = dataPath() + "/captured.json";
-  const Result captured = Run({"capture", list, "0", out});
+  const Result captured = Run({"capture", list, "1", out});
   EXPECT_EQ(captured.status, 0) << captured.err;
   EXPECT_EQ(captured.out, out + ": 3 items, the board as the level describes it\n");
   std::optional<Mobrix::Level> read = engine::TryParse<Mobrix::Level>(Text(out));
@@ -213,16 +215,18 @@ TEST_F(LevelCommandsTest, MalformedCommandsAndFilesAreRefusedWithAReason) {
   const Case cases[] = {
       {{}, 2, "Usage: tovan-levels"},
       {{"shuffle", kShippedList}, 2, "Usage: tovan-levels"},
-      {{"save", kShippedList, "two", "x.json"}, 2, "the index must be a whole number, not two"},
+      {{"save", kShippedList, "two", "x.json"}, 2, "the level must be a whole number from 1, not two"},
+      {{"save", kShippedList, "2x", "x.json"}, 2, "the level must be a whole number from 1, not 2x"},
+      {{"remove", kShippedList, "0"}, 2, "the level must be a whole number from 1, not 0"},
       {{"list", dataPath() + "/none.json"}, 1, "cannot read " + dataPath() + "/none.json"},
       {{"list", notJson}, 1, notJson + " is not JSON"},
       {{"validate", wrongType}, 1, wrongType + ": levels[0].id"},
-      {{"rebuild", kShippedList, "100"}, 1, "there is no level 100"},
-      {{"capture", kShippedList, "-1", dataPath() + "/out.json"}, 1, "there is no level -1"},
+      {{"rebuild", kShippedList, "101"}, 1, "there is no level 101"},
+      {{"capture", kShippedList, "-1", dataPath() + "/out.json"}, 2, "the level must be a whole number from 1, not -1"},
       {{"rebuild", Write("road.json", R"({"levels":[{"id":0,"items":[)" + Item(0, 0, 10, 15, 0) + R"(],"setting":7}]})"),
-        "0"},
+        "1"},
        1,
-       "level 0: there is no road 7"},
+       "level 1: there is no road 7"},
       {{"roundtrip", notJson}, 1, notJson + " is not JSON"},
   };
   for (const Case& c : cases) {
