@@ -37,7 +37,7 @@ class ScriptedAds : public tovan::AdsInstance {
   void LoadVideoAds() override { calls.emplace_back("LoadVideoAds"); }
   bool IsVideoAdsReady() override { return videoReady; }
   bool IsInterstitialReady() override { return interstitialReady; }
-  void ShowInterstitial(bool isOnFocus) override;
+  bool ShowInterstitial(bool isOnFocus) override;
   void CheckShowBanner() override { calls.emplace_back("CheckShowBanner"); }
   bool BannerIsShowing() override { return false; }
   bool IntersIsShowing() override { return interstitialShowing; }
