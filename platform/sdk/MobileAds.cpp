@@ -221,6 +221,13 @@ void BannerView::Destroy() {
   _loaded = false;
 }
 
+void BannerView::Tap() {
+  if (!_loaded || _destroyed) return;
+  std::shared_ptr<BannerView> self = shared_from_this();
+  Later(0.0, [self] { Call(self->events.opened); });
+  Later(ScriptFor(_adUnitId).showSeconds, [self] { Call(self->events.closed); });
+}
+
 bool BannerView::IsVisible() const { return _loaded && _visible && !_destroyed; }
 
 float BannerView::GetHeightInPixels() const { return _loaded ? static_cast<float>(_heightPixels) : 0.0f; }

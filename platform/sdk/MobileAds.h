@@ -149,6 +149,9 @@ class BannerView : public std::enable_shared_from_this<BannerView> {
   void Hide();
   void Destroy();
   bool IsVisible() const;
+  /// Simulation: the user taps the loaded banner; its full-screen content opens now and closes after the script's
+  /// show time.
+  void Tap();
   /// 0 until loaded.
   float GetHeightInPixels() const;
   ResponseInfo GetResponseInfo() const;

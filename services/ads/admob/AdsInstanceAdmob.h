@@ -117,6 +117,8 @@ class AdsInstanceAdmob : public AdsInstance {
   AdsState StateOf(Format format) const { return Slot(format).state; }
   int RetryAttempt(Format format) const { return Slot(format).retry; }
   AdsState InterstitialState() const { return StateOf(Format::Interstitial); }
+  /// The view of a banner format, for the host that draws it and for tests; may be null.
+  std::shared_ptr<sdk::BannerView> BannerViewOf(Format format) { return View(format); }
   AdsState RewardedState() const { return StateOf(Format::Rewarded); }
   /// The wait before the next request after a failure that took the counter to `attempt`.
   static float RetryDelay(Format format, int attempt);

@@ -240,9 +240,7 @@ class AdUnitIds : public AdmobFixture, public ::testing::WithParamInterface<IdCa
 TEST_P(AdUnitIds, EachReadChoosesTheIdForThePlayerNow) {
   const IdCase& c = GetParam();
   Build(c.remote, [&](AdsInstanceAdmob& n) { n.testAds = c.testAds; });
-  scene.remote->ResolveDataByLevel({}, std::vector<tovan::RemoteConfigKey>{
-                                           tovan::RemoteConfigKey::by_level_condition_admob_interstitial_id});
-  RunFor(1.0f);
+  RunFor(4.0f);
   scene.remote->ResolveDataByLevel({}, std::vector<tovan::RemoteConfigKey>{
                                            tovan::RemoteConfigKey::by_level_condition_admob_interstitial_id});
   tovan::FireBaseController::SetUserPropertyLevel(c.level);
@@ -275,8 +273,11 @@ TEST_F(Setup, AnEmptyIdFailsTheFormatWithoutARetry) {
   Build({}, [](AdsInstanceAdmob& n) {
     n.interstitialId.clear();
     n.nativeBannerId.clear();
+    n.bannerId.clear();
   });
   RunFor(12.0f);
+  EXPECT_EQ(network->StateOf(Format::Banner), State::Failed);
+  EXPECT_TRUE(log().Contains("RequestBanner Fail BannerId null"));
   EXPECT_EQ(network->InterstitialState(), State::Failed);
   EXPECT_EQ(network->StateOf(Format::NativeBanner), State::NotStart);
   EXPECT_EQ(network->RetryAttempt(Format::Interstitial), 0);
@@ -299,8 +300,9 @@ class AppOpen : public AdmobFixture {
 };
 
 TEST_F(AppOpen, OnFocusTheAppOpenAdShowsInsteadOfTheInterstitialAndNotTwice) {
-  // The manager's own interstitial on the return from the ad is kept out of the way.
-  defaults = {{tovan::RemoteConfigKey::interstitial_time_gap, 1'000'000}};
+  // The manager's own reset and interstitial on the return from the ad are kept out of the way.
+  defaults = {{tovan::RemoteConfigKey::seconds_to_dispose_ads, 1'000'000},
+              {tovan::RemoteConfigKey::interstitial_time_gap, 1'000'000}};
   BuildWithOpenAds(true);
   ASSERT_TRUE(network->IsOpenAdsReady());
   EXPECT_TRUE(network->ShowInterstitial(true));
