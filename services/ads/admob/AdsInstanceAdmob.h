@@ -8,9 +8,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kernel/settings/PlayerPrefRemote.h"
+#include "platform/engine/Dispatcher.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/sdk/MobileAds.h"
 #include "services/ads/AdsInstance.h"
@@ -132,6 +135,14 @@ class AdsInstanceAdmob : public AdsInstance {
     int retry = 0;
     std::string adapter;
   };
+
+  /// Runs `call` on the main thread at a following frame, unless the instance is gone by then.
+  template <class F>
+  static void OnMainThread(const engine::Ref<AdsInstanceAdmob>& self, F call) {
+    engine::Dispatcher::Post([self, call = std::move(call)]() mutable {
+      if (AdsInstanceAdmob* alive = self.Get()) call(*alive);
+    });
+  }
 
   FormatSlot& Slot(Format format) { return _slots[static_cast<std::size_t>(format)]; }
   const FormatSlot& Slot(Format format) const { return _slots[static_cast<std::size_t>(format)]; }

@@ -15,13 +15,6 @@ namespace {
 using Self = engine::Ref<AdsInstanceAdmob>;
 using Format = AdsInstanceAdmob::Format;
 
-template <class F>
-void OnMainThread(const Self& self, F call) {
-  engine::Dispatcher::Post([self, call = std::move(call)]() mutable {
-    if (AdsInstanceAdmob* alive = self.Get()) call(*alive);
-  });
-}
-
 const char* StateName(AdsInstance::AdsState state) {
   static constexpr const char* kNames[] = {"NotStart", "Requesting", "Failed", "Loaded", "Showing", "Closed", "Hidden"};
   return kNames[static_cast<int>(state)];

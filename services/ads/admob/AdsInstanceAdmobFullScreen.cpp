@@ -17,13 +17,6 @@ namespace {
 using Self = engine::Ref<AdsInstanceAdmob>;
 using Format = AdsInstanceAdmob::Format;
 
-template <class F>
-void OnMainThread(const Self& self, F call) {
-  engine::Dispatcher::Post([self, call = std::move(call)]() mutable {
-    if (AdsInstanceAdmob* alive = self.Get()) call(*alive);
-  });
-}
-
 bool CanShow(const std::shared_ptr<sdk::FullScreenAd>& ad) { return ad && ad->CanShowAd(); }
 
 void PostLastScreen() { Vorel::VorelLogLastScreenView().Post(false); }
