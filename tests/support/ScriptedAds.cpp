@@ -29,7 +29,7 @@ void ScriptedAds::ShowVideoAds() {
 bool ScriptedAds::ShowInterstitial(bool isOnFocus) {
   shownPlacements.push_back(tovan::VorelAnalyticTracker::InterstitialLogName());
   shownOnFocus.push_back(isOnFocus);
-  return interstitialReady;
+  return interstitialReady && !interstitialShowFails;
 }
 
 }  // namespace testkit

@@ -17,6 +17,8 @@ class ScriptedAds : public tovan::AdsInstance {
   bool remoteActive = false;
   bool interstitialReady = false;
   bool interstitialShowing = false;
+  /// A ready interstitial that nonetheless shows nothing when asked.
+  bool interstitialShowFails = false;
   bool videoReady = false;
   bool nativeReady = false;
   /// The interstitial placement current at each show, and whether it was on focus.

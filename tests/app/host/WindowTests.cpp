@@ -621,11 +621,12 @@ namespace {
 // everything while a full-screen ad is in front, gone once it has closed.
 TEST_F(WindowHost, AShownBannerIsAStripAtTheBottom) {
   std::shared_ptr<sdk::BannerView> banner;
-  sdk::AdScript at_once;
-  at_once.fillAfter = 0.0;
-  sdk::MobileAds::Script("strip", at_once);
   Picture picture = Shoot({"Banner", [&](engine::Scene& scene) {
                              BuildEmptyScene(scene);
+                             // Scripted here: the launch starts the SDKs afresh.
+                             sdk::AdScript atOnce;
+                             atOnce.fillAfter = 0.0;
+                             sdk::MobileAds::Script("strip", atOnce);
                              banner = std::make_shared<sdk::BannerView>("strip", sdk::AdSize::AnchoredAdaptive(360),
                                                                         sdk::AdPosition::Bottom);
                              banner->LoadAd();
@@ -641,12 +642,12 @@ TEST_F(WindowHost, AShownBannerIsAStripAtTheBottom) {
 
 TEST_F(WindowHost, AFullScreenAdIsAnOverlayUntilItsScriptedTimeEnds) {
   for (const double seconds : {30.0, 0.02}) {
-    sdk::AdScript script;
-    script.fillAfter = 0.0;
-    script.showSeconds = seconds;
-    sdk::MobileAds::Script("front", script);
-    Picture picture = Shoot({"FullScreen", [](engine::Scene& scene) {
+    Picture picture = Shoot({"FullScreen", [seconds](engine::Scene& scene) {
                                BuildEmptyScene(scene);
+                               sdk::AdScript script;
+                               script.fillAfter = 0.0;
+                               script.showSeconds = seconds;
+                               sdk::MobileAds::Script("front", script);
                                sdk::LoadInterstitialAd("front", [](std::shared_ptr<sdk::FullScreenAd> ad, auto) {
                                  if (ad) ad->Show();
                                });
