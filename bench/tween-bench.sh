@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # The bench preset configures every benchmark program, so it needs their libraries too (Boost, sigc++).
-tools/ensure-packages cmake ninja-build g++ pkg-config libbenchmark-dev nlohmann-json3-dev libglm-dev libsqlite3-dev \
+tools/ensure-packages cmake ninja-build g++ pkg-config libbenchmark-dev nlohmann-json3-dev libglm-dev libsqlite3-dev libssl-dev \
   libboost-dev libsigc++-3.0-dev libtweeny-dev
 cmake --preset bench >/dev/null
 cmake --build --preset bench --target bench_TweenBench

@@ -5,6 +5,7 @@
 
 #include "app/host/HeadlessHost.h"
 #include "app/host/InputBridge.h"
+#include "app/host/AdsRenderer.h"
 #include "app/host/InterfaceRenderer.h"
 #include "app/host/Launch.h"
 #include "app/host/Screenshot.h"
@@ -90,6 +91,7 @@ int RunWindow(const HostOptions& options, const StartScene& scene, std::ostream&
   engine::Screen::SetRefreshRate(window->refreshRate());
   WorldRenderer worldDrawer(window->painter());
   InterfaceRenderer interfaceDrawer(window->painter());
+  AdsRenderer adsDrawer(window->painter());
   InputBridge input;
   FramePacer pacer(window->refreshRate());
   WindowState state;
@@ -107,6 +109,7 @@ int RunWindow(const HostOptions& options, const StartScene& scene, std::ostream&
     launch.Step(pacer.NextFrameSeconds());
     worldDrawer.Draw(launch.world());
     interfaceDrawer.Draw();
+    adsDrawer.Draw();
     if (options.frames && ++drawn >= *options.frames) {
       if (options.screenshotPath.empty()) break;
       problem = SaveScreenshot(window->painter().renderer(), options.screenshotPath);

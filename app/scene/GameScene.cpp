@@ -110,7 +110,9 @@ void AddServices(tovan::RootView& root, GameAssets& assets) {
   AddView<tovan::AppFlyerController>("Attribution", under);
   AddView<tovan::BasePurchaser>("Purchaser", under);
   // The ad network sits on the manager's own object, where the manager looks for its networks.
-  AddView<tovan::TovanAdsManager>("Ads", under)->gameObject()->AddComponent<tovan::AdsInstanceAdmob>();
+  auto* admob = AddView<tovan::TovanAdsManager>("Ads", under)->gameObject()->AddComponent<tovan::AdsInstanceAdmob>();
+  // No real ad units here: every format serves the network's sample units.
+  admob->FillTestAdsId();
 }
 
 /// The overlay around interstitials: it registers itself, hides and survives scene loads.

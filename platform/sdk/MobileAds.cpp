@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/engine/Application.h"
+#include "platform/engine/Device.h"
 #include "platform/engine/FrameHooks.h"
 #include "platform/engine/Time.h"
 #include "platform/sdk/SharedState.h"
@@ -29,6 +30,9 @@ struct AdsState {
   std::uint64_t nextOrder = 0;
   std::vector<Pending> pending;
   std::vector<std::string> calls;
+  std::vector<std::string> testDeviceIds;
+  std::vector<std::weak_ptr<BannerView>> banners;
+  std::shared_ptr<FullScreenAd> inFront;
 };
 
 template <class F>
@@ -76,9 +80,10 @@ void Call(const F& callback, Args&&... args) {
 }
 
 /// The app leaves the foreground (`leaving`) or comes back, as a phone reports it around a full-screen ad.
-void AppForeground(bool leaving) {
+void AppForeground(const std::shared_ptr<FullScreenAd>& ad, bool leaving) {
   FocusOrder order = Locked([&](AdsState& state) {
     state.fullScreenShowing += leaving ? 1 : -1;
+    state.inFront = leaving ? ad : nullptr;
     return state.focusOrder;
   });
   engine::Application::SetInFront(!leaving, order == FocusOrder::FocusFirst);
@@ -130,14 +135,14 @@ void FullScreenAd::Show(std::function<void(const Reward&)> onReward) {
   const RewardTiming timing = rewarded ? _script.reward : RewardTiming::None;
   auto reward = [onReward, item = _script.rewardItem] { Call(onReward, item); };
   Later(0.0, [self] {
-    AppForeground(true);
+    AppForeground(self, true);
     Call(self->events.opened);
     if (self->_script.paid) Call(self->events.paid, *self->_script.paid);
     if (self->_script.click) Call(self->events.clicked);
   });
   Later(_script.showSeconds, [self, timing, reward] {
     if (timing == RewardTiming::BeforeClose) reward();
-    AppForeground(false);
+    AppForeground(self, false);
     Call(self->events.closed);
     if (timing == RewardTiming::AfterClose) reward();
   });
@@ -162,10 +167,27 @@ void LoadAppOpenAd(const std::string& adUnitId, FullScreenAd::LoadCallback callb
 
 // ---- Banners ----
 
+const char* PrecisionName(int precision) {
+  static constexpr const char* kNames[] = {"Unknown", "Estimated", "PublisherProvided", "Precise"};
+  return precision >= 0 && precision < 4 ? kNames[precision] : kNames[0];
+}
+
+AdSize AdSize::AnchoredAdaptive(int widthDp) { return {widthDp, std::clamp(widthDp / 10, 50, 90)}; }
+
 BannerView::BannerView(std::string adUnitId, int heightPixels)
-    : _adUnitId(std::move(adUnitId)), _heightPixels(heightPixels) {}
+    : _adUnitId(std::move(adUnitId)), _heightPixels(heightPixels), _size{320, heightPixels} {}
+
+BannerView::BannerView(std::string adUnitId, AdSize size, AdPosition position)
+    : _adUnitId(std::move(adUnitId)),
+      _heightPixels(static_cast<int>(static_cast<float>(size.height) * engine::Screen::dpi() / 160.0f)),
+      _size(size),
+      _position(position) {}
 
 void BannerView::LoadAd() {
+  Locked([&](AdsState& state) {
+    std::erase_if(state.banners, [](const std::weak_ptr<BannerView>& banner) { return banner.expired(); });
+    state.banners.push_back(weak_from_this());
+  });
   Record("LoadBanner " + _adUnitId);
   AdScript script = ScriptFor(_adUnitId);
   std::weak_ptr<BannerView> weak = weak_from_this();
@@ -199,6 +221,13 @@ void BannerView::Destroy() {
   _loaded = false;
 }
 
+void BannerView::Tap() {
+  if (!_loaded || _destroyed) return;
+  std::shared_ptr<BannerView> self = shared_from_this();
+  Later(0.0, [self] { Call(self->events.opened); });
+  Later(ScriptFor(_adUnitId).showSeconds, [self] { Call(self->events.closed); });
+}
+
 bool BannerView::IsVisible() const { return _loaded && _visible && !_destroyed; }
 
 float BannerView::GetHeightInPixels() const { return _loaded ? static_cast<float>(_heightPixels) : 0.0f; }
@@ -216,6 +245,36 @@ void MobileAds::Initialize(std::function<void(const InitializationStatus&)> onIn
     })};
     Call(onInitialized, status);
   });
+}
+
+void MobileAds::SetTestDeviceIds(std::vector<std::string> ids) {
+  Locked([&](AdsState& state) {
+    Record(state, "SetTestDeviceIds " + std::to_string(ids.size()));
+    state.testDeviceIds = std::move(ids);
+  });
+}
+
+std::vector<std::string> MobileAds::TestDeviceIds() {
+  return Locked([](AdsState& state) { return state.testDeviceIds; });
+}
+
+void MobileAds::OpenAdInspector(std::function<void(std::optional<AdError>)> onClosed) {
+  Record("OpenAdInspector");
+  Later(0.0, [onClosed = std::move(onClosed)] { Call(onClosed, std::nullopt); });
+}
+
+std::vector<std::shared_ptr<BannerView>> MobileAds::VisibleBanners() {
+  return Locked([](AdsState& state) {
+    std::vector<std::shared_ptr<BannerView>> visible;
+    for (const std::weak_ptr<BannerView>& weak : state.banners) {
+      if (std::shared_ptr<BannerView> banner = weak.lock(); banner && banner->IsVisible()) visible.push_back(banner);
+    }
+    return visible;
+  });
+}
+
+std::shared_ptr<FullScreenAd> MobileAds::FullScreenInFront() {
+  return Locked([](AdsState& state) { return state.inFront; });
 }
 
 bool MobileAds::IsInitialized() {

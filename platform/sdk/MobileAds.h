@@ -24,6 +24,9 @@ struct AdValue {
   int precision = 3;
 };
 
+/// The name of a precision: "Unknown", "Estimated", "PublisherProvided" or "Precise".
+const char* PrecisionName(int precision);
+
 struct Reward {
   std::string type = "coins";
   double amount = 1.0;
@@ -96,6 +99,8 @@ class FullScreenAd : public std::enable_shared_from_this<FullScreenAd> {
   const std::string& AdUnitId() const { return _adUnitId; }
   FullScreenFormat Format() const { return _format; }
   ResponseInfo GetResponseInfo() const;
+  /// Seconds of real time it stays in front once shown.
+  double ShowSeconds() const { return _script.showSeconds; }
 
  private:
   FullScreenFormat _format;
@@ -119,25 +124,46 @@ struct BannerEvents {
   std::function<void(const AdValue&)> paid;
 };
 
+/// A banner size in density-independent pixels.
+struct AdSize {
+  int width = 320;
+  int height = 50;
+  /// The medium rectangle, 300 x 250.
+  static AdSize MediumRectangle() { return {300, 250}; }
+  /// The anchored adaptive banner for a full width of `widthDp`: about a tenth of the width, 50 to 90 high.
+  static AdSize AnchoredAdaptive(int widthDp);
+};
+
+enum class AdPosition { Top, Bottom };
+
 class BannerView : public std::enable_shared_from_this<BannerView> {
  public:
   BannerEvents events;
 
   /// `heightPixels` is the height the banner takes once loaded.
   BannerView(std::string adUnitId, int heightPixels);
+  /// A banner of `size` at `position`; its height in pixels follows the screen density.
+  BannerView(std::string adUnitId, AdSize size, AdPosition position);
   void LoadAd();
   void Show();
   void Hide();
   void Destroy();
   bool IsVisible() const;
+  /// Simulation: the user taps the loaded banner; its full-screen content opens now and closes after the script's
+  /// show time.
+  void Tap();
   /// 0 until loaded.
   float GetHeightInPixels() const;
   ResponseInfo GetResponseInfo() const;
   const std::string& AdUnitId() const { return _adUnitId; }
+  AdSize Size() const { return _size; }
+  AdPosition Position() const { return _position; }
 
  private:
   std::string _adUnitId;
   int _heightPixels;
+  AdSize _size;
+  AdPosition _position = AdPosition::Bottom;
   bool _loaded = false;
   bool _visible = true;
   bool _destroyed = false;
@@ -155,6 +181,15 @@ class MobileAds {
   /// Reports every adapter's status once the SDK has started (at the next pump).
   static void Initialize(std::function<void(const InitializationStatus&)> onInitialized);
   static bool IsInitialized();
+  /// The request configuration's test devices: their requests get test ads.
+  static void SetTestDeviceIds(std::vector<std::string> ids);
+  static std::vector<std::string> TestDeviceIds();
+  /// Opens the ad inspector; `onClosed` gets its error, if any (the simulation has none).
+  static void OpenAdInspector(std::function<void(std::optional<AdError>)> onClosed);
+  /// The banner views now on screen (loaded, shown, not destroyed), for a host that draws them.
+  static std::vector<std::shared_ptr<BannerView>> VisibleBanners();
+  /// The full-screen ad in front, if any.
+  static std::shared_ptr<FullScreenAd> FullScreenInFront();
 
   // ---- Simulation ----
   /// The outcome for every later load and show of `adUnitId`.
@@ -169,7 +204,8 @@ class MobileAds {
   /// A full-screen ad is in front.
   static bool IsShowingFullScreen();
   /// Every call in order: "Initialize", "LoadInterstitial <unit>", "Show <unit>", "Destroy <unit>", "LoadBanner
-  /// <unit>", "ShowBanner <unit>", "HideBanner <unit>", "DestroyBanner <unit>".
+  /// <unit>", "ShowBanner <unit>", "HideBanner <unit>", "DestroyBanner <unit>", "SetTestDeviceIds <n>",
+  /// "OpenAdInspector".
   static std::vector<std::string> Calls();
   static void Reset();
 };

@@ -47,8 +47,8 @@ class AdsInstance : public engine::Behaviour {
   virtual bool IsVideoAdsReady() = 0;
   /// An interstitial, or the network's substitute for one, can show now.
   virtual bool IsInterstitialReady() = 0;
-  /// `isOnFocus` marks the request made on return to the app.
-  virtual void ShowInterstitial(bool isOnFocus) = 0;
+  /// `isOnFocus` marks the request made on return to the app; whether an ad was shown.
+  virtual bool ShowInterstitial(bool isOnFocus) = 0;
   virtual void CheckShowBanner() = 0;
   virtual bool BannerIsShowing() = 0;
   virtual bool IntersIsShowing() = 0;

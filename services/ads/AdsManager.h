@@ -161,7 +161,8 @@ class AdsManager : public BaseService {
   bool CheckConditionTimeGap(int level) const;
   AdsInstance* GetInterstitialAds() const;
   bool IsInterstitialAdsReady() const { return GetInterstitialAds() != nullptr; }
-  void ShowInters(const Vorel::VorelLogShowInterstitial& log, bool isOnFocus, AdsInstance& instance);
+  /// Shows through `instance` and reports the show only when an ad did show; whether one did.
+  bool ShowInters(const Vorel::VorelLogShowInterstitial& log, bool isOnFocus, AdsInstance& instance);
   /// Makes sure a loading overlay is registered, when the scene has one.
   static void CheckLoadLoadingTransition();
   /// Extra gate of every interstitial.

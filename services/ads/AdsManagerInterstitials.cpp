@@ -114,9 +114,9 @@ bool AdsManager::ShowInterstitial(const Vorel::VorelLogShowInterstitial& log, bo
                                            isOnFocus, loadingIndex));
     return true;
   }
-  ShowInters(log, isOnFocus, *instance);
+  const bool shown = ShowInters(log, isOnFocus, *instance);
   if (actionAfterAds) actionAfterAds();
-  return true;
+  return shown;
 }
 
 bool AdsManager::ShowInterstitial(const std::string& placement, bool isOnFocus, int level,
@@ -204,8 +204,11 @@ AdsInstance* AdsManager::GetInterstitialAds() const {
 
 // ---- Showing ----
 
-void AdsManager::ShowInters(const Vorel::VorelLogShowInterstitial& log, bool isOnFocus, AdsInstance& instance) {
-  instance.ShowInterstitial(isOnFocus);
+bool AdsManager::ShowInters(const Vorel::VorelLogShowInterstitial& log, bool isOnFocus, AdsInstance& instance) {
+  if (!instance.ShowInterstitial(isOnFocus)) {
+    LogAds("ShowInterstitial showed nothing");
+    return false;
+  }
   FakeLastTimeShowBanner();
   Vorel::VorelLogScreenView screen;
   screen.screen_name = engine::EnumName(ParameterValue::IntersAds);
@@ -218,6 +221,7 @@ void AdsManager::ShowInters(const Vorel::VorelLogShowInterstitial& log, bool isO
   Kernel::LogAppFlyer(EventNameEnumForAf::af_ad_view, std::span<const LogParameter>(&type, 1));
   Kernel::LogAppFlyer(EventNameEnumForAf::show_interstitial);
   LogAds("ShowInterstitial invoked");
+  return true;
 }
 
 // ---- Pause and focus ----

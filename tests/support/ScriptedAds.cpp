@@ -26,9 +26,10 @@ void ScriptedAds::ShowVideoAds() {
   calls.emplace_back("ShowVideoAds");
 }
 
-void ScriptedAds::ShowInterstitial(bool isOnFocus) {
+bool ScriptedAds::ShowInterstitial(bool isOnFocus) {
   shownPlacements.push_back(tovan::VorelAnalyticTracker::InterstitialLogName());
   shownOnFocus.push_back(isOnFocus);
+  return interstitialReady && !interstitialShowFails;
 }
 
 }  // namespace testkit

@@ -17,6 +17,8 @@ class ScriptedAds : public tovan::AdsInstance {
   bool remoteActive = false;
   bool interstitialReady = false;
   bool interstitialShowing = false;
+  /// A ready interstitial that nonetheless shows nothing when asked.
+  bool interstitialShowFails = false;
   bool videoReady = false;
   bool nativeReady = false;
   /// The interstitial placement current at each show, and whether it was on focus.
@@ -37,7 +39,7 @@ class ScriptedAds : public tovan::AdsInstance {
   void LoadVideoAds() override { calls.emplace_back("LoadVideoAds"); }
   bool IsVideoAdsReady() override { return videoReady; }
   bool IsInterstitialReady() override { return interstitialReady; }
-  void ShowInterstitial(bool isOnFocus) override;
+  bool ShowInterstitial(bool isOnFocus) override;
   void CheckShowBanner() override { calls.emplace_back("CheckShowBanner"); }
   bool BannerIsShowing() override { return false; }
   bool IntersIsShowing() override { return interstitialShowing; }

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/host/AdsRenderer.h"
 #include "app/host/DesktopHost.h"
 #include "app/host/SpriteShade.h"
 #include "app/host/WorldRenderer.h"
@@ -38,6 +39,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/math/Vector2Int.h"
+#include "platform/sdk/MobileAds.h"
 #include "platform/spline/SplineContainer.h"
 #include "ui/screens/BaseScreen.h"
 #include "ui/screens/ScreenRoot.h"
@@ -607,6 +609,54 @@ TEST_F(WindowHost, AScreenshotThatCannotBeSavedFailsTheRun) {
   EXPECT_EQ(Run(options, EmptyScene()), 1);
   EXPECT_NE(_messages.str().find("tovan: cannot save the screenshot " + options.screenshotPath), std::string::npos)
       << _messages.str();
+}
+
+}  // namespace
+}  // namespace tovan::host
+
+namespace tovan::host {
+namespace {
+
+// The simulated ad SDK on the window: a strip across the bottom for a shown banner, and a labelled overlay over
+// everything while a full-screen ad is in front, gone once it has closed.
+TEST_F(WindowHost, AShownBannerIsAStripAtTheBottom) {
+  std::shared_ptr<sdk::BannerView> banner;
+  Picture picture = Shoot({"Banner", [&](engine::Scene& scene) {
+                             BuildEmptyScene(scene);
+                             // Scripted here: the launch starts the SDKs afresh.
+                             sdk::AdScript atOnce;
+                             atOnce.fillAfter = 0.0;
+                             sdk::MobileAds::Script("strip", atOnce);
+                             banner = std::make_shared<sdk::BannerView>("strip", sdk::AdSize::AnchoredAdaptive(360),
+                                                                        sdk::AdPosition::Bottom);
+                             banner->LoadAd();
+                           }},
+                          6);
+  ASSERT_TRUE(banner && banner->IsVisible());
+  const int strip = static_cast<int>(banner->GetHeightInPixels());
+  EXPECT_TRUE(picture.At(5, picture.height() - 2).Near(Rgb::Of(AdsRenderer::kBannerColor)));
+  EXPECT_TRUE(picture.At(picture.width() - 5, picture.height() - strip + 2).Near(Rgb::Of(AdsRenderer::kBannerColor)));
+  EXPECT_FALSE(picture.At(5, picture.height() - strip - 3).Near(Rgb::Of(AdsRenderer::kBannerColor)));
+  sdk::MobileAds::Reset();
+}
+
+TEST_F(WindowHost, AFullScreenAdIsAnOverlayUntilItsScriptedTimeEnds) {
+  for (const double seconds : {30.0, 0.02}) {
+    Picture picture = Shoot({"FullScreen", [seconds](engine::Scene& scene) {
+                               BuildEmptyScene(scene);
+                               sdk::AdScript script;
+                               script.fillAfter = 0.0;
+                               script.showSeconds = seconds;
+                               sdk::MobileAds::Script("front", script);
+                               sdk::LoadInterstitialAd("front", [](std::shared_ptr<sdk::FullScreenAd> ad, auto) {
+                                 if (ad) ad->Show();
+                               });
+                             }},
+                            12);
+    const bool inFront = seconds > 1.0;
+    EXPECT_EQ(picture.At(5, 5).Near(Rgb::Of(AdsRenderer::kOverlayColor)), inFront) << seconds;
+    sdk::MobileAds::Reset();
+  }
 }
 
 }  // namespace

@@ -62,6 +62,18 @@ TEST_F(Policy, AShownInterstitialStampsTheClockAndPostsItsRecords) {
   EXPECT_FALSE(Request(5)) << "the gap of 30 s has not passed";
 }
 
+TEST_F(Policy, AnInterstitialThatShowsNothingReportsNothing) {
+  networks[0]->interstitialShowFails = true;
+  int shows = 0;
+  ads->onInterstitialShow.Add([&](bool) { ++shows; });
+  const float stamp = AdsManager::LastTimeShowInters();
+  EXPECT_FALSE(Request(5));
+  EXPECT_EQ(shows, 0);
+  EXPECT_EQ(AdsManager::LastTimeShowInters(), stamp);
+  EXPECT_EQ(AnalyticsCount("show_interstitial"), 0);
+  EXPECT_EQ(AttributionCount("af_ad_view"), 0);
+}
+
 TEST_F(Policy, NoReadyNetworkRunsTheActionAtOnce) {
   networks[0]->interstitialReady = false;
   int actions = 0;
