@@ -233,6 +233,7 @@ class GameController : public GameControllerBase, public IBoardHost {
   void ShowRewardBox(int kind);
   void PlayMiniMode();
   void OfferContinueAgain(bool popupShowing);
+  bool LostAndInGame() const;
   void LogLose(const std::string& cause);
   engine::Camera* InputCamera() const;
   void Select(VehicleView* vehicle);
