@@ -14,7 +14,6 @@ class DialogMessage : public BaseDialog {
 
   using BaseDialog::Show;
   void Show(std::string text, std::function<void()> yes, std::function<void()> no);
-  using BaseDialog::Show;
   const std::string& Text() const { return _text; }
   /// The buttons: each closes the dialog, then runs its action.
   void Yes() { Answer(_yes); }

@@ -94,7 +94,6 @@ class ScreenRoot : public BaseFrameworkView {
   void Setup();
   /// Stores the screen under its run-time type, replacing an earlier screen of that type.
   void Register(BaseScreen* screen);
-  using BaseFrameworkView::Register;
 
   engine::Vector2 CanvasSize() const { return _canvasSize; }
   /// Applies the canvas object's own aspect adjuster, when it has one.
