@@ -175,7 +175,6 @@ void GameController::Register() {
   tovan::EnumTypes::Register<ShopItemKey>();
   tovan::EnumTypes::Register<AdsItemKey>();
   tovan::EnumTypes::Register<QuestEnum>();
-  tovan::EnumTypes::Register<CustomDailyDataProperty>();
   tovan::EnumTypes::Register<TutorialButtonEnum>();
   GameControllerBase::Register();
   if (currentGameSetting) currentGameSetting->Validate();

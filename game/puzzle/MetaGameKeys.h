@@ -1,5 +1,5 @@
-// MetaGameKeys: the game's keys of shop items, ad items, quests, daily custom properties and tutorial buttons, the
-// families the framework names values of in analytics and logs.
+// MetaGameKeys: the game's keys of shop items, ad items, quests and tutorial buttons, the families the framework
+// names values of in analytics and logs.
 #pragma once
 
 #include "platform/core/EnumTable.h"
@@ -20,9 +20,6 @@ TOVAN_ENUM(AdsItemKey, int, WinLottery = 0, ShopGoldAds = 1)
 /// Daily quests and achievements share these keys.
 TOVAN_ENUM(QuestEnum, int, WatchAds = 0, SpendGold = 1, SpendGem = 2, CompleteQuest = 3, AcquiredStar = 4,
            FinishLevel = 5, CollectStar = 6)
-
-/// CurrentLevelMode1 counts the mini-mode wins of the day.
-TOVAN_ENUM(CustomDailyDataProperty, int, DailyHomeGift = 0, CurrentLevelMode1 = 1, MiniModeHeart = 2)
 
 TOVAN_ENUM(TutorialButtonEnum, int, UseLookup = 0, UseMagnetize = 1)
 
