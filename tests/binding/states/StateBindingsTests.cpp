@@ -78,7 +78,7 @@ TEST(MathCompareData, ComparesWithTheCompareValue) {
       {MathEquality::GreaterOrEqual, 5, 0, 5, true},  {MathEquality::GreaterOrEqual, 5, 0, 4, false},
       {MathEquality::Percent, 200, 50, 100, true},    {MathEquality::Percent, 200, 50, 99, false},
       {MathEquality::Percent, 100, 29, 29, true},     {MathEquality::Percent, 100, 30, 29, false},
-      {MathEquality::Percent, 0, 0, 5, false},
+      {MathEquality::Percent, 0, 0, 5, false},        {MathEquality::Percent, 0, INT_MIN, 5, false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(Compare(c.equality, c.c, c.percent100).GetResult(c.x), c.result)
