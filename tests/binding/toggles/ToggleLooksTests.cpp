@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "animation/base/BaseActionScript.h"
 #include "binding/toggles/ToggleBlockRaycast.h"
 #include "binding/toggles/ToggleLayerChange.h"
 #include "binding/toggles/ToggleScriptGameAction.h"
@@ -18,18 +17,6 @@
 #include "tests/support/EngineFixture.h"
 
 namespace bindingtest {
-
-namespace {
-
-class StartedAction : public tovan::BaseActionScript {
- public:
-  TOVAN_TYPE(StartedAction, tovan::BaseActionScript)
-  int starts = 0;
-  void StartAction() override { ++starts; }
-  void Prepare() override {}
-};
-
-}  // namespace
 
 class ToggleLooks : public testkit::EngineFixture {
  protected:
@@ -148,7 +135,7 @@ TEST_F(ToggleLooks, ActionsRunOnTheirSide) {
   subscription.Dispose();
 
   auto* scripts = engine::GameObject::Create("Scripts")->AddComponent<tovan::ToggleScriptTriggerActionScript>();
-  auto* started = scripts->gameObject()->AddComponent<StartedAction>();
+  auto* started = scripts->gameObject()->AddComponent<CountedAction>();
   scripts->LoadComponent();
   scripts->OnChanged(false);
   scripts->OnChanged(true);

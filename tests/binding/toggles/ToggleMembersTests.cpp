@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "animation/base/BaseActionScript.h"
 #include "animation/effects/MiscItemView.h"
 #include "binding/scripts/ToggleScriptEquip.h"
 #include "binding/sources/BaseIndexPropertySourceRetriever.h"
@@ -30,14 +29,6 @@ class OwnedSource : public tovan::BaseIndexPropertySourceRetriever {
   TOVAN_TYPE(OwnedSource, tovan::BaseIndexPropertySourceRetriever)
   rx::IntReactiveProperty owned;
   rx::IntReactiveProperty* Property() override { return &owned; }
-};
-
-class CountedAction : public tovan::BaseActionScript {
- public:
-  TOVAN_TYPE(CountedAction, tovan::BaseActionScript)
-  int starts = 0;
-  void StartAction() override { ++starts; }
-  void Prepare() override {}
 };
 
 class ReturnCountingMisc : public tovan::MiscItemView {
