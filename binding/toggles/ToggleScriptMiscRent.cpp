@@ -1,8 +1,8 @@
 // ToggleScriptMiscRent: one rented item at a time.
 #include "binding/toggles/ToggleScriptMiscRent.h"
 
+#include "binding/toggles/ToggleScriptRentEffect.h"
 #include "common/pools/PoolManager.h"
-#include "kernel/core/RootView.h"
 #include "platform/engine/GameObject.h"
 
 namespace tovan {
@@ -15,8 +15,7 @@ void ToggleScriptMiscRent::Trigger(bool val) {
     _rent = {};
     return;
   }
-  RootView* root = RootView::rootView();
-  PoolManager* pools = root ? root->poolManager.Get() : nullptr;
+  PoolManager* pools = RootPools();
   if (!pools) return;
   MiscItemView* item = pools->RentMisc(key);
   item->transform()->SetParent(transform(), false);

@@ -10,6 +10,7 @@
 #include "binding/sources/BaseIndexPropertySourceRetriever.h"
 #include "binding/toggles/ToggleScriptMiscRent.h"
 #include "binding/toggles/ToggleScriptPlayAudioSource.h"
+#include "binding/toggles/ToggleScriptRentEffect.h"
 #include "binding/toggles/ToggleScriptSetActive.h"
 #include "common/pools/PoolManager.h"
 #include "kernel/data/ReactivePlayerData.h"
@@ -201,6 +202,43 @@ TEST_F(ToggleMembers, TheAudioSourceFollowsTheSoundSwitchAndThePause) {
   sound.SetValue(0);
   sound.SetValue(1);
   EXPECT_FALSE(source->isPlaying()) << "a disabled toggle follows nothing";
+}
+
+}  // namespace bindingtest
+
+namespace bindingtest {
+
+TEST_F(ToggleMembers, EffectsAreRentedByTheValue) {
+  auto scene = testkit::RootScene::Build([](testkit::RootScene& s) {
+    s.pools->effectDescriptors = {
+        {2, engine::Prefab("Spark", [](engine::GameObject& o) { o.AddComponent<tovan::EffectView>(); }), 0}};
+  });
+  Step();
+  auto* rent = Make<tovan::ToggleScriptRentEffect>("Car");
+  rent->effect = 2;
+  rent->setIndex = 3;
+  rent->LoadComponent();
+  rent->OnChanged(false);
+  EXPECT_EQ(scene->pools->CountFx(2), 0) << "off rents nothing";
+  rent->OnChanged(true);
+  ASSERT_NE(rent->Rented(), nullptr);
+  EXPECT_EQ(rent->Rented()->transform()->parent(), rent->transform());
+  EXPECT_EQ(rent->Rented()->lastIndex, 3);
+  rent->disable = true;
+  rent->OnChanged(true);
+  EXPECT_EQ(scene->pools->CountFx(2), 1) << "a disabled toggle rents nothing";
+
+  auto* spawn = Make<tovan::ToggleScriptTriggerSpawnEffect>("Spawner");
+  spawn->effectIndex = 2;
+  spawn->transform()->SetPosition({4.0f, 0.0f, 0.0f});
+  spawn->OnChanged(true);
+  spawn->OnChanged(false);
+  EXPECT_EQ(scene->pools->CountFx(2), 3) << "off spawns as well";
+
+  auto* back = rent->Rented()->gameObject()->AddComponent<tovan::ToggleScriptReturnItem>();
+  back->LoadComponent();
+  back->OnChanged(false);
+  EXPECT_EQ(scene->pools->CountFx(2), 2) << "off returns the item";
 }
 
 }  // namespace bindingtest
