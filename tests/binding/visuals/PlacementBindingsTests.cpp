@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "binding/visuals/IndexBindingColorChange.h"
+#include "binding/visuals/IndexBindingMeshMaterialChange.h"
 #include "binding/visuals/IndexBindingPosition.h"
 #include "binding/visuals/IndexBindingPreset.h"
 #include "platform/engine/GameObject.h"
@@ -163,6 +164,30 @@ TEST_F(PlacementBindings, PresetsAndPresetTexts) {
   EXPECT_THROW(texts->OnChanged(2), std::out_of_range);
   EXPECT_EQ(text->text(), "Hard");
   EXPECT_EQ(other->values, (std::vector<int>{1, 1, -1, -1, 2})) << "raw, then computed";
+}
+
+}  // namespace bindingtest
+
+namespace bindingtest {
+
+TEST_F(PlacementBindings, MeshMaterialsStayInTheirList) {
+  auto* binding = Make<tovan::IndexBindingMeshMaterialChange>();
+  auto* skinned = binding->gameObject()->AddComponent<engine::SkinnedMeshRenderer>();
+  auto* second = Make<engine::MeshRenderer>();
+  binding->meshRenderer = skinned;
+  binding->meshRenderer2 = second;
+  binding->materials = {std::make_shared<engine::Material>(), std::make_shared<engine::Material>()};
+  struct Case {
+    int v, material;
+    bool logged;
+  };
+  for (const Case& c : {Case{1, 1, false}, Case{2, 1, true}, Case{-1, 1, true}, Case{0, 0, false}}) {
+    log().Clear();
+    binding->OnChanged(c.v);
+    EXPECT_EQ(skinned->sharedMaterial, binding->materials[static_cast<std::size_t>(c.material)]) << c.v;
+    EXPECT_EQ(second->sharedMaterial, binding->materials[static_cast<std::size_t>(c.material)]) << c.v;
+    EXPECT_EQ(log().Contains("out range"), c.logged) << c.v;
+  }
 }
 
 }  // namespace bindingtest
