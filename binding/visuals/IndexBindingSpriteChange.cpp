@@ -18,22 +18,26 @@ const SpriteList* IndexBindingSpriteChange::Sprites() const {
   }
 }
 
+int PickFromList(engine::GameObject& object, int v, std::size_t count, const ListPickRules& rules) {
+  const bool inRange = ListIndex(v, count) >= 0;
+  if (rules.deactiveIfOutRange) {
+    object.SetActive(inRange);
+    if (!inRange) return kPickNothing;
+  }
+  // A wrapped value is never out of range (unless the list is empty), so the default is for unwrapped ones.
+  const int w = ListIndex(v, count, rules.clamp);
+  if (w < 0 && rules.hasDefault) return kPickDefault;
+  return static_cast<int>(CheckedListIndex(rules.what, v, count, rules.clamp));
+}
+
 void IndexBindingSpriteChange::OnValueChanged(int computedValue) {
   IndexBindingScript::OnValueChanged(computedValue);
   const SpriteList* list = Sprites();
   if (!list) return;
-  const bool inRange = ListIndex(computedValue, list->size()) >= 0;
-  if (deactiveIfOutRange) {
-    gameObject()->SetActive(inRange);
-    if (!inRange) return;
-  }
-  // A wrapped value is never out of range (unless the list is empty), so the default is for unwrapped ones.
-  const int w = ListIndex(computedValue, list->size(), clamp);
-  if (w < 0 && defaultOutOfRange) {
-    Show(defaultOutOfRange);
-    return;
-  }
-  Show((*list)[CheckedListIndex("IndexBindingSpriteChange: sprite", computedValue, list->size(), clamp)]);
+  const int pick = PickFromList(*gameObject(), computedValue, list->size(),
+                                {"IndexBindingSpriteChange: sprite", clamp, deactiveIfOutRange, defaultOutOfRange != nullptr});
+  if (pick == kPickDefault) Show(defaultOutOfRange);
+  if (pick >= 0) Show((*list)[static_cast<std::size_t>(pick)]);
 }
 
 void IndexBindingSpriteChange::Show(const std::shared_ptr<const engine::Sprite>& sprite) {

@@ -12,6 +12,19 @@
 
 namespace tovan {
 
+/// How a sprite or texture change reads its list.
+struct ListPickRules {
+  const char* what;
+  bool clamp;
+  bool deactiveIfOutRange;
+  bool hasDefault;
+};
+inline constexpr int kPickNothing = -1;
+inline constexpr int kPickDefault = -2;
+/// The entry of a list of `count` that `v` shows: an index, kPickDefault, or kPickNothing (the object was hidden);
+/// outside the list without a default or a wrap it is an out-of-range error.
+int PickFromList(engine::GameObject& object, int v, std::size_t count, const ListPickRules& rules);
+
 using SpriteList = std::vector<std::shared_ptr<const engine::Sprite>>;
 
 class IndexBindingSpriteChange : public IndexBindingScript {

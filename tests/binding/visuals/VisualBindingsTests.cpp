@@ -14,6 +14,7 @@
 #include "binding/visuals/IndexBindingObservableMove.h"
 #include "binding/visuals/IndexBindingPlaySound.h"
 #include "binding/visuals/IndexBindingSpriteChange.h"
+#include "binding/visuals/IndexBindingSpriteChangeRawImage.h"
 #include "binding/visuals/IndexBindingTextChange.h"
 #include "kernel/audio/AudioManager.h"
 #include "kernel/core/Kernel.h"
@@ -271,6 +272,37 @@ TEST_F(VisualBindings, TheObservableMoveRunsOnScaledTimeAndEndsOnDisable) {
   EXPECT_FALSE(car->activeSelf());
   EXPECT_FALSE(move->gameObject()->activeSelf());
   EXPECT_THROW(move->OnChanged(1), std::out_of_range);
+}
+
+}  // namespace bindingtest
+
+namespace bindingtest {
+
+TEST_F(VisualBindings, TheRawImageTwinPicksTexturesByTheSameRules) {
+  auto* binding = engine::ui::RectTransform::Create("Photo")->gameObject()->AddComponent<tovan::IndexBindingSpriteChangeRawImage>();
+  auto* raw = binding->gameObject()->AddComponent<engine::ui::RawImage>();
+  auto* other = engine::ui::RectTransform::Create("Other")->gameObject()->AddComponent<engine::ui::RawImage>();
+  binding->LoadComponent();
+  binding->otherTargets = {other};
+  for (const char* name : {"a", "b", "c"}) binding->sprites.push_back(std::make_shared<engine::Texture>(name, 4, 4));
+  binding->others1 = {std::make_shared<engine::Texture>("alt", 4, 4)};
+  binding->defaultOutOfRange = std::make_shared<engine::Texture>("default", 4, 4);
+  struct Case {
+    bool clamp;
+    int index2, v;
+    const char* shown;
+    const char* otherShown;
+  };
+  for (const Case& c : {Case{false, 0, 1, "b", "b"}, Case{true, 0, 7, "b", "b"}, Case{false, 0, 5, "default", "b"},
+                        Case{false, 1, 0, "alt", "alt"}}) {
+    binding->clamp = c.clamp;
+    binding->SetIndex2(c.index2);
+    binding->OnChanged(c.v);
+    EXPECT_EQ(raw->texture->name(), c.shown) << c.index2 << " " << c.v;
+    EXPECT_EQ(other->texture->name(), c.otherShown) << c.index2 << " " << c.v;
+  }
+  binding->defaultOutOfRange = nullptr;
+  EXPECT_THROW(binding->OnChanged(1), std::out_of_range) << "others1 has one texture";
 }
 
 }  // namespace bindingtest
