@@ -191,3 +191,26 @@ TEST_F(PlacementBindings, MeshMaterialsStayInTheirList) {
 }
 
 }  // namespace bindingtest
+
+namespace bindingtest {
+
+TEST_F(PlacementBindings, ParticleMaterialsWrapOntoTheParticleRenderer) {
+  auto* binding = Make<tovan::IndexBindingParticleMaterialChange>();
+  auto* particles = binding->gameObject()->AddComponent<engine::ParticleSystem>();
+  auto* renderer = binding->gameObject()->AddComponent<engine::MeshRenderer>();
+  binding->_particleSystem = particles;
+  binding->materials = {std::make_shared<engine::Material>(), std::make_shared<engine::Material>()};
+  struct Case {
+    bool clampMode;
+    int v, material;
+  };
+  for (const Case& c : {Case{false, 3, 1}, Case{false, -2, 0}, Case{true, 1, 1}}) {
+    binding->clampMode = c.clampMode;
+    binding->OnChanged(c.v);
+    EXPECT_EQ(renderer->sharedMaterial, binding->materials[static_cast<std::size_t>(c.material)]) << c.v;
+  }
+  EXPECT_THROW(binding->OnChanged(2), std::out_of_range);
+  EXPECT_EQ(renderer->sharedMaterial, binding->materials[1]);
+}
+
+}  // namespace bindingtest
