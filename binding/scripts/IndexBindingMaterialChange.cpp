@@ -1,9 +1,7 @@
 // IndexBindingMaterialChange: the material picked by value.
 #include "binding/scripts/IndexBindingMaterialChange.h"
 
-#include <stdexcept>
-#include <string>
-
+#include "binding/scripts/ListIndex.h"
 #include "platform/engine/GameObject.h"
 
 namespace tovan {
@@ -11,10 +9,8 @@ namespace tovan {
 void IndexBindingMaterialChange::OnValueChanged(int computedValue) {
   IndexBindingScript::OnValueChanged(computedValue);
   // The value comes from level data: one outside the list is reported, not read past the end.
-  if (computedValue < 0 || computedValue >= Size())
-    throw std::out_of_range("IndexBindingMaterialChange: material " + std::to_string(computedValue) + " of " +
-                            std::to_string(Size()));
-  if (meshRenderer) meshRenderer->sharedMaterial = materials[static_cast<std::size_t>(computedValue)];
+  const std::size_t i = CheckedListIndex("IndexBindingMaterialChange: material", computedValue, materials.size());
+  if (meshRenderer) meshRenderer->sharedMaterial = materials[i];
 }
 
 void IndexBindingMaterialChange::LoadComponent() {

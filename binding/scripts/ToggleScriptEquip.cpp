@@ -45,7 +45,9 @@ std::optional<Product> ToggleScriptEquip::TakeEquip() {
 
 void ToggleScriptEquip::DoConsume() {
   rx::IntReactiveProperty* property = source ? source->GetProperty() : nullptr;
-  if (property) property->SetValue(property->Value() - consume);
+  // A count never goes below zero: without enough owned nothing is consumed or logged.
+  if (!property || property->Value() < consume) return;
+  property->SetValue(property->Value() - consume);
   tovan::BaseGameController* controller = BaseFrameworkView::BaseGameController();
   if (!boosterName.empty() && controller) controller->LogUseBooster(boosterName);
 }

@@ -31,7 +31,8 @@ class ToggleScriptEquip : public ToggleScript {
 
   /// `equip` while on and owned, else none.
   std::optional<Product> TakeEquip();
-  /// Subtracts `consume` from the owned amount and logs the booster use when it has a name.
+  /// Subtracts `consume` from the owned amount and logs the booster use when it has a name; nothing when less is
+  /// owned.
   void DoConsume();
   /// Switches off when the owned amount fell below `consume`.
   void Check();

@@ -4,19 +4,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "binding/states/ActiveTargets.h"
 #include "common/extensions/TimingExtensions.h"
 
 namespace tovan {
-
-namespace {
-
-void SetActive(const std::vector<engine::Ref<engine::GameObject>>& objects, bool active) {
-  for (const auto& object : objects) {
-    if (object) object->SetActive(active);
-  }
-}
-
-}  // namespace
 
 void BoolBindingReactiveProperty::Show(bool value) const {
   TovanExtensions::OnChanged(bindings, value);

@@ -1,10 +1,11 @@
 // Test doubles of the binding layer: a binding and a toggle that record what reaches them, optionally into a log
-// shared with others so tests can see the order of a fan-out.
+// shared with others so tests can see the order of a fan-out, and an action script that counts its starts.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "animation/base/BaseActionScript.h"
 #include "binding/scripts/IndexBindingScript.h"
 #include "binding/scripts/ToggleScript.h"
 
@@ -34,6 +35,15 @@ class Toggled : public tovan::ToggleScript {
     triggered.push_back(val);
     if (order) order->push_back(name() + (val ? " on" : " off"));
   }
+};
+
+/// An action script that counts its starts.
+class CountedAction : public tovan::BaseActionScript {
+ public:
+  TOVAN_TYPE(CountedAction, tovan::BaseActionScript)
+  int starts = 0;
+  void StartAction() override { ++starts; }
+  void Prepare() override {}
 };
 
 }  // namespace bindingtest
