@@ -55,7 +55,10 @@ TEST(ToolPrograms, BothCountLevelsFromOneAndAgreeOnTheirWords) {
   const ProgramRun checked =
       ProgramRun::OfProgram(TOVAN_LEVELGEN, {"--check", TOVAN_SOURCE_DIR "/assets/LevelDatabase.json"}, {}, 120);
   ASSERT_EQ(checked.status, 0) << checked.output;
-  EXPECT_EQ(checked.standardOutput.rfind("level  1:  3 vehicles, 0 obstacles, ", 0), 0u) << checked.output;
+  // The check's table counts levels from 1 too: its first row is level 1, with its 3 vehicles and no obstacle.
+  const std::string firstRow = checked.standardOutput.substr(checked.standardOutput.find('\n') + 1, 27);
+  EXPECT_EQ(checked.standardOutput.rfind("level vehicles obstacles ", 0), 0u) << checked.output;
+  EXPECT_EQ(firstRow, "    1        3         0   ") << checked.output;
   for (const ProgramRun* run : {&listed, &checked}) {
     EXPECT_EQ(run->standardOutput.find(" 1 obstacles"), std::string::npos);
     EXPECT_EQ(run->standardOutput.find(" 1 vehicles"), std::string::npos);

@@ -63,8 +63,8 @@ TEST_F(VehicleColourTest, EveryVehicleKeepsItsColourFromTheLevelStartUntilItHasL
     if (tovan::RootView::rootView() && tovan::RootView::rootView()->gameController) Follow(runs);
   }
   ASSERT_TRUE(player.Finished() && player.AllWon());
-  // Every vehicle of the four levels was followed, and all but the last level's left the road before the next.
-  EXPECT_EQ(runs.size(), 3u + 3u + 4u + 5u);
+  // Every vehicle of the shipped list's first four levels was followed, and each left the road.
+  EXPECT_EQ(runs.size(), 3u + 3u + 3u + 4u);
   EXPECT_EQ(std::count_if(runs.begin(), runs.end(), [](const Run& run) { return run.travelled; }), runs.size());
 }
 
