@@ -233,7 +233,6 @@ class GameController : public GameControllerBase, public IBoardHost {
   void ShowRewardBox(int kind);
   void PlayMiniMode();
   void OfferContinueAgain(bool popupShowing);
-  bool LostAndInGame() const;
   void LogLose(const std::string& cause);
   engine::Camera* InputCamera() const;
   void Select(VehicleView* vehicle);

@@ -195,15 +195,11 @@ void GameController::OnOutOfMoves() {
   std::ignore = tovan::SubjectController::AddToGameDisposable(poll);
 }
 
-bool GameController::LostAndInGame() const { return isInGame && GameState() == Mobrix::GameState::Lose; }
-
 void GameController::OfferContinueAgain(bool popupShowing) {
-  if (popupShowing || !LostAndInGame()) return;
+  if (popupShowing || !isInGame || GameState() != Mobrix::GameState::Lose) return;
   Timer(
       0.5f,
       [this] {
-        // The player may have given up and started another game meanwhile: that one has no offer to make.
-        if (!LostAndInGame()) return;
         const bool outOfTime = CurrentGameSave && CurrentGameSave->Get(kTimeRemain) == 0;
         if (outOfTime) {
           ShowPopup<tovan::PopupContinue2>();

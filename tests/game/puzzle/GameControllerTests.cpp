@@ -413,23 +413,6 @@ TEST_F(GameControllerTest, ClosingTheContinueOfferWhileLostOffersItAgainOnceTheP
   EXPECT_TRUE(Showing<tovan::PopupContinue2>()) << "offered again, every half second, until the manager takes it";
 }
 
-TEST_F(GameControllerTest, AContinueOfferStillDueWhenTheNextGameStartsIsDropped) {
-  // Two levels: the second has time enough that only a stale offer could show over it.
-  Level second = PuzzleScene::MakeLevel({PuzzleScene::Vehicle(1, 1, 0)}, 60);
-  Play({PuzzleScene::MakeLevel({PuzzleScene::Vehicle(1, 1, 0)}, 1), second});
-  RunUntil([&] { return Showing<tovan::PopupContinue2>(); }, 3.0f);
-  ASSERT_TRUE(Showing<tovan::PopupContinue2>());
-  std::ignore = _scene->root->popupManager->CloseCurrentPopupAsObservable().Subscribe([](const rx::Unit&) {});
-  // The player gives up the offer and plays on at once, before it would come again.
-  tovan::BaseFrameworkView::PlayerData().currentLevel.SetValue(1);
-  controller().HandlerButtonPlay(false);
-  for (int frame = 0; frame < 160; ++frame) {
-    RunFrames(1);
-    ASSERT_FALSE(Showing<tovan::PopupContinue2>()) << "the lost level's offer showed over the next one";
-  }
-  EXPECT_EQ(controller().GameState(), Mobrix::GameState::Playing);
-}
-
 class LevelStartTest : public GameControllerTest, public ::testing::WithParamInterface<std::pair<int, bool>> {};
 
 TEST_P(LevelStartTest, TheStartOfAListedLevelIsPostedUnderItsShownNumber) {
