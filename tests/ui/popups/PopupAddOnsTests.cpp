@@ -55,13 +55,7 @@ class FixedValid : public tovan::ValidScriptBase {
   bool IsValid() override { return valid; }
 };
 
-class CountedAction : public tovan::BaseActionScript {
- public:
-  TOVAN_TYPE(CountedAction, tovan::BaseActionScript)
-  int starts = 0;
-  void StartAction() override { ++starts; }
-  void Prepare() override {}
-};
+using bindingtest::CountedAction;
 
 class PopupAddOns : public testkit::EngineFixture {
  protected:
