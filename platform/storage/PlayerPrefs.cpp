@@ -113,6 +113,9 @@ bool Connect(PrefsState& state, const std::string& path) {
   state.db.reset(raw);  // a failed open still hands back a handle that must be closed
   return opened == SQLITE_OK &&
          sqlite3_exec(state.db.get(), "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) == SQLITE_OK &&
+         // A commit in the log survives a crash of the program; only a power loss may undo the last few, and the
+         // game writes through at every change, so a sync at each would cost more than the frames.
+         sqlite3_exec(state.db.get(), "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) == SQLITE_OK &&
          sqlite3_exec(state.db.get(),
                       "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)",
                       nullptr, nullptr, nullptr) == SQLITE_OK &&
