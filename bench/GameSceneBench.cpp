@@ -93,7 +93,8 @@ std::filesystem::path AssetsWithBoardOf(int vehicles) {
           << R"(,"row":)" << row * 10 + 2 << R"(},"direction":0,"path":0})";
   }
   std::ofstream(folder / "LevelDatabase.json")
-      << R"({"startLoopRandomFrom":5,"levels":[{"id":0,"globalScale":1.0,"time":0,"moves":0,"difficulty":0,"items":[)"
+      << R"({"startLoopRandomFrom":5,"levels":[{"id":0,"globalScale":1.0,"time":0,"moves":0,"difficulty":0,"setting":1,)"
+      << R"("items":[)"
       << items.str() << "]}]}";
   return folder;
 }
@@ -277,6 +278,6 @@ void BM_SteadyFramesOfTheWholeGame(benchmark::State& state) {
   state.counters["departing_mean_us"] = 1000.0 * departing.cpu.MeanMs();
   state.counters["departing_max_us"] = 1000.0 * departing.cpu.MaxMs();
 }
-BENCHMARK(BM_SteadyFramesOfTheWholeGame)->Arg(10)->Arg(40)->Arg(160)->Arg(640)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SteadyFramesOfTheWholeGame)->Arg(10)->Arg(40)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -149,7 +149,8 @@ void BaseGameControllerNavi::SkipTutorial(int index, int amount) {
 // ---- Ad break ----
 
 void BaseGameControllerNavi::CheckShowAdBreak() {
-  if ((_secondsFromAdBreak - _secondsToAdBreak) % 15 == 0) {
+  // The count is text for the log alone: a tick nobody hears builds none.
+  if ((_secondsFromAdBreak - _secondsToAdBreak) % 15 == 0 && UIDebugLog::Heard()) {
     UIDebugLog::Log(std::to_string(_secondsFromAdBreak) + "/" + std::to_string(_secondsToAdBreak), LogType::Service);
   }
   if (_secondsFromAdBreak < _secondsToAdBreak) return;

@@ -47,6 +47,8 @@ void UIDebugLog::Log(std::string_view text, LogType logType) {
   ShowOnOverlay(text, logType);
 }
 
+bool UIDebugLog::Heard() { return engine::Debug::Heard(engine::LogType::Log) || Instance() != nullptr; }
+
 void UIDebugLog::LogError(std::string_view text, LogType logType, bool instanceOnly) {
   if (!instanceOnly) engine::Debug::LogError(ConsoleLine(text, logType));
   ShowOnOverlay(text, logType);

@@ -52,6 +52,8 @@ class UIDebugLog : public engine::Behaviour {
 
   /// Writes "<channel>:Vorel <text>" to the console, then shows the text on the overlay when there is one.
   static void Log(std::string_view text, LogType logType);
+  /// Whether a line of Log would reach the console, a log listener or the overlay.
+  static bool Heard();
   /// Log with the value's text form.
   template <class T>
     requires(!std::convertible_to<const T&, std::string_view>)

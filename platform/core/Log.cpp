@@ -138,6 +138,12 @@ LogLevel Debug::ConsoleLevel() {
 
 bool Debug::ConsoleShows(LogType type) { return LevelOf(type) <= ConsoleLevel(); }
 
+bool Debug::Heard(LogType type) {
+  return Locked([type](LogState& state) {
+    return (state.console && LevelOf(type) <= state.level) || !state.listeners.empty();
+  });
+}
+
 void Debug::Break() {
   // Only trap when a tracer (debugger) is attached: outside one a trap would kill the game.
   std::ifstream status("/proc/self/status");

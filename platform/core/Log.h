@@ -56,6 +56,9 @@ class Debug {
   static LogLevel ConsoleLevel();
   /// Whether the console level lets an entry of `type` through.
   static bool ConsoleShows(LogType type);
+  /// Whether an entry of `type` would reach anyone: the console, or a listener. A text built only to be logged need
+  /// not be built when it would not.
+  static bool Heard(LogType type);
 
   /// Breaks into an attached debugger; does nothing otherwise.
   static void Break();

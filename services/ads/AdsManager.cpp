@@ -149,13 +149,16 @@ void AdsManager::LogNotActive(const std::string& typeName) const {
   engine::Debug::LogError("tovan : no active ads instance of type " + typeName, this);
 }
 
+// Both walk the held list itself: the commands run from frame calls, which must not allocate a copy each time.
 void AdsManager::ForEachReady(const std::function<void(AdsInstance&)>& call) const {
-  for (AdsInstance* instance : ReadyAdsInstances()) call(*instance);
+  for (const auto& instance : _readyAdsInstances) {
+    if (instance) call(*instance);
+  }
 }
 
 AdsInstance* AdsManager::FirstReady(const std::function<bool(AdsInstance&)>& test) const {
-  for (AdsInstance* instance : ReadyAdsInstances()) {
-    if (test(*instance)) return instance;
+  for (const auto& instance : _readyAdsInstances) {
+    if (instance && test(*instance)) return instance.Get();
   }
   return nullptr;
 }

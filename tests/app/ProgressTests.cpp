@@ -91,8 +91,9 @@ TEST(Progress, KilledAtRandomMomentsAHundredTimesTheFilesLoadAndAtMostTheLevelIn
   testing::TemporaryFolder folder;
   const fs::path data = folder / "data";
   std::mt19937 random(19);
-  // Each run goes on from where the last one was killed. The first is killed right after its first win; its time
-  // to that win sets the others' lives (from their first frame to about that win), whatever the machine's load.
+  // Each run goes on from where the last one was killed. Every tenth is killed right after its first win, so the
+  // runs make progress however long the levels grow; the first one's time to that win sets the others' lives (from
+  // their first frame to about that win), whatever the machine's load.
   std::uniform_real_distribution<double> lifeShare(0.04, 0.9);
   std::chrono::milliseconds firstWin{};
   int lastWon = 0;
@@ -100,13 +101,13 @@ TEST(Progress, KilledAtRandomMomentsAHundredTimesTheFilesLoadAndAtMostTheLevelIn
     SCOPED_TRACE("round " + std::to_string(round));
     const auto start = std::chrono::steady_clock::now();
     RunningProgram run({"--headless", "--autoplay", "--seed", "1", "--data", data}, folder / "output");
-    if (round == 0) {
+    if (round % 10 == 0) {
       while (LastWon(run.Output()) < 1 && std::chrono::steady_clock::now() < start + 60s) {
         std::this_thread::sleep_for(2ms);
       }
       // Capped, so that one slow start cannot stretch the test past its time limit.
       const auto taken = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-      firstWin = std::min<std::chrono::milliseconds>(1500ms, taken);
+      if (round == 0) firstWin = std::min<std::chrono::milliseconds>(1500ms, taken);
     } else {
       std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(firstWin.count() * lifeShare(random))));
     }

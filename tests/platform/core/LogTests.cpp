@@ -62,6 +62,34 @@ TEST(Log, TheConsoleLevelChoosesWhatPrintsAndOnlyWarningsAndErrorsAreNamed) {
   EXPECT_EQ(heard, 5 * 4);
 }
 
+TEST(Log, AnEntryIsHeardWhereTheConsoleLevelLetsItThroughOrAListenerIsAttached) {
+  struct Case {
+    bool console;
+    LogLevel level;
+    bool listener;
+    bool plainHeard;
+    bool warningHeard;
+  };
+  const Case cases[] = {
+      {false, LogLevel::Debug, false, false, false},
+      {true, LogLevel::Warning, false, false, true},
+      {true, LogLevel::Error, false, false, false},
+      {true, LogLevel::Info, false, true, true},
+      {false, LogLevel::Error, true, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(&c - cases);
+    Debug::SetConsoleEnabled(c.console);
+    Debug::SetConsoleLevel(c.level);
+    const std::uint64_t id = c.listener ? Debug::AddListener([](const LogEntry&) {}) : 0;
+    EXPECT_EQ(Debug::Heard(LogType::Log), c.plainHeard);
+    EXPECT_EQ(Debug::Heard(LogType::Warning), c.warningHeard);
+    if (c.listener) Debug::RemoveListener(id);
+  }
+  Debug::SetConsoleEnabled(true);
+  Debug::SetConsoleLevel(LogLevel::Debug);
+}
+
 TEST(Log, LevelsAreReadByTheirNamesOnly) {
   EXPECT_EQ(ParseLogLevel("error"), LogLevel::Error);
   EXPECT_EQ(ParseLogLevel("warning"), LogLevel::Warning);
