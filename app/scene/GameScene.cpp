@@ -13,6 +13,8 @@
 #include "binding/buttons/BuiltInButton.h"
 #include "common/effects/EffectView.h"
 #include "common/pools/PoolManager.h"
+#include "economy/rewards/PopupShowReward.h"
+#include "economy/rewards/RewardView.h"
 #include "economy/rewards/StandaloneAdsButtonView.h"
 #include "game/puzzle/DependencyPopupWinMiniMode.h"
 #include "game/puzzle/EffectEnum.h"
@@ -200,6 +202,10 @@ tovan::ScreenRoot* AddInterface(engine::Camera* camera) {
       AddView<DependencyPopupWinMiniMode>("MiniModeReward", miniModeWin->transform()));
   AddHidden<tovan::PopupGameOver_MiniMode>("PopupGameOver_MiniMode", popupsUnder);
   AddHidden<tovan::PopupShowRewardInBox>("PopupShowRewardInBox", popupsUnder);
+  // The reward display's popup: the product and a button that claims it.
+  auto* reward = AddHidden<tovan::PopupShowReward>("PopupShowReward", popupsUnder);
+  reward->productView = AddView<tovan::RewardView>("RewardProduct", reward->transform());
+  reward->claimButton = AddView<engine::ui::Button>("ClaimButton", reward->transform());
   AddHidden<tovan::PopupRateUs>("PopupRateUs", popupsUnder);
 
   auto* dialogs = AddView<tovan::DialogController>("DialogController", under);

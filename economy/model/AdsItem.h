@@ -1,4 +1,5 @@
-// AdsItem: a rewarded-ad entry of the shop catalogue: videos to watch, takes per period and the reward.
+// AdsItem: a rewarded-ad entry of the shop catalogue: videos to watch, takes per period and the reward; its counters
+// live in the record of its period, which gives its state, its stock and the products it grants.
 #pragma once
 
 #include <string>
@@ -10,6 +11,9 @@
 #include "platform/storage/JsonRecord.h"
 
 namespace tovan {
+
+class IntegerSerializableDictionary;
+class LongSerializableDictionary;
 
 /// Which record keeps an item's counters: the player's (never reset), the day's, the week's or the run's.
 TOVAN_ENUM(AdsItemCountDownType, int, Unlimited = 0, Daily = 1, Weekly = 2, WaveSession = 3)
@@ -34,6 +38,23 @@ struct AdsItem {
   int customCondition = 0;
   TradeLogAds adsLog;
   std::string boosterName;
+
+  /// Videos watched since the last take, by item key, in the record of the item's period.
+  IntegerSerializableDictionary& AdsRewardCounter() const;
+  /// Rewards taken in the period, by item key.
+  IntegerSerializableDictionary& AdsRewardTaken() const;
+  /// The earliest time of the next video (date-time ticks, local time), by item key; absent means long past.
+  LongSerializableDictionary& AdsTimeTick() const;
+  /// The period's record; a value outside the table is logged and read as Unlimited.
+  AdsItemCountDownType CountDownType() const;
+
+  /// ConditionNotValid, Complete, Receivable, WatchAds or Wait, the first that applies.
+  AdsItemState GetState() const;
+  /// Unlimited items always; others while takes are left in the period.
+  bool IsInStock() const;
+  /// Copies of the products to grant, amounts times `multiple`: one picked by weight with takeRandom (none when no
+  /// product has weight), else all of them.
+  std::vector<Product> Multiple(int multiple) const;
 
   TOVAN_RECORD(AdsItem, key, countDownType, countToGetReward, maxInDay, products, takeRandom, adsTimeGap,
                customCondition, adsLog, boosterName)

@@ -1,13 +1,18 @@
-// Offer: a time-limited promotion of one shop item, as the shop catalogue holds it.
+// Offer: a time-limited promotion of one shop item, as the shop catalogue holds it: when it may show, the draw of its
+// show rate, its activation with the countdown's trimmed end, and whether it can be bought now.
 #pragma once
 
 #include <vector>
 
 #include "economy/model/Product.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/EnumTable.h"
 #include "platform/storage/JsonRecord.h"
 
 namespace tovan {
+
+struct ShopItem;
+class LongSerializableDictionary;
 
 TOVAN_ENUM(OfferRuleEnum, int, GameLogicDecide = 0, ActiveAfterTime = 1, PlayTimes = 2)
 TOVAN_ENUM(CountDownTrim, int, None = 0, EndOfDay = 1, EndOfWeek = 2)
@@ -30,6 +35,29 @@ struct Offer {
   float delayToShow = 0.0f;
   /// The chance (0 to 1) that a picked offer is shown.
   float displayRate = 1.0f;
+
+  /// The catalogue's shop item of the offer's key, or null.
+  const tovan::ShopItem* ShopItem() const;
+  /// The shop item's products, then the bonuses.
+  std::vector<Product> GetProducts() const;
+  /// The countdown ends of every offer, by key, in the player record.
+  static LongSerializableDictionary& TimeTick();
+
+  /// The tutorial is done, the player opened and played enough, the offer was not shown in this launch nor
+  /// activated today, and its rule holds.
+  bool IsReadyToShowOnSession() const;
+  /// The offer popup has not shown this offer today.
+  bool IsReadyToShowOnDay() const;
+  /// One draw in 0..99 against the display rate.
+  bool RandomShowRate() const;
+  /// Whether draw `r` (0..99) shows an offer of `displayRate`: (1 - rate) × 100 < r.
+  static bool ShowsOnDraw(float displayRate, int r);
+  /// The countdown's end for an activation at `now`, trimmed.
+  engine::DateTime EndFrom(engine::DateTime now) const;
+  /// Starts the countdown once per day: the end is stored, the day's mark saved and OfferActivated published.
+  void ActiveOffer() const;
+  /// The offer can be bought now: in stock, not bought today, activated today and before its end.
+  bool IsOfferActive() const;
 
   TOVAN_RECORD(Offer, key, ruleEnum, amountTime, playTimes, countDownOffer, countDownTrim, bonuses,
                activeWhenScreenShow, delayToShow, displayRate)

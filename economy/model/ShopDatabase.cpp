@@ -1,9 +1,14 @@
 // ShopDatabase: linear lookups by key and the value checks of a remote catalogue.
 #include "economy/model/ShopDatabase.h"
 
+#include "common/extensions/RandomExtensions.h"
 #include "economy/model/ProductChecks.h"
+#include "economy/shop/PopupOffer.h"
+#include "kernel/core/RootView.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/screens/ScreenRoot.h"
 
 namespace tovan {
 namespace {
@@ -41,6 +46,25 @@ const StoreProductDescriptor* ShopDatabase::GetDescriptor(int key) const {
 const Product* ShopDatabase::GetReward(int index) const {
   if (index >= 0 && static_cast<std::size_t>(index) < rewards.size()) return &rewards[static_cast<std::size_t>(index)];
   engine::Debug::LogError(engine::Format("not found reward {0}", index), this);
+  return nullptr;
+}
+
+const Offer* ShopDatabase::GetAnOfferReadyToShowWhenHomeScreen() const {
+  RootView* root = RootView::rootView();
+  tovan::ScreenRoot* screens = root ? root->screenRoot.Get() : nullptr;
+  PopupManager* popups = screens ? screens->popupManager.Get() : nullptr;
+  const PopupOffer* popup = popups ? popups->Resolve<PopupOffer>() : nullptr;
+  if (!popup) return nullptr;
+  std::vector<const Offer*> order;
+  order.reserve(offers.size());
+  for (const Offer& offer : offers) order.push_back(&offer);
+  TovanExtensions::Shuffle(order);
+  for (const Offer* offer : order) {
+    if (popup->Contains(offer->key) && offer->activeWhenScreenShow && offer->IsReadyToShowOnSession() &&
+        offer->IsReadyToShowOnDay()) {
+      return offer;
+    }
+  }
   return nullptr;
 }
 

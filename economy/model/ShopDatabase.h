@@ -39,6 +39,9 @@ class ShopDatabase : public engine::ScriptableObject {
   /// rewards[index]; out of range logs "not found reward" with the index and gives null.
   const Product* GetReward(int index) const;
   const std::vector<SubscriptionItem>& SubscriptionItems() const { return subscriptionItems; }
+  /// An offer for the home screen to show: in a shuffled order, the first that the offer popup has a view for, that
+  /// the home screen may pick and that is ready on this session and today; null without an offer popup or offer.
+  const Offer* GetAnOfferReadyToShowWhenHomeScreen() const;
   /// Writes the whole catalogue as JSON to the log.
   void PrintJson() const;
 

@@ -6,7 +6,12 @@
 #include "binding/scripts/IndexBindingScript.h"
 #include "binding/scripts/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
+#include "economy/model/GraphicAssetDatabase.h"
+#include "economy/rewards/ProductBinding.h"
+#include "kernel/core/Kernel.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/render/Sprite.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 
 namespace tovan {
@@ -19,11 +24,30 @@ void RewardView::SetData(const tovan::Product& product, bool isClaimed) {
     if (other) other->SetData(product, isClaimed);
   }
   _settingData = false;
+  for (const auto& binding : productBindings) {
+    if (binding) binding->OnChanged(product);
+  }
   _product = product;
   SetClaimed(isClaimed);
+  SetImage(product.quantity, product.index);
   if (txtAmount) txtAmount->SetText(addText + std::to_string(product.amount));
   TovanExtensions::OnChanged(amountBindings, product.amount);
 }
+
+void RewardView::SetImage(Quantity quantity, int index) {
+  if (!image) return;
+  const GraphicAssetDatabase* graphics = Kernel::GetDatabase<GraphicAssetDatabase>();
+  const std::optional<std::string> name = graphics ? graphics->GetRewardImage(quantity, index) : std::nullopt;
+  // The host draws a sprite by its name over the image's rectangle.
+  if (name) image->SetSprite(std::make_shared<const engine::Sprite>(*name, 0.0f, 0.0f));
+}
+
+void RewardViewExtended::SetIndex(int i) {
+  _index = i;
+  TovanExtensions::OnChanged(indexBinds, i);
+}
+
+void RewardViewExtended::SetReady(bool ready) { TovanExtensions::OnChanged(onReady, ready); }
 
 void RewardView::SetClaimed(bool isClaimed) { TovanExtensions::OnChanged(claimed, isClaimed, gameObject()); }
 

@@ -4,10 +4,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "economy/model/Trade.h"
 #include "platform/core/EnumTable.h"
+#include "services/analytics/BaseVorelAnalyticLog.h"
+#include "services/analytics/VorelLogs.h"
 
 namespace tovan {
 
@@ -28,6 +32,12 @@ struct ShowRewardInput {
   std::string log;
   /// The reward was earned by an ad.
   bool byAds = false;
+  /// When set, the reward popup asks for an interstitial with it after closing (not after a claim by an ad).
+  std::optional<Vorel::VorelLogShowInterstitial> logInterstitial;
+  /// Posted, in order, when the claim starts normally.
+  std::vector<std::shared_ptr<Vorel::BaseVorelAnalyticLog>> logWhenClaim;
+  /// Posted, in order, when the claim starts by an ad.
+  std::vector<std::shared_ptr<Vorel::BaseVorelAnalyticLog>> logWhenAdsClaim;
   /// The display closes the topmost popup first.
   bool closeCurrentPopup = false;
 

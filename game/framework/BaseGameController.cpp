@@ -2,8 +2,8 @@
 // refill and the hooks the root, the views and the sound front door call.
 #include "game/framework/BaseGameController.h"
 
-#include <tuple>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 
 #include "animation/base/BaseRxAnimator.h"
@@ -11,9 +11,9 @@
 #include "binding/scripts/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "common/grid/Point.h"
+#include "economy/meta/CooldownProgressScript.h"
 #include "economy/model/GameSetting.h"
 #include "economy/model/GraphicAssetDatabase.h"
-#include "economy/quests/CooldownProgressScript.h"
 #include "game/framework/BaseCurrentGameSetting.h"
 #include "game/framework/BaseGameControllerExtension.h"
 #include "game/framework/BaseGameUI.h"

@@ -174,6 +174,9 @@ void GameController::Register() {
   tovan::EnumTypes::Register<EffectEnum>();
   tovan::EnumTypes::Register<ShopItemKey>();
   tovan::EnumTypes::Register<AdsItemKey>();
+  tovan::EnumTypes::Register<SubscriptionKey>();
+  tovan::EnumTypes::Register<LogPlacement>();
+  tovan::EnumTypes::Register<LogItemType>();
   tovan::EnumTypes::Register<QuestEnum>();
   tovan::EnumTypes::Register<TutorialButtonEnum>();
   GameControllerBase::Register();
@@ -181,11 +184,11 @@ void GameController::Register() {
 }
 
 std::vector<tovan::BuiltInEnumType> GameController::initLogTypes() const {
-  // The puzzle has no log placements, log item types, achievement keys of its own or wave properties to name.
+  // The puzzle has no achievement keys of its own or wave properties to name.
   std::vector<tovan::BuiltInEnumType> families = GameControllerBase::initLogTypes();
   std::erase_if(families, [](tovan::BuiltInEnumType family) {
-    return family == tovan::BuiltInEnumType::LogPlacement || family == tovan::BuiltInEnumType::LogItemType ||
-           family == tovan::BuiltInEnumType::AchievementEnum || family == tovan::BuiltInEnumType::CustomWaveDataProperty;
+    return family == tovan::BuiltInEnumType::AchievementEnum ||
+           family == tovan::BuiltInEnumType::CustomWaveDataProperty;
   });
   return families;
 }

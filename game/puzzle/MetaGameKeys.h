@@ -17,6 +17,17 @@ TOVAN_ENUM(ShopItemKey, int, NoAds = 0, PackageGem1 = 1, PackageGem2 = 2, Packag
 
 TOVAN_ENUM(AdsItemKey, int, WinLottery = 0, ShopGoldAds = 1)
 
+TOVAN_ENUM(SubscriptionKey, int, Vip1 = 0, Vip2 = 1)
+
+/// Where a trade happens, as its analytics records name it (in lower case).
+TOVAN_ENUM(LogPlacement, int, Undefined = 0, Shop = 1, Spin = 2, DailyReward = 3, Achievement = 4, Quest = 5,
+           CompleteLevel = 6, Subscription = 7, Home = 8, GamePlay = 9, Event = 10)
+
+/// What a trade's analytics records name as the item's type.
+TOVAN_ENUM(LogItemType, int, undefined = 0, rewarded_ads = 1, iap = 2, exchange = 3, gold = 4, diamond = 5,
+           daily_gift = 6, achievement = 7, quest = 8, complete_level = 9, subscription = 10, heart = 11, spin = 12,
+           booster = 13)
+
 /// Daily quests and achievements share these keys.
 TOVAN_ENUM(QuestEnum, int, WatchAds = 0, SpendGold = 1, SpendGem = 2, CompleteQuest = 3, AcquiredStar = 4,
            FinishLevel = 5, CollectStar = 6)

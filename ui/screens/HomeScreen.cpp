@@ -5,12 +5,45 @@
 
 #include "common/extensions/TimingExtensions.h"
 #include "economy/model/ShopDatabase.h"
+#include "economy/shop/PopupOffer.h"
 #include "kernel/core/Kernel.h"
+#include "kernel/events/SubjectController.h"
+#include "ui/popups/PopupManager.h"
 #include "ui/screens/ScreenRoot.h"
 
 namespace tovan {
 
-bool HomeScreen::GetSomeThingShow() { return CheckSubscriptionReward() || BaseScreen::GetSomeThingShow(); }
+bool HomeScreen::GetSomeThingShow() {
+  return CheckSubscriptionReward() || CheckOffer() || BaseScreen::GetSomeThingShow();
+}
+
+bool HomeScreen::CheckOffer() {
+  const ShopDatabase* shop = Kernel::GetDatabase<ShopDatabase>();
+  const Offer* offer = shop ? shop->GetAnOfferReadyToShowWhenHomeScreen() : nullptr;
+  if (!offer || !offer->RandomShowRate()) return false;
+  const int key = offer->key;
+  const float delay = offer->delayToShow;
+  engine::Ref<HomeScreen> self(this);
+  _offerWait.Set(TovanExtensions::ExecuteInNextFrame([self, key, delay] {
+    if (!self) return;
+    self->_offerWait.Set(SubjectController::AddToGameDisposable(TovanExtensions::Timer(delay, [self, key] {
+      ShopDatabase* catalogue = Kernel::GetDatabase<ShopDatabase>();
+      const Offer* chosen = catalogue ? catalogue->GetOffer(key) : nullptr;
+      tovan::ScreenRoot* root = BaseFrameworkView::ScreenRoot();
+      PopupManager* popups = self && root ? root->popupManager.Get() : nullptr;
+      PopupOffer* popup = popups ? popups->Resolve<PopupOffer>() : nullptr;
+      if (!chosen || !popup) return;
+      chosen->ActiveOffer();
+      popup->CheckShow(key);
+    })));
+  }));
+  return true;
+}
+
+void HomeScreen::OnHideHandler() {
+  BaseScreen::OnHideHandler();
+  _offerWait.Set(rx::Disposable{});
+}
 
 bool HomeScreen::CheckSubscriptionReward() {
   if (subscriptions.empty() || !IsSubscriptionReadyTake(subscriptions.front())) return false;

@@ -1,9 +1,11 @@
-// HomeScreen: the home screen puts a subscription's daily reward ahead of the pick every screen makes.
+// HomeScreen: the home screen puts a subscription's daily reward, then a ready offer, ahead of the pick every screen
+// makes.
 #pragma once
 
 #include <vector>
 
 #include "economy/rewards/ShowRewardInput.h"
+#include "platform/rx/SerialDisposable.h"
 #include "ui/screens/BaseScreen.h"
 
 namespace tovan {
@@ -19,13 +21,22 @@ class HomeScreen : public BaseScreen {
   /// How a subscription reward is shown.
   RewardTypeFlag rewardTypeFlag = RewardTypeFlag::ClaimInstantInPopup;
 
-  /// The subscription reward, else the base pick.
+  /// The subscription reward, else a ready offer, else the base pick.
   bool GetSomeThingShow() override;
   /// True when the first subscription's reward is ready; it is then taken after delayTime, when the subscription
   /// takes it automatically and nothing is shown over the screen.
   bool CheckSubscriptionReward();
+  /// True when the catalogue has an offer ready for this screen and its show rate passes: from the next frame, after
+  /// the offer's delay, it is activated and shown in the offer popup, unless the screen changed or the game's
+  /// subscriptions were cleared in between.
+  bool CheckOffer();
+  /// Drops an offer still waiting to show.
+  void OnHideHandler() override;
   /// Takes today's reward of subscription `key` and hands it to the reward display as already claimed.
   void TakeReward(int key);
+
+ private:
+  rx::SerialDisposable _offerWait;
 };
 
 }  // namespace tovan

@@ -1,0 +1,40 @@
+// PopupOffer: the special-offer popup: one view per offer key; asked for a key it shows that offer's view while the
+// offer can be bought, and closes once it no longer can.
+#pragma once
+
+#include <vector>
+
+#include "economy/shop/GetShopItemView.h"
+#include "platform/engine/Ref.h"
+#include "ui/popups/BasePopup.h"
+
+namespace tovan {
+
+class PopupOffer : public BasePopup {
+ public:
+  TOVAN_TYPE(PopupOffer, BasePopup)
+
+  /// The special-offer views, one per offer key.
+  std::vector<engine::Ref<GetShopItemView>> offers;
+
+  /// Some offer view has the key.
+  bool Contains(int key) const;
+  /// Shows the view of offer `key` when the offer is active; otherwise announces the key on OfferActivated, so
+  /// screens refresh their offer buttons.
+  void CheckShow(int key);
+  /// The key last asked for.
+  int Key() const { return _key; }
+
+  /// Developer hook: shows the view at position `value` of `offers`.
+  void LogCustomInt(int value) override;
+
+ private:
+  void HideOffers();
+  /// Closes the topmost offer popup once the offer of the key last asked for can no longer be bought.
+  void FollowOffer();
+
+  int _key = 0;
+  bool _following = false;
+};
+
+}  // namespace tovan

@@ -1,0 +1,60 @@
+// A reward claimed in the running game: the reward display's popup, pressed by the player, leaves the player file
+// holding the reward exactly once: ahead of the claim (the next frame's pre-save), after it, and after a relaunch.
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "economy/rewards/PopupShowReward.h"
+#include "kernel/data/ReactivePlayerData.h"
+#include "kernel/view/BaseFrameworkView.h"
+#include "platform/engine/GameObject.h"
+#include "tests/app/scene/LaunchedScene.h"
+#include "ui/popups/PopupManager.h"
+
+namespace Mobrix {
+namespace {
+
+class RewardClaimScene : public scenetest::LaunchedScene {
+ protected:
+  static tovan::ReactivePlayerData& Player() { return tovan::BaseFrameworkView::PlayerData(); }
+  static int StoredGems() {
+    std::ifstream in(tovan::ReactivePlayerData::FilePath());
+    std::stringstream text;
+    text << in.rdbuf();
+    return nlohmann::json::parse(text.str())["gem"]["value"].get<int>();
+  }
+  void LaunchToHome() {
+    Launch(3, GameScene::Build);
+    ASSERT_TRUE(RunUntil([] { return OnHome(); }, 10.0f)) << _messages.str();
+  }
+};
+
+TEST_F(RewardClaimScene, APressedRewardIsInThePlayerFileOnceBeforeAndAfterTheClaimAndAfterARelaunch) {
+  LaunchToHome();
+  const int gems = Player().gem.Value();
+  auto trade = std::make_shared<tovan::Trade>(tovan::Product::Free(), tovan::Product(tovan::Quantity::Diamond, 25));
+  Screens().ShowReward(tovan::ShowRewardInput(trade, tovan::RewardTypeFlag::IsReward, false), nullptr);
+  auto* popup = engine::GameObject::Find("PopupShowReward")->GetComponent<tovan::PopupShowReward>();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(RunUntil([] { return tovan::ReactivePlayerData::IsIgnoringSave(); }, 0.5f)) << "the pre-save";
+  EXPECT_EQ(StoredGems(), gems + 25) << "written ahead of the claim";
+  EXPECT_EQ(Player().gem.Value(), gems);
+
+  ASSERT_TRUE(RunUntil([&] { return popup->claimButton->interactable(); }, 2.0f));
+  ASSERT_TRUE(popup->claimButton->Click());
+  popup->claimButton->Click();  // a second press grants nothing
+  ASSERT_TRUE(RunUntil([&] { return !popup->IsShowing(); }, 4.0f)) << _messages.str();
+  EXPECT_EQ(Player().gem.Value(), gems + 25);
+  EXPECT_EQ(StoredGems(), gems + 25);
+  EXPECT_FALSE(tovan::ReactivePlayerData::IsIgnoringSave());
+
+  LaunchToHome();
+  EXPECT_EQ(Player().gem.Value(), gems + 25);
+  EXPECT_EQ(StoredGems(), gems + 25);
+}
+
+}  // namespace
+}  // namespace Mobrix
