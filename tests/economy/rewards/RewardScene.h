@@ -35,12 +35,7 @@ class RewardScene : public testkit::EngineFixture {
 
   static tovan::ReactivePlayerData& Player() { return tovan::BaseFrameworkView::PlayerData(); }
   /// A stored reactive counter of the player file.
-  static int Stored(const char* field) {
-    std::ifstream in(tovan::ReactivePlayerData::FilePath());
-    std::stringstream text;
-    text << in.rdbuf();
-    return nlohmann::json::parse(text.str())[field]["value"].get<int>();
-  }
+  static int Stored(const char* field) { return testkit::StoredPlayerCounter(field); }
 
  protected:
   void SetUp() override {
