@@ -1,9 +1,6 @@
 // A reward claimed in the running game: the reward display's popup, pressed by the player, leaves the player file
 // holding the reward exactly once: ahead of the claim (the next frame's pre-save), after it, and after a relaunch.
-#include <fstream>
 #include <memory>
-#include <nlohmann/json.hpp>
-#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +9,7 @@
 #include "kernel/view/BaseFrameworkView.h"
 #include "platform/engine/GameObject.h"
 #include "tests/app/scene/LaunchedScene.h"
+#include "tests/support/PlayerFile.h"
 #include "ui/popups/PopupManager.h"
 
 namespace Mobrix {
@@ -20,12 +18,7 @@ namespace {
 class RewardClaimScene : public scenetest::LaunchedScene {
  protected:
   static tovan::ReactivePlayerData& Player() { return tovan::BaseFrameworkView::PlayerData(); }
-  static int StoredGems() {
-    std::ifstream in(tovan::ReactivePlayerData::FilePath());
-    std::stringstream text;
-    text << in.rdbuf();
-    return nlohmann::json::parse(text.str())["gem"]["value"].get<int>();
-  }
+  static int StoredGems() { return testkit::StoredPlayerCounter("gem"); }
   void LaunchToHome() {
     Launch(3, GameScene::Build);
     ASSERT_TRUE(RunUntil([] { return OnHome(); }, 10.0f)) << _messages.str();

@@ -3,10 +3,7 @@
 // offer view, a home screen, and a dialog host with the currency dialog.
 #pragma once
 
-#include <fstream>
 #include <memory>
-#include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +18,7 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/PlayerFile.h"
 #include "tests/support/RootScene.h"
 #include "ui/dialogs/DialogAddCurrency.h"
 #include "ui/dialogs/DialogController.h"
