@@ -2,6 +2,7 @@
 // every view made after it finds the kernel.
 #include "app/scene/GameScene.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -106,7 +107,8 @@ engine::Prefab EffectTemplate(const std::string& name) {
 void StockSimulatedStore(const tovan::ShopDatabase& shop) {
   std::vector<sdk::CatalogueProduct> products;
   for (const tovan::StoreProductDescriptor& row : shop.storeProductDescriptors) {
-    const double price = row.price;
+    // The store's decimal price, not the float's binary neighbour.
+    const double price = std::round(static_cast<double>(row.price) * 100.0) / 100.0;
     products.push_back(
         {row.storeProductId, {row.description, row.description, "USD", price, engine::Format("${0:F2}", price)}, true});
   }

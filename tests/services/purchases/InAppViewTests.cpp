@@ -34,6 +34,7 @@ class InAppViews : public PurchaseFixture {
 };
 
 TEST_F(InAppViews, BuyingTheNoAdsItemSwitchesAdsOffOnceAndNoBannerOrInterstitialShowsAfterwards) {
+  sdk::Store::SetConfirmSeconds(100.0);  // still with the store when it is delivered again
   BuildStore();
   tovan::InAppShopItemView* view = AddBuyButton(0);
   RunFrames(2);
@@ -50,6 +51,7 @@ TEST_F(InAppViews, BuyingTheNoAdsItemSwitchesAdsOffOnceAndNoBannerOrInterstitial
   EXPECT_FALSE(ads->ShowInterstitial(Vorel::VorelLogShowInterstitial(), false, false, nullptr, 0));
   EXPECT_TRUE(networks[0]->shownPlacements.empty());
 
+  ASSERT_EQ(sdk::Store::Unfinished().size(), 1u);
   sdk::Store::RedeliverUnfinished();
   RunFrames(2);
   EXPECT_EQ(AnalyticsCount("remove_ads_success"), 1) << "a redelivery is no second purchase";

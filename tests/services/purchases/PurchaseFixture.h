@@ -43,7 +43,8 @@ class PurchaseFixture : public adstest::AdsFixture {
   }
   /// The purchase service beside the ads manager, below the kernel's root (called while the scene is built).
   tovan::Purchaser* AddPurchaser() {
-    return engine::GameObject::Create("Purchaser", ads->transform()->parent())->template AddComponent<tovan::Purchaser>();
+    return engine::GameObject::Create("Purchaser", ads->transform()->parent())
+        ->template AddComponent<tovan::Purchaser>();
   }
   /// Buys shop key `key`, counting the grants, and lets the store's screen come and go.
   void BuyAndWait(int key) {
