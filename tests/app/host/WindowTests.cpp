@@ -464,6 +464,21 @@ TEST_F(WindowHost, TheProgramShowsTheGamesSceneOverTheCamerasBackground) {
   EXPECT_GT(others, 0) << "only the camera's clear colour " << clear;
 }
 
+/// The window pixel at the centre of an element of an overlay canvas, which lies on the screen's pixels; SDL counts
+/// rows from the top.
+engine::Vector2Int CentreOf(engine::GameObject& element) {
+  const std::array<Vector3, 4> corners = engine::ui::RectTransform::Of(&element)->GetWorldCorners();
+  return {static_cast<int>((corners[0].x + corners[2].x) / 2.0f),
+          engine::Screen::height() - 1 - static_cast<int>((corners[0].y + corners[2].y) / 2.0f)};
+}
+
+/// A left-button event at `at`, as SDL reports the mouse.
+void PushMouse(Uint32 type, Uint8 state, engine::Vector2Int at) {
+  SDL_Event event{};
+  event.button = SDL_MouseButtonEvent{type, 0, 0, 0, SDL_BUTTON_LEFT, state, 1, 0, at.x, at.y};
+  SDL_PushEvent(&event);
+}
+
 /// What a player sees of the game in the window, written down by a behaviour in the game's scene after every frame's
 /// updates (so the last entries are those of the frame on the screenshot).
 struct GameSight {
@@ -528,10 +543,7 @@ class GameWatcher : public engine::Behaviour {
     for (engine::ui::Image* image : home.gameObject()->GetComponentsInChildren<engine::ui::Image>())
       if (image->gameObject()->name() == "Face") face = image->gameObject();
     if (!face) return;
-    const std::array<Vector3, 4> corners = engine::ui::RectTransform::Of(face)->GetWorldCorners();
-    // An overlay canvas lies on the screen's pixels; SDL counts rows from the top.
-    _at = {static_cast<int>((corners[0].x + corners[2].x) / 2.0f),
-           engine::Screen::height() - 1 - static_cast<int>((corners[0].y + corners[2].y) / 2.0f)};
+    _at = CentreOf(*face);
     Push(SDL_MOUSEBUTTONDOWN, SDL_PRESSED);
     sight->pressedAt = _homeUpdates;
     _releaseNext = true;
@@ -543,11 +555,7 @@ class GameWatcher : public engine::Behaviour {
     Push(SDL_MOUSEBUTTONUP, SDL_RELEASED);
     _releaseNext = false;
   }
-  void Push(Uint32 type, Uint8 state) const {
-    SDL_Event event{};
-    event.button = SDL_MouseButtonEvent{type, 0, 0, 0, SDL_BUTTON_LEFT, state, 1, 0, _at.x, _at.y};
-    SDL_PushEvent(&event);
-  }
+  void Push(Uint32 type, Uint8 state) const { PushMouse(type, state, _at); }
 
   int _homeUpdates = 0;
   bool _releaseNext = false;
@@ -693,20 +701,14 @@ class NoAdsBuyer : public engine::Behaviour {
     if (!face || !face->activeInHierarchy() || !BasePurchaser::IsInitialized() || ++_readyFrames < 10) return;
     const auto* view = engine::GameObject::Find("NoAdsButton")->GetComponent<InAppShopItemView>();
     sight->priceShown = view->textPrice2 ? view->textPrice2->text() : "no price label";
-    const std::array<Vector3, 4> corners = engine::ui::RectTransform::Of(face)->GetWorldCorners();
-    _at = {static_cast<int>((corners[0].x + corners[2].x) / 2.0f),
-           engine::Screen::height() - 1 - static_cast<int>((corners[0].y + corners[2].y) / 2.0f)};
+    _at = CentreOf(*face);
     Push(SDL_MOUSEBUTTONDOWN, SDL_PRESSED);
     sight->pressed = true;
     _release = true;
   }
 
  private:
-  void Push(Uint32 type, Uint8 state) const {
-    SDL_Event event{};
-    event.button = SDL_MouseButtonEvent{type, 0, 0, 0, SDL_BUTTON_LEFT, state, 1, 0, _at.x, _at.y};
-    SDL_PushEvent(&event);
-  }
+  void Push(Uint32 type, Uint8 state) const { PushMouse(type, state, _at); }
 
   int _readyFrames = 0;
   bool _release = false;

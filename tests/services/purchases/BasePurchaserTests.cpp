@@ -324,6 +324,19 @@ TEST_F(Purchases, AnUnfinishedTransactionDeliveredAtStartUpIsGrantedOnce) {
   }
 }
 
+TEST_F(Purchases, ADeliveryOfAProductWithoutADescriptorGrantsNothingAndStaysWithTheStore) {
+  BuildStore();
+  purchaser->receiptPublicKey = std::string(64, '1');
+  BuyAndWait(1);
+  ASSERT_EQ(sdk::Store::Unfinished().size(), 1u);
+  Relaunch();
+  descriptors.erase(descriptors.begin() + 1);  // the catalogue no longer sells tovan.gems100
+  BuildStore();
+  EXPECT_TRUE(log().Contains("purchase SIM-1 of tovan.gems100 has no store product descriptor; nothing is granted"));
+  EXPECT_FALSE(BasePurchaser::PurchasedUser());
+  EXPECT_EQ(sdk::Store::Unfinished().size(), 1u);
+}
+
 TEST_F(Purchases, AGrantSavedButNotConfirmedIsRedeliveredAtTheNextLaunchAndGrantsNothing) {
   sdk::Store::SetConfirmSeconds(60.0);
   BuildStore();
