@@ -86,5 +86,17 @@ TEST_F(InAppViews, AnAvailabilityScriptHidesUntilTheStoreHasStartedAndThenShowsW
   }
 }
 
+TEST_F(InAppViews, WithoutAPurchaseServiceTheAvailabilityScriptHidesAndTheButtonShowsNoPrice) {
+  Build(1);
+  tovan::InAppAvailableScript* script = AddAvailability(0);
+  tovan::InAppShopItemView* view = AddBuyButton(0);
+  view->textPrice2->SetText("stale");
+  RunFor(3.0f);
+  EXPECT_FALSE(script->gameObject()->activeSelf());
+  EXPECT_EQ(view->textPrice2->text(), "");
+  EXPECT_TRUE(view->buyButton->Click());
+  EXPECT_TRUE(log().Contains("no purchase service to buy with"));
+}
+
 }  // namespace
 }  // namespace purchasetest
