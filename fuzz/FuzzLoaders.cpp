@@ -25,9 +25,11 @@
 #include "kernel/settings/TovanSerializationExtensions.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Application.h"
+#include "platform/sdk/Store.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/JsonRecord.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "services/purchases/ReceiptVerifier.h"
 
 namespace tovan::fuzz {
 namespace {
@@ -121,6 +123,9 @@ const Target kTargets[] = {
      }},
     {"text_forms", &LoadTextForms},
     {"preferences", &LoadPreferences},
+    {"store_receipt", [](std::string_view bytes) {
+       (void)ReceiptVerifier::Problem(bytes, "tovan.noads", "SIM-1", sdk::Store::TestPublicKey());
+     }},
 };
 
 }  // namespace

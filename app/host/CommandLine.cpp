@@ -66,6 +66,17 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments) 
         options.seed = ParseInt(*value);
         if (!options.seed) error = "--seed needs a whole number";
       }
+    } else if (argument == "--buy") {
+      if (auto value = TakeValue(arguments, at, error)) {
+        options.buyKey = ParseInt(*value);
+        if (!options.buyKey || *options.buyKey < 0) error = "--buy needs a shop key (a whole number from 0)";
+      }
+    } else if (argument == "--store-confirm-seconds") {
+      if (auto value = TakeValue(arguments, at, error)) {
+        options.storeConfirmSeconds = ParseInt(*value);
+        if (!options.storeConfirmSeconds || *options.storeConfirmSeconds < 0)
+          error = "--store-confirm-seconds needs a whole number from 0";
+      }
     } else if (argument == "--levels") {
       if (auto value = TakeValue(arguments, at, error)) {
         options.levels = ParseLevels(*value);
@@ -99,6 +110,8 @@ std::string UsageText() {
          "  --seed N           seed the random generator, for a run that can be repeated\n"
          "  --autoplay         play like a player, through the pointer\n"
          "  --levels A-B       play levels A to B in order and print one line per level\n"
+         "  --buy KEY          press the buy button of store item KEY once the store has started (headless)\n"
+         "  --store-confirm-seconds N  the simulated store hears a confirmed purchase N seconds later\n"
          "  --log LEVEL        how much of the game's log to show: error, warning (default), info or debug\n"
          "  --quiet, -q        only errors and the results\n"
          "  --help, -h         show this text\n"

@@ -38,6 +38,10 @@ struct HostOptions {
   bool carefulPlayer = true;
   /// How much of the game's log the console shows; without it, warnings and errors.
   std::optional<engine::LogLevel> logLevel;
+  /// Presses the buy button of this store item once the store has started (headless).
+  std::optional<int> buyKey;
+  /// Seconds the simulated store takes to hear a confirmed purchase.
+  std::optional<int> storeConfirmSeconds;
   /// Errors only, and no start-up line: what is left are the results.
   bool quiet = false;
   bool help = false;

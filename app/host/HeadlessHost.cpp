@@ -2,13 +2,14 @@
 #include "app/host/HeadlessHost.h"
 
 #include <chrono>
-#include <cstdint>
 #include <csignal>
+#include <cstdint>
 #include <optional>
 
 #include "app/host/Autoplayer.h"
 #include "app/host/Launch.h"
 #include "app/host/ProgressBar.h"
+#include "app/host/StoreBuyer.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 
@@ -147,12 +148,15 @@ int RunHeadless(const HostOptions& options, const StartScene& scene, std::ostrea
     player.emplace(options.levels, options.carefulPlayer);
     report.emplace(out, messages, progressBar, options.levels);
   }
+  std::optional<StoreBuyer> buyer;
+  if (options.buyKey) buyer.emplace(*options.buyKey, out);
   std::size_t printed = 0;
   const auto wallStart = std::chrono::steady_clock::now();
   int frame = 0;
   for (; !options.frames || frame < *options.frames; ++frame) {
     if (launch.QuitRequested() || interrupts.Raised()) break;
     launch.Step(kHeadlessFrameSeconds);
+    if (buyer) buyer->AfterFrame(launch.world());
     if (!player) continue;
     player->AfterFrame(kHeadlessFrameSeconds);
     for (; printed < player->results().size(); ++printed) report->Add(player->results()[printed]);

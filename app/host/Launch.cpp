@@ -10,6 +10,7 @@
 #include "platform/engine/Device.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Statics.h"
+#include "platform/sdk/Store.h"
 
 namespace tovan::host {
 namespace {
@@ -43,6 +44,7 @@ Launch::Launch(const HostOptions& options, const StartScene& scene, engine::Vect
   // Set even when unusable: saves then fail with a logged error instead of landing somewhere unexpected.
   engine::Application::SetPersistentDataPath(_dataFolder.path);
   engine::Random::InitState(_seed);
+  if (options.storeConfirmSeconds) sdk::Store::SetConfirmSeconds(*options.storeConfirmSeconds);
   engine::Screen::SetResolution(screenPixels.x, screenPixels.y);
   _world = std::make_unique<engine::World>();
   engine::SceneManager::RegisterScene(scene.name, scene.build);

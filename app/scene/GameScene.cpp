@@ -2,6 +2,7 @@
 // every view made after it finds the kernel.
 #include "app/scene/GameScene.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -19,11 +20,13 @@
 #include "game/puzzle/DependencyPopupWinMiniMode.h"
 #include "game/puzzle/EffectEnum.h"
 #include "game/puzzle/GameController.h"
+#include "game/puzzle/MetaGameKeys.h"
 #include "game/puzzle/ProductGameAction.h"
 #include "kernel/audio/AudioManager.h"
 #include "kernel/core/RootView.h"
 #include "kernel/events/SubjectController.h"
 #include "kernel/remote/RemoteConfigController.h"
+#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
@@ -34,6 +37,7 @@
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/GraphicRaycaster.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/sdk/Store.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/JsonRecord.h"
 #include "services/ads/LoadingTransition.h"
@@ -41,7 +45,8 @@
 #include "services/ads/admob/AdsInstanceAdmob.h"
 #include "services/analytics/AppFlyerController.h"
 #include "services/analytics/FireBaseController.h"
-#include "services/purchases/BasePurchaser.h"
+#include "services/purchases/InAppShopItemView.h"
+#include "services/purchases/TovanPurchaser.h"
 #include "ui/dialogs/DialogAdBreak.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/dialogs/DialogMessage.h"
@@ -100,6 +105,18 @@ engine::Prefab EffectTemplate(const std::string& name) {
   return engine::Prefab(name, [](engine::GameObject& root) { root.AddComponent<tovan::EffectView>(); });
 }
 
+/// The simulated store sells the catalogue's store products at their dollar prices.
+void StockSimulatedStore(const tovan::ShopDatabase& shop) {
+  std::vector<sdk::CatalogueProduct> products;
+  for (const tovan::StoreProductDescriptor& row : shop.storeProductDescriptors) {
+    // The store's decimal price, not the float's binary neighbour.
+    const double price = std::round(static_cast<double>(row.price) * 100.0) / 100.0;
+    products.push_back(
+        {row.storeProductId, {row.description, row.description, "USD", price, engine::Format("${0:F2}", price)}, true});
+  }
+  sdk::Store::SetCatalogue(std::move(products));
+}
+
 void AddServices(tovan::RootView& root, GameAssets& assets) {
   engine::Transform* under = root.transform();
   auto* analytics = AddView<tovan::FireBaseController>("Analytics", under);
@@ -110,7 +127,9 @@ void AddServices(tovan::RootView& root, GameAssets& assets) {
   analytics->remoteConfigController = remote;
   root.fireBase = analytics;
   AddView<tovan::AppFlyerController>("Attribution", under);
-  AddView<tovan::BasePurchaser>("Purchaser", under);
+  // Receipts are checked against the (simulated) store's public key.
+  AddView<tovan::TovanPurchaser>("Purchaser", under)->receiptPublicKey = sdk::Store::TestPublicKey();
+  if (assets.shop) StockSimulatedStore(*assets.shop);
   // The ad network sits on the manager's own object, where the manager looks for its networks.
   auto* admob = AddView<tovan::TovanAdsManager>("Ads", under)->gameObject()->AddComponent<tovan::AdsInstanceAdmob>();
   // No real ad units here: every format serves the network's sample units.
@@ -167,6 +186,10 @@ tovan::ScreenRoot* AddInterface(engine::Camera* camera) {
   screens->loadingScreen = loading;
   auto* home = AddHidden<tovan::HomeScreen>("HomeScreen", under);
   AddButton("PlayButton", tovan::BuiltInFunction::Play, home->transform());
+  // The shop's store item: the no-ads purchase.
+  auto* noAds = AddView<tovan::InAppShopItemView>("NoAdsButton", home->transform());
+  noAds->key = static_cast<int>(ShopItemKey::NoAds);
+  noAds->buyButton = noAds->gameObject()->AddComponent<engine::ui::Button>();
   screens->startScreen = home;
   auto* play = AddHidden<tovan::PlayScreen>("PlayScreen", under);
   AddButton("PauseButton", tovan::BuiltInFunction::Pause, play->transform());

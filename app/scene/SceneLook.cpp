@@ -23,6 +23,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
+#include "services/purchases/InAppShopItemView.h"
 #include "ui/dialogs/PopMessage.h"
 #include "ui/popups/PopupContinue.h"
 #include "ui/popups/PopupGameOver.h"
@@ -120,6 +121,15 @@ void DressHome(engine::Transform* screen, tovan::BuiltInButton* play) {
   RectTransform* shape = AddArea("Face", face, {0.5f, 0.3f}, {0.5f, 0.3f}, {560.0f, 200.0f});
   AddImage(*shape, kPlayFace, true);
   AddLabel("Label", shape, {0.5f, 0.5f}, {560.0f, 200.0f}, "Play", 90, kDarkLabel);
+}
+
+/// The no-ads buy button under the Play button: its face with the store's price.
+void DressNoAds(tovan::InAppShopItemView& view) {
+  RectTransform* canvas = AddCanvas("NoAdsCanvas", view.transform(), 1);
+  RectTransform* shape = AddArea("NoAdsFace", canvas, {0.5f, 0.15f}, {0.5f, 0.15f}, {560.0f, 140.0f});
+  AddImage(*shape, kSecondFace, true);
+  AddLabel("Label", shape, {0.5f, 0.65f}, {560.0f, 70.0f}, "No ads", 56, kDarkLabel);
+  view.textPrice2 = AddLabel("Price", shape, {0.5f, 0.25f}, {560.0f, 60.0f}, "", 44, kDarkLabel);
 }
 
 void AddReadout(const std::string& name, engine::Transform* parent, Vector2 at, Vector2 size, int fontSize,
@@ -225,8 +235,10 @@ void Dress() {
   auto* screens = screensObject ? screensObject->GetComponent<tovan::ScreenRoot>() : nullptr;
   if (!screens) return;
   if (tovan::LoadingScreen* loading = screens->loadingScreen.Get()) DressLoading(*loading);
-  if (tovan::BaseScreen* home = screens->startScreen.Get())
+  if (tovan::BaseScreen* home = screens->startScreen.Get()) {
     DressHome(home->transform(), PlayButtonUnder(*home->gameObject()));
+    for (auto* noAds : home->gameObject()->GetComponentsInChildren<tovan::InAppShopItemView>(true)) DressNoAds(*noAds);
+  }
   if (tovan::PlayScreen* play = screens->playScreen.Get()) DressPlay(*play);
   if (tovan::PopupManager* popups = screens->popupManager.Get()) DressPopups(*popups);
   if (tovan::PopMessageParent* messages = screens->popMessageParent.Get()) DressMessages(*messages);

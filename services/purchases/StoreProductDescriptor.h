@@ -3,13 +3,13 @@
 
 #include <string>
 
-#include "platform/core/EnumTable.h"
+#include "platform/sdk/Store.h"
 #include "platform/storage/JsonRecord.h"
 
 namespace tovan {
 
 /// The store module's kinds of product.
-TOVAN_ENUM(ProductType, int, Consumable = 0, NonConsumable = 1, Subscription = 2)
+using ProductType = sdk::ProductType;
 
 struct StoreProductDescriptor {
   /// The shop key; the purchase service addresses products by it.

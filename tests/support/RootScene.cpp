@@ -32,7 +32,7 @@ std::unique_ptr<RootScene> RootScene::BuildOn(
   RootScene& s = *scene;
   s.kernel = KernelScene::BuildWith<tovan::RootView>([&s, &configure, &addController](KernelScene& k) {
     s.root = static_cast<tovan::RootView*>(k.kernel);
-    s.purchaser = k.AddService<tovan::BasePurchaser>("Purchaser");
+    s.purchaser = k.AddService<tovan::TovanPurchaser>("Purchaser");
     s.ads = k.AddService<tovan::AdsManager>("Ads");
     s.gameController = addController(engine::GameObject::Create("GameController"));
     s.controller = dynamic_cast<TestGameController*>(s.gameController);

@@ -19,7 +19,7 @@
 #include "kernel/core/RootView.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "services/ads/AdsManager.h"
-#include "services/purchases/BasePurchaser.h"
+#include "services/purchases/TovanPurchaser.h"
 #include "tests/support/KernelScene.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/ScreenRoot.h"

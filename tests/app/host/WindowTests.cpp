@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <set>
-#include <tuple>
-#include <utility>
 #include <memory>
+#include <set>
 #include <span>
 #include <sstream>
+#include <tuple>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -39,15 +39,19 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/math/Vector2Int.h"
+#include "platform/sdk/Analytics.h"
 #include "platform/sdk/MobileAds.h"
 #include "platform/spline/SplineContainer.h"
-#include "ui/screens/BaseScreen.h"
-#include "ui/screens/ScreenRoot.h"
+#include "services/ads/AdsManager.h"
+#include "services/purchases/BasePurchaser.h"
+#include "services/purchases/InAppShopItemView.h"
 #include "tests/app/host/HostProbe.h"
 #include "tests/app/host/Picture.h"
 #include "tests/app/host/ProgramRun.h"
 #include "tests/app/host/TemporaryFolder.h"
 #include "tests/app/host/XServer.h"
+#include "ui/screens/BaseScreen.h"
+#include "ui/screens/ScreenRoot.h"
 
 namespace tovan::host {
 namespace {
@@ -460,6 +464,21 @@ TEST_F(WindowHost, TheProgramShowsTheGamesSceneOverTheCamerasBackground) {
   EXPECT_GT(others, 0) << "only the camera's clear colour " << clear;
 }
 
+/// The window pixel at the centre of an element of an overlay canvas, which lies on the screen's pixels; SDL counts
+/// rows from the top.
+engine::Vector2Int CentreOf(engine::GameObject& element) {
+  const std::array<Vector3, 4> corners = engine::ui::RectTransform::Of(&element)->GetWorldCorners();
+  return {static_cast<int>((corners[0].x + corners[2].x) / 2.0f),
+          engine::Screen::height() - 1 - static_cast<int>((corners[0].y + corners[2].y) / 2.0f)};
+}
+
+/// A left-button event at `at`, as SDL reports the mouse.
+void PushMouse(Uint32 type, Uint8 state, engine::Vector2Int at) {
+  SDL_Event event{};
+  event.button = SDL_MouseButtonEvent{type, 0, 0, 0, SDL_BUTTON_LEFT, state, 1, 0, at.x, at.y};
+  SDL_PushEvent(&event);
+}
+
 /// What a player sees of the game in the window, written down by a behaviour in the game's scene after every frame's
 /// updates (so the last entries are those of the frame on the screenshot).
 struct GameSight {
@@ -524,10 +543,7 @@ class GameWatcher : public engine::Behaviour {
     for (engine::ui::Image* image : home.gameObject()->GetComponentsInChildren<engine::ui::Image>())
       if (image->gameObject()->name() == "Face") face = image->gameObject();
     if (!face) return;
-    const std::array<Vector3, 4> corners = engine::ui::RectTransform::Of(face)->GetWorldCorners();
-    // An overlay canvas lies on the screen's pixels; SDL counts rows from the top.
-    _at = {static_cast<int>((corners[0].x + corners[2].x) / 2.0f),
-           engine::Screen::height() - 1 - static_cast<int>((corners[0].y + corners[2].y) / 2.0f)};
+    _at = CentreOf(*face);
     Push(SDL_MOUSEBUTTONDOWN, SDL_PRESSED);
     sight->pressedAt = _homeUpdates;
     _releaseNext = true;
@@ -539,11 +555,7 @@ class GameWatcher : public engine::Behaviour {
     Push(SDL_MOUSEBUTTONUP, SDL_RELEASED);
     _releaseNext = false;
   }
-  void Push(Uint32 type, Uint8 state) const {
-    SDL_Event event{};
-    event.button = SDL_MouseButtonEvent{type, 0, 0, 0, SDL_BUTTON_LEFT, state, 1, 0, _at.x, _at.y};
-    SDL_PushEvent(&event);
-  }
+  void Push(Uint32 type, Uint8 state) const { PushMouse(type, state, _at); }
 
   int _homeUpdates = 0;
   bool _releaseNext = false;
@@ -657,6 +669,66 @@ TEST_F(WindowHost, AFullScreenAdIsAnOverlayUntilItsScriptedTimeEnds) {
     EXPECT_EQ(picture.At(5, 5).Near(Rgb::Of(AdsRenderer::kOverlayColor)), inFront) << seconds;
     sdk::MobileAds::Reset();
   }
+}
+
+/// What the player meets of the no-ads purchase in the window: the store's price on the button, and once the button
+/// is pressed (with SDL's mouse events, as a player presses it) the purchase's grant.
+struct PurchaseSight {
+  std::string priceShown;
+  bool pressed = false;
+  bool noAds = false;
+  int removeAdsPosts = 0;
+  std::size_t bannersShown = 0;
+};
+
+/// Presses the no-ads button's face a little while after the store has started with the home screen up.
+class NoAdsBuyer : public engine::Behaviour {
+ public:
+  TOVAN_TYPE(NoAdsBuyer, engine::Behaviour)
+
+  PurchaseSight* sight = nullptr;
+
+ protected:
+  void LateUpdate() override {
+    if (sight->pressed) {
+      if (std::exchange(_release, false)) Push(SDL_MOUSEBUTTONUP, SDL_RELEASED);
+      sight->noAds = AdsManager::NoAds();
+      sight->removeAdsPosts = static_cast<int>(sdk::Analytics::EventsNamed("remove_ads_success").size());
+      sight->bannersShown = sdk::MobileAds::VisibleBanners().size();
+      return;
+    }
+    engine::GameObject* face = engine::GameObject::Find("NoAdsFace");
+    if (!face || !face->activeInHierarchy() || !BasePurchaser::IsInitialized() || ++_readyFrames < 10) return;
+    const auto* view = engine::GameObject::Find("NoAdsButton")->GetComponent<InAppShopItemView>();
+    sight->priceShown = view->textPrice2 ? view->textPrice2->text() : "no price label";
+    _at = CentreOf(*face);
+    Push(SDL_MOUSEBUTTONDOWN, SDL_PRESSED);
+    sight->pressed = true;
+    _release = true;
+  }
+
+ private:
+  void Push(Uint32 type, Uint8 state) const { PushMouse(type, state, _at); }
+
+  int _readyFrames = 0;
+  bool _release = false;
+  engine::Vector2Int _at;
+};
+
+TEST_F(WindowHost, TheNoAdsItemShowsTheStorePriceAndPressedIsBoughtOnTheStoreAndSwitchesAdsOff) {
+  PurchaseSight sight;
+  const StartScene game{"Game", [&sight](engine::Scene& scene) {
+                          Mobrix::SceneLook::Build(scene);
+                          engine::GameObject::Create("Buyer")->AddComponent<NoAdsBuyer>()->sight = &sight;
+                        }};
+  HostOptions options;
+  options.frames = 600;
+  ASSERT_EQ(Run(options, game), 0) << _messages.str();
+  ASSERT_TRUE(sight.pressed) << "the store never started with the home screen up";
+  EXPECT_EQ(sight.priceShown, "$2.99");
+  EXPECT_TRUE(sight.noAds) << _messages.str();
+  EXPECT_EQ(sight.removeAdsPosts, 1);
+  EXPECT_EQ(sight.bannersShown, 0u);
 }
 
 }  // namespace
