@@ -14,47 +14,37 @@ namespace tovan {
 namespace {
 
 /// `source` on the flagged axes, `own` on the others.
-engine::Vector3 Masked(engine::Vector3 source, engine::Vector3 own,
-                       const Bool3 &copy) {
-  return engine::Vector3(copy.value1 ? source.x : own.x,
-                         copy.value2 ? source.y : own.y,
+engine::Vector3 Masked(engine::Vector3 source, engine::Vector3 own, const Bool3& copy) {
+  return engine::Vector3(copy.value1 ? source.x : own.x, copy.value2 ? source.y : own.y,
                          copy.value3 ? source.z : own.z);
 }
 
-} // namespace
+}  // namespace
 
 void CanvasPositionCopyToWorld::Start() {
-  if (auto *marker = GetComponent<engine::ui::Image>())
-    engine::Object::Destroy(marker);
-  if (autoStart)
-    Bind();
+  if (auto* marker = GetComponent<engine::ui::Image>()) engine::Object::Destroy(marker);
+  if (autoStart) Bind();
 }
 
 void CanvasPositionCopyToWorld::Bind() {
-  if (keepUpdateOnStartUntil <= 0.1f)
-    return;
+  if (keepUpdateOnStartUntil <= 0.1f) return;
   _keepUpdating.Stop();
-  if (gameObject()->activeInHierarchy())
-    _keepUpdating = StartCoroutine(KeepUpdating());
+  if (gameObject()->activeInHierarchy()) _keepUpdating = StartCoroutine(KeepUpdating());
 }
 
 engine::Routine CanvasPositionCopyToWorld::KeepUpdating() {
-  for (float elapsed = 0.0f; elapsed < keepUpdateOnStartUntil;
-       elapsed += engine::Time::deltaTime()) {
+  for (float elapsed = 0.0f; elapsed < keepUpdateOnStartUntil; elapsed += engine::Time::deltaTime()) {
     SetPos();
     co_await engine::NextFrame{};
   }
 }
 
 void CanvasPositionCopyToWorld::OnEnable() {
-  if (!startOnEnable)
-    return;
+  if (!startOnEnable) return;
   _enableCopy.Dispose();
-  _enableCopy = TovanExtensions::Timer(
-      0.5f, [self = engine::Ref<CanvasPositionCopyToWorld>(this)] {
-        if (self)
-          self->SetPos();
-      });
+  _enableCopy = TovanExtensions::Timer(0.5f, [self = engine::Ref<CanvasPositionCopyToWorld>(this)] {
+    if (self) self->SetPos();
+  });
 }
 
 void CanvasPositionCopyToWorld::OnDisable() {
@@ -67,31 +57,22 @@ void CanvasPositionCopyToWorld::SetPos() {
     engine::Debug::LogError("not handler", this);
     return;
   }
-  if (!rectTransform || !copyTo)
-    return;
-  copyTo->SetPosition(
-      Masked(rectTransform->position(), copyTo->position(), copy));
+  if (!rectTransform || !copyTo) return;
+  copyTo->SetPosition(Masked(rectTransform->position(), copyTo->position(), copy));
 }
 
-void CanvasPositionFromWorld3D::SetPos() {
-  SetPosFromTransform(copyFrom.Get());
-}
+void CanvasPositionFromWorld3D::SetPos() { SetPosFromTransform(copyFrom.Get()); }
 
-void CanvasPositionFromWorld3D::SetPosFromTransform(engine::Transform *target) {
-  ScreenRoot *screens = BaseFrameworkView::ScreenRoot();
-  if (!target || !rectTransform || !screens)
-    return;
+void CanvasPositionFromWorld3D::SetPosFromTransform(engine::Transform* target) {
+  ScreenRoot* screens = BaseFrameworkView::ScreenRoot();
+  if (!target || !rectTransform || !screens) return;
   screens->UpdateSize();
-  rectTransform->SetAnchoredPosition(
-      screens->WorldObjectScreenPosition(target->position()) + offset);
-  if (!cam)
-    target->SetPosition(
-        Masked(rectTransform->position(), target->position(), copy));
+  rectTransform->SetAnchoredPosition(screens->WorldObjectScreenPosition(target->position()) + offset);
+  if (!cam) target->SetPosition(Masked(rectTransform->position(), target->position(), copy));
 }
 
 void CanvasPositionFromWorld3D::Reset() {
-  rectTransform = engine::Ref<engine::ui::RectTransform>(
-      engine::ui::RectTransform::Of(gameObject()));
+  rectTransform = engine::Ref<engine::ui::RectTransform>(engine::ui::RectTransform::Of(gameObject()));
 }
 
-} // namespace tovan
+}  // namespace tovan

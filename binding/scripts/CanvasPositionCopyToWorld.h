@@ -17,12 +17,12 @@ namespace tovan {
 
 /// The base of camera-dependent adjusters.
 class ByCameraAdjustScript : public engine::Behaviour {
-public:
+ public:
   TOVAN_TYPE(ByCameraAdjustScript, engine::Behaviour)
 };
 
 class CanvasPositionCopyToWorld : public ByCameraAdjustScript {
-public:
+ public:
   TOVAN_TYPE(CanvasPositionCopyToWorld, ByCameraAdjustScript)
 
   /// Bind at start.
@@ -50,13 +50,13 @@ public:
   /// its own on the others.
   void SetPos();
 
-protected:
+ protected:
   /// Drops the editor's marker image, then binds with autoStart.
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;
 
-private:
+ private:
   engine::Routine KeepUpdating();
 
   engine::Coroutine _keepUpdating;
@@ -64,7 +64,7 @@ private:
 };
 
 class CanvasPositionFromWorld3D : public engine::Behaviour {
-public:
+ public:
   TOVAN_TYPE(CanvasPositionFromWorld3D, engine::Behaviour)
 
   /// Without one, the world source is moved back onto the element on the
@@ -85,9 +85,9 @@ public:
   void SetPos();
   /// The element's anchored position becomes the canvas position of `target`
   /// plus the offset.
-  void SetPosFromTransform(engine::Transform *target);
+  void SetPosFromTransform(engine::Transform* target);
   /// The editor's reset: the object's own element.
   void Reset();
 };
 
-} // namespace tovan
+}  // namespace tovan

@@ -18,7 +18,7 @@
 namespace tovan {
 
 class IndexBindingMaterialChange : public IndexBindingScript {
-public:
+ public:
   TOVAN_TYPE(IndexBindingMaterialChange, IndexBindingScript)
 
   engine::Ref<engine::MeshRenderer> meshRenderer;
@@ -40,21 +40,18 @@ public:
   /// Set-up: the mesh renderer, the skinned mesh renderer and the particle
   /// system of the same object.
   void LoadComponent() override;
-  bool IsNoComponent() const override {
-    return !meshRenderer && !skinnedMeshRenderer && !ps;
-  }
+  bool IsNoComponent() const override { return !meshRenderer && !skinnedMeshRenderer && !ps; }
   /// Set-up: raw values to every sibling binding (LoadOther), and computed ones
   /// (LoadOtherCompute).
   void LoadOther1() { LoadOther(); }
   void LoadOther2() { LoadOtherCompute(); }
 
-private:
-  engine::Renderer *ParticleRenderer() const;
+ private:
+  engine::Renderer* ParticleRenderer() const;
   /// Every slot of `otherIndex` lies within `renderer`'s slots (an out-of-range
   /// error otherwise).
-  void CheckSlots(const engine::Renderer *renderer) const;
-  void ApplySlots(engine::Renderer &renderer,
-                  const std::shared_ptr<engine::Material> &material) const;
+  void CheckSlots(const engine::Renderer* renderer) const;
+  void ApplySlots(engine::Renderer& renderer, const std::shared_ptr<engine::Material>& material) const;
 };
 
-} // namespace tovan
+}  // namespace tovan
