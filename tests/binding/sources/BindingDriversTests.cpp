@@ -23,6 +23,8 @@
 #include "tests/binding/BindingDoubles.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/RootScene.h"
+#include "ui/dialogs/BaseDialog.h"
+#include "ui/dialogs/DialogController.h"
 
 namespace bindingtest {
 
@@ -167,6 +169,34 @@ TEST_F(BindingDrivers, AToggleLinkFollowsADialogsKeyAndEndsWithItsView) {
     engine::Object::DestroyImmediate(link->gameObject());
     EXPECT_FALSE(links.HasObservers());
   }
+}
+
+class LinkedDialog : public tovan::BaseDialog {
+ public:
+  TOVAN_TYPE(LinkedDialog, tovan::BaseDialog)
+};
+
+TEST_F(BindingDrivers, AReversedToggleLinkHidesItsObjectWhileItsDialogShows) {
+  LinkedDialog* dialog = nullptr;
+  {
+    engine::ConstructionScope scope;
+    engine::ui::RectTransform* hostRect = engine::ui::RectTransform::Create("Dialogs");
+    engine::ui::RectTransform* container = engine::ui::RectTransform::Create("Container", hostRect);
+    engine::ui::RectTransform* block = engine::ui::RectTransform::Create("Block", hostRect);
+    dialog = engine::ui::RectTransform::Create("Linked", container)->gameObject()->AddComponent<LinkedDialog>();
+    dialog->toggleLink = 7;
+    auto* host = hostRect->gameObject()->AddComponent<tovan::DialogController>();
+    host->dialogContainer = container;
+    host->blockUi = block;
+  }
+  auto* link = Make<tovan::ToggleLink>("Hint", [](auto& l) {
+    l.toggleLink = 7;
+    l.reverse = true;
+  });
+  dialog->Show();
+  EXPECT_FALSE(link->gameObject()->activeSelf());
+  dialog->Close();
+  EXPECT_TRUE(link->gameObject()->activeSelf());
 }
 
 TEST_F(BindingDrivers, StartTogglesAreSetOnceAtTheStart) {
