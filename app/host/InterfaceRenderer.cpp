@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "app/host/SpriteShade.h"
 #include "platform/engine/GameObject.h"
@@ -79,6 +80,7 @@ void InterfaceRenderer::DrawElement(const engine::GameObject& element, const Can
       auto* graphic = dynamic_cast<const engine::ui::Graphic*>(component.get());
       if (!graphic || !graphic->enabled()) continue;
       if (auto* image = dynamic_cast<const engine::ui::Image*>(graphic)) DrawImage(*image, *area, camera);
+      if (auto* raw = dynamic_cast<const engine::ui::RawImage*>(graphic)) DrawRawImage(*raw, *area, camera);
       if (auto* text = dynamic_cast<const engine::ui::TextGraphic*>(graphic)) DrawText(*text, *area, camera);
     }
   }
@@ -87,14 +89,24 @@ void InterfaceRenderer::DrawElement(const engine::GameObject& element, const Can
 
 void InterfaceRenderer::DrawImage(const engine::ui::Image& image, const engine::ui::RectTransform& area,
                                   const engine::Camera* camera) {
-  engine::Rect part = FilledPart(image, area.rect());
+  DrawQuad(FilledPart(image, area.rect()), area, camera, image.drawnColor() * SpriteShade(image.spriteName()));
+}
+
+void InterfaceRenderer::DrawRawImage(const engine::ui::RawImage& image, const engine::ui::RectTransform& area,
+                                     const engine::Camera* camera) {
+  const std::string name = image.texture ? image.texture->name() : std::string();
+  DrawQuad(area.rect(), area, camera, image.drawnColor() * SpriteShade(name));
+}
+
+void InterfaceRenderer::DrawQuad(engine::Rect part, const engine::ui::RectTransform& area, const engine::Camera* camera,
+                                 engine::Color color) {
   const Vector3 corners[] = {{part.xMin(), part.yMin(), 0.0f},
                              {part.xMax(), part.yMin(), 0.0f},
                              {part.xMax(), part.yMax(), 0.0f},
                              {part.xMin(), part.yMax(), 0.0f}};
   _points.clear();
   for (Vector3 corner : corners) _points.push_back(ToScreen(area.TransformPoint(corner), camera));
-  _painter.FillConvex(_points, image.drawnColor() * SpriteShade(image.spriteName()));
+  _painter.FillConvex(_points, color);
 }
 
 void InterfaceRenderer::DrawText(const engine::ui::TextGraphic& text, const engine::ui::RectTransform& area,

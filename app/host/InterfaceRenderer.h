@@ -8,6 +8,7 @@
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RawImage.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/TextGraphic.h"
 
@@ -20,6 +21,7 @@ namespace tovan::host {
 /// - an enabled Image on an active object is its rectangle in its drawn colour (the canvas groups' alpha included),
 ///   times its sprite's shade when it has a sprite; a Filled image of the horizontal or vertical kind only up to its
 ///   fill amount (radial fills show as a vertical fill of the same amount);
+/// - an enabled RawImage is its rectangle in its drawn colour times its texture's shade (by the texture's name);
 /// - an enabled Text or RichTextLabel (its markup removed) is wrapped to its rectangle's width and placed by its
 ///   alignment, at its font size times the pixels one canvas unit covers there (the canvas scaler's factor on a
 ///   scaled overlay);
@@ -35,6 +37,11 @@ class InterfaceRenderer {
   void DrawCanvas(const engine::ui::Canvas& canvas);
   void DrawElement(const engine::GameObject& element, const engine::ui::Canvas& sorting, const engine::Camera* camera);
   void DrawImage(const engine::ui::Image& image, const engine::ui::RectTransform& area, const engine::Camera* camera);
+  void DrawRawImage(const engine::ui::RawImage& image, const engine::ui::RectTransform& area,
+                    const engine::Camera* camera);
+  /// The local rectangle `part` of `area`, filled in `color`.
+  void DrawQuad(engine::Rect part, const engine::ui::RectTransform& area, const engine::Camera* camera,
+                engine::Color color);
   void DrawText(const engine::ui::TextGraphic& text, const engine::ui::RectTransform& area,
                 const engine::Camera* camera);
 

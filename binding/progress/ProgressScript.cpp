@@ -1,7 +1,16 @@
-// ProgressScript and ProgressScriptInt: the value chains.
+// ProgressScript and ProgressScriptInt: the value chains and the animated rise.
 #include "binding/progress/ProgressScript.h"
 
+#include <algorithm>
+
+#include "common/extensions/ValueTweenExtensions.h"
+#include "platform/engine/GameObject.h"
+
 namespace tovan {
+
+float ProgressFraction(int part, int whole) {
+  return whole > 0 ? static_cast<float>(part) / static_cast<float>(whole) : 0.0f;
+}
 
 void ProgressScript::OnChanged(float value) {
   Trigger(value);
@@ -9,6 +18,22 @@ void ProgressScript::OnChanged(float value) {
     if (other) other->OnChanged(value);
   }
 }
+
+void ProgressScript::OnChangedTween(float value, float time) {
+  const float from = _last;
+  _last = value;
+  _tween.Stop();
+  if (value > from && useSpeed.value2) time = std::max((value - from) / 100.0f, timeClamp);
+  // A rise needs a time to animate over and a running object to animate on; otherwise it shows at once.
+  if (value > from && time > 0.0f && gameObject()->activeInHierarchy()) {
+    _tween = StartCoroutine(TovanExtensions::IEDoValue(
+        from, value, time, [this](float step) { OnChanged(step); }, 0.0f));
+    return;
+  }
+  OnChanged(value);
+}
+
+void ProgressScript::OnProgress100(int percent) { OnChanged(static_cast<float>(percent) / 100.0f); }
 
 void ProgressScript::TriggerToggle(float value, bool reverse) {
   for (const auto& other : others) {
@@ -22,7 +47,7 @@ void ProgressScriptInt::OnChanged(int value) {
     if (progress) progress->OnChanged(value);
   }
   Trigger(value);
-  const float fraction = static_cast<float>(value) / static_cast<float>(Target());
+  const float fraction = ProgressFraction(value, Target());
   for (const auto& progress : progresses) {
     if (progress) progress->OnChanged(fraction);
   }

@@ -4,8 +4,10 @@
 
 #include <vector>
 
+#include "economy/model/ValueRecords.h"
 #include "kernel/view/BaseFrameworkView.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
 
 namespace tovan {
 
@@ -15,16 +17,30 @@ class ProgressScriptInt;
 using ProgressList = std::vector<engine::Ref<ProgressScript>>;
 using ProgressIntList = std::vector<engine::Ref<ProgressScriptInt>>;
 
+/// part / whole in float, 0 when the whole is 0 or less: a display never receives an infinite or undefined value.
+float ProgressFraction(int part, int whole);
+
 class ProgressScript : public BaseFrameworkView {
  public:
   TOVAN_TYPE(ProgressScript, BaseFrameworkView)
 
   /// Receive every value this one receives.
   ProgressList others;
+  /// With the flag set, an animated rise takes (rise / 100) seconds, but at least `timeClamp`; the int is not read.
+  IntBool useSpeed{100, false};
+  /// The shortest animated rise in the speed mode, in seconds.
+  float timeClamp = 0.2f;
+  /// An inspector label.
+  int abc = 0;
 
   /// Trigger, then every entry of `others`.
   void OnChanged(float value);
+  /// A rise animates over `time` scaled seconds (see useSpeed); a fall or no change applies at once.
+  void OnChangedTween(float value, float time);
+  /// OnChanged(percent / 100).
+  void OnProgress100(int percent);
   float Last() const { return _last; }
+  bool IsTweening() const { return _tween.IsRunning(); }
 
   /// Applies the value; the base keeps it.
   virtual void Trigger(float value) { _last = value; }
@@ -32,6 +48,7 @@ class ProgressScript : public BaseFrameworkView {
   virtual void TriggerToggle(float value, bool reverse);
 
  private:
+  engine::Coroutine _tween;
   float _last = 0.0f;
 };
 
@@ -40,7 +57,7 @@ class ProgressScriptInt : public BaseFrameworkView {
   TOVAN_TYPE(ProgressScriptInt, BaseFrameworkView)
 
   ProgressIntList intProgresses;
-  /// Receive value / Target.
+  /// Receive value / Target (0 while the target is 0 or less).
   ProgressList progresses;
 
   virtual int Target() const { return _target; }

@@ -233,11 +233,14 @@ rx::IntReactiveProperty* RootView::IntProperty(std::string_view name) {
   return nullptr;
 }
 
+bool RootView::HasMember(std::string_view name) {
+  return IntProperty(name) || std::find(kOtherMembers.begin(), kOtherMembers.end(), name) != kOtherMembers.end();
+}
+
 bool RootView::IsReactiveMember(std::string_view name) {
   if (IntProperty(name)) return true;
-  bool member = std::find(kOtherMembers.begin(), kOtherMembers.end(), name) != kOtherMembers.end();
-  engine::Debug::LogError("Error : " + std::string(name) + (member ? " is not a Property" : " is not a Property/Field"),
-                          this);
+  engine::Debug::LogError(
+      "Error : " + std::string(name) + (HasMember(name) ? " is not a Property" : " is not a Property/Field"), this);
   return false;
 }
 

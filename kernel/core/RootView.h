@@ -74,6 +74,10 @@ class RootView : public Kernel {
   rx::IntReactiveProperty* GetProperty(std::string_view name);
   /// The same for a float reactive property (the root offers none).
   rx::FloatReactiveProperty* GetPropertyFloat(std::string_view name);
+  /// The integer reactive property named `name`, or null, without a log.
+  rx::IntReactiveProperty* IntProperty(std::string_view name);
+  /// True when the root has a member named `name`, reactive or not.
+  bool HasMember(std::string_view name);
 
  protected:
   /// The kernel's creation, then the game controller, audio manager and pool manager register, the screen root is
@@ -86,8 +90,6 @@ class RootView : public Kernel {
   void OnKernelLoaded() override;
 
  private:
-  /// The root's integer reactive properties by name.
-  rx::IntReactiveProperty* IntProperty(std::string_view name);
   /// True when `name` is a reactive property of the root; else logs that it holds none or is no member (the root's
   /// members by name are a closed list).
   bool IsReactiveMember(std::string_view name);

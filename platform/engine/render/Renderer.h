@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/math/Color.h"
@@ -33,11 +34,19 @@ class Renderer : public Behaviour {
   /// This renderer's own material: on first use a copy of the shared one (named "<name> (Instance)") replaces it,
   /// so changes reach this renderer alone.
   Material& material();
+  /// This renderer's own material becomes a copy of `material`, named "<name> (Instance)".
+  void SetMaterial(const Material& material);
+  /// Every material slot of the mesh in order, slot 0 being `sharedMaterial`; one slot until more are set.
+  std::vector<std::shared_ptr<Material>> sharedMaterials() const;
+  /// Slot 0 goes to `sharedMaterial`; an empty list leaves the one slot without a material.
+  void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
   /// The world-space box the drawing covers.
   virtual Bounds bounds() const = 0;
 
  private:
   bool _ownsMaterial = false;
+  /// The slots after the first.
+  std::vector<std::shared_ptr<Material>> _moreMaterials;
 };
 
 }  // namespace engine

@@ -2,7 +2,10 @@
 // it catches the pointer.
 #pragma once
 
+#include <memory>
+
 #include "platform/engine/Component.h"
+#include "platform/engine/render/Material.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
 
@@ -27,6 +30,8 @@ class Graphic : public Behaviour {
   void SetAlpha(float alpha) { _color.a = alpha; }
   /// The event system sends the pointer to it when set.
   bool raycastTarget = true;
+  /// Drawn with the interface's default material while none is set.
+  std::shared_ptr<Material> material;
   /// The multiplier a control lays over the colour for its state (a button's press tint, a toggle's check mark),
   /// kept apart so that the control and the system's own colour changes do not overwrite each other.
   Color stateTint() const { return _stateTint; }

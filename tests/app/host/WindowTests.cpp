@@ -32,10 +32,12 @@
 #include "platform/engine/render/Gizmos.h"
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/render/SpriteRenderer.h"
+#include "platform/engine/render/Texture.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RawImage.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/math/Vector2Int.h"
@@ -311,6 +313,36 @@ TEST_F(WindowHost, DrawsInSortingOrderAndLeavesOutWhatIsSwitchedOff) {
       {"a nested canvas sorting itself over both", 195, 680, Rgb::Of(kRed)},
       {"the filled half of a filled image", 370, 730, Rgb::Of(kGreen)},
       {"the empty half of a filled image", 470, 730, background},
+  };
+  ExpectColors(picture, expected);
+}
+
+TEST_F(WindowHost, DrawsARawImageInItsTexturesShadeOrWithoutOneInItsColour) {
+  Picture picture =
+      Shoot({"Raw images", [](engine::Scene&) {
+               BuildBoard();
+               for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
+                 if (root->name() != "Main Camera") engine::Object::DestroyImmediate(root);
+               engine::ui::RectTransform* canvas = AddCanvas("Photos", 0);
+               AddElement("Photo", canvas, {-100.0f, -250.0f}, {150.0f, 150.0f})
+                   ->gameObject()
+                   ->AddComponent<engine::ui::RawImage>()
+                   ->texture = std::make_shared<engine::Texture>("photo", 64, 64);
+               AddElement("Plain", canvas, {100.0f, -250.0f}, {100.0f, 100.0f})
+                   ->gameObject()
+                   ->AddComponent<engine::ui::RawImage>()
+                   ->SetColor(kGreen);
+               auto* hidden = AddElement("Hidden", canvas, {100.0f, 250.0f}, {100.0f, 100.0f})
+                                  ->gameObject()
+                                  ->AddComponent<engine::ui::RawImage>();
+               hidden->SetColor(kRed);
+               hidden->SetEnabled(false);
+             }});
+  const Expected expected[] = {
+      {"a textured raw image in its texture's shade", 170, 730, Rgb::Of(SpriteShade("photo"))},
+      {"past its rectangle", 170 - 80, 730, Rgb::Of(kBackground)},
+      {"a raw image without a texture in its colour", 370, 730, Rgb::Of(kGreen)},
+      {"a disabled raw image", 370, 230, Rgb::Of(kBackground)},
   };
   ExpectColors(picture, expected);
 }

@@ -48,6 +48,32 @@ TEST_F(Renderers, OwnMaterialIsACopyMadeOnFirstUse) {
   EXPECT_EQ(bare->material().name(), "Default-Material (Instance)");
 }
 
+TEST_F(Renderers, MaterialSlotsStartWithTheSharedMaterialAndAGivenMaterialIsCopied) {
+  auto body = std::make_shared<Material>("Body");
+  auto glass = std::make_shared<Material>("Glass");
+  auto* renderer = GameObject::Create("car")->AddComponent<MeshRenderer>();
+  EXPECT_EQ(renderer->sharedMaterials(), (std::vector<std::shared_ptr<Material>>{nullptr})) << "one empty slot";
+  renderer->sharedMaterial = body;
+  EXPECT_EQ(renderer->sharedMaterials(), (std::vector<std::shared_ptr<Material>>{body}));
+
+  renderer->SetSharedMaterials({glass, body, glass});
+  EXPECT_EQ(renderer->sharedMaterial, glass) << "slot 0 is the shared material";
+  EXPECT_EQ(renderer->sharedMaterials(), (std::vector<std::shared_ptr<Material>>{glass, body, glass}));
+  renderer->sharedMaterial = body;
+  EXPECT_EQ(renderer->sharedMaterials(), (std::vector<std::shared_ptr<Material>>{body, body, glass}));
+  renderer->SetSharedMaterials({});
+  EXPECT_EQ(renderer->sharedMaterials(), (std::vector<std::shared_ptr<Material>>{nullptr}));
+
+  glass->SetColor(Color::cyan());
+  renderer->SetMaterial(*glass);
+  EXPECT_NE(renderer->sharedMaterial, glass);
+  EXPECT_EQ(renderer->sharedMaterial->name(), "Glass (Instance)");
+  EXPECT_EQ(renderer->sharedMaterial->color(), Color::cyan());
+  EXPECT_EQ(&renderer->material(), renderer->sharedMaterial.get()) << "the copy is already the renderer's own";
+  renderer->material().SetColor(Color::red());
+  EXPECT_EQ(glass->color(), Color::cyan());
+}
+
 TEST_F(Renderers, BoundsFollowTheTransformAndTheDrawMode) {
   GameObject* object = GameObject::Create("sprite");
   object->transform()->SetPosition({1, 2, 3});
