@@ -165,6 +165,7 @@ class GameController : public GameControllerBase, public IBoardHost {
   bool IsNotOnAnyAction() override { return false; }
   void FreeAction() override {}
   void InitGame() override;
+  void StartCurrentGameSave() override;
   void Clear() override;
   void StopInput() override;
   void OnInputUpdate() override;
@@ -233,6 +234,7 @@ class GameController : public GameControllerBase, public IBoardHost {
   void ShowRewardBox(int kind);
   void PlayMiniMode();
   void OfferContinueAgain(bool popupShowing);
+  bool LostAndInGame() const;
   void LogLose(const std::string& cause);
   engine::Camera* InputCamera() const;
   void Select(VehicleView* vehicle);

@@ -195,11 +195,22 @@ void GameController::OnOutOfMoves() {
   std::ignore = tovan::SubjectController::AddToGameDisposable(poll);
 }
 
+bool GameController::LostAndInGame() const { return isInGame && GameState() == Mobrix::GameState::Lose; }
+
+void GameController::StartCurrentGameSave() {
+  // A game started while the last one stands lost ends that loss first: its popups close as this game starts, and
+  // the continue offer they would bring back belongs to the lost board, not to this one.
+  if (GameState() == Mobrix::GameState::Lose) SetGameState(Mobrix::GameState::ReadyToPlay);
+  GameControllerBase::StartCurrentGameSave();
+}
+
 void GameController::OfferContinueAgain(bool popupShowing) {
-  if (popupShowing || !isInGame || GameState() != Mobrix::GameState::Lose) return;
+  if (popupShowing || !LostAndInGame()) return;
   Timer(
       0.5f,
       [this] {
+        // A game started meanwhile has no offer to make.
+        if (!LostAndInGame()) return;
         const bool outOfTime = CurrentGameSave && CurrentGameSave->Get(kTimeRemain) == 0;
         if (outOfTime) {
           ShowPopup<tovan::PopupContinue2>();

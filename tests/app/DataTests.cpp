@@ -239,6 +239,21 @@ TEST(Data, BadLevelsAreLeftOutAndAListWithoutOneEndsTheRunAtOnce) {
   }
 }
 
+TEST(Data, ALevelLostOnTimeInARangeLeavesNoContinueOfferOverTheNextOne) {
+  // Ten seconds are too few for level 10: it is lost on time with its offer of more time showing, and the range
+  // goes on to level 11, which must not meet that offer again.
+  const std::string shortTime = LevelsEdited([](engine::Json& level, std::size_t index) {
+    if (index == 9) level["time"] = 10;
+  });
+  testing::TemporaryFolder folder;
+  const std::string assets = AssetsWith(folder, "LevelDatabase.json", shortTime);
+  ProgramRun run = ProgramRun::Of({"--headless", "--levels", "10-12", "--seed", "1", "--data", folder / "data"},
+                                  {"TOVAN_ASSETS_DIR=" + assets}, 60);
+  EXPECT_EQ(run.status, 1) << "a run stopped by its time limit ends with 124\n" << run.output;
+  EXPECT_TRUE(Says(run, "level 10: lost, 0 stars")) << run.output;
+  EXPECT_TRUE(Says(run, "levels 10-12: 2 won, 1 lost\n")) << run.output;
+}
+
 TEST(Data, AHugeCurrentGameSettingIsBroughtIntoBoundsAndLevelOnePlays) {
   engine::Json setting = JsonOf(fs::path(Mobrix::GameScene::AssetsFolder()) / "CurrentGameSetting.json");
   // Every number at the end of its range: the int limit for integers, 3e38 for the rest.

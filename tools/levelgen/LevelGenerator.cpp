@@ -18,6 +18,10 @@ constexpr std::uint32_t kSeedStride = 1000;
 // What a missed walker's trap costs a candidate, in waves of depth missed.
 constexpr int kTrapMiss = 1000;
 constexpr int kHardTrapMiss = 2;
+// The first levels (0-based) with a knot of each kind.
+constexpr int kFirstLock = 12;
+constexpr int kFirstRing = 29;
+constexpr int kRingRoom = 3;
 
 // std::mt19937's sequence is fixed by the standard; the distributions are not, so ranges are reduced here.
 class Draw {
@@ -84,6 +88,42 @@ void AddWalker(Board& board, const Rect& area, Draw& draw) {
   board.pieces.push_back({ObjectType::Human, 0, route.cols[0], route.rows[0], direction});
 }
 
+// The knot at a random place inside the area, laid out at random, where every piece of it fits; false when no
+// place was found.
+bool PlaceKnot(Board& board, const Rect& area, KnotKind kind, Draw& draw) {
+  for (int attempt = 0; attempt < kPlacementTries; ++attempt) {
+    const KnotShape shape{draw.Between(0, 3),
+                          draw.Chance(50),
+                          draw.Between(0, 3),
+                          draw.Between(-kLockOffsetCells, kLockOffsetCells),
+                          draw.Between(-kLockOffsetCells, kLockOffsetCells),
+                          draw.Between(0, 1),
+                          draw.Between(0, 1),
+                          draw.Chance(50),
+                          draw.Chance(50)};
+    const int col = draw.Between(FloorDiv(area.x0, kSnap), CeilDiv(area.x1, kSnap));
+    const int row = draw.Between(FloorDiv(area.z0, kSnap), CeilDiv(area.z1, kSnap));
+    Board laid = board;
+    bool fits = true;
+    for (const Piece& piece : KnotPieces(kind, shape, col, row)) {
+      fits = CanPlace(laid, area, piece);
+      if (!fits) break;
+      laid.pieces.push_back(piece);
+    }
+    if (fits) {
+      board = std::move(laid);
+      return true;
+    }
+  }
+  return false;
+}
+
+int BlockCount(const Board& board) {
+  return static_cast<int>(std::count_if(board.pieces.begin(), board.pieces.end(), [](const Piece& p) {
+    return p.type == ObjectType::Blocker || p.type == ObjectType::TrashBin;
+  }));
+}
+
 // Small cars throughout; vans and buses as the plan allows, buses the rarest.
 int DrawCarKey(int maxCarKey, Draw& draw) {
   const int roll = draw.Between(1, 100);
@@ -96,7 +136,10 @@ Board Candidate(const LevelPlan& plan, Draw& draw) {
   Board board;
   board.bounds = *RoadBounds(plan.setting);
   if (plan.walker) AddWalker(board, plan.area, draw);
-  for (int i = 0; i < plan.blockers; ++i) {
+  // The knot's pieces come before every piece that may be dropped below, so that they are never dropped.
+  if (plan.knot != KnotKind::None && !PlaceKnot(board, plan.area, plan.knot, draw)) return board;
+  const std::size_t kept = board.pieces.size();
+  for (int i = BlockCount(board); i < plan.blockers; ++i) {
     const ObjectType type = draw.Chance(70) ? ObjectType::Blocker : ObjectType::TrashBin;
     PlaceAtRandom(board, plan.area, {type, 0, 0, 0, draw.Between(0, 3)}, draw);
   }
@@ -112,7 +155,8 @@ Board Candidate(const LevelPlan& plan, Draw& draw) {
     // Drop the vehicles that can never leave and fill their places again.
     std::vector<int> stuck = solution.stuck;
     std::sort(stuck.rbegin(), stuck.rend());
-    for (int index : stuck) board.pieces.erase(board.pieces.begin() + index);
+    for (int index : stuck)
+      if (static_cast<std::size_t>(index) >= kept) board.pieces.erase(board.pieces.begin() + index);
   }
   return board;
 }
@@ -194,6 +238,14 @@ LevelPlan PlanFor(int index, int count) {
   const float tightening = std::min(1.0f, static_cast<float>(index - 7) / (0.75f * static_cast<float>(count)));
   plan.timeFactor = index < 7 ? 0.0f : 2.5f - 0.9f * tightening - (fifth ? 0.2f : 0.0f);
   plan.difficulty = fifth ? 1 : 0;
+  // Order matters from the thirteenth level: a lock in the third level of every five, and from the thirtieth a ring
+  // in every fifth level, once the board is wide enough for one.
+  if (index >= kFirstLock && index % 5 == 2) plan.knot = KnotKind::Lock;
+  if (index >= kFirstRing && fifth) {
+    plan.knot = KnotKind::Ring;
+    // Its empty middle and its blocks take the room of this many more cars.
+    plan.cars -= kRingRoom;
+  }
   return plan;
 }
 

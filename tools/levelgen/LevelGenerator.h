@@ -10,6 +10,7 @@
 
 #include "tools/levelgen/BoardModel.h"
 #include "tools/levelgen/Difficulty.h"
+#include "tools/levelgen/Knot.h"
 
 namespace tovan::levelgen {
 
@@ -33,6 +34,8 @@ struct LevelPlan {
   float timeFactor = 0;
   /// The first move the game's hint shows should crash into the walker when made at once.
   bool walkerTrap = false;
+  /// A knot laid on purpose before the rest is filled in: its block counts among the plan's blockers.
+  KnotKind knot = KnotKind::None;
   /// 1 marks every fifth level, which must measure harder than the four before it.
   int difficulty = 0;
 };

@@ -413,6 +413,42 @@ TEST_F(GameControllerTest, ClosingTheContinueOfferWhileLostOffersItAgainOnceTheP
   EXPECT_TRUE(Showing<tovan::PopupContinue2>()) << "offered again, every half second, until the manager takes it";
 }
 
+TEST_F(GameControllerTest, AContinueOfferOfALostLevelNeverShowsOverTheNextOne) {
+  struct Case {
+    const char* what;
+    float delayStartGame;
+    /// The offer is closed first, so that its next show is already due when the next level starts.
+    bool closeFirst;
+  };
+  const Case cases[] = {
+      {"the offer closed, then the next level at once", 0.0f, true},
+      {"the next level started over the open offer, with a slow start", 1.0f, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // The next level has time and moves enough that only the lost level's offer could show over it.
+    tovan::BaseFrameworkView::PlayerData().currentLevel.SetValue(0);
+    Play({PuzzleScene::MakeLevel({PuzzleScene::Vehicle(1, 1, 0)}, 1),
+          PuzzleScene::MakeLevel({PuzzleScene::Vehicle(1, 1, 0)}, 60, 20)});
+    // Read as each level starts: the next one waits this long before its board comes.
+    _scene->root->setting->time.delayStartGame = c.delayStartGame;
+    RunUntil([&] { return Showing<tovan::PopupContinue2>(); }, 3.0f);
+    ASSERT_TRUE(Showing<tovan::PopupContinue2>());
+    if (c.closeFirst) {
+      std::ignore = _scene->root->popupManager->CloseCurrentPopupAsObservable().Subscribe([](const rx::Unit&) {});
+      RunFrames(1);
+    }
+    controller().StartLevel(1);
+    for (int frame = 0; frame < 200; ++frame) {
+      RunFrames(1);
+      ASSERT_FALSE(Showing<tovan::PopupContinue>() || Showing<tovan::PopupContinue2>())
+          << "the lost level's offer showed over the next one, frame " << frame;
+    }
+    EXPECT_EQ(controller().GameState(), Mobrix::GameState::Playing);
+    EXPECT_GT(Save(kTimeRemain), 50) << "the next level plays on its own clock";
+  }
+}
+
 class LevelStartTest : public GameControllerTest, public ::testing::WithParamInterface<std::pair<int, bool>> {};
 
 TEST_P(LevelStartTest, TheStartOfAListedLevelIsPostedUnderItsShownNumber) {

@@ -86,6 +86,45 @@ TEST(ShippedLevels, AHundredLevelsRiseWithBreathersEveryFifthHarderAndTheWalkerA
   EXPECT_GT(crossings, static_cast<int>(measured.size()));
 }
 
+// Whether some vehicle stays shut in, both ways, whichever single other vehicle has left: it needs two others gone.
+bool SomeVehicleNeedsTwoOthersGone(const Board& board) {
+  const std::size_t count = board.pieces.size();
+  const auto isCar = [&](std::size_t i) { return board.pieces[i].type == ObjectType::Car; };
+  for (std::size_t car = 0; car < count; ++car) {
+    if (!isCar(car)) continue;
+    bool shut = true;
+    for (std::size_t other = 0; other < count && shut; ++other) {
+      if (other == car || !isCar(other)) continue;
+      std::vector<bool> gone(count, false);
+      gone[other] = true;
+      const int facing = board.pieces[car].direction;
+      const int index = static_cast<int>(car);
+      shut = !CanDepart(board, gone, index, facing) && !CanDepart(board, gone, index, Reverse(facing));
+    }
+    if (shut) return true;
+  }
+  return false;
+}
+
+TEST(ShippedLevels, OrderMattersFromLevelThirteen) {
+  std::vector<std::string> errors;
+  const std::vector<ReadLevel> levels = ReadLevelList(kShippedList, errors);
+  ASSERT_GE(levels.size(), 100u);
+  int knots = 0;
+  for (std::size_t i = 12; i < levels.size(); ++i) {
+    const KnotKind knot = PlanFor(static_cast<int>(i), static_cast<int>(levels.size())).knot;
+    if (knot == KnotKind::None) continue;
+    SCOPED_TRACE("level " + std::to_string(i + 1));
+    if (knot == KnotKind::Lock) {
+      EXPECT_TRUE(SomeVehicleNeedsTwoOthersGone(levels[i].board));
+    } else {
+      EXPECT_GE(Solve(levels[i].board).waves, 4) << "a ring opens one vehicle at a time";
+    }
+    ++knots;
+  }
+  EXPECT_GE(knots, 30);
+}
+
 TEST(LevelGenerator, AListHoldsEveryFifthLevelHarderThanTheFourBeforeIt) {
   std::vector<std::string> errors;
   const std::vector<GeneratedLevel> levels = GenerateList(5, 11, errors);
