@@ -4,11 +4,11 @@
 namespace engine {
 
 Material& Renderer::material() {
-  if (!_ownsMaterial) {
+  if (!sharedMaterial || sharedMaterial != _instance.lock()) {
     Material copy = sharedMaterial ? *sharedMaterial : Material();
     copy.SetName(copy.name() + " (Instance)");
     sharedMaterial = std::make_shared<Material>(std::move(copy));
-    _ownsMaterial = true;
+    _instance = sharedMaterial;
   }
   return *sharedMaterial;
 }

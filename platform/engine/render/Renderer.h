@@ -31,13 +31,14 @@ class Renderer : public Behaviour {
   Color outlineColor = Color::white();
 
   /// This renderer's own material: on first use a copy of the shared one (named "<name> (Instance)") replaces it,
-  /// so changes reach this renderer alone.
+  /// so changes reach this renderer alone. A shared material set after that is copied again at the next use.
   Material& material();
   /// The world-space box the drawing covers.
   virtual Bounds bounds() const = 0;
 
  private:
-  bool _ownsMaterial = false;
+  /// The copy made for this renderer; while sharedMaterial is something else, that is not ours to change.
+  std::weak_ptr<Material> _instance;
 };
 
 }  // namespace engine
