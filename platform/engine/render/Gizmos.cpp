@@ -31,6 +31,10 @@ void Gizmos::DrawSphere(Vector3 center, float radius) {
   Add({GizmoShape::Kind::Sphere, center, center, radius, Current().color});
 }
 
+void Gizmos::DrawWireSphere(Vector3 center, float radius) {
+  Add({GizmoShape::Kind::WireSphere, center, center, radius, Current().color});
+}
+
 std::span<const GizmoShape> Gizmos::Shapes() { return Current().shapes; }
 std::uint64_t Gizmos::Frame() { return Current().frame; }
 void Gizmos::Clear() { Current().shapes.clear(); }

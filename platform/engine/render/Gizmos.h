@@ -12,7 +12,7 @@
 namespace engine {
 
 struct GizmoShape {
-  enum class Kind { Line, Sphere };
+  enum class Kind { Line, Sphere, WireSphere };
   Kind kind = Kind::Line;
   /// A line's start or a sphere's centre.
   Vector3 from;
@@ -30,6 +30,8 @@ class Gizmos {
 
   static void DrawLine(Vector3 from, Vector3 to);
   static void DrawSphere(Vector3 center, float radius);
+  /// The sphere's outline only.
+  static void DrawWireSphere(Vector3 center, float radius);
 
   /// The shapes added in the frame of the latest addition, in order; a new frame's first shape drops the rest.
   static std::span<const GizmoShape> Shapes();

@@ -49,6 +49,8 @@ class ParticleSystem : public Behaviour {
             ParticleSystemStopBehavior stopBehavior = ParticleSystemStopBehavior::StopEmitting);
   /// Removes the particles now.
   void Clear(bool withChildren = true);
+  /// Emits `count` particles at once (within maxParticles), playing or not; nothing while emission is off.
+  void Emit(int count);
 
   /// From Play until Stop, or until a system without loop has ended its cycle and its last particle.
   bool isPlaying() const { return _playing; }
@@ -67,7 +69,6 @@ class ParticleSystem : public Behaviour {
  private:
   template <class Action>
   void ForEach(bool withChildren, Action action);
-  void Emit(int count);
 
   std::vector<float> _ages;
   bool _playing = false;

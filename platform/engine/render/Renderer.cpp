@@ -6,7 +6,7 @@
 namespace engine {
 
 Material& Renderer::material() {
-  if (!_ownsMaterial) SetMaterial(sharedMaterial ? *sharedMaterial : Material());
+  if (!sharedMaterial || sharedMaterial != _instance.lock()) SetMaterial(sharedMaterial ? *sharedMaterial : Material());
   return *sharedMaterial;
 }
 
@@ -14,7 +14,7 @@ void Renderer::SetMaterial(const Material& source) {
   Material copy = source;
   copy.SetName(copy.name() + " (Instance)");
   sharedMaterial = std::make_shared<Material>(std::move(copy));
-  _ownsMaterial = true;
+  _instance = sharedMaterial;
 }
 
 std::vector<std::shared_ptr<Material>> Renderer::sharedMaterials() const {
@@ -25,7 +25,6 @@ std::vector<std::shared_ptr<Material>> Renderer::sharedMaterials() const {
 
 void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
   sharedMaterial = materials.empty() ? nullptr : materials.front();
-  _ownsMaterial = false;
   _moreMaterials.assign(materials.begin() + (materials.empty() ? 0 : 1), materials.end());
 }
 

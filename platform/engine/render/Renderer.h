@@ -32,7 +32,7 @@ class Renderer : public Behaviour {
   Color outlineColor = Color::white();
 
   /// This renderer's own material: on first use a copy of the shared one (named "<name> (Instance)") replaces it,
-  /// so changes reach this renderer alone.
+  /// so changes reach this renderer alone. A shared material set after that is copied again at the next use.
   Material& material();
   /// This renderer's own material becomes a copy of `material`, named "<name> (Instance)".
   void SetMaterial(const Material& material);
@@ -44,7 +44,8 @@ class Renderer : public Behaviour {
   virtual Bounds bounds() const = 0;
 
  private:
-  bool _ownsMaterial = false;
+  /// The copy made for this renderer; while sharedMaterial is something else, that is not ours to change.
+  std::weak_ptr<Material> _instance;
   /// The slots after the first.
   std::vector<std::shared_ptr<Material>> _moreMaterials;
 };

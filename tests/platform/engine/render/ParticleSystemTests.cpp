@@ -72,6 +72,24 @@ TEST_F(Particles, StopLetsParticlesLiveOnUnlessCleared) {
   EXPECT_EQ(system->particleCount(), 10);
 }
 
+TEST_F(Particles, EmitAddsParticlesAtOnceWithinTheLimitAndTheyAgeOut) {
+  ParticleSystem* system = System();
+  system->main.maxParticles = 8;
+  system->Emit(6);
+  EXPECT_EQ(system->particleCount(), 6) << "emitted without playing";
+  EXPECT_FALSE(system->isPlaying());
+  system->Emit(6);
+  EXPECT_EQ(system->particleCount(), 8);
+  system->emission.enabled = false;
+  system->Clear();
+  system->Emit(3);
+  EXPECT_EQ(system->particleCount(), 0);
+  system->emission.enabled = true;
+  system->Emit(3);
+  RunFrames(64);
+  EXPECT_EQ(system->particleCount(), 0) << "they live their lifetime of 1 s";
+}
+
 TEST_F(Particles, ChildrenFollowAndActivationPlaysOrClears) {
   ParticleSystem* parent = System();
   ParticleSystem* child = System(parent->transform());

@@ -74,6 +74,22 @@ TEST_F(Renderers, MaterialSlotsStartWithTheSharedMaterialAndAGivenMaterialIsCopi
   EXPECT_EQ(glass->color(), Color::cyan());
 }
 
+TEST_F(Renderers, ASharedMaterialSetAfterTheCopyIsCopiedAgainAndNeverChanged) {
+  auto gray = std::make_shared<Material>("Gray");
+  auto plain = std::make_shared<Material>("Plain");
+  auto* renderer = GameObject::Create("sprite")->AddComponent<SpriteRenderer>();
+  renderer->sharedMaterial = gray;
+  renderer->material().SetFloat("_Amount", 1.0f);
+  renderer->sharedMaterial = plain;
+  Material& own = renderer->material();
+  own.SetFloat("_Amount", 0.5f);
+  EXPECT_EQ(own.name(), "Plain (Instance)");
+  EXPECT_NE(&own, plain.get());
+  EXPECT_FALSE(plain->HasProperty("_Amount")) << "the shared material stays as it was";
+  EXPECT_FALSE(gray->HasProperty("_Amount"));
+  EXPECT_EQ(&renderer->material(), &own) << "and the new copy is kept";
+}
+
 TEST_F(Renderers, BoundsFollowTheTransformAndTheDrawMode) {
   GameObject* object = GameObject::Create("sprite");
   object->transform()->SetPosition({1, 2, 3});
