@@ -102,7 +102,11 @@ void LoadLevelList(std::string_view bytes) {
 }
 
 const Target kTargets[] = {
-    {"player_record", &LoadValidatedRecordFile<ReactivePlayerData>},
+    {"player_record", [](std::string_view bytes) {
+       // As the game loads it: each field a stored number cannot fill given its fallback, then validated.
+       WriteDataFile(ReactivePlayerData::kFileName, bytes);
+       (void)ReactivePlayerData::Load();
+     }},
     {"daily_record", &LoadValidatedRecordFile<ReactivePlayerDailyData>},
     {"weekly_record", &LoadValidatedRecordFile<ReactivePlayerWeeklyData>},
     {"event_day_record", &LoadRecordFile<CurrentEventDayPlayerData>},

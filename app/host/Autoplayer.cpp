@@ -114,7 +114,9 @@ void Autoplayer::Play(RootView& root, Mobrix::GameController& controller) {
     if (screens->CurrentScreen() && screens->CurrentScreen() == screens->startScreen.Get()) StartFromHome(root, controller);
     return;
   }
-  if (!_playing && controller.GameState() == Mobrix::GameState::Playing)
+  // In play once its board stands: a start that failed while building the board leaves the state Playing over an
+  // empty board, and the start watch must still count that level as not started.
+  if (!_playing && controller.GameState() == Mobrix::GameState::Playing && !controller.ActiveVehicleViews().empty())
     _playing = LevelResult{controller.Level() + 1, false, 0, 0, 0.0f};
   if (_playing && BoardIdle(controller)) BeginDrag(controller);
 }

@@ -66,9 +66,10 @@ class RemoteLevelDatabase {
         levels.reset();
         return;
       }
-      if (*text != CachedText().Value()) {
+      // Cached only once it reads, so a text that cannot be read is not tried again at every launch.
+      if (*text != CachedText().Value() && Resolve(*text)) {
         CachedText().SetValue(*text);
-        ResolveDatabase();
+        return;
       }
       if (!levels) ResolveDatabase();
       return;
@@ -80,16 +81,26 @@ class RemoteLevelDatabase {
     }
   }
 
-  /// Reads the cached text; a text that cannot be read leaves the list as it was.
+  /// Reads the cached text; a text that cannot be read leaves the list as it was and is dropped from the cache.
   void ResolveDatabase() {
     if (!CachedText().Exist()) {
       levels.reset();
       return;
     }
+    if (!Resolve(CachedText().Value())) Clear();
+  }
+
+  /// Forgets the cached text.
+  void Clear() { CachedText().Clear(); }
+
+ private:
+  /// The list read from `text`, its refused levels dropped; false (logged) when the text cannot be read, leaving the
+  /// list as it was.
+  bool Resolve(const std::string& text) {
     ListLevel<TLevel> read;
-    if (engine::JsonReadResult result = engine::FromJsonText(read, CachedText().Value()); !result) {
+    if (engine::JsonReadResult result = engine::FromJsonText(read, text); !result) {
       detail::LogRemoteLevelsUnreadable(result.error());
-      return;
+      return false;
     }
     if (read.levels.size() > detail::kMaxRemoteLevels) {
       detail::LogRemoteLevelsTruncated(read.levels.size());
@@ -107,12 +118,9 @@ class RemoteLevelDatabase {
     }
     levels = std::move(accepted);
     detail::LogRemoteLevelsInUse();
+    return true;
   }
 
-  /// Forgets the cached text.
-  void Clear() { CachedText().Clear(); }
-
- private:
   Validator _validator;
   std::optional<PlayerPrefString> _cached;
 };

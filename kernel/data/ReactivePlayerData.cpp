@@ -53,10 +53,23 @@ std::string ReactivePlayerData::FilePath() { return RecordFile::PathOf(kFileName
 void ReactivePlayerData::DeleteFile() { engine::Files::Delete(FilePath()); }
 
 ReactivePlayerData ReactivePlayerData::Load() {
-  std::optional<ReactivePlayerData> record = RecordFile::Read<ReactivePlayerData>(FilePath());
+  engine::JsonFallbacks fallbacks;
+  std::optional<ReactivePlayerData> record = RecordFile::Read<ReactivePlayerData>(FilePath(), fallbacks);
   if (!record) record.emplace();
+  for (const engine::JsonFieldFallback& fallback : fallbacks) record->ApplyFallback(fallback);
   record->Validate();
   return std::move(*record);
+}
+
+void ReactivePlayerData::ApplyFallback(const engine::JsonFieldFallback& fallback) {
+  // A level index that is no number of levels reads as the last level played, as one outside the list does.
+  if (fallback.field == "currentLevel.value") {
+    const int last = LastLevelPlayed(levelPlayTimes);
+    currentLevel.SetValue(last);
+    RecordFile::LogFallback(FilePath(), fallback, std::to_string(last));
+    return;
+  }
+  RecordFile::LogFallback(FilePath(), fallback, "its default");
 }
 
 bool ReactivePlayerData::Save() const {

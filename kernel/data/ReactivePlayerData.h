@@ -98,7 +98,8 @@ class ReactivePlayerData : public ReactiveDataRecord<ReactivePlayerData, BaseLoa
 
   ReactivePlayerData();
 
-  /// The record from its file, or a fresh one (an unreadable file is kept aside first); validated.
+  /// The record from its file, or a fresh one (an unreadable file is kept aside first); validated. A stored number
+  /// its field cannot hold leaves that field at its default (the level at the last level played), with a log line.
   static ReactivePlayerData Load();
   static std::string FilePath();
   static void DeleteFile();
@@ -150,6 +151,8 @@ class ReactivePlayerData : public ReactiveDataRecord<ReactivePlayerData, BaseLoa
  private:
   /// Claim without the save.
   std::optional<ClaimedProduct> Grant(const Product& reward, bool logAchievement, bool isPreSave);
+  /// The field's fallback for a stored number it could not hold, logged.
+  void ApplyFallback(const engine::JsonFieldFallback& fallback);
   void ValidateRanges();
   bool IsTimeTickIndex(int index, std::string_view caller) const;
   void RefreshDateTime(int index);

@@ -1,12 +1,18 @@
-// RecordFile: record paths in the data folder.
+// RecordFile: record paths in the data folder and the log line of a field read as its fallback.
 #include "kernel/data/RecordFile.h"
 
+#include "platform/core/Log.h"
 #include "platform/engine/Application.h"
 
 namespace tovan::RecordFile {
 
 std::string PathOf(std::string_view fileName) {
   return engine::Application::persistentDataPath() + "/" + std::string(fileName);
+}
+
+void LogFallback(std::string_view path, const engine::JsonFieldFallback& fallback, std::string_view readsAs) {
+  engine::Debug::LogError("STORAGE: " + std::string(path) + ": " + fallback.field + ": " + fallback.problem +
+                          "; it reads as " + std::string(readsAs));
 }
 
 }  // namespace tovan::RecordFile

@@ -14,10 +14,14 @@ namespace tovan::RecordFile {
 /// The persistent data folder, "/" and `fileName`.
 std::string PathOf(std::string_view fileName);
 
+/// Logs one line naming the file and the field whose stored number was not read, and what the field reads as.
+void LogFallback(std::string_view path, const engine::JsonFieldFallback& fallback, std::string_view readsAs);
+
 /// The record read from its file; none when there is no file, or when the file cannot be read, is empty or is not
-/// this record's JSON (then it is kept aside first, and the log says why).
+/// this record's JSON (then it is kept aside first, and the log says why). A number its field cannot hold leaves
+/// the field at its default and the rest of the record is kept: such fields are added to `fallbacks`, unlogged.
 template <engine::JsonRecordType T>
-std::optional<T> Read(const std::string& path) {
+std::optional<T> Read(const std::string& path, engine::JsonFallbacks& fallbacks) {
   if (!engine::Files::Exists(path)) return std::nullopt;
   std::optional<std::string> text = engine::Files::ReadAllText(path);
   if (!text) {
@@ -29,10 +33,20 @@ std::optional<T> Read(const std::string& path) {
     return std::nullopt;
   }
   std::optional<T> record(std::in_place);
-  if (engine::JsonReadResult read = engine::FromJsonText(*record, *text); !read) {
+  if (engine::JsonReadResult read = engine::FromJsonText(*record, *text, fallbacks); !read) {
+    fallbacks.clear();
     engine::Files::SetAside(path, read.error());
     return std::nullopt;
   }
+  return record;
+}
+
+/// As above, each field left at its default logged.
+template <engine::JsonRecordType T>
+std::optional<T> Read(const std::string& path) {
+  engine::JsonFallbacks fallbacks;
+  std::optional<T> record = Read<T>(path, fallbacks);
+  for (const engine::JsonFieldFallback& fallback : fallbacks) LogFallback(path, fallback, "its default");
   return record;
 }
 

@@ -12,6 +12,8 @@ std::string JsonPath::ToString() const {
   return text.empty() ? std::string(member) : text + "." + std::string(member);
 }
 
+JsonFallbacks* JsonPath::Fallbacks() const { return parent ? parent->Fallbacks() : fallbacks; }
+
 JsonReadResult Failure(const JsonPath& at, const std::string& problem) {
   std::string path = at.ToString();
   return JsonReadResult::Failure(path.empty() ? problem : path + ": " + problem);
@@ -23,8 +25,15 @@ JsonReadResult WrongType(const JsonPath& at, std::string_view expected, const Js
   return Failure(at, "expected " + std::string(expected) + ", found " + shown);
 }
 
+JsonReadResult Unfit(const JsonPath& at, const std::string& problem) {
+  JsonFallbacks* fallbacks = at.Fallbacks();
+  if (!fallbacks) return Failure(at, problem);
+  fallbacks->push_back({at.ToString(), problem});
+  return JsonReadResult::Ok();
+}
+
 JsonReadResult OutOfRange(const JsonPath& at, const Json& found, std::string_view typeName) {
-  return Failure(at, found.dump() + " does not fit in " + std::string(typeName));
+  return Unfit(at, found.dump() + " does not fit in " + std::string(typeName));
 }
 
 std::string IntegerTypeName(int bits, bool isSigned) {

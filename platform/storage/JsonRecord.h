@@ -43,6 +43,16 @@ class [[nodiscard]] JsonReadResult {
   std::string _error;
 };
 
+/// A stored number its field cannot hold (outside the field type's range, or a fraction where an integer is
+/// stored), met by a read that lets the field keep its value instead of failing.
+struct JsonFieldFallback {
+  /// The member path, e.g. "gold.value" or "customTimeTick[3]".
+  std::string field;
+  /// e.g. "1e+20 does not fit in a 32-bit integer".
+  std::string problem;
+};
+using JsonFallbacks = std::vector<JsonFieldFallback>;
+
 template <class T>
 class RecordField;
 
@@ -55,8 +65,12 @@ struct JsonPath {
   std::string_view member;
   bool isElement = false;
   std::size_t index = 0;
+  /// Set on the document's own path by a field-by-field read: where numbers their fields cannot hold are listed.
+  JsonFallbacks* fallbacks = nullptr;
 
   std::string ToString() const;
+  /// The document's list of fallbacks, or null when a number that does not fit fails the read.
+  JsonFallbacks* Fallbacks() const;
 };
 
 template <class T>
@@ -147,6 +161,10 @@ JsonReadResult FromJson(T& record, const Json& json);
 /// FromJson from text; malformed text is a failure carrying the parser's message.
 template <JsonRecordType T>
 JsonReadResult FromJsonText(T& record, std::string_view text);
+/// FromJsonText field by field: a number its field cannot hold leaves that field as it was and is added to
+/// `fallbacks` for the caller to log; malformed text and wrong types still fail.
+template <JsonRecordType T>
+JsonReadResult FromJsonText(T& record, std::string_view text, JsonFallbacks& fallbacks);
 /// A fresh default T read from the whole text, or none on any failure (malformed JSON included). Never throws.
 template <JsonRecordType T>
 std::optional<T> TryParse(std::string_view text);
@@ -155,6 +173,9 @@ namespace detail {
 
 JsonReadResult Failure(const JsonPath& at, const std::string& problem);
 JsonReadResult WrongType(const JsonPath& at, std::string_view expected, const Json& found);
+/// A number the field cannot hold: listed and skipped in a field-by-field read (the field keeps its value, the
+/// result is Ok), else the failure naming `problem`.
+JsonReadResult Unfit(const JsonPath& at, const std::string& problem);
 JsonReadResult OutOfRange(const JsonPath& at, const Json& found, std::string_view typeName);
 std::string IntegerTypeName(int bits, bool isSigned);
 /// The float as the double nearest its shortest decimal text, so 0.3f is stored and printed as 0.3.
@@ -229,7 +250,7 @@ JsonReadResult ReadInteger(const Json& json, const JsonPath& at, M& value) {
   if (!json.is_number_float()) return WrongType(at, "an integer", json);
   // A float printer may write 1 as 1.0; anything with a fraction must not be truncated into an integer.
   double number = json.get<double>();
-  if (number != std::trunc(number)) return WrongType(at, "an integer", json);
+  if (number != std::trunc(number)) return Unfit(at, "expected an integer, found " + json.dump());
   // Both bounds are powers of two (or zero), so they are exact as doubles.
   double pastMax = std::ldexp(1.0, std::numeric_limits<M>::digits);
   if (!(number >= static_cast<double>(std::numeric_limits<M>::min()) && number < pastMax)) {
@@ -286,7 +307,8 @@ JsonReadResult ReadValue(M& value, const Json& json, const JsonPath& at) {
   } else if constexpr (std::integral<M>) {
     return ReadInteger(json, at, value);
   } else if constexpr (std::is_enum_v<M> && !HasOwnToJson<M>) {
-    std::underlying_type_t<M> number{};
+    // From the current value, so a number the enum cannot hold keeps it in a field-by-field read.
+    auto number = static_cast<std::underlying_type_t<M>>(value);
     JsonReadResult result = ReadInteger(json, at, number);
     if (result) value = static_cast<M>(number);
     return result;
@@ -419,6 +441,15 @@ JsonReadResult FromJsonText(T& record, std::string_view text) {
   Json json;
   if (JsonReadResult parsed = detail::ParseJson(text, json); !parsed) return parsed;
   return FromJson(record, json);
+}
+
+template <JsonRecordType T>
+JsonReadResult FromJsonText(T& record, std::string_view text, JsonFallbacks& fallbacks) {
+  Json json;
+  if (JsonReadResult parsed = detail::ParseJson(text, json); !parsed) return parsed;
+  detail::JsonPath document;
+  document.fallbacks = &fallbacks;
+  return detail::ReadRecord(record, json, document);
 }
 
 template <JsonRecordType T>

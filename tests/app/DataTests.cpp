@@ -51,6 +51,13 @@ ProgramRun PlayLevels(const std::string& range, const std::string& data, const s
 
 bool Says(const ProgramRun& run, const std::string& text) { return run.output.find(text) != std::string::npos; }
 
+/// How many times the run printed `text`.
+int Count(const ProgramRun& run, const std::string& text) {
+  int count = 0;
+  for (std::size_t at = run.output.find(text); at != std::string::npos; at = run.output.find(text, at + 1)) ++count;
+  return count;
+}
+
 TEST(Data, AHeadlessRunLeavesThePlayerDayAndWeekRecordsAndThePreferencesAndTheNextRunGoesOn) {
   testing::TemporaryFolder folder;
   const fs::path data = folder / "data";
@@ -166,31 +173,57 @@ TEST(Data, BadDataAssetsAreNamedAndTheGameStillPlays) {
   }
 }
 
+/// The saved balance `field` of the player file in `data`, or -1 when it has none.
+int SavedBalance(const fs::path& data, const std::string& field) {
+  const engine::Json player = JsonOf(data / "ReactivePlayerData.json");
+  const engine::Json::json_pointer at("/" + field + "/value");
+  return player.is_object() && player.contains(at) ? player.at(at).get<int>() : -1;
+}
+
+// Each hostile number is named once with its field; that field alone falls back (the rest of the file is kept, here
+// 40 medals), so the game plays from level 1. Only bytes that are no JSON set the file aside.
 TEST(Data, HostilePlayerNumbersAreNamedAndTheGamePlaysFromLevelOne) {
   struct Case {
     std::string player;
     std::string says;
+    bool setAside = false;
   };
   const Case cases[] = {
-      {R"({"currentLevel":{"value":1e300}})", "currentLevel.value: 1e+300 does not fit in a 32-bit integer"},
+      {R"({"currentLevel":{"value":1e300}})",
+       "currentLevel.value: 1e+300 does not fit in a 32-bit integer; it reads as 0"},
+      {R"({"currentLevel":{"value":1000000000000000000000000000000}})",
+       "currentLevel.value: 1e+30 does not fit in a 32-bit integer; it reads as 0"},
+      {R"({"currentLevel":{"value":-2147483649}})", "currentLevel.value: -2147483649 does not fit in a 32-bit integer"},
+      {R"({"currentLevel":{"value":-2147483648}})", "currentLevel -2147483648 is outside 0..1000000000"},
       {R"({"currentLevel":{"value":2147483647}})", "currentLevel 2147483647 is outside 0..1000000000"},
       {R"({"currentLevel":{"value":-5}})", "currentLevel -5 is outside 0..1000000000"},
-      {R"({"gem":{"value":1e20}})", "gem.value: 1e+20 does not fit in a 32-bit integer"},
-      {R"({"gold":{"value":1e999}})", "malformed JSON"},
+      {R"({"gold":{"value":1e300}})", "gold.value: 1e+300 does not fit in a 32-bit integer; it reads as its default"},
+      {R"({"gem":{"value":1e20}})", "gem.value: 1e+20 does not fit in a 32-bit integer; it reads as its default"},
+      {R"({"gold":{"value":1e10}})", "gold.value: 10000000000.0 does not fit in a 32-bit integer"},
+      {R"({"gem":{"value":2.9}})", "gem.value: expected an integer, found 2.9; it reads as its default"},
+      {R"({"gold":{"value":-40}})", "gold -40 is outside 0 and above; it reads as 0"},
+      {R"({"gold":{"value":1e999}})", "malformed JSON", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.player);
     testing::TemporaryFolder folder;
     const fs::path data = folder / "data";
     fs::create_directories(data);
-    std::ofstream(data / "ReactivePlayerData.json") << c.player;
+    engine::Json player = engine::Json::parse(c.player, nullptr, false);
+    if (!player.is_discarded()) player["medal"] = {{"value", 40}};
+    std::ofstream(data / "ReactivePlayerData.json") << (player.is_discarded() ? c.player : player.dump());
     ProgramRun run = PlayLevels("1-2", data);
     EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_TRUE(Says(run, c.says)) << run.output;
+    EXPECT_EQ(Count(run, c.says), 1) << run.output;
+    EXPECT_FALSE(Says(run, "runtime error")) << run.output;
     EXPECT_TRUE(Says(run, "levels 1-2: 2 won, 0 lost")) << run.output;
-    // Written back in range, never wrapped.
+    EXPECT_EQ(fs::exists(data / "ReactivePlayerData.json.corrupt"), c.setAside);
+    // Written back in range, never wrapped; the fields that were sound kept.
     EXPECT_GE(SavedLevel(data), 0);
     EXPECT_LE(SavedLevel(data), 2);
+    EXPECT_GE(SavedBalance(data, "gold"), 0);
+    EXPECT_GE(SavedBalance(data, "gem"), 0);
+    EXPECT_EQ(SavedBalance(data, "medal"), c.setAside ? 0 : 40);
   }
 }
 

@@ -121,6 +121,35 @@ TEST_F(LevelChoiceTest, AFetchWithoutTheKeyForgetsTheCachedList) {
   EXPECT_FALSE(engine::PlayerPrefs::HasKey("level_database"));
 }
 
+// A remote list that cannot be read is never cached, and one an older build cached is dropped at its first failure:
+// the failure is logged once, not again at every launch.
+TEST_F(LevelChoiceTest, AnUnreadableRemoteListIsNotKeptInTheCache) {
+  const std::string good = RemoteList(RemoteLevel(1, 11));
+  for (const char* bad : {"{{{{", R"({"levels":17})"}) {
+    SCOPED_TRACE(bad);
+    engine::PlayerPrefs::SetString("level_database", good);
+    BuildWithRemote(bad);
+    EXPECT_EQ(log().Count("the remote level list cannot be read"), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("level_database", ""), good);
+    EXPECT_EQ(TileColOf(1), 11) << "the cached list serves";
+    RelaunchGame();
+
+    engine::PlayerPrefs::SetString("level_database", bad);
+    for (int launch = 0; launch < 2; ++launch) {
+      log().Clear();
+      sdk::RemoteConfig::DefaultInstance().ScriptFetch(sdk::FetchScript::Faulted());
+      Build();
+      Load();
+      RunFor(1.0f);
+      game().OnRemoteConfigFetched(false);
+      EXPECT_EQ(log().Count("the remote level list cannot be read"), launch == 0 ? 1 : 0) << "launch " << launch;
+      EXPECT_EQ(engine::PlayerPrefs::GetString("level_database", ""), "") << "no longer cached";
+      EXPECT_EQ(TileColOf(1), 0) << "the local level serves";
+      RelaunchGame();
+    }
+  }
+}
+
 TEST_F(LevelChoiceTest, HostileReplacementListsChangeNothingAndCrashNothing) {
   std::string hugeTiles;
   for (int i = 0; i < 500; ++i) hugeTiles += std::string(i ? "," : "") + R"({"type":0,"dir":0,"path":-1})";

@@ -115,8 +115,9 @@ TEST_F(PlayerRecordTest, AnUnreadableFileIsKeptAsideBeforeAFreshRecord) {
   EXPECT_EQ(FileText(path + ".corrupt.2"), "");
 }
 
-// Hostile numbers: outside the int range the file is refused and set aside; in range but meaningless for the field,
-// the field alone reads as its fallback. Either way one log line names the field and the game starts from level 1.
+// Hostile numbers: a number its field cannot hold (outside the int range, a fraction) leaves that field at its
+// fallback and keeps the rest of the record; in range but meaningless for the field, the field reads as its
+// fallback too. Only text that is no JSON at all sets the file aside. Either way one log line names the field.
 TEST_F(PlayerRecordTest, HostileNumbersAreRefusedNamingTheField) {
   struct Case {
     const char* json;
@@ -126,14 +127,21 @@ TEST_F(PlayerRecordTest, HostileNumbersAreRefusedNamingTheField) {
     int gold = 0;
   };
   const Case cases[] = {
-      {R"({"currentLevel":{"value":1e300},"gold":{"value":9}})", "currentLevel.value: 1e+300 does not fit", true},
-      {R"({"currentLevel":{"value":1000000000000000000000000000000}})", "currentLevel.value: 1e+30 does not fit",
-       true},
-      {R"({"currentLevel":{"value":-2147483649}})", "currentLevel.value: -2147483649 does not fit", true},
-      {R"({"gold":{"value":1e300}})", "gold.value: 1e+300 does not fit", true},
-      {R"({"gem":{"value":1e20}})", "gem.value: 1e+20 does not fit", true},
-      {R"({"gold":{"value":1e10}})", "gold.value: 10000000000.0 does not fit", true},
-      {R"({"gem":{"value":2.9}})", "gem.value: expected an integer, found 2.9", true},
+      {R"({"currentLevel":{"value":1e300},"gold":{"value":9}})",
+       "currentLevel.value: 1e+300 does not fit in a 32-bit integer; it reads as 0", false, 0, 9},
+      {R"({"currentLevel":{"value":1000000000000000000000000000000},"levelPlayTimes":{"keys":[0,4],"items":[1,1]}})",
+       "currentLevel.value: 1e+30 does not fit in a 32-bit integer; it reads as 4", false, 4},
+      {R"({"currentLevel":{"value":-2147483649}})", "currentLevel.value: -2147483649 does not fit", false},
+      {R"({"currentLevel":{"value":2.5},"gold":{"value":9}})",
+       "currentLevel.value: expected an integer, found 2.5; it reads as 0", false, 0, 9},
+      {R"({"currentLevel":{"value":3},"gold":{"value":1e300}})",
+       "gold.value: 1e+300 does not fit in a 32-bit integer; it reads as its default", false, 3},
+      {R"({"gem":{"value":1e20},"gold":{"value":9}})", "gem.value: 1e+20 does not fit", false, 0, 9},
+      {R"({"gold":{"value":1e10}})", "gold.value: 10000000000.0 does not fit", false},
+      {R"({"gem":{"value":2.9},"gold":{"value":9}})", "gem.value: expected an integer, found 2.9; it reads as", false,
+       0, 9},
+      {R"({"gold":{"value":9},"customTimeTick":[1,1e300]})", "customTimeTick[1]: 1e+300 does not fit in a 64-bit",
+       false, 0, 9},
       {R"({"gold":{"value":1e999}})", "malformed JSON", true},
       {R"({"gold":6e308})", "malformed JSON", true},
       {R"({"currentLevel":{"value":-2147483648},"gold":{"value":9}})",

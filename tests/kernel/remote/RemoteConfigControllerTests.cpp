@@ -150,6 +150,29 @@ TEST_F(RemoteConfigControllerTest, AHugeDefaultsListIsCheckedForDuplicatesInLine
   EXPECT_EQ(log().Count("duplicate key"), 1);
 }
 
+// The same list shipped as the defaults asset: every entry is checked against all the keys before it, so a search
+// per entry grows with the square of the list.
+TEST_F(RemoteConfigControllerTest, AHugeShippedDefaultsListIsCheckedForDuplicatesInLinearTime) {
+  constexpr int kEntries = 470000;
+  // Past every named key.
+  constexpr int kFirstKey = 100000;
+  const auto start = std::chrono::steady_clock::now();
+  Build([&](testkit::KernelScene& s) {
+    auto& shipped = s.remote->defaultRemoteDatabase->defaultConfigs;
+    shipped.reserve(shipped.size() + kEntries + 1);
+    for (int i = 0; i < kEntries; ++i) shipped.emplace_back(static_cast<RemoteConfigKey>(kFirstKey + i), i);
+    shipped.emplace_back(static_cast<RemoteConfigKey>(kFirstKey + 7), 5);
+  });
+  log().Clear();
+  scene.remote->SetDefaults(std::nullopt);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_LT(seconds, 10.0);
+  RecordProperty("seconds", std::to_string(seconds));
+  EXPECT_EQ(Sdk().defaults().size(), static_cast<std::size_t>(kEntries) + 4u);
+  EXPECT_EQ(log().Count("duplicate key " + std::to_string(kFirstKey + 7)), 1);
+  EXPECT_EQ(log().Count("duplicate key"), 1);
+}
+
 TEST_F(RemoteConfigControllerTest, AJsonDefaultIsHandedOverAsTextAndNeverRemembered) {
   engine::TextAsset text(R"({"data":[{"key":0,"value":1}]})");
   Sdk().ScriptFetch(FetchScript::Completed({{"level_json", "{}"}}));

@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -202,6 +203,61 @@ TEST(JsonRecord, NumbersReadExactlyOrFail) {
   for (const Rejected& c : rejected) {
     Numbers numbers;
     EXPECT_EQ(FromJsonText(numbers, c.json).error(), c.error) << c.json;
+  }
+}
+
+// Read field by field, a number its field cannot hold is listed and the field keeps its value; everything else is
+// read, and what is not a number problem still fails the read.
+TEST(JsonRecord, AFieldByFieldReadListsTheNumbersItsFieldsCannotHold) {
+  struct Case {
+    const char* json;
+    std::vector<std::pair<std::string, std::string>> fallbacks;
+    Player expected;
+  };
+  Player sample = SamplePlayer();
+  const auto with = [&](auto change) {
+    Player player = sample;
+    change(player);
+    return player;
+  };
+  const Case cases[] = {
+      {R"({"level":1e300,"name":"Bo"})", {{"level", "1e+300 does not fit in a 32-bit integer"}}, with([](Player& p) {
+         p.name = "Bo";
+       })},
+      {R"({"level":7,"items":[5,2.5,-3000000000],"ticks":1e19,"speed":1e39})",
+       {{"items[1]", "expected an integer, found 2.5"},
+        {"items[2]", "-3000000000 does not fit in a 32-bit integer"},
+        {"ticks", "1e+19 does not fit in a 64-bit integer"},
+        {"speed", "1e+39 does not fit in a float"}},
+       with([](Player& p) {
+         p.level = 7;
+         p.items = {5, 0, 0};
+       })},
+      {R"({"inner":{"x":4294967296,"label":"z"},"tier":9e9,"bonus":0.5,"friends":[{"x":-1e10}]})",
+       {{"inner.x", "4294967296 does not fit in a 32-bit integer"},
+        {"tier", "9000000000.0 does not fit in a 32-bit integer"},
+        {"bonus", "expected an integer, found 0.5"},
+        {"friends[0].x", "-10000000000.0 does not fit in a 32-bit integer"}},
+       with([](Player& p) {
+         p.inner.label = "z";
+         p.bonus = 0;
+         p.friends = {{}};
+       })},
+  };
+  for (const Case& c : cases) {
+    Player player = sample;
+    JsonFallbacks fallbacks;
+    JsonReadResult result = FromJsonText(player, c.json, fallbacks);
+    EXPECT_TRUE(result) << c.json << ": " << result.error();
+    std::vector<std::pair<std::string, std::string>> listed;
+    for (const JsonFieldFallback& fallback : fallbacks) listed.emplace_back(fallback.field, fallback.problem);
+    EXPECT_EQ(listed, c.fallbacks) << c.json;
+    EXPECT_EQ(player, c.expected) << c.json;
+  }
+  for (const char* failing : {R"({"level":1e300,"name":5})", R"({"level":1e999})", R"({"vip":1})"}) {
+    Player player;
+    JsonFallbacks fallbacks;
+    EXPECT_FALSE(FromJsonText(player, failing, fallbacks)) << failing;
   }
 }
 
