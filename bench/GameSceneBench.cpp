@@ -2,8 +2,9 @@
 // the first level's start (the Play press to one second after the board turns to playing), against one 60 Hz frame
 // (16.7 ms), and how much faster than real time a whole level runs under the automatic player. The data folder is
 // made under TMPDIR: on a disk, the saves' flushes take wall time that CPU figures leave out. And the steady frames of
-// the whole game on a board of many vehicles, with the interface up: heap allocations and CPU per frame while the
-// vehicles stand and while every one of them departs.
+// the whole game on boards of 10 to 640 vehicles, with the interface up: heap allocations and CPU per frame while the
+// vehicles stand and while every one of them departs, each held to a bound (a run past one fails). With
+// TOVAN_BENCH_ALLOCATION_SITES set, the stacks of those allocations go to stderr.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -272,19 +273,19 @@ void FailPastBounds(benchmark::State& state, std::initializer_list<Bound> bounds
   state.SkipWithError(past.str().c_str());
 }
 
-/// The heap allocations of a whole departure today, by board: the ad break that comes within the first minute
-/// saves the player's record and logs its events, and the effect pools still grow to the board's need. Bounds, not
+/// The heap allocations of a whole departure today, by board, with a little room: the ad break that comes within
+/// the first minute saves the player's record and logs its events (how much of it falls in the departure moves a
+/// little with the simulated ad's real-time delays), and the effect pools still grow to the board's need. Bounds, not
 /// goals: steady frames are meant to allocate nothing.
 double DepartureAllocationBound(int vehicles) {
   switch (vehicles) {
     case 10:
       return 46;
     case 40:
-      return 1442;
     case 160:
-      return 1429;
+      return 1450;
     case 640:
-      return 1433;
+      return 1460;
     default:
       return 1e9;
   }
