@@ -306,7 +306,6 @@ void BM_SteadyFramesOfTheWholeGame(benchmark::State& state) {
     double build = 0;
     auto launch = Start(messages, build);
     tovan::host::Autoplayer player(tovan::host::LevelRange{1, 1});
-    FrameCost ignored;
     // The player presses Play; one second after the board turns to playing its start is over.
     for (int frame = 0; frame < kMaxFrames && !Playing(); ++frame) {
       launch->Step(kHeadlessFrameSeconds);
