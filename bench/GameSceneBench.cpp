@@ -280,7 +280,7 @@ void FailPastBounds(benchmark::State& state, std::initializer_list<Bound> bounds
 double DepartureAllocationBound(int vehicles) {
   switch (vehicles) {
     case 10:
-      return 46;
+      return 45;
     case 40:
     case 160:
       return 1450;

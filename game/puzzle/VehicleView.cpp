@@ -92,6 +92,9 @@ void VehicleView::OnRent() {
 
 void VehicleView::SetData(const ObjectDescriptor& desc) {
   ObjectView::SetData(desc);
+  // The road's samples are made at level start, not in the frame the first vehicle reaches it.
+  if (IBoardHost* host = Host(); host != nullptr && host->SplineContainer() != nullptr)
+    static_cast<void>(host->SplineContainer()->SamplePath(kRoadSamples));
   _escaped = false;
   _onTheRoad = false;
   for (const engine::Ref<tovan::BaseRxAnimator>& animator : onRentAnims)
