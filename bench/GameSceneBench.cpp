@@ -2,8 +2,9 @@
 // the first level's start (the Play press to one second after the board turns to playing), against one 60 Hz frame
 // (16.7 ms), and how much faster than real time a whole level runs under the automatic player. The data folder is
 // made under TMPDIR: on a disk, the saves' flushes take wall time that CPU figures leave out. And the steady frames of
-// the whole game on a board of many vehicles, with the interface up: heap allocations and CPU per frame while the
-// vehicles stand and while every one of them departs.
+// the whole game on boards of 10 to 640 vehicles, with the interface up: heap allocations and CPU per frame while the
+// vehicles stand and while every one of them departs, each held to a bound (a run past one fails). With
+// TOVAN_BENCH_ALLOCATION_SITES set, the stacks of those allocations go to stderr.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -51,8 +52,11 @@ struct FrameCost {
   int frames = 0;
   double total = 0;
   double max = 0;
+  /// The frame (counted from 0) that took `max`.
+  int worst = 0;
 
   void Add(double seconds) {
+    if (seconds > max) worst = frames;
     ++frames;
     total += seconds;
     max = std::max(max, seconds);
@@ -78,6 +82,19 @@ std::unique_ptr<tovan::host::Launch> Start(std::ostream& messages, double& build
   return launch;
 }
 
+/// The road a board of `vehicles` is laid on, and the rows its columns have: the largest boards take the large
+/// roads, whose boards hold 160 and 640 vehicles.
+struct BoardShape {
+  int road;
+  int rows;
+};
+
+BoardShape ShapeFor(int vehicles) {
+  if (vehicles <= 40) return {1, 5};
+  if (vehicles <= 160) return {2, 10};
+  return {3, 20};
+}
+
 /// A copy of the shipped assets whose level list holds one untimed level of `vehicles` cars in columns facing Top,
 /// so that each column leaves from its top: the board the frame figures are taken on.
 std::filesystem::path AssetsWithBoardOf(int vehicles) {
@@ -86,16 +103,15 @@ std::filesystem::path AssetsWithBoardOf(int vehicles) {
   fs::remove_all(folder);
   fs::copy(Mobrix::GameScene::AssetsFolder(), folder, fs::copy_options::recursive);
   std::ostringstream items;
-  const int rows = 5;
+  const auto [road, rows] = ShapeFor(vehicles);
   for (int i = 0; i < vehicles; ++i) {
     const int col = i / rows, row = i % rows;
     items << (i ? "," : "") << R"({"type":0,"key":0,"color":)" << i % 4 << R"(,"position":{"col":)" << col * 5 - 2
           << R"(,"row":)" << row * 10 + 2 << R"(},"direction":0,"path":0})";
   }
   std::ofstream(folder / "LevelDatabase.json")
-      << R"({"startLoopRandomFrom":5,"levels":[{"id":0,"globalScale":1.0,"time":0,"moves":0,"difficulty":0,"setting":1,)"
-      << R"("items":[)"
-      << items.str() << "]}]}";
+      << R"({"startLoopRandomFrom":5,"levels":[{"id":0,"globalScale":1.0,"time":0,"moves":0,"difficulty":0,"setting":)"
+      << road << R"(,"items":[)" << items.str() << "]}]}";
   return folder;
 }
 
@@ -213,15 +229,67 @@ int VehiclesInPlay() {
 struct SteadyCost {
   FrameCost cpu;
   long allocations = 0;
+  /// Each frame's CPU seconds, for the typical frame: a loaded machine stretches the worst frames, not the median.
+  std::vector<double> frames;
+
+  SteadyCost() { frames.reserve(kMaxFrames); }
 
   void Step(tovan::host::Launch& launch) {
     const long heapBefore = bench::HeapAllocations();
     const double before = CpuSeconds();
+    if (bench::AllocationSitesWanted()) bench::TraceAllocationSites(true);
     launch.Step(kHeadlessFrameSeconds);
-    cpu.Add(CpuSeconds() - before);
+    if (bench::AllocationSitesWanted()) bench::TraceAllocationSites(false);
+    const double spent = CpuSeconds() - before;
     allocations += bench::HeapAllocations() - heapBefore;
+    cpu.Add(spent);
+    frames.push_back(spent);
+  }
+  double MedianUs() {
+    if (frames.empty()) return 0.0;
+    auto middle = frames.begin() + static_cast<std::ptrdiff_t>(frames.size() / 2);
+    std::nth_element(frames.begin(), middle, frames.end());
+    return 1e6 * *middle;
   }
 };
+
+/// A figure and the most it may be; a figure past its bound fails the run, which makes bench/run fail.
+struct Bound {
+  const char* figure;
+  double value;
+  double most;
+};
+
+/// A failed run shows no counters, so its message carries every figure.
+void FailPastBounds(benchmark::State& state, std::initializer_list<Bound> bounds) {
+  std::ostringstream past;
+  for (const Bound& bound : bounds) {
+    if (bound.value <= bound.most) continue;
+    past << bound.figure << " " << bound.value << " is past its bound " << bound.most << "; ";
+  }
+  if (past.tellp() == 0) return;
+  past << "figures:";
+  for (const auto& [name, counter] : state.counters) past << " " << name << "=" << counter.value;
+  state.SkipWithError(past.str().c_str());
+}
+
+/// The heap allocations of a whole departure today, by board, with a little room: the ad break that comes within
+/// the first minute saves the player's record and logs its events (how much of it falls in the departure moves a
+/// little with the simulated ad's real-time delays), and the effect pools still grow to the board's need. Bounds, not
+/// goals: steady frames are meant to allocate nothing.
+double DepartureAllocationBound(int vehicles) {
+  switch (vehicles) {
+    case 10:
+      return 45;
+    case 40:
+    case 160:
+      return 1450;
+    case 640:
+      return 1460;
+    default:
+      return 1e9;
+  }
+}
 
 /// The whole game on a board of `state.range(0)` vehicles: a minute of parked frames, then the departure of every
 /// vehicle, driven by the automatic player, up to the frame before the last one leaves the road (the level's end
@@ -238,7 +306,6 @@ void BM_SteadyFramesOfTheWholeGame(benchmark::State& state) {
     double build = 0;
     auto launch = Start(messages, build);
     tovan::host::Autoplayer player(tovan::host::LevelRange{1, 1});
-    FrameCost ignored;
     // The player presses Play; one second after the board turns to playing its start is over.
     for (int frame = 0; frame < kMaxFrames && !Playing(); ++frame) {
       launch->Step(kHeadlessFrameSeconds);
@@ -266,6 +333,7 @@ void BM_SteadyFramesOfTheWholeGame(benchmark::State& state) {
       break;
     }
   }
+  if (bench::AllocationSitesWanted()) bench::PrintAllocationSites();
   unsetenv("TOVAN_ASSETS_DIR");
   std::filesystem::remove_all(assets);
   const double runs = static_cast<double>(state.iterations());
@@ -277,7 +345,30 @@ void BM_SteadyFramesOfTheWholeGame(benchmark::State& state) {
   state.counters["departing_allocs"] = static_cast<double>(departing.allocations) / runs;
   state.counters["departing_mean_us"] = 1000.0 * departing.cpu.MeanMs();
   state.counters["departing_max_us"] = 1000.0 * departing.cpu.MaxMs();
+  state.counters["departing_worst_frame"] = departing.cpu.worst;
+  state.counters["parked_median_us"] = parked.MedianUs();
+  state.counters["departing_median_us"] = departing.MedianUs();
+  // Counts are exact, so their bounds are strict. Times are CPU times on a shared machine: the typical frame is
+  // held by its median to 30 us up to 40 vehicles and to linear growth past them, the worst frame only to a whole
+  // 60 Hz frame.
+  const double typicalUs = 30.0 * std::max(1.0, vehicles / 40.0);
+  FailPastBounds(state,
+                 {
+                     {"parked_allocs", state.counters["parked_allocs"], 0},
+                     {"departing_allocs", state.counters["departing_allocs"], DepartureAllocationBound(vehicles)},
+                     {"parked_median_us", state.counters["parked_median_us"], typicalUs},
+                     {"departing_median_us", state.counters["departing_median_us"], typicalUs},
+                     {"parked_max_us", state.counters["parked_max_us"], 16667},
+                     {"departing_max_us", state.counters["departing_max_us"], 16667},
+                     {"find_way_out_us", state.counters["find_way_out_us"], vehicles <= 40 ? 20.0 : 1000.0},
+                 });
 }
-BENCHMARK(BM_SteadyFramesOfTheWholeGame)->Arg(10)->Arg(40)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SteadyFramesOfTheWholeGame)
+    ->Arg(10)
+    ->Arg(40)
+    ->Arg(160)
+    ->Arg(640)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace

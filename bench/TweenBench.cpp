@@ -1,5 +1,6 @@
-// Tweens per frame: 10,000 eased float tweens advanced by one frame, ours and (when its headers are installed, see
-// bench/tween-bench.sh) the tweeny library's on the same work. Also counts heap allocations inside the timed loop.
+// Tweens per frame: 1,000 and 10,000 eased float tweens advanced by one frame, ours and (when its headers are
+// installed, as bench/run and bench/tween-bench.sh do) the tweeny library's on the same work. Also counts heap
+// allocations inside the timed loop.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -63,7 +64,7 @@ void TovanTweenStep(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * count);
   engine::Statics::ResetAll();
 }
-BENCHMARK(TovanTweenStep)->Arg(10000);
+BENCHMARK(TovanTweenStep)->Arg(1000)->Arg(10000);
 
 /// The same tweens, advanced by the World's frame (animation phase hook) rather than by a direct call.
 void TovanTweensInWorldFrame(benchmark::State& state) {
@@ -85,7 +86,7 @@ void TovanTweensInWorldFrame(benchmark::State& state) {
   world.reset();
   engine::Statics::ResetAll();
 }
-BENCHMARK(TovanTweensInWorldFrame)->Arg(10000);
+BENCHMARK(TovanTweensInWorldFrame)->Arg(1000)->Arg(10000);
 
 /// Shortcut tweens on scene objects: each step checks its target is alive, moves one transform axis and calls an
 /// update callback (as animators do for their followers).
@@ -109,7 +110,7 @@ void TovanMoveShortcutsInWorldFrame(benchmark::State& state) {
   world.reset();
   engine::Statics::ResetAll();
 }
-BENCHMARK(TovanMoveShortcutsInWorldFrame)->Arg(10000);
+BENCHMARK(TovanMoveShortcutsInWorldFrame)->Arg(1000)->Arg(10000);
 
 #ifdef TOVAN_BENCH_TWEENY
 
@@ -139,7 +140,7 @@ void TweenyStepValues(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(TweenyStepValues)->Arg(10000);
+BENCHMARK(TweenyStepValues)->Arg(1000)->Arg(10000);
 
 /// tweeny delivering each value through a step callback, as our tweens deliver through their setter.
 void TweenyStepCallbacks(benchmark::State& state) {
@@ -162,7 +163,7 @@ void TweenyStepCallbacks(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(TweenyStepCallbacks)->Arg(10000);
+BENCHMARK(TweenyStepCallbacks)->Arg(1000)->Arg(10000);
 
 #endif
 

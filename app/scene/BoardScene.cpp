@@ -49,6 +49,9 @@ spline::SplineContainer* Container(engine::GameObject& parent, const std::string
   return container;
 }
 
+/// Where a preset's road ends: past the top of a large board, so that vehicles leave it upwards there too.
+float RoadEndZ(const RoadPreset& preset) { return std::max(kRoadEndZ, preset.top + kRoadEndZ - kRoadPresets[1].top); }
+
 /// The road of a preset: along the top to the left, down the left edge, along the bottom, up the right edge and on
 /// beyond the check point to where vehicles leave.
 engine::GameObject* Road(const RoadPreset& preset, int index, engine::Transform* parent) {
@@ -57,7 +60,7 @@ engine::GameObject* Road(const RoadPreset& preset, int index, engine::Transform*
   std::vector<BezierKnot> knots;
   const std::vector<Vector3> corners{{preset.right, 0, preset.top},   {preset.left, 0, preset.top},
                                      {preset.left, 0, preset.bottom}, {preset.right, 0, preset.bottom},
-                                     {preset.right, 0, preset.top},   {preset.right, 0, kRoadEndZ}};
+                                     {preset.right, 0, preset.top},   {preset.right, 0, RoadEndZ(preset)}};
   // Each corner knot has no handles, so the road turns on the spot and each side stays straight.
   for (const Vector3& corner : corners) knots.emplace_back(corner);
   container->Spline().SetKnots(std::move(knots));

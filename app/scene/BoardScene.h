@@ -52,7 +52,9 @@ struct RoadPreset {
   float bottom;
   float left;
 };
-inline const std::vector<RoadPreset> kRoadPresets{{7.2f, 5.2f, -1.2f, -1.2f}, {9.2f, 7.2f, -1.2f, -1.2f}};
+/// The shipped levels use the first two; the large ones hold boards of 160 and 640 vehicles.
+inline const std::vector<RoadPreset> kRoadPresets{
+    {7.2f, 5.2f, -1.2f, -1.2f}, {9.2f, 7.2f, -1.2f, -1.2f}, {19.2f, 16.2f, -1.2f, -1.2f}, {39.2f, 32.2f, -1.2f, -1.2f}};
 
 /// Portrait screens the camera presets are fitted to (width / height), and the free border around the road.
 inline constexpr float kFitAspect = 9.0f / 16.0f;

@@ -1,4 +1,5 @@
-// EffectView: renting, returning and the sound.
+// EffectView: renting, returning and the sound. Its timers hold their handlers as they are, so a rent in a steady
+// frame takes nothing from the heap.
 #include "common/effects/EffectView.h"
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "kernel/audio/TovanVibration.h"
 #include "kernel/core/Kernel.h"
 #include "platform/engine/Transform.h"
+#include "platform/rx/FrameSources.h"
 
 namespace tovan {
 
@@ -23,7 +25,7 @@ void EffectView::OnRent() {
     delayed->gameObject()->SetActive(false);
     const float delay = delayed->RandomDelay();
     if (delay > 0.0f) {
-      RentalDisposer().Add(TovanExtensions::Timer(delay, [delayed] {
+      RentalDisposer().Add(rx::Timer(delay).Subscribe([delayed](long) {
         if (delayed) delayed->gameObject()->SetActive(true);
       }));
     } else {
@@ -31,7 +33,7 @@ void EffectView::OnRent() {
     }
   }
   if (destroyAfter > 0.0f) {
-    RentalDisposer().Add(TovanExtensions::Timer(destroyAfter, [self = engine::Ref<EffectView>(this)] {
+    RentalDisposer().Add(rx::Timer(destroyAfter).Subscribe([self = engine::Ref<EffectView>(this)](long) {
       if (self) self->Return();
     }));
   }

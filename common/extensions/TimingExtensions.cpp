@@ -3,6 +3,7 @@
 #include "common/extensions/TimingExtensions.h"
 
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -31,14 +32,18 @@ AdsManager* RegisteredAdsManager() {
 }
 
 /// Calls `change` on every present script; a missing one writes `missingText` to the error log and is skipped.
+/// The text is a view and `callFrom`'s name is added only for a missing script: a fan-out in a steady frame
+/// allocates nothing.
 template <class Script, class Change>
-void FanOut(const std::vector<engine::Ref<Script>>& scripts, const std::string& missingText,
-            const engine::Object* context, Change change) {
+void FanOut(const std::vector<engine::Ref<Script>>& scripts, std::string_view missingText,
+            const engine::GameObject* callFrom, bool named, Change change) {
   for (const engine::Ref<Script>& script : scripts) {
     if (Script* present = script.Get()) {
       change(*present);
+    } else if (named) {
+      engine::Debug::LogError(std::string(missingText) + (callFrom ? callFrom->name() : std::string("null")), callFrom);
     } else {
-      engine::Debug::LogError(missingText, context);
+      engine::Debug::LogError(missingText, callFrom);
     }
   }
 }
@@ -105,25 +110,25 @@ engine::Routine IeExecuteAfterInterstitialClosed(std::function<void()> action, f
 }
 
 void OnChanged(const std::vector<engine::Ref<ToggleScript>>& scripts, bool value) {
-  FanOut(scripts, "toggle is null", nullptr, [value](ToggleScript& script) { script.OnChanged(value); });
+  FanOut(scripts, "toggle is null", nullptr, false, [value](ToggleScript& script) { script.OnChanged(value); });
 }
 
 void OnChanged(const std::vector<engine::Ref<ToggleScript>>& scripts, bool value, const engine::GameObject* callFrom) {
-  std::string missing = "toggle is null on " + (callFrom ? callFrom->name() : std::string("null"));
-  FanOut(scripts, missing, callFrom, [value](ToggleScript& script) { script.OnChanged(value); });
+  FanOut(scripts, "toggle is null on ", callFrom, true, [value](ToggleScript& script) { script.OnChanged(value); });
 }
 
 void OnChanged(const std::vector<engine::Ref<IndexBindingScript>>& scripts, int value) {
-  FanOut(scripts, "IndexBindingScript is null", nullptr,
+  FanOut(scripts, "IndexBindingScript is null", nullptr, false,
          [value](IndexBindingScript& script) { script.OnChanged(value); });
 }
 
 void OnChangedBoolean(const std::vector<engine::Ref<IndexBindingScript>>& scripts, bool value) {
-  FanOut(scripts, "toggle is null", nullptr, [value](IndexBindingScript& script) { script.OnChangedBoolean(value); });
+  FanOut(scripts, "toggle is null", nullptr, false,
+         [value](IndexBindingScript& script) { script.OnChangedBoolean(value); });
 }
 
 void OnChangedInt(const std::vector<engine::Ref<ToggleScript>>& scripts, int value) {
-  FanOut(scripts, "toggle is null", nullptr, [value](ToggleScript& script) { script.OnChanged(value); });
+  FanOut(scripts, "toggle is null", nullptr, false, [value](ToggleScript& script) { script.OnChanged(value); });
 }
 
 }  // namespace tovan::TovanExtensions

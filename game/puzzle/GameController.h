@@ -257,6 +257,8 @@ class GameController : public GameControllerBase, public IBoardHost {
   std::vector<engine::Ref<ObjectView>> _allObjects;
   std::vector<engine::Ref<VehicleView>> _initVehicleViews;
   std::vector<engine::Ref<VehicleView>> _activeVehicleViews;
+  /// The idle vehicles GetADepartableCar draws from, kept so the hand's search allocates nothing.
+  std::vector<VehicleView*> _idleVehicles;
   std::array<float, 4> _bounds{};
   std::optional<tovan::IntInt> _isLooking;
   CheckPoint _currentTest;

@@ -162,7 +162,8 @@ void GameController::GetFocusOnACar() {
 }
 
 std::optional<std::pair<engine::Ref<VehicleView>, int>> GameController::GetADepartableCar() {
-  std::vector<VehicleView*> idle;
+  std::vector<VehicleView*>& idle = _idleVehicles;
+  idle.clear();
   for (const engine::Ref<VehicleView>& vehicle : _activeVehicleViews) {
     if (vehicle && !vehicle->Busy) idle.push_back(vehicle.Get());
   }

@@ -44,11 +44,6 @@ int VehicleLayer() { return engine::LayerMask::NameToLayer("vehicle"); }
 
 void Play(SoundEnum sound) { tovan::ShortHand::PlaySound(static_cast<int>(sound)); }
 
-/// Starts a routine of `view` that ends when the view's object is disabled.
-rx::Disposable Run(engine::Component* view, std::function<engine::Routine()> routine) {
-  return rx::FromCoroutine(std::move(routine)).TakeUntilDisable(view).Subscribe([](const rx::Unit&) {});
-}
-
 }  // namespace
 
 engine::Vector3 VehicleView::GetVector(tovan::PointDirection direction) {
@@ -97,6 +92,9 @@ void VehicleView::OnRent() {
 
 void VehicleView::SetData(const ObjectDescriptor& desc) {
   ObjectView::SetData(desc);
+  // The road's samples are made at level start, not in the frame the first vehicle reaches it.
+  if (IBoardHost* host = Host(); host != nullptr && host->SplineContainer() != nullptr)
+    static_cast<void>(host->SplineContainer()->SamplePath(kRoadSamples));
   _escaped = false;
   _onTheRoad = false;
   for (const engine::Ref<tovan::BaseRxAnimator>& animator : onRentAnims)
@@ -182,11 +180,12 @@ void VehicleView::Departing(tovan::PointDirection toPointDirection) {
   counters.Set(1, counters[1] + 1);
   Busy = true;
   _departing.Dispose();
-  _departing = Run(this, [this, toPointDirection] { return IeDeparting(toPointDirection); });
+  // Routines of this view, ended with its object; started without a chain, so a departure allocates nothing.
+  _departing = rx::StartOwnedRoutine(*this, IeDeparting(toPointDirection));
   static_cast<void>(tovan::SubjectController::AddToGameDisposable(_departing));
   static_cast<void>(tovan::SubjectController::AddToScreenChangeDisposable(_departing));
   // Started after the departure, so in the frame the lane ends it steps after it and goes on at once.
-  _roadRun.Set(Run(this, [this] { return MoveAlongRoadSpline(); }));
+  _roadRun.Set(rx::StartOwnedRoutine(*this, MoveAlongRoadSpline()));
 }
 
 engine::Vector3 VehicleView::LeadingEnd() const {

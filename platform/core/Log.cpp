@@ -91,10 +91,13 @@ void Debug::LogException(const std::exception& error, const Object* context) {
 }
 
 void Debug::Write(LogType type, std::string_view message, const Object* context) {
-  LogEntry entry{type, std::string(message), context ? context->name() : std::string()};
   auto& state = State();
   std::lock_guard lock(state.mutex);
-  if (state.console && LevelOf(type) <= state.level) {
+  const bool shown = state.console && LevelOf(type) <= state.level;
+  // An entry nobody sees or hears is not built: a steady frame that logs then allocates nothing.
+  if (!shown && state.listeners.empty()) return;
+  LogEntry entry{type, std::string(message), context ? context->name() : std::string()};
+  if (shown) {
     std::FILE* out = LevelOf(type) >= LogLevel::Info ? stdout : stderr;
     if (entry.context.empty()) {
       std::fprintf(out, "%s%s\n", Prefix(type), entry.message.c_str());

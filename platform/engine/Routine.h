@@ -9,6 +9,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "platform/engine/BlockStore.h"
+
 namespace engine {
 
 /// Resumes in the next frame's routine phase.
@@ -108,6 +110,10 @@ class [[nodiscard]] Routine {
 struct Routine::promise_type {
   detail::WaitState wait;
   std::exception_ptr error;
+
+  // Routine frames come from the store: starting a routine in a steady frame takes nothing from the heap.
+  static void* operator new(std::size_t size) { return BlockStore::Take(size); }
+  static void operator delete(void* frame, std::size_t size) noexcept { BlockStore::Give(frame, size); }
 
   Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
   std::suspend_always initial_suspend() noexcept { return {}; }

@@ -19,7 +19,7 @@ Coroutine RoutineRunner::Start(Routine routine, const Object* owner, bool stepNo
   entry->routine = std::move(routine);
   entry->owner = owner;
   entry->ownerRef = Ref<Object>(const_cast<Object*>(owner));
-  entry->control = std::make_shared<detail::RoutineControl>();
+  entry->control = MakeShared<detail::RoutineControl>();
   Coroutine handle(entry->control);
   Entry& added = *entry;
   _entries.push_back(std::move(entry));

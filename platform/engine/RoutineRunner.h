@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/BlockStore.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 
@@ -58,6 +59,9 @@ class RoutineRunner {
 
  private:
   struct Entry {
+    static void* operator new(std::size_t size) { return BlockStore::Take(size); }
+    static void operator delete(void* entry, std::size_t size) noexcept { BlockStore::Give(entry, size); }
+
     Routine routine;
     const Object* owner = nullptr;
     Ref<Object> ownerRef;

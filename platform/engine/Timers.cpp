@@ -21,9 +21,9 @@ double Now(TimerClock clock) {
 
 }  // namespace
 
-TimerHandle Timers::Schedule(TimerClock clock, float dueSeconds, std::function<void()> action, float periodSeconds,
-                             const Object* owner) {
-  auto control = std::make_shared<detail::TimerControl>();
+TimerHandle Timers::Add(TimerClock clock, float dueSeconds, std::unique_ptr<detail::TimerAction> action,
+                        float periodSeconds, const Object* owner) {
+  auto control = MakeShared<detail::TimerControl>();
   _entries.push_back(std::make_unique<Entry>(Entry{clock, Time::frameCount(), Now(clock), 0.0, dueSeconds,
                                                    periodSeconds, std::move(action), owner,
                                                    Ref<Object>(const_cast<Object*>(owner)), control}));
@@ -72,7 +72,7 @@ void Timers::Pass() {
       control.finished = true;
     }
     // The action may schedule or cancel timers; `entry` stays valid since entries are held by pointer.
-    Guard::RunThenFindContext([&] { entry.action(); }, [&] { return entry.ownerRef.Get(); });
+    Guard::RunThenFindContext([&] { entry.action->Run(); }, [&] { return entry.ownerRef.Get(); });
   }
   _passing = false;
   std::erase_if(_entries, [](const auto& e) { return e->control->cancelled || e->control->finished; });

@@ -1,10 +1,13 @@
 // Timers: one-shot and repeating timers on the frame loop, in scaled, unscaled or real time.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
+#include "platform/engine/BlockStore.h"
 #include "platform/engine/Object.h"
 
 namespace engine {
@@ -22,6 +25,26 @@ namespace detail {
 struct TimerControl {
   bool cancelled = false;
   bool finished = false;
+};
+
+/// A timer's action, kept in a block of the store rather than behind a std::function's own allocation.
+class TimerAction {
+ public:
+  virtual ~TimerAction() = default;
+  virtual void Run() = 0;
+
+  static void* operator new(std::size_t size) { return BlockStore::Take(size); }
+  static void operator delete(void* action, std::size_t size) noexcept { BlockStore::Give(action, size); }
+};
+
+template <class F>
+class TimerActionOf final : public TimerAction {
+ public:
+  explicit TimerActionOf(F action) : _action(std::move(action)) {}
+  void Run() override { _action(); }
+
+ private:
+  F _action;
 };
 }  // namespace detail
 
@@ -44,8 +67,12 @@ class Timers {
   /// Runs `action` once `dueSeconds` have passed on `clock` (a due time of 0 or less: the next frame; never inside
   /// this call). With `periodSeconds` > 0 it then repeats at that period without drift. With an `owner` the timer
   /// drops itself once the owner is destroyed.
-  TimerHandle Schedule(TimerClock clock, float dueSeconds, std::function<void()> action, float periodSeconds = 0.0f,
-                       const Object* owner = nullptr);
+  template <class Action>
+  TimerHandle Schedule(TimerClock clock, float dueSeconds, Action action, float periodSeconds = 0.0f,
+                       const Object* owner = nullptr) {
+    return Add(clock, dueSeconds, std::make_unique<detail::TimerActionOf<Action>>(std::move(action)), periodSeconds,
+               owner);
+  }
   /// Fires the timers that are due this frame, in the order they were scheduled.
   void Pass();
   std::size_t PendingCount() const;
@@ -53,18 +80,23 @@ class Timers {
 
  private:
   struct Entry {
+    static void* operator new(std::size_t size) { return BlockStore::Take(size); }
+    static void operator delete(void* entry, std::size_t size) noexcept { BlockStore::Give(entry, size); }
+
     TimerClock clock;
     std::uint64_t frame;
     double start;
     double elapsed;
     float due;
     float period;
-    std::function<void()> action;
+    std::unique_ptr<detail::TimerAction> action;
     const Object* owner;
     Ref<Object> ownerRef;
     std::shared_ptr<detail::TimerControl> control;
   };
 
+  TimerHandle Add(TimerClock clock, float dueSeconds, std::unique_ptr<detail::TimerAction> action, float periodSeconds,
+                  const Object* owner);
   bool Due(Entry& entry) const;
   void Rearm(Entry& entry) const;
 

@@ -6,7 +6,7 @@
 namespace rx {
 
 CompletionWait::CompletionWait(Observable<Unit> source)
-    : _source(std::move(source)), _outcome(std::make_shared<Outcome>()) {}
+    : _source(std::move(source)), _outcome(engine::MakeShared<Outcome>()) {}
 
 CompletionWait::~CompletionWait() { _subscription.Dispose(); }
 

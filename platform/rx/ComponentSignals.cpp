@@ -60,7 +60,7 @@ Observable<Unit> Signal(const engine::Component* component, const char* operator
                         TriggerSignal signal) {
   if (!component) detail::LogMisuse(std::string("RX: ") + operatorName + " needs a component; the stream ends at once");
   engine::Ref<const engine::Component> target(component);
-  return Observable<Unit>::Create([target, endedAlready, signal](const Observer<Unit>& observer) {
+  return detail::MakeObservable<Unit>([target, endedAlready, signal](const Observer<Unit>& observer) {
     const engine::Component* alive = target.Get();
     if (!alive || endedAlready(*alive)) {
       observer.OnNext({});
@@ -75,17 +75,14 @@ Observable<Unit> Signal(const engine::Component* component, const char* operator
 
 namespace detail {
 
+AliveCheck::AliveCheck(const engine::Component* component) : _target(component) {}
+
 Observable<Unit> DisableSignal(const engine::Component* component) {
   return Signal(component, "TakeUntilDisable", &Inactive, &LifetimeTrigger::disabled);
 }
 
 Observable<Unit> DestroySignal(const engine::Component* component) {
   return Signal(component, "TakeUntilDestroy", &Destroyed, &LifetimeTrigger::destroyed);
-}
-
-std::function<bool()> AliveCheck(const engine::Component* component) {
-  engine::Ref<const engine::Component> target(component);
-  return [target] { return target.Get() != nullptr; };
 }
 
 }  // namespace detail

@@ -2,8 +2,7 @@
 // TakeUntilDestroy wait for; a hidden behaviour on the object raises them.
 #pragma once
 
-#include <functional>
-
+#include "platform/engine/Ref.h"
 #include "platform/rx/Fwd.h"
 
 namespace engine {
@@ -17,6 +16,13 @@ Observable<Unit> DisableSignal(const engine::Component* component);
 /// One Unit when the component's object is destroyed; at once when that has happened or been requested already.
 Observable<Unit> DestroySignal(const engine::Component* component);
 /// True while the component itself still exists (it may be destroyed without its object).
-std::function<bool()> AliveCheck(const engine::Component* component);
+class AliveCheck {
+ public:
+  explicit AliveCheck(const engine::Component* component);
+  bool operator()() const { return _target.Get() != nullptr; }
+
+ private:
+  engine::Ref<const engine::Component> _target;
+};
 
 }  // namespace rx::detail

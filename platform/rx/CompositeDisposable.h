@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "platform/engine/BlockStore.h"
 #include "platform/rx/Disposable.h"
 
 namespace rx {
@@ -17,7 +18,8 @@ class CompositeDisposable {
   /// Disposes every member, so nothing the group held outlives its owner.
   ~CompositeDisposable();
 
-  /// Keeps `item`; once the group is disposed, `item` is disposed at once instead.
+  /// Keeps `item`; once the group is disposed, `item` is disposed at once instead. Members that have ended may be
+  /// let go to make room.
   void Add(Disposable item);
   /// Takes `item` out of the group and disposes it; false when it was not a member.
   bool Remove(const Disposable& item);
@@ -30,7 +32,12 @@ class CompositeDisposable {
   bool IsDisposed() const { return _disposed; }
 
  private:
-  std::vector<Disposable> _items;
+  // From the store: a group cleared and filled again in steady frames (a rented effect's) takes no heap.
+  using Items = std::vector<Disposable, engine::StoreAllocator<Disposable>>;
+
+  void DropEnded();
+
+  Items _items;
   bool _disposed = false;
 };
 

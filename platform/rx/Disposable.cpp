@@ -1,6 +1,7 @@
 // Disposable: the action-backed kind and the hand-over to a group.
 #include "platform/rx/Disposable.h"
 
+#include "platform/engine/BlockStore.h"
 #include "platform/rx/CompositeDisposable.h"
 
 namespace rx {
@@ -25,7 +26,7 @@ class ActionBody final : public detail::DisposableBody {
 }  // namespace
 
 Disposable Disposable::Create(std::function<void()> dispose) {
-  return Disposable(std::make_shared<ActionBody>(std::move(dispose)));
+  return Disposable(engine::MakeShared<ActionBody>(std::move(dispose)));
 }
 
 void Disposable::AddTo(CompositeDisposable& group) const { group.Add(*this); }

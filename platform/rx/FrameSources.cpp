@@ -6,6 +6,9 @@
 #include <string>
 #include <utility>
 
+#include "platform/engine/BlockStore.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/RoutineRunner.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
@@ -34,6 +37,12 @@ class HandleSubscription final : public detail::DisposableBody {
   Handle _handle;
 };
 
+/// A subscription whose stream has ended reads as disposed, so that the groups holding it may let it go.
+template <class Handle>
+void EndAfterCompletion(HandleSubscription<Handle>& subscription) {
+  subscription.Dispose();
+}
+
 using TimerSubscription = HandleSubscription<engine::TimerHandle>;
 using RoutineSubscription = HandleSubscription<engine::Coroutine>;
 using RoutineSubscriptionPtr = std::shared_ptr<RoutineSubscription>;
@@ -50,17 +59,18 @@ Disposable Started(const Observer<T>& observer, Start&& start) {
 }
 
 Disposable ScheduleTimer(const Observer<long>& observer, TimerClock clock, float dueSeconds, float periodSeconds) {
-  auto subscription = std::make_shared<TimerSubscription>();
-  std::function<void()> action;
+  auto subscription = engine::MakeShared<TimerSubscription>();
+  engine::Timers& timers = engine::World::Current().timers();
   if (periodSeconds > 0.0f) {
-    action = [observer, count = 0L]() mutable { observer.OnNext(count++); };
+    subscription->Attach(timers.Schedule(
+        clock, dueSeconds, [observer, count = 0L]() mutable { observer.OnNext(count++); }, periodSeconds));
   } else {
-    action = [observer, subscription] {
+    subscription->Attach(timers.Schedule(clock, dueSeconds, [observer, subscription] {
       observer.OnNext(0);
       if (!subscription->IsDisposed()) observer.OnCompleted();
-    };
+      EndAfterCompletion(*subscription);
+    }));
   }
-  subscription->Attach(engine::World::Current().timers().Schedule(clock, dueSeconds, std::move(action), periodSeconds));
   return Disposable(subscription);
 }
 
@@ -70,7 +80,7 @@ enum class Runner { Routines, Micro };
 /// or on the light-weight runner with its first step at the next pass.
 template <class Make>
 Disposable StartRoutine(Runner runner, Make&& make) {
-  auto subscription = std::make_shared<RoutineSubscription>();
+  auto subscription = engine::MakeShared<RoutineSubscription>();
   engine::World& world = engine::World::Current();
   if (runner == Runner::Routines) {
     subscription->Attach(world.routines().Start(make(subscription), nullptr, true));
@@ -91,6 +101,7 @@ engine::Routine AfterFrame(Observer<Unit> observer, RoutineSubscriptionPtr subsc
   if (engine::Time::frameCount() <= frame) co_await engine::NextFrame{};
   observer.OnNext(Unit{});
   if (!subscription->IsDisposed()) observer.OnCompleted();
+  EndAfterCompletion(*subscription);
 }
 
 /// Where the frame stands: the phase of the pass running now, and whether this frame's end-of-frame pass is
@@ -131,14 +142,21 @@ engine::Routine Drive(engine::Routine inner, Observer<Unit> observer, RoutineSub
   }
   if (error) {
     observer.OnError(error);
-    co_return;
+  } else {
+    observer.OnNext(Unit{});
+    if (!subscription->IsDisposed()) observer.OnCompleted();
   }
-  observer.OnNext(Unit{});
-  if (!subscription->IsDisposed()) observer.OnCompleted();
+  EndAfterCompletion(*subscription);
+}
+
+/// Runs `routine` to its end, then reads as disposed.
+engine::Routine EndingWith(engine::Routine routine, RoutineSubscriptionPtr subscription) {
+  co_await std::move(routine);
+  EndAfterCompletion(*subscription);
 }
 
 Observable<Unit> RoutineObservable(std::function<engine::Routine()> factory, Runner runner) {
-  return Observable<Unit>::Create([factory = std::move(factory), runner](const Observer<Unit>& observer) {
+  return detail::MakeObservable<Unit>([factory = std::move(factory), runner](const Observer<Unit>& observer) {
     return Started(observer, [&] {
       return StartRoutine(
           runner, [&](const RoutineSubscriptionPtr& subscription) {
@@ -151,7 +169,7 @@ Observable<Unit> RoutineObservable(std::function<engine::Routine()> factory, Run
 }  // namespace
 
 Observable<long> Timer(float dueSeconds, TimerClock clock) {
-  return Observable<long>::Create([dueSeconds, clock](const Observer<long>& observer) {
+  return detail::MakeObservable<long>([dueSeconds, clock](const Observer<long>& observer) {
     return Started(observer, [&] { return ScheduleTimer(observer, clock, dueSeconds, 0.0f); });
   });
 }
@@ -162,13 +180,13 @@ Observable<long> Interval(float periodSeconds, TimerClock clock) {
                       "; use EveryUpdate for one tick per frame");
     return Never<long>();
   }
-  return Observable<long>::Create([periodSeconds, clock](const Observer<long>& observer) {
+  return detail::MakeObservable<long>([periodSeconds, clock](const Observer<long>& observer) {
     return Started(observer, [&] { return ScheduleTimer(observer, clock, periodSeconds, periodSeconds); });
   });
 }
 
 Observable<long> EveryUpdate() {
-  return Observable<long>::Create([](const Observer<long>& observer) {
+  return detail::MakeObservable<long>([](const Observer<long>& observer) {
     return Started(observer, [&] {
       return StartRoutine(Runner::Micro, [&](const RoutineSubscriptionPtr&) { return EveryFrame(observer); });
     });
@@ -176,7 +194,7 @@ Observable<long> EveryUpdate() {
 }
 
 Observable<Unit> NextFrame() {
-  return Observable<Unit>::Create([](const Observer<Unit>& observer) {
+  return detail::MakeObservable<Unit>([](const Observer<Unit>& observer) {
     std::uint64_t frame = engine::Time::frameCount();
     return Started(observer, [&] {
       return StartRoutine(Runner::Micro, [&](const RoutineSubscriptionPtr& subscription) {
@@ -192,6 +210,14 @@ Observable<Unit> FromCoroutine(std::function<engine::Routine()> factory) {
 
 Observable<Unit> FromMicroCoroutine(std::function<engine::Routine()> factory) {
   return RoutineObservable(std::move(factory), Runner::Micro);
+}
+
+Disposable StartOwnedRoutine(engine::Behaviour& owner, engine::Routine routine) {
+  if (!owner.gameObject()->activeInHierarchy()) return {};
+  auto subscription = engine::MakeShared<RoutineSubscription>();
+  subscription->Attach(
+      engine::World::Current().routines().Start(EndingWith(std::move(routine), subscription), &owner, true));
+  return Disposable(subscription);
 }
 
 }  // namespace rx

@@ -8,6 +8,10 @@
 #include "platform/engine/Timers.h"
 #include "platform/rx/Observable.h"
 
+namespace engine {
+class Behaviour;
+}
+
 namespace rx {
 
 using TimerClock = engine::TimerClock;
@@ -30,5 +34,10 @@ Observable<Unit> NextFrame();
 Observable<Unit> FromCoroutine(std::function<engine::Routine()> factory);
 /// As FromCoroutine, on the light-weight runner, with the first step at that runner's next pass.
 Observable<Unit> FromMicroCoroutine(std::function<engine::Routine()> factory);
+/// Starts `routine` on the World's routine runner as a routine of `owner`, its first step inside this call. It
+/// stops when the owner's object is deactivated or destroyed, or when the result is disposed; what it throws is
+/// logged against the owner. Nothing starts while the owner's object is inactive. Unlike
+/// FromCoroutine(...).TakeUntilDisable(owner), it builds no chain: a steady frame can start one without the heap.
+Disposable StartOwnedRoutine(engine::Behaviour& owner, engine::Routine routine);
 
 }  // namespace rx

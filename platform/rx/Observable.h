@@ -63,6 +63,12 @@ class Observable {
   /// Subscribes handlers; an empty onError logs the error, an empty onCompleted ignores the end.
   Disposable Subscribe(std::function<void(const T&)> onNext, std::function<void(std::exception_ptr)> onError = {},
                        std::function<void()> onCompleted = {}) const;
+  /// Subscribes a value handler as it is, so that a handler with captures takes nothing from the heap.
+  template <class OnNext>
+    requires detail::ValueHandler<T, OnNext>
+  Disposable Subscribe(OnNext onNext) const {
+    return Subscribe(detail::MakeValueObserver<T>(std::move(onNext)));
+  }
 
   // Operators. An exception from a predicate or selector propagates like one from a handler.
 
@@ -118,7 +124,7 @@ namespace detail {
 
 template <class T, class SubscribeFn>
 Observable<T> MakeObservable(SubscribeFn subscribe) {
-  return Observable<T>(std::make_shared<FunctionSource<T, SubscribeFn>>(std::move(subscribe)));
+  return Observable<T>(engine::MakeShared<FunctionSource<T, SubscribeFn>>(std::move(subscribe)));
 }
 
 }  // namespace detail

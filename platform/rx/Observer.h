@@ -4,8 +4,10 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
+#include "platform/engine/BlockStore.h"
 #include "platform/rx/Fwd.h"
 
 namespace rx {
@@ -83,7 +85,17 @@ namespace detail {
 template <class T, class OnNextFn, class OnErrorFn, class OnCompletedFn>
 Observer<T> MakeObserver(OnNextFn onNext, OnErrorFn onError, OnCompletedFn onCompleted) {
   using Core = FunctionObserver<T, OnNextFn, OnErrorFn, OnCompletedFn>;
-  return Observer<T>(std::make_shared<Core>(std::move(onNext), std::move(onError), std::move(onCompleted)));
+  return Observer<T>(engine::MakeShared<Core>(std::move(onNext), std::move(onError), std::move(onCompleted)));
+}
+
+/// A handler of values alone, held as it is (not behind a std::function), with the default error and end.
+template <class T, class OnNextFn>
+concept ValueHandler = std::is_invocable_v<OnNextFn&, const T&> &&
+                       !std::is_same_v<std::decay_t<OnNextFn>, std::function<void(const T&)>>;
+
+template <class T, class OnNextFn>
+Observer<T> MakeValueObserver(OnNextFn onNext) {
+  return MakeObserver<T>(std::move(onNext), &LogUnhandledError, [] {});
 }
 
 }  // namespace detail

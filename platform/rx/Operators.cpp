@@ -11,12 +11,20 @@ void Sink::Hold(Disposable upstream) {
     upstream.Dispose();
     return;
   }
-  _upstream.push_back(std::move(upstream));
+  if (_firstCount < _first.size()) {
+    _first[_firstCount++] = std::move(upstream);
+  } else {
+    _more.push_back(std::move(upstream));
+  }
 }
 
 void Sink::OnDispose() {
-  std::vector<Disposable> upstream = std::exchange(_upstream, {});
-  for (auto& each : upstream) each.Dispose();
+  // Taken out first: a disposal that reaches this sink again finds nothing left to dispose.
+  std::array<Disposable, 2> first = std::exchange(_first, {});
+  const std::size_t firstCount = std::exchange(_firstCount, 0);
+  std::vector<Disposable> more = std::exchange(_more, {});
+  for (std::size_t i = 0; i < firstCount; ++i) first[i].Dispose();
+  for (auto& each : more) each.Dispose();
 }
 
 Observable<long> ScaledTimer(float seconds) { return Timer(seconds, TimerClock::Scaled); }

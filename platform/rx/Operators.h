@@ -2,6 +2,7 @@
 // Operators that can end on their own keep a Sink per subscription; the others only wrap the observer.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <exception>
 #include <memory>
@@ -29,7 +30,10 @@ class Sink : public DisposableBody {
   void OnDispose() override;
 
  private:
-  std::vector<Disposable> _upstream;
+  // Operators hold one or two upstreams, kept in place; only Merge holds more.
+  std::array<Disposable, 2> _first;
+  std::size_t _firstCount = 0;
+  std::vector<Disposable> _more;
 };
 
 using SinkPtr = std::shared_ptr<Sink>;
@@ -88,7 +92,7 @@ template <class U, class T, class MakeObserverFn>
 Observable<U> LiftWithSink(Observable<T> source, MakeObserverFn makeObserver) {
   return MakeObservable<U>(
       [source = std::move(source), makeObserver = std::move(makeObserver)](const Observer<U>& down) {
-        auto sink = std::make_shared<Sink>();
+        auto sink = engine::MakeShared<Sink>();
         sink->Hold(source.Subscribe(makeObserver(down, SinkPtr(sink))));
         return Disposable(sink);
       });
@@ -247,7 +251,7 @@ template <class Selector>
 detail::SelectResult<T, Selector> Observable<T>::ContinueWith(Selector selector) const {
   using U = typename detail::SelectResult<T, Selector>::ValueType;
   return detail::MakeObservable<U>([source = *this, selector = std::move(selector)](const Observer<U>& down) {
-    auto state = std::make_shared<detail::LastValueSink<T>>();
+    auto state = engine::MakeShared<detail::LastValueSink<T>>();
     state->Hold(source.Subscribe(detail::MakeObserver<T>([state](const T& value) { state->last = value; },
                                                          detail::EndWithError(down, detail::SinkPtr(state)),
                                                          [down, state, selector] {
@@ -266,7 +270,7 @@ detail::SelectResult<T, Selector> Observable<T>::ContinueWith(Selector selector)
 template <class T>
 Observable<T> Observable<T>::Concat(Observable<T> other) const {
   return detail::MakeObservable<T>([source = *this, other = std::move(other)](const Observer<T>& down) {
-    auto sink = std::make_shared<detail::Sink>();
+    auto sink = engine::MakeShared<detail::Sink>();
     sink->Hold(source.Subscribe(detail::MakeObserver<T>(detail::ForwardNextWhileRunning(down, sink),
                                                         detail::EndWithError(down, sink), [down, sink, other] {
                                                           if (!sink->IsDisposed()) sink->Hold(other.Subscribe(down));
@@ -278,7 +282,7 @@ Observable<T> Observable<T>::Concat(Observable<T> other) const {
 template <class T>
 Observable<T> Observable<T>::Throttle(float seconds) const {
   return detail::MakeObservable<T>([source = *this, seconds](const Observer<T>& down) {
-    auto state = std::make_shared<detail::ThrottleSink<T>>();
+    auto state = engine::MakeShared<detail::ThrottleSink<T>>();
     auto fire = [down, state](long) {
       if (state->IsDisposed() || !state->pending) return;
       T due = std::move(*state->pending);
@@ -309,7 +313,7 @@ Observable<std::vector<T>> Observable<T>::Buffer(int count) const {
   count = detail::CheckedCount("Buffer", count, 1);
   using Batch = std::vector<T>;
   return detail::MakeObservable<Batch>([source = *this, count](const Observer<Batch>& down) {
-    auto batch = std::make_shared<Batch>();
+    auto batch = engine::MakeShared<Batch>();
     batch->reserve(static_cast<std::size_t>(count));
     return source.Subscribe(detail::MakeObserver<T>(
         [down, batch, count](const T& value) {
@@ -337,7 +341,7 @@ template <class T>
 template <class U>
 Observable<T> Observable<T>::TakeUntil(Observable<U> other) const {
   return detail::MakeObservable<T>([source = *this, other = std::move(other)](const Observer<T>& down) {
-    auto sink = std::make_shared<detail::Sink>();
+    auto sink = engine::MakeShared<detail::Sink>();
     sink->Hold(other.Subscribe(detail::MakeObserver<U>(
         [down, sink](const U&) {
           if (sink->IsDisposed()) return;
@@ -377,7 +381,7 @@ Observable<T> Merge(std::vector<Observable<T>> sources) {
       down.OnCompleted();
       return Disposable();
     }
-    auto state = std::make_shared<detail::CountdownSink>(sources.size());
+    auto state = engine::MakeShared<detail::CountdownSink>(sources.size());
     for (const auto& source : sources) {
       if (state->IsDisposed()) break;
       state->Hold(

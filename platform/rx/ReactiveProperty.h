@@ -98,11 +98,17 @@ class ReactiveProperty {
                        std::function<void()> onCompleted = {}) const {
     return Subscribe(Observer<T>::Create(std::move(onNext), std::move(onError), std::move(onCompleted)));
   }
+  /// Subscribes a value handler as it is, so that a handler with captures takes nothing from the heap.
+  template <class OnNext>
+    requires detail::ValueHandler<T, OnNext>
+  Disposable Subscribe(OnNext onNext) const {
+    return Subscribe(detail::MakeValueObserver<T>(std::move(onNext)));
+  }
   /// True while a subscription is live.
   bool HasObservers() const { return _changes.HasObservers(); }
   /// The property as a stream (current value first); it delivers nothing once the property is gone.
   Observable<T> AsObservable() const {
-    if (!_source) _source = std::make_shared<detail::PropertySource<T>>(this);
+    if (!_source) _source = engine::MakeShared<detail::PropertySource<T>>(this);
     return Observable<T>(_source);
   }
   /// As AsObservable, so a property can be passed where a stream is expected.

@@ -96,7 +96,7 @@ Disposable Broadcast<T>::Subscribe(const Observer<T>& observer) {
     case State::Ended:
       return {};
   }
-  auto link = std::make_shared<Link>(this->weak_from_this(), observer.core());
+  auto link = engine::MakeShared<Link>(this->weak_from_this(), observer.core());
   _links.push_back(link);
   return Disposable(std::move(link));
 }
@@ -220,6 +220,12 @@ class Subject {
                        std::function<void()> onCompleted = {}) const {
     return Subscribe(Observer<T>::Create(std::move(onNext), std::move(onError), std::move(onCompleted)));
   }
+  /// Subscribes a value handler as it is, so that a handler with captures takes nothing from the heap.
+  template <class OnNext>
+    requires detail::ValueHandler<T, OnNext>
+  Disposable Subscribe(OnNext onNext) const {
+    return Subscribe(detail::MakeValueObserver<T>(std::move(onNext)));
+  }
   /// True while a subscription is live.
   bool HasObservers() const { return _core && _core->HasObservers(); }
   /// The stream for others to subscribe to, without the power to send.
@@ -228,7 +234,7 @@ class Subject {
  private:
   // Made on first need: a subject nobody listens to costs no allocation.
   const std::shared_ptr<detail::Broadcast<T>>& Core() const {
-    if (!_core) _core = std::make_shared<detail::Broadcast<T>>();
+    if (!_core) _core = engine::MakeShared<detail::Broadcast<T>>();
     return _core;
   }
 

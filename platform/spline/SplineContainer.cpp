@@ -86,8 +86,9 @@ std::span<const Vector3> SplineContainer::SamplePath(int count) const {
   const std::size_t size = count > 0 ? static_cast<std::size_t>(count) : 0;
   if (_samples.size() != size || _samplesPathBuild != _pathBuilds || !(_samplesPlacement == placement)) {
     _samples.resize(size);
+    // The placement read once for all samples, as EvaluatePosition would read it for each.
     for (std::size_t i = 0; i < size; ++i) {
-      _samples[i] = EvaluatePosition(path, static_cast<float>(i) / static_cast<float>(count));
+      _samples[i] = placement.MultiplyPoint3x4(path.EvaluatePosition(static_cast<float>(i) / static_cast<float>(count)));
     }
     _samplesPathBuild = _pathBuilds;
     _samplesPlacement = placement;

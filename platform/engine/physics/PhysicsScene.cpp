@@ -84,7 +84,7 @@ void PhysicsScene::Place(Collider* collider) {
   place.x0 = cells.x0, place.z0 = cells.z0, place.x1 = cells.x1, place.z1 = cells.z1;
   for (int x = cells.x0; x <= cells.x1; ++x) {
     for (int z = cells.z0; z <= cells.z1; ++z) {
-      std::vector<Collider*>& bucket = _buckets[Bucket(x, z)];
+      auto& bucket = _buckets[Bucket(x, z)];
       // Cells that share a bucket list a collider once.
       if (std::find(bucket.begin(), bucket.end(), collider) == bucket.end()) bucket.push_back(collider);
     }

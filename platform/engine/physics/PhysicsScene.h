@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/BlockStore.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/physics/Bounds.h"
@@ -77,7 +78,8 @@ class PhysicsScene {
   void CatchUpMoves();
   void ReplaceBelow(GameObject* object);
 
-  std::array<std::vector<Collider*>, kBuckets> _buckets;
+  // From the store: a bucket first reached by a moving collider takes no heap.
+  std::array<std::vector<Collider*, StoreAllocator<Collider*>>, kBuckets> _buckets;
   std::vector<Collider*> _large;
   std::vector<Collider*> _near;
   std::uint64_t _stamp = 0;

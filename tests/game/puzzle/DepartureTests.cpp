@@ -166,7 +166,7 @@ TEST_F(DepartureTest, EveryRoadPresetTakesAVehiclePastTheCheckPointAndBeyondZ20)
     ASSERT_GE(RunUntil([&] { return car.Finished; }, 60.0f), 0) << "preset " << preset;
     ASSERT_GE(RunUntil([&] { return !car.gameObject()->activeSelf(); }, 60.0f), 0) << "preset " << preset;
   }
-  EXPECT_EQ(host.winChecks, 2);
+  EXPECT_EQ(host.winChecks, static_cast<int>(BoardScene::kRoadPresets.size()));
 }
 
 TEST_F(DepartureTest, AFollowerWithoutSpeedLeavesAtOnceInsteadOfDividingByZero) {

@@ -1,5 +1,7 @@
-// Allocation: sending values allocates nothing once subscribed. This file replaces the global operator new and
+// Allocation: sending values allocates nothing once subscribed, and timers, routines and their chains started and
+// ended in steady frames take nothing from the heap once warmed up. This file replaces the global operator new and
 // delete of the test program with counting versions that forward to malloc and free.
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
@@ -9,8 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/rx/CompositeDisposable.h"
+#include "platform/rx/FrameSources.h"
 #include "platform/rx/ReactiveProperty.h"
 #include "platform/rx/Subject.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 
@@ -147,6 +154,90 @@ TEST(Allocation, OperatorChainAllocatesNothingPerValue) {
   for (int value = 0; value < 100; ++value) subject.OnNext(value);
   EXPECT_EQ(count.Allocations(), 0u);
   EXPECT_EQ(sum, 24500L);  // 20 + 40 + ... + 980
+}
+
+class Host : public engine::Behaviour {};
+
+/// What a departing vehicle or a rented effect starts: each round starts a few of one kind, lets them run out
+/// over a few frames, and counts what ended.
+class SteadyFrames : public testkit::EngineFixture {
+ protected:
+  static constexpr int kAtOnce = 8;
+  static constexpr int kRoundFrames = 12;
+
+  void SetUp() override {
+    EngineFixture::SetUp();
+    host = engine::GameObject::Create("host")->AddComponent<Host>();
+  }
+
+  /// Two rounds to warm up, then the heap allocations of a third; `ended` counts what each round finished.
+  template <class Start>
+  std::size_t AllocationsOfAWarmRound(Start start) {
+    auto round = [&] {
+      for (int i = 0; i < kAtOnce; ++i) group.Add(start());
+      RunFrames(kRoundFrames);
+    };
+    round();
+    round();
+    const int before = ended;
+    HeapCount count;
+    round();
+    const std::size_t allocations = count.Allocations();
+    EXPECT_EQ(ended - before, kAtOnce) << "every one started in the round ran to its end";
+    return allocations;
+  }
+
+  Host* host = nullptr;
+  int ended = 0;
+  /// A long-lived group, as a game's or a view's: ended members must not make it grow.
+  CompositeDisposable group;
+  /// More captured state than a std::function keeps in place.
+  std::array<std::int64_t, 5> payload{};
+};
+
+engine::Routine CountAfterFrames(int frames, int& ended) {
+  for (int i = 0; i < frames; ++i) co_await engine::NextFrame{};
+  ++ended;
+}
+
+TEST_F(SteadyFrames, OwnedRoutinesTakeNothingFromTheHeap) {
+  EXPECT_EQ(AllocationsOfAWarmRound([this] { return StartOwnedRoutine(*host, CountAfterFrames(3, ended)); }), 0u);
+}
+
+TEST_F(SteadyFrames, TimerSubscriptionsTakeNothingFromTheHeap) {
+  EXPECT_EQ(
+      AllocationsOfAWarmRound([this] {
+        return Timer(0.05f).Subscribe([this, payload = payload](long) { ended += 1 + static_cast<int>(payload[4]); });
+      }),
+      0u);
+}
+
+TEST_F(SteadyFrames, RoutineChainsEndedWithTheirViewTakeNothingFromTheHeap) {
+  EXPECT_EQ(AllocationsOfAWarmRound([this] {
+              return FromCoroutine([this] { return CountAfterFrames(2, ended); })
+                  .TakeUntilDisable(host)
+                  .Subscribe([this, payload = payload](const Unit&) { ended += static_cast<int>(payload[0]); });
+            }),
+            0u);
+}
+
+TEST_F(SteadyFrames, OperatorChainsOverTimersTakeNothingFromTheHeap) {
+  EXPECT_EQ(AllocationsOfAWarmRound([this] {
+              return Interval(0.02f)
+                  .Where([payload = payload](long tick) { return tick + payload[0] >= 2; })
+                  .First()
+                  .Subscribe([this](long) { ++ended; });
+            }),
+            0u);
+}
+
+TEST_F(SteadyFrames, ALongLivedGroupLetsEndedMembersGo) {
+  for (int round = 0; round < 50; ++round) {
+    for (int i = 0; i < kAtOnce; ++i) group.Add(Timer(0.0f).Subscribe([this](long) { ++ended; }));
+    RunFrames(2);
+  }
+  EXPECT_EQ(ended, 50 * kAtOnce);
+  EXPECT_LE(group.Count(), static_cast<std::size_t>(2 * kAtOnce));
 }
 
 }  // namespace

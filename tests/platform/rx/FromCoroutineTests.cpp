@@ -106,6 +106,50 @@ TEST_F(RxRoutines, DisposingStopsTheRoutine) {
   }
 }
 
+TEST_F(RxRoutines, AnOwnedRoutineStepsAtOnceAndEndsWithItsOwnerOrItsHandle) {
+  struct Case {
+    const char* name;
+    std::function<void(RxRoutines*, const Disposable&)> end;
+    std::vector<std::uint64_t> expectedMarks;
+  };
+  std::vector<Case> cases = {
+      {"left running", [](RxRoutines*, const Disposable&) {}, {0, 1, 2, 3, 4}},
+      {"disposed", [](RxRoutines*, const Disposable& handle) { handle.Dispose(); }, {0, 1, 2}},
+      {"owner deactivated",
+       [](RxRoutines* t, const Disposable&) { t->host->gameObject()->SetActive(false); },
+       {0, 1, 2}},
+      {"owner destroyed",
+       [](RxRoutines* t, const Disposable&) { engine::Object::DestroyImmediate(t->host); },
+       {0, 1, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    marks.clear();
+    host = engine::GameObject::Create("owner")->AddComponent<Host>();
+    const std::uint64_t start = Time::frameCount();
+    Disposable handle = StartOwnedRoutine(*host, MarkEveryFrame(this));
+    EXPECT_EQ(marks.size(), 1u) << "the first step runs inside the call";
+    RunFrames(2);
+    c.end(this, handle);
+    RunFrames(2);
+    std::vector<std::uint64_t> relative;
+    for (auto frame : MarkFrames()) relative.push_back(frame - start);
+    EXPECT_EQ(relative, c.expectedMarks);
+    handle.Dispose();
+    RunFrames(1);
+    EXPECT_EQ(world().routines().Count(), 0u);
+  }
+}
+
+TEST_F(RxRoutines, AnOwnedRoutineOfAnInactiveOwnerNeverStarts) {
+  host->gameObject()->SetActive(false);
+  Disposable handle = StartOwnedRoutine(*host, MarkEveryFrame(this));
+  RunFrames(2);
+  EXPECT_TRUE(marks.empty());
+  EXPECT_TRUE(handle.IsDisposed());
+  EXPECT_EQ(world().routines().Count(), 0u);
+}
+
 TEST_F(RxRoutines, FromMicroCoroutineTakesItsFirstStepAtTheNextPass) {
   testkit::Recorder<Unit> seen(FromMicroCoroutine([this] { return MarkTwiceAFrameApart(this); }));
   EXPECT_TRUE(marks.empty());
