@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "animation/effects/TiltObjectScript.h"
 #include "binding/scripts/IndexBindingMaterialChange.h"
 #include "game/puzzle/ImpedimentView.h"
 #include "game/puzzle/MoveScriptBase.h"
@@ -28,6 +29,10 @@ namespace {
 
 using engine::Vector3;
 using spline::BezierKnot;
+
+/// A bumped vehicle's body tips this far toward the side it was hit from and back, over this long.
+constexpr float kBumpTiltDegrees = 8.0f;
+constexpr float kBumpTiltSeconds = 0.4f;
 
 /// Knots along a straight line whose handles point along it: every curve between them stays straight.
 std::vector<BezierKnot> StraightKnots(const std::vector<Vector3>& points, float handle) {
@@ -67,9 +72,11 @@ engine::GameObject* Road(const RoadPreset& preset, int index, engine::Transform*
   return object;
 }
 
-/// The drawn box of a template, over its collider, in its own material.
-engine::MeshRenderer* AddBody(engine::GameObject& root, const engine::BoxCollider& box, engine::Color color) {
-  auto* body = root.AddComponent<engine::MeshRenderer>();
+/// The drawn box of a template, over its collider, in its own material; on `on`, the root itself or a child at
+/// its origin.
+engine::MeshRenderer* AddBody(engine::GameObject& root, const engine::BoxCollider& box, engine::Color color,
+                              engine::GameObject* on = nullptr) {
+  auto* body = (on ? *on : root).AddComponent<engine::MeshRenderer>();
   body->localBounds = engine::Bounds(box.center(), box.size());
   body->sharedMaterial = std::make_shared<engine::Material>(root.name());
   body->sharedMaterial->SetColor(color);
@@ -114,8 +121,17 @@ engine::Prefab VehicleTemplate(int key) {
     vehicle->splineAnimate = engine::Ref<MySplineAnimate>(follower);
     vehicle->randomColor = {0, 1, 2, 3};
     vehicle->sound = tovan::IntFloat(static_cast<int>(SoundEnum::TouchItem), 0.1f);
+    // The drawn body sits on a child, so that a bump tilts it without turning the vehicle's collider or lane.
+    engine::GameObject* shell = engine::GameObject::Create("Body", root.transform());
     vehicle->meshRenderer =
-        engine::Ref<engine::MeshRenderer>(AddBody(root, *box, kVehicleColors.at(static_cast<std::size_t>(key))));
+        engine::Ref<engine::MeshRenderer>(AddBody(root, *box, kVehicleColors.at(static_cast<std::size_t>(key)), shell));
+    auto* tilt = shell->AddComponent<tovan::TiltObjectScript>();
+    tilt->size = engine::Vector2(size.x / 2.0f, size.z / 2.0f);
+    tilt->rotateAngle = engine::Vector2(kBumpTiltDegrees, kBumpTiltDegrees);
+    tilt->time = kBumpTiltSeconds;
+    // Over and back upright.
+    tilt->curve = engine::AnimationCurve({{0.0f, 0.0f}, {0.3f, 1.0f}, {1.0f, 0.0f}});
+    vehicle->directionHitScript = engine::Ref<tovan::DirectionHitScriptBase>(tilt);
     // The level colour the vehicle is given picks its material from the palette.
     auto* colour = root.AddComponent<tovan::IndexBindingMaterialChange>();
     colour->meshRenderer = vehicle->meshRenderer;
