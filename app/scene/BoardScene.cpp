@@ -83,6 +83,20 @@ engine::MeshRenderer* AddBody(engine::GameObject& root, const engine::BoxCollide
   return body;
 }
 
+/// The drawn body of a board object on a child, with the reaction that tilts it when something bumps the object:
+/// the collider and the lane stay as they are.
+void AddBumpedBody(engine::GameObject& root, const engine::BoxCollider& box, engine::Color color, ObjectView& view) {
+  engine::GameObject* shell = engine::GameObject::Create("Body", root.transform());
+  view.meshRenderer = engine::Ref<engine::MeshRenderer>(AddBody(root, box, color, shell));
+  auto* tilt = shell->AddComponent<tovan::TiltObjectScript>();
+  tilt->size = engine::Vector2(box.size().x / 2.0f, box.size().z / 2.0f);
+  tilt->rotateAngle = engine::Vector2(kBumpTiltDegrees, kBumpTiltDegrees);
+  tilt->time = kBumpTiltSeconds;
+  // Over and back upright.
+  tilt->curve = engine::AnimationCurve({{0.0f, 0.0f}, {0.3f, 1.0f}, {1.0f, 0.0f}});
+  view.directionHitScript = engine::Ref<tovan::DirectionHitScriptBase>(tilt);
+}
+
 }  // namespace
 
 void NameLayers() {
@@ -121,17 +135,7 @@ engine::Prefab VehicleTemplate(int key) {
     vehicle->splineAnimate = engine::Ref<MySplineAnimate>(follower);
     vehicle->randomColor = {0, 1, 2, 3};
     vehicle->sound = tovan::IntFloat(static_cast<int>(SoundEnum::TouchItem), 0.1f);
-    // The drawn body sits on a child, so that a bump tilts it without turning the vehicle's collider or lane.
-    engine::GameObject* shell = engine::GameObject::Create("Body", root.transform());
-    vehicle->meshRenderer =
-        engine::Ref<engine::MeshRenderer>(AddBody(root, *box, kVehicleColors.at(static_cast<std::size_t>(key)), shell));
-    auto* tilt = shell->AddComponent<tovan::TiltObjectScript>();
-    tilt->size = engine::Vector2(size.x / 2.0f, size.z / 2.0f);
-    tilt->rotateAngle = engine::Vector2(kBumpTiltDegrees, kBumpTiltDegrees);
-    tilt->time = kBumpTiltSeconds;
-    // Over and back upright.
-    tilt->curve = engine::AnimationCurve({{0.0f, 0.0f}, {0.3f, 1.0f}, {1.0f, 0.0f}});
-    vehicle->directionHitScript = engine::Ref<tovan::DirectionHitScriptBase>(tilt);
+    AddBumpedBody(root, *box, kVehicleColors.at(static_cast<std::size_t>(key)), *vehicle);
     // The level colour the vehicle is given picks its material from the palette.
     auto* colour = root.AddComponent<tovan::IndexBindingMaterialChange>();
     colour->meshRenderer = vehicle->meshRenderer;
@@ -154,7 +158,7 @@ engine::Prefab ObstacleTemplate(ObjectType type) {
     obstacle->key = ObjectKey(type, 0, 0);
     obstacle->coll = engine::Ref<engine::BoxCollider>(box);
     obstacle->colliders = {engine::Ref<engine::Collider>(box)};
-    obstacle->meshRenderer = engine::Ref<engine::MeshRenderer>(AddBody(root, *box, kObstacleColor));
+    AddBumpedBody(root, *box, kObstacleColor, *obstacle);
   });
 }
 
