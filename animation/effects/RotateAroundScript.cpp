@@ -45,14 +45,8 @@ engine::Routine RotateAroundScript::OnHit(int direction) {
   }
 }
 
-void RotateAroundScript::LogCustom() {
-  DirectionHitScriptBase::LogCustom();
-  transform()->SetPositionAndRotation(engine::Vector3::zero(), engine::Quaternion::identity());
-  transform()->RotateAround(engine::Vector3(size.x, 0, 0), engine::Vector3::forward(), -rotateAngle.x);
-}
-
 void RotateAroundScript::LogCustomInt(int value) {
-  DirectionHitScriptBase::LogCustomInt(value);
+  EdgeHitScript::LogCustomInt(value);
   transform()->SetPositionAndRotation(engine::Vector3::zero(), engine::Quaternion::identity());
   transform()->RotateAround(engine::Vector3(0, 0, size.y), engine::Vector3::right(), rotateAngle.y);
 }

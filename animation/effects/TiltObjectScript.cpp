@@ -36,7 +36,7 @@ Tilt TiltFor(int direction, engine::Vector2 size, engine::Vector2 angle) {
 }  // namespace
 
 void TiltObjectScript::OnEnable() {
-  DirectionHitScriptBase::OnEnable();
+  EdgeHitScript::OnEnable();
   Busy = false;
 }
 
@@ -55,14 +55,8 @@ engine::Routine TiltObjectScript::OnHit(int direction) {
   Busy = false;
 }
 
-void TiltObjectScript::LogCustom() {
-  DirectionHitScriptBase::LogCustom();
-  transform()->SetPositionAndRotation(engine::Vector3::zero(), engine::Quaternion::identity());
-  transform()->RotateAround(engine::Vector3(size.x, 0, 0), engine::Vector3::forward(), -rotateAngle.x);
-}
-
 void TiltObjectScript::LogCustomInt(int value) {
-  DirectionHitScriptBase::LogCustomInt(value);
+  EdgeHitScript::LogCustomInt(value);
   switch (value) {
     case 0:
       TiltForward();
