@@ -11,11 +11,9 @@ namespace tovan {
 
 rx::Observable<rx::Unit> ObservableView::Observable(const std::optional<std::vector<int>>& values) {
   gameObject()->SetActive(true);
-  for (const engine::Ref<BaseRxAnimator>& animator : inAnimators) {
-    if (animator) animator->Animator_In();
-  }
+  AnimIn();
   std::vector<int> list = values.value_or(std::vector<int>{});
-  if (!list.empty()) TovanExtensions::OnChanged(parameterBindings, list.front());
+  if (!list.empty()) TovanExtensions::OnChanged(paramBinds, list.front());
   engine::Ref<ObservableView> self(this);
   return rx::FromCoroutine([self, list]() -> engine::Routine {
     if (self) co_await self->Ie(list);
@@ -23,5 +21,21 @@ rx::Observable<rx::Unit> ObservableView::Observable(const std::optional<std::vec
 }
 
 void ObservableView::ResetView() { gameObject()->SetActive(false); }
+
+void ObservableView::AnimIn() {
+  for (const engine::Ref<BaseRxAnimator>& animator : anims)
+    if (animator) animator->Animator_In();
+}
+
+void ObservableView::AnimOut() {
+  for (const engine::Ref<BaseRxAnimator>& animator : anims)
+    if (animator) animator->Animator_Out();
+}
+
+void ObservableView::LogCustomInt(int value) {
+  BaseFrameworkView::LogCustomInt(value);
+  _testPlay.Dispose();
+  _testPlay = Observable(std::vector<int>{value}).TakeUntilDestroy(this).Subscribe([](const rx::Unit&) {});
+}
 
 }  // namespace tovan

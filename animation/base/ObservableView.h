@@ -8,6 +8,7 @@
 #include "kernel/view/BaseFrameworkView.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
+#include "platform/rx/Disposable.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Unit.h"
 
@@ -20,16 +21,26 @@ class ObservableView : public BaseFrameworkView {
  public:
   TOVAN_TYPE(ObservableView, BaseFrameworkView)
 
-  std::vector<engine::Ref<BaseRxAnimator>> inAnimators;
-  std::vector<engine::Ref<IndexBindingScript>> parameterBindings;
+  /// Played in when the view is shown.
+  std::vector<engine::Ref<BaseRxAnimator>> anims;
+  /// Given the first value.
+  std::vector<engine::Ref<IndexBindingScript>> paramBinds;
 
   /// The view's own routine.
   virtual engine::Routine Ie(std::vector<int> values) = 0;
-  /// Activates the view, plays its in-animators, pushes the first value (when given) to the parameter bindings and
-  /// completes when Ie(values) ends.
-  rx::Observable<rx::Unit> Observable(const std::optional<std::vector<int>>& values);
   /// Deactivates the view.
-  void ResetView();
+  virtual void ResetView();
+  /// Activates the view, plays its animators in, pushes the first value (when given; an empty list counts as
+  /// none) to the parameter bindings and completes when Ie(values) ends.
+  virtual rx::Observable<rx::Unit> Observable(const std::optional<std::vector<int>>& values);
+  void AnimIn();
+  /// Plays the animators out.
+  void AnimOut();
+  /// Developer hook: plays the view with [value].
+  void LogCustomInt(int value) override;
+
+ private:
+  rx::Disposable _testPlay;
 };
 
 }  // namespace tovan

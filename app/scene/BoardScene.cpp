@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "animation/effects/TiltObjectScript.h"
 #include "binding/scripts/IndexBindingMaterialChange.h"
 #include "game/puzzle/ImpedimentView.h"
 #include "game/puzzle/MoveScriptBase.h"
@@ -28,6 +29,10 @@ namespace {
 
 using engine::Vector3;
 using spline::BezierKnot;
+
+/// A bumped vehicle's body tips this far toward the side it was hit from and back, over this long.
+constexpr float kBumpTiltDegrees = 8.0f;
+constexpr float kBumpTiltSeconds = 0.4f;
 
 /// Knots along a straight line whose handles point along it: every curve between them stays straight.
 std::vector<BezierKnot> StraightKnots(const std::vector<Vector3>& points, float handle) {
@@ -70,13 +75,29 @@ engine::GameObject* Road(const RoadPreset& preset, int index, engine::Transform*
   return object;
 }
 
-/// The drawn box of a template, over its collider, in its own material.
-engine::MeshRenderer* AddBody(engine::GameObject& root, const engine::BoxCollider& box, engine::Color color) {
-  auto* body = root.AddComponent<engine::MeshRenderer>();
+/// The drawn box of a template, over its collider, in its own material; on `on`, the root itself or a child at
+/// its origin.
+engine::MeshRenderer* AddBody(engine::GameObject& root, const engine::BoxCollider& box, engine::Color color,
+                              engine::GameObject* on = nullptr) {
+  auto* body = (on ? *on : root).AddComponent<engine::MeshRenderer>();
   body->localBounds = engine::Bounds(box.center(), box.size());
   body->sharedMaterial = std::make_shared<engine::Material>(root.name());
   body->sharedMaterial->SetColor(color);
   return body;
+}
+
+/// The drawn body of a board object on a child, with the reaction that tilts it when something bumps the object:
+/// the collider and the lane stay as they are.
+void AddBumpedBody(engine::GameObject& root, const engine::BoxCollider& box, engine::Color color, ObjectView& view) {
+  engine::GameObject* shell = engine::GameObject::Create("Body", root.transform());
+  view.meshRenderer = engine::Ref<engine::MeshRenderer>(AddBody(root, box, color, shell));
+  auto* tilt = shell->AddComponent<tovan::TiltObjectScript>();
+  tilt->size = engine::Vector2(box.size().x / 2.0f, box.size().z / 2.0f);
+  tilt->rotateAngle = engine::Vector2(kBumpTiltDegrees, kBumpTiltDegrees);
+  tilt->time = kBumpTiltSeconds;
+  // Over and back upright.
+  tilt->curve = engine::AnimationCurve({{0.0f, 0.0f}, {0.3f, 1.0f}, {1.0f, 0.0f}});
+  view.directionHitScript = engine::Ref<tovan::DirectionHitScriptBase>(tilt);
 }
 
 }  // namespace
@@ -117,8 +138,7 @@ engine::Prefab VehicleTemplate(int key) {
     vehicle->splineAnimate = engine::Ref<MySplineAnimate>(follower);
     vehicle->randomColor = {0, 1, 2, 3};
     vehicle->sound = tovan::IntFloat(static_cast<int>(SoundEnum::TouchItem), 0.1f);
-    vehicle->meshRenderer =
-        engine::Ref<engine::MeshRenderer>(AddBody(root, *box, kVehicleColors.at(static_cast<std::size_t>(key))));
+    AddBumpedBody(root, *box, kVehicleColors.at(static_cast<std::size_t>(key)), *vehicle);
     // The level colour the vehicle is given picks its material from the palette.
     auto* colour = root.AddComponent<tovan::IndexBindingMaterialChange>();
     colour->meshRenderer = vehicle->meshRenderer;
@@ -141,7 +161,7 @@ engine::Prefab ObstacleTemplate(ObjectType type) {
     obstacle->key = ObjectKey(type, 0, 0);
     obstacle->coll = engine::Ref<engine::BoxCollider>(box);
     obstacle->colliders = {engine::Ref<engine::Collider>(box)};
-    obstacle->meshRenderer = engine::Ref<engine::MeshRenderer>(AddBody(root, *box, kObstacleColor));
+    AddBumpedBody(root, *box, kObstacleColor, *obstacle);
   });
 }
 

@@ -11,12 +11,14 @@
 
 #include "app/scene/AssetsLocation.h"
 #include "app/scene/BoardScene.h"
+#include "app/scene/LevelClearView.h"
 #include "binding/buttons/BuiltInButton.h"
 #include "common/effects/EffectView.h"
 #include "common/pools/PoolManager.h"
 #include "economy/rewards/PopupShowReward.h"
 #include "economy/rewards/RewardView.h"
 #include "economy/rewards/StandaloneAdsButtonView.h"
+#include "game/framework/BaseGameUI.h"
 #include "game/puzzle/DependencyPopupWinMiniMode.h"
 #include "game/puzzle/EffectEnum.h"
 #include "game/puzzle/GameController.h"
@@ -37,6 +39,7 @@
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/GraphicRaycaster.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
 #include "platform/sdk/Store.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/JsonRecord.h"
@@ -194,6 +197,12 @@ tovan::ScreenRoot* AddInterface(engine::Camera* camera) {
   auto* play = AddHidden<tovan::PlayScreen>("PlayScreen", under);
   AddButton("PauseButton", tovan::BuiltInFunction::Pause, play->transform());
   screens->playScreen = play;
+  // The game's interface on the play screen; a win holds its level-clear banner before the win popup.
+  auto* gameUi = AddView<tovan::GameUIGeneric>("GameUI", play->transform());
+  play->dependencies.emplace_back(gameUi);
+  auto* levelClear = AddHidden<LevelClearView>("LevelClear", gameUi->transform());
+  AddView<engine::ui::Text>("LevelClearText", levelClear->transform())->SetText("Level clear!");
+  gameUi->finishingObservableWin = engine::Ref<tovan::ObservableView>(levelClear);
   screens->screens = {loading, home, play};
 
   auto* popups = AddView<tovan::PopupManager>("PopupManager", under);

@@ -96,6 +96,15 @@ Vector2 Random::insideUnitCircle() {
   }
 }
 
+Vector3 Random::insideUnitSphere() {
+  while (true) {
+    const float x = Signed(NextBits());
+    const float y = Signed(NextBits());
+    const float z = Signed(NextBits());
+    if (x * x + y * y + z * z <= 1.0f) return {x, y, z};
+  }
+}
+
 Vector3 Random::onUnitSphere() {
   while (true) {
     const float x = Signed(NextBits());

@@ -50,6 +50,8 @@ class Random {
   static Vector2 insideUnitCircle();
   /// Uniform on the unit sphere (by rejection from the cube, then normalised).
   static Vector3 onUnitSphere();
+  /// Uniform inside the unit ball (by rejection from the cube).
+  static Vector3 insideUnitSphere();
 
   static RandomState State();
   static void SetState(const RandomState& state);

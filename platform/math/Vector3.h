@@ -1,6 +1,8 @@
 // Vector3: a 3D float vector in the engine's left-handed, Y-up world (+x right, +y up, +z forward).
 #pragma once
 
+#include <string>
+
 #include "platform/math/IndexCheck.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Vector2.h"
@@ -50,6 +52,8 @@ struct Vector3 {
   }
 
   float magnitude() const;
+  /// "(x, y, z)" with two decimals, the engine's text form of a vector.
+  std::string ToString() const;
   constexpr float sqrMagnitude() const { return x * x + y * y + z * z; }
   /// Unit length, or zero when the magnitude is below 1e-5.
   Vector3 normalized() const;

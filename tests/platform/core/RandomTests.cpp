@@ -174,6 +174,18 @@ TEST(Random, CircleAndSpherePoints) {
   }
 }
 
+TEST(Random, BallPointsFillTheBall) {
+  Random::InitState(13);
+  int inner = 0;
+  for (int i = 0; i < 2000; ++i) {
+    const Vector3 p = Random::insideUnitSphere();
+    ASSERT_LE(p.sqrMagnitude(), 1.0f);
+    inner += p.sqrMagnitude() <= 0.25f ? 1 : 0;
+  }
+  // Uniform in volume: an eighth of the points lie within half the radius.
+  EXPECT_NEAR(inner / 2000.0, 0.125, 0.03);
+}
+
 TEST(Random, StaticsResetReseedsWithTheDefaultSeed) {
   Random::InitState(Random::DefaultSeed);
   const std::vector<int> fresh = Ranges(10, 0, 1000);

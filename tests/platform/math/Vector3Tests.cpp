@@ -17,6 +17,11 @@ static_assert(Vector3::up() + Vector3::down() == Vector3::zero());
 static_assert(Vector3(1, 2, 3) * 2.0f - Vector3::one() == Vector3(1, 3, 5));
 static_assert(Vector3::Dot(Vector3::right(), Vector3::forward()) == 0.0f);
 
+TEST(Vector3, TextHasTwoDecimals) {
+  EXPECT_EQ(Vector3(1, -2.5f, 0.126f).ToString(), "(1.00, -2.50, 0.13)");
+  EXPECT_EQ(Vector3::zero().ToString(), "(0.00, 0.00, 0.00)");
+}
+
 TEST(Vector3, NamedDirectionsFollowTheLeftHandedYUpWorld) {
   EXPECT_EQ(Vector3::right(), Vector3(1, 0, 0));
   EXPECT_EQ(Vector3::up(), Vector3(0, 1, 0));
