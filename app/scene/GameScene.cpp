@@ -13,12 +13,17 @@
 #include "app/scene/BoardScene.h"
 #include "app/scene/LevelClearView.h"
 #include "binding/buttons/BuiltInButton.h"
+#include "binding/visuals/IndexBindingColorChange.h"
+#include "binding/visuals/IndexBindingTextChange.h"
 #include "common/effects/EffectView.h"
 #include "common/pools/PoolManager.h"
+#include "economy/meta/DependencyLevelSelector.h"
+#include "economy/meta/PlayFabManager2.h"
 #include "economy/rewards/PopupShowReward.h"
 #include "economy/rewards/RewardView.h"
 #include "economy/rewards/StandaloneAdsButtonView.h"
 #include "game/framework/BaseGameUI.h"
+#include "game/framework/LevelSelect.h"
 #include "game/puzzle/DependencyPopupWinMiniMode.h"
 #include "game/puzzle/EffectEnum.h"
 #include "game/puzzle/GameController.h"
@@ -38,7 +43,9 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/GraphicRaycaster.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/sdk/Store.h"
 #include "platform/storage/Files.h"
@@ -54,6 +61,8 @@
 #include "ui/dialogs/DialogController.h"
 #include "ui/dialogs/DialogMessage.h"
 #include "ui/dialogs/PopMessage.h"
+#include "ui/layout/InfinitiveScrollRect.h"
+#include "ui/layout/RxScrollItem.h"
 #include "ui/popups/PopupContinue.h"
 #include "ui/popups/PopupGameOver.h"
 #include "ui/popups/PopupManager.h"
@@ -64,6 +73,7 @@
 #include "ui/popups/PopupWin.h"
 #include "ui/screens/BaseScreen.h"
 #include "ui/screens/HomeScreen.h"
+#include "ui/screens/LevelSelectScreen.h"
 #include "ui/screens/LoadingScreen.h"
 #include "ui/screens/PlayScreen.h"
 #include "ui/screens/ScreenRoot.h"
@@ -83,6 +93,15 @@ constexpr float kDelayStartInput = 0.3f;
 /// Seconds of play between two ad breaks, drawn from this range.
 constexpr int kAdBreakFromSeconds = 90;
 constexpr int kAdBreakToSeconds = 150;
+/// The level list, in canvas units of the 1080 x 1920 layout: buttons 150 apart, a bar left free at the top.
+constexpr engine::Vector2 kLevelButtonSize{900.0f, 130.0f};
+constexpr float kLevelRowPitch = 150.0f;
+constexpr float kLevelListTopBar = 200.0f;
+/// Rows on the screen at once, and two more that scroll in.
+constexpr int kLevelButtonsKept = 14;
+constexpr engine::Color kLevelOpen{0.98f, 0.78f, 0.2f, 1.0f};
+constexpr engine::Color kLevelLocked{0.4f, 0.42f, 0.48f, 1.0f};
+constexpr engine::Color kLevelLabel{0.1f, 0.1f, 0.12f, 1.0f};
 
 template <class T>
 T* AddView(const std::string& name, engine::Transform* parent = nullptr) {
@@ -130,6 +149,7 @@ void AddServices(tovan::RootView& root, GameAssets& assets) {
   analytics->remoteConfigController = remote;
   root.fireBase = analytics;
   AddView<tovan::AppFlyerController>("Attribution", under);
+  AddView<tovan::PlayFabManager2>("Profile", under);
   // Receipts are checked against the (simulated) store's public key.
   AddView<tovan::TovanPurchaser>("Purchaser", under)->receiptPublicKey = sdk::Store::TestPublicKey();
   if (assets.shop) StockSimulatedStore(*assets.shop);
@@ -178,7 +198,92 @@ void AddContinueByVideo(engine::Transform* popup, ProductGameAction action, cons
   watch->SetAction(std::move(pay));
 }
 
-tovan::ScreenRoot* AddInterface(engine::Camera* camera) {
+/// A plain button that shows the screen `key`.
+engine::ui::Button* AddScreenButton(const std::string& name, tovan::ScreenEnum key, engine::Transform* parent) {
+  auto* button = AddView<engine::ui::Button>(name, parent);
+  button->onClick().AddListener([key] {
+    if (tovan::RootView* root = tovan::RootView::rootView(); root && root->screenRoot)
+      root->screenRoot->ShowScreen(key, false);
+  });
+  return button;
+}
+
+engine::ui::Text* AddItemLabel(const std::string& name, engine::Transform* parent, engine::Vector2 at, int fontSize) {
+  auto* area = engine::ui::RectTransform::Create(name, parent);
+  area->SetAnchorMin(at);
+  area->SetAnchorMax(at);
+  area->SetSizeDelta({400.0f, 120.0f});
+  auto* label = area->gameObject()->AddComponent<engine::ui::Text>();
+  label->SetFontSize(fontSize);
+  label->SetColor(kLevelLabel);
+  label->SetAlignment(engine::ui::TextAnchor::MiddleCenter);
+  label->raycastTarget = false;
+  return label;
+}
+
+/// One button of the level list: its face coloured by lock state (locked levels have odd states), its level number
+/// from 1 and its stars.
+void BuildLevelButton(engine::GameObject& root) {
+  auto* rect = root.AddComponent<engine::ui::RectTransform>();
+  rect->SetAnchorMin({0.5f, 0.0f});
+  rect->SetAnchorMax({0.5f, 0.0f});
+  rect->SetPivot({0.5f, 0.0f});
+  rect->SetSizeDelta({kLevelButtonSize.x, kLevelButtonSize.y});
+  auto* face = root.AddComponent<engine::ui::Image>();
+  root.AddComponent<tovan::RxScrollItem>();
+  auto* select = root.AddComponent<tovan::LevelSelect>();
+  select->btns.emplace_back(root.AddComponent<engine::ui::Button>());
+  auto* look = root.AddComponent<tovan::IndexBindingColorChange>();
+  look->target2 = face;
+  look->mod = 2;
+  look->colors = {kLevelOpen, kLevelLocked};
+  select->stateBindings.emplace_back(look);
+  auto* number =
+      AddItemLabel("Number", rect, {0.3f, 0.5f}, 64)->gameObject()->AddComponent<tovan::IndexBindingTextChange>();
+  number->textMesh = number->GetComponent<engine::ui::Text>();
+  number->displayFormat = "Level {0}";
+  number->numberAdd = 1;
+  select->levelBindings.emplace_back(number);
+  auto* stars =
+      AddItemLabel("Stars", rect, {0.75f, 0.5f}, 64)->gameObject()->AddComponent<tovan::IndexBindingTextChange>();
+  stars->textMesh = stars->GetComponent<engine::ui::Text>();
+  stars->displayFormat = "{0} \u2605";
+  select->starBindings.emplace_back(stars);
+}
+
+/// The level-select screen: a recycling list of every level over the screen below its top bar, level 1 at the
+/// bottom, and a button back home.
+tovan::LevelSelectScreen* AddLevelSelect(engine::Transform* under, int levelCount) {
+  auto* screen = AddHidden<tovan::LevelSelectScreen>("LevelSelectScreen", under);
+  engine::ui::RectTransform* view = engine::ui::RectTransform::Create("LevelList", screen->transform());
+  view->SetAnchorMin({0.0f, 0.0f});
+  view->SetAnchorMax({1.0f, 1.0f});
+  view->SetSizeDelta({0.0f, -kLevelListTopBar});
+  view->SetAnchoredPosition({0.0f, -kLevelListTopBar / 2.0f});
+  engine::ui::RectTransform* content = engine::ui::RectTransform::Create("Content", view);
+  content->SetAnchorMin({0.5f, 0.0f});
+  content->SetAnchorMax({0.5f, 0.0f});
+  content->SetSizeDelta({kLevelButtonSize.x, 0.0f});
+  auto* scroll = view->gameObject()->AddComponent<engine::ui::ScrollRect>();
+  scroll->content = engine::Ref<engine::ui::RectTransform>(content);
+  scroll->horizontal = false;
+  scroll->movementType = engine::ui::MovementType::Clamped;
+  scroll->inertia = false;
+  auto* list = view->gameObject()->AddComponent<tovan::InfinitiveScrollRect>();
+  list->content = engine::Ref<engine::ui::RectTransform>(content);
+  list->size = {kLevelButtonSize.x, kLevelRowPitch};
+  list->nInit = levelCount;
+  list->nActive = kLevelButtonsKept;
+  list->itemTemplate = engine::Prefab("LevelButton", BuildLevelButton);
+  auto* selector = AddView<tovan::DependencyLevelSelector>("LevelSelector", screen->transform());
+  selector->levelUnlockType = tovan::DependencyLevelSelector::LevelUnlockType::ByDay;
+  selector->scrollRect = list;
+  screen->dependencies.emplace_back(selector);
+  AddScreenButton("HomeButton", tovan::ScreenEnum::Home, screen->transform());
+  return screen;
+}
+
+tovan::ScreenRoot* AddInterface(engine::Camera* camera, int levelCount) {
   auto* screens = AddView<tovan::ScreenRoot>("ScreenRoot");
   engine::Transform* under = screens->transform();
   screens->playerCam = camera;
@@ -193,6 +298,7 @@ tovan::ScreenRoot* AddInterface(engine::Camera* camera) {
   auto* noAds = AddView<tovan::InAppShopItemView>("NoAdsButton", home->transform());
   noAds->key = static_cast<int>(ShopItemKey::NoAds);
   noAds->buyButton = noAds->gameObject()->AddComponent<engine::ui::Button>();
+  AddScreenButton("LevelsButton", tovan::ScreenEnum::LevelSelect, home->transform());
   screens->startScreen = home;
   auto* play = AddHidden<tovan::PlayScreen>("PlayScreen", under);
   AddButton("PauseButton", tovan::BuiltInFunction::Pause, play->transform());
@@ -203,7 +309,7 @@ tovan::ScreenRoot* AddInterface(engine::Camera* camera) {
   auto* levelClear = AddHidden<LevelClearView>("LevelClear", gameUi->transform());
   AddView<engine::ui::Text>("LevelClearText", levelClear->transform())->SetText("Level clear!");
   gameUi->finishingObservableWin = engine::Ref<tovan::ObservableView>(levelClear);
-  screens->screens = {loading, home, play};
+  screens->screens = {loading, home, play, AddLevelSelect(under, levelCount)};
 
   auto* popups = AddView<tovan::PopupManager>("PopupManager", under);
   screens->popupManager = popups;
@@ -461,7 +567,7 @@ void Build(engine::Scene& /*scene*/) {
   const BoardScene::Objects board = BoardScene::Build(controller->Board());
   AddGame(*assets, board, controller);
   root->gameController = controller;
-  root->screenRoot = AddInterface(board.camera);
+  root->screenRoot = AddInterface(board.camera, static_cast<int>(assets->levels->levels.size()));
   root->audioManager = AddAudio();
   root->poolManager = AddPools();
   AddLoadingTransition();

@@ -30,6 +30,7 @@
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupPause.h"
 #include "ui/popups/PopupWin.h"
+#include "ui/screens/LevelSelectScreen.h"
 #include "ui/screens/LoadingScreen.h"
 #include "ui/screens/PlayScreen.h"
 #include "ui/screens/ScreenRoot.h"
@@ -109,6 +110,15 @@ void DressLoading(tovan::LoadingScreen& screen) {
   screen.rxLoadings.emplace_back(loader);
 }
 
+/// A face for a plain button of a screen: its own canvas, its shape at `at` of the screen.
+void AddPlainButtonFace(engine::GameObject& button, int sortingOrder, Vector2 at, Vector2 size, const std::string& text,
+                        Color face) {
+  RectTransform* canvas = AddCanvas("FaceCanvas", button.transform(), sortingOrder);
+  RectTransform* shape = AddArea("ButtonFace", canvas, at, at, size);
+  AddImage(*shape, face, true);
+  AddLabel("Label", shape, {0.5f, 0.5f}, size, text, static_cast<int>(size.y * 0.45f), kDarkLabel);
+}
+
 /// The home screen's background and title, and a face for its Play button that the pointer clicks through a UI
 /// button on the button's own object, as the button base expects.
 void DressHome(engine::Transform* screen, tovan::BuiltInButton* play) {
@@ -121,6 +131,28 @@ void DressHome(engine::Transform* screen, tovan::BuiltInButton* play) {
   RectTransform* shape = AddArea("Face", face, {0.5f, 0.3f}, {0.5f, 0.3f}, {560.0f, 200.0f});
   AddImage(*shape, kPlayFace, true);
   AddLabel("Label", shape, {0.5f, 0.5f}, {560.0f, 200.0f}, "Play", 90, kDarkLabel);
+  for (const auto& child : screen->gameObject()->children())
+    if (child->name() == "LevelsButton")
+      AddPlainButtonFace(*child, 1, {0.5f, 0.18f}, {560.0f, 160.0f}, "Levels", kSecondFace);
+}
+
+/// The level list on a canvas of the screen, over a background that takes the drags; a title and the way home in
+/// the free bar at the top.
+void DressLevelSelect(tovan::LevelSelectScreen& screen) {
+  RectTransform* canvas = AddCanvas("LevelSelectCanvas", screen.transform(), 0);
+  AddImage(*AddArea("Background", canvas, {0.0f, 0.0f}, {1.0f, 1.0f}), kHomeBackground, true);
+  AddLabel("Title", canvas, {0.4f, 0.96f}, {700.0f, 140.0f}, "Levels", 90, kLabel);
+  // The list moves under the canvas, so the children are gathered first.
+  std::vector<engine::GameObject*> children;
+  for (const auto& child : screen.gameObject()->children()) children.push_back(child.get());
+  for (engine::GameObject* child : children) {
+    if (child->name() == "LevelList") {
+      child->transform()->SetParent(canvas, false);
+      AddImage(*RectTransform::Of(child), kPlayBar, true);
+    } else if (child->name() == "HomeButton") {
+      AddPlainButtonFace(*child, 1, {0.86f, 0.96f}, {260.0f, 120.0f}, "Home", kSecondFace);
+    }
+  }
 }
 
 /// The no-ads buy button under the Play button: its face with the store's price.
@@ -240,6 +272,8 @@ void Dress() {
     for (auto* noAds : home->gameObject()->GetComponentsInChildren<tovan::InAppShopItemView>(true)) DressNoAds(*noAds);
   }
   if (tovan::PlayScreen* play = screens->playScreen.Get()) DressPlay(*play);
+  for (const engine::Ref<tovan::BaseScreen>& screen : screens->screens)
+    if (auto* levels = dynamic_cast<tovan::LevelSelectScreen*>(screen.Get())) DressLevelSelect(*levels);
   if (tovan::PopupManager* popups = screens->popupManager.Get()) DressPopups(*popups);
   if (tovan::PopMessageParent* messages = screens->popMessageParent.Get()) DressMessages(*messages);
 }

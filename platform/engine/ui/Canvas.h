@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
@@ -40,6 +41,8 @@ class Canvas : public Behaviour {
   float planeDistance = 100.0f;
   /// A nested canvas sorts by its own `sortingOrder` instead of drawing within its parent's order.
   bool overrideSorting = false;
+  /// The sorting layer by name; orders compare within a layer.
+  std::string sortingLayerName = "Default";
   /// Higher orders draw, and catch the pointer, in front.
   int sortingOrder = 0;
 

@@ -1,0 +1,199 @@
+// The level-select screen of the game in the desktop window under a private X server: from the home screen a click
+// opens it, mouse drags scroll it through every shipped level, each button showing its level and stars, and a click
+// on an unlocked level starts that level.
+#include <SDL.h>
+#include <array>
+#include <cstdlib>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/host/DesktopHost.h"
+#include "app/scene/SceneLook.h"
+#include "game/framework/LevelSelect.h"
+#include "kernel/core/RootView.h"
+#include "kernel/data/ReactivePlayerData.h"
+#include "kernel/view/BaseFrameworkView.h"
+#include "platform/engine/Device.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/ScrollRect.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/math/Vector2Int.h"
+#include "tests/app/host/TemporaryFolder.h"
+#include "tests/app/host/XServer.h"
+#include "ui/layout/InfinitiveScrollRect.h"
+#include "ui/layout/RxScrollItem.h"
+#include "ui/screens/LevelSelectScreen.h"
+#include "ui/screens/PlayScreen.h"
+#include "ui/screens/ScreenRoot.h"
+
+namespace tovan::host {
+namespace {
+
+using engine::Vector3;
+
+/// Days of play the player has had: levels below kDays - 1 are open, kDays - 1 is current, the rest locked.
+constexpr int kDays = 90;
+int StarsOf(int level) { return level % 4; }
+
+/// What the window showed of the level list, read from the list's own labels after every frame.
+struct LevelSight {
+  std::map<int, std::string> numbers;
+  std::map<int, std::string> stars;
+  int drags = 0;
+  int clickedLevel = -1;
+  int playedLevel = -1;
+  bool levelsOpened = false;
+};
+
+/// Plays the player: opens the level list from home, drags it to its end, then clicks an open level.
+class LevelWatcher : public engine::Behaviour {
+ public:
+  TOVAN_TYPE(LevelWatcher, engine::Behaviour)
+
+  LevelSight* sight = nullptr;
+
+ protected:
+  void LateUpdate() override {
+    RootView* root = RootView::rootView();
+    ScreenRoot* screens = root ? root->screenRoot.Get() : nullptr;
+    if (!screens || !screens->CurrentScreen()) return;
+    BaseScreen* current = screens->CurrentScreen();
+    if (Pending()) return;
+    if (current == screens->startScreen.Get() && !sight->levelsOpened) {
+      if (++_homeFrames < 10) return;
+      ReactivePlayerData& player = BaseFrameworkView::PlayerData();
+      player.days = kDays;
+      for (int level = 0; level < 100; ++level) player.levelProgress.Set(level, StarsOf(level));
+      ClickOn(*engine::GameObject::Find("LevelsButton"), "ButtonFace");
+      sight->levelsOpened = true;
+    } else if (auto* levels = dynamic_cast<LevelSelectScreen*>(current)) {
+      Watch(*levels);
+    } else if (dynamic_cast<PlayScreen*>(current) && sight->clickedLevel >= 0 && sight->playedLevel < 0) {
+      sight->playedLevel = BaseFrameworkView::PlayerData().CurrentLevel();
+    }
+  }
+
+ private:
+  void Watch(LevelSelectScreen& screen) {
+    auto* list = screen.gameObject()->GetComponentInChildren<InfinitiveScrollRect>();
+    if (!list) return;
+    for (const engine::Ref<RxScrollItem>& item : list->activeItems) {
+      if (!item || !item->gameObject()->activeInHierarchy()) continue;
+      for (engine::ui::Text* label : item->gameObject()->GetComponentsInChildren<engine::ui::Text>()) {
+        if (label->gameObject()->name() == "Number") sight->numbers[item->Index()] = label->text();
+        if (label->gameObject()->name() == "Stars") sight->stars[item->Index()] = label->text();
+      }
+    }
+    const float position = list->content->anchoredPosition().y;
+    if (sight->drags < 3 || position != _lastPosition) {
+      // Pull the list down a screen's worth: the higher levels come up from below the top bar.
+      _lastPosition = position;
+      ++sight->drags;
+      Queue({{SDL_MOUSEBUTTONDOWN, 270, 200},
+             {SDL_MOUSEMOTION, 270, 230},
+             {SDL_MOUSEMOTION, 270, 500},
+             {SDL_MOUSEMOTION, 270, 850},
+             {SDL_MOUSEBUTTONUP, 270, 850}});
+      return;
+    }
+    if (sight->clickedLevel >= 0) return;
+    const std::array<Vector3, 4> view = engine::ui::RectTransform::Of(list)->GetWorldCorners();
+    for (const engine::Ref<RxScrollItem>& item : list->activeItems) {
+      auto* select = item ? item->GetComponent<LevelSelect>() : nullptr;
+      if (!select || !item->gameObject()->activeInHierarchy() || item->Index() >= kDays - 3) continue;
+      // A button wholly inside the list's view, clear of the bar above it.
+      const std::array<Vector3, 4> button = engine::ui::RectTransform::Of(item.Get())->GetWorldCorners();
+      if (button[0].y < view[0].y || button[2].y > view[2].y) continue;
+      sight->clickedLevel = item->Index();
+      ClickOn(*item->gameObject(), "");
+      return;
+    }
+  }
+
+  struct Mouse {
+    Uint32 type;
+    int x, y;
+  };
+  /// Events go out one every other frame: the host reads each in the frame after it was pushed.
+  void Queue(std::vector<Mouse> events) { _queue = std::move(events), _next = 0; }
+  bool Pending() {
+    if (_next >= _queue.size()) return false;
+    if (++_wait % 2 == 0) Push(_queue[_next++]);
+    return true;
+  }
+  void Push(const Mouse& mouse) const {
+    SDL_Event event{};
+    if (mouse.type == SDL_MOUSEMOTION) {
+      event.motion = SDL_MouseMotionEvent{SDL_MOUSEMOTION, 0, 0, 0, SDL_BUTTON_LMASK, mouse.x, mouse.y, 0, 0};
+    } else {
+      const Uint8 state = mouse.type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      event.button = SDL_MouseButtonEvent{mouse.type, 0, 0, 0, SDL_BUTTON_LEFT, state, 1, 0, mouse.x, mouse.y};
+    }
+    SDL_PushEvent(&event);
+  }
+  /// A click at the centre of `object`'s child named `face` (the object itself when empty).
+  void ClickOn(engine::GameObject& object, const std::string& face) {
+    engine::GameObject* target = &object;
+    if (!face.empty()) {
+      for (engine::ui::RectTransform* rect : object.GetComponentsInChildren<engine::ui::RectTransform>())
+        if (rect->gameObject()->name() == face) target = rect->gameObject();
+    }
+    const std::array<Vector3, 4> corners = engine::ui::RectTransform::Of(target)->GetWorldCorners();
+    // An overlay canvas lies on the screen's pixels; SDL counts rows from the top.
+    const int x = static_cast<int>((corners[0].x + corners[2].x) / 2.0f);
+    const int y = engine::Screen::height() - 1 - static_cast<int>((corners[0].y + corners[2].y) / 2.0f);
+    Queue({{SDL_MOUSEBUTTONDOWN, x, y}, {SDL_MOUSEBUTTONUP, x, y}});
+  }
+
+  int _homeFrames = 0;
+  float _lastPosition = 0.0f;
+  std::vector<Mouse> _queue;
+  std::size_t _next = 0;
+  int _wait = 0;
+};
+
+TEST(LevelSelectWindow, DISABLED_DragsScrollThroughEveryShippedLevelWithItsStarsAndAClickOnAnOpenLevelStartsIt) {
+  testing::XServer server;
+  std::string display = server.display();
+  if (!server.running()) {
+    const char* existing = std::getenv("DISPLAY");
+    if (!existing || !*existing) GTEST_SKIP() << "no X server can be started: " << server.problem();
+    display = existing;
+  }
+  setenv("DISPLAY", display.c_str(), 1);
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+  setenv("SDL_RENDER_DRIVER", "software", 1);
+  setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+
+  LevelSight sight;
+  const StartScene game{"Game", [&sight](engine::Scene& scene) {
+                          Mobrix::SceneLook::Build(scene);
+                          engine::GameObject::Create("Watcher")->AddComponent<LevelWatcher>()->sight = &sight;
+                        }};
+  testing::TemporaryFolder folder;
+  HostOptions options;
+  options.dataFolder = folder / "data";
+  options.frames = 1500;
+  std::ostringstream messages;
+  const int result = RunWindow(options, game, messages);
+  for (const char* name : {"SDL_VIDEODRIVER", "SDL_RENDER_DRIVER", "SDL_FRAMEBUFFER_ACCELERATION"}) unsetenv(name);
+  ASSERT_EQ(result, 0) << messages.str();
+
+  ASSERT_TRUE(sight.levelsOpened) << messages.str();
+  EXPECT_GT(sight.drags, 3);
+  ASSERT_EQ(sight.numbers.size(), 100u) << "every shipped level scrolled past";
+  for (int level = 0; level < 100; ++level) {
+    EXPECT_EQ(sight.numbers[level], "Level " + std::to_string(level + 1));
+    EXPECT_EQ(sight.stars[level], std::to_string(StarsOf(level)) + " \u2605") << level;
+  }
+  ASSERT_GE(sight.clickedLevel, 0) << "no open level was on the screen";
+  EXPECT_EQ(sight.playedLevel, sight.clickedLevel) << messages.str();
+}
+
+}  // namespace
+}  // namespace tovan::host
