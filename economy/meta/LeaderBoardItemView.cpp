@@ -2,7 +2,7 @@
 #include "economy/meta/LeaderBoardItemView.h"
 
 #include "binding/scripts/IndexBindingScript.h"
-#include "binding/visuals/BindingToStringTextChange.h"
+#include "binding/sources/BindingToStringTextChange.h"
 #include "common/extensions/TimingExtensions.h"
 #include "economy/meta/PlayFabManager2.h"
 #include "kernel/core/Kernel.h"

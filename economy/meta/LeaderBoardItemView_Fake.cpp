@@ -2,7 +2,7 @@
 #include "economy/meta/LeaderBoardItemView_Fake.h"
 
 #include "binding/scripts/IndexBindingScript.h"
-#include "binding/visuals/BindingToStringTextChange.h"
+#include "binding/sources/BindingToStringTextChange.h"
 #include "common/extensions/TimingExtensions.h"
 
 namespace tovan {

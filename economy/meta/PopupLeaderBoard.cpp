@@ -4,7 +4,7 @@
 #include <span>
 
 #include "binding/scripts/IndexBindingScript.h"
-#include "binding/visuals/BindingToStringTextChange.h"
+#include "binding/sources/BindingToStringTextChange.h"
 #include "common/extensions/TimingExtensions.h"
 #include "economy/meta/PlayFabManager2.h"
 #include "kernel/core/Kernel.h"

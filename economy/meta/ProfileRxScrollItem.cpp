@@ -1,7 +1,7 @@
 // ProfileRxScrollItem: a row shows its data.
 #include "economy/meta/ProfileRxScrollItem.h"
 
-#include "binding/visuals/BindingToStringTextChange.h"
+#include "binding/sources/BindingToStringTextChange.h"
 #include "common/extensions/TimingExtensions.h"
 
 namespace tovan {
