@@ -1,0 +1,158 @@
+// PopupDailyReward: the check-in row, its take and its day cells.
+#include "economy/quests/PopupDailyReward.h"
+
+#include <algorithm>
+
+#include "common/extensions/RectExtensions.h"
+#include "common/extensions/TimingExtensions.h"
+#include "economy/model/GameSetting.h"
+#include "economy/quests/FreeReward.h"
+#include "economy/rewards/RewardView.h"
+#include "kernel/audio/ShortHand.h"
+#include "kernel/audio/SoundEnum.h"
+#include "kernel/core/Kernel.h"
+#include "kernel/data/ReactivePlayerDailyData.h"
+#include "kernel/data/ReactivePlayerData.h"
+#include "kernel/events/SubjectController.h"
+#include "platform/core/Log.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "services/analytics/FireBaseController.h"
+#include "services/analytics/LogParameter.h"
+
+namespace tovan {
+
+void DailyGiftItemView::Setup(const Product& product, int index, int max) {
+  _index = index;
+  if (title) title->OnChanged(index);
+  if (rewardView) rewardView->SetData(product, false);
+  UpdateStatus(max);
+}
+
+bool DailyGiftItemView::UpdateStatus(int max) {
+  const int progress = PlayerData().dailyGiftProgress;
+  const bool taken = DailyData().dailyGiftChecked;
+  const bool shownTaken =
+      _index < max ? (_index < progress || (_index == progress && taken)) : (taken && progress >= _index);
+  TovanExtensions::OnChanged(takens, shownTaken);
+  _isCurrent = progress >= max ? _index == max - 1 : _index == progress;
+  TovanExtensions::OnChanged(currents, _isCurrent);
+  return _index == progress;
+}
+
+void DailyGiftItemView::SetBorder(bool on) { TovanExtensions::OnChanged(borders, on); }
+
+void PopupDailyReward::Register() {
+  BasePopup::Register();
+  const tovan::GameSetting* settings = BaseFrameworkView::GameSetting();
+  _rewards = settings ? settings->dailyCheckInRewards : std::vector<Product>{};
+  if (_rewards.size() > items.size())
+    engine::Debug::LogError(std::to_string(_rewards.size()) + " check-in rewards but " + std::to_string(items.size()) +
+                            " day cells");
+  for (const engine::Ref<DailyGiftItemView>& cell : items) {
+    if (cell) cell->gameObject()->SetActive(false);
+  }
+  engine::Ref<PopupDailyReward> self(this);
+  const int max = static_cast<int>(_rewards.size()) - 1;
+  for (std::size_t i = 0; i < items.size() && i < _rewards.size(); ++i) {
+    DailyGiftItemView* cell = items[i].Get();
+    if (!cell) continue;
+    cell->gameObject()->SetActive(true);
+    cell->Setup(_rewards[i], static_cast<int>(i), max);
+    if (!cell->button) continue;
+    engine::Ref<DailyGiftItemView> cellRef(cell);
+    cell->button->onClick().AddListener([self, cellRef] {
+      ShortHand::PlaySound(static_cast<int>(BaseSoundEnum::ButtonClick));
+      if (!self || !cellRef || !cellRef->IsCurrent() || !self->CanTake()) return;
+      self->TakeReward();
+      SubjectController::NotifyEvent().OnNext(NotifyEnum::DailyGift);
+    });
+  }
+  std::ignore = DisposeWith(
+      SubjectController::ProductSystemActionEvent().AsObservable().Subscribe([this](const ProductAction& action) {
+        if (action.index != static_cast<int>(ProductSystemAction::DoubleReward)) return;
+        if (!gameObject()->activeInHierarchy()) return;
+        TakeReward();
+        SubjectController::NotifyEvent().OnNext(NotifyEnum::DailyGift);
+      }),
+      *this);
+  if (!takeButton) return;
+  takeButton->onClick().AddListener([self] {
+    if (!self) return;
+    self->TakeReward();
+    SubjectController::NotifyEvent().OnNext(NotifyEnum::All);
+  });
+}
+
+void PopupDailyReward::OnShowHandler(WhenPopupClose whenPopupClosed) {
+  BasePopup::OnShowHandler(whenPopupClosed);
+  CheckRegister();
+  UpdateStatus();
+}
+
+bool PopupDailyReward::CanTake() const { return !_taking && !PlayerData().dailyGiftChecked; }
+
+void PopupDailyReward::TakeReward() {
+  if (!CanTake() || _rewards.empty()) return;
+  const int progress = PlayerData().dailyGiftProgress;
+  const Product reward =
+      _rewards[static_cast<std::size_t>(std::clamp(progress, 0, static_cast<int>(_rewards.size()) - 1))];
+  ShowRewardInput input = FreeRewardInput(
+      {reward}, EarnLogOf(reward, FreeRewardLog::kItemDailyGift, FreeRewardLog::kPlacementDailyReward, logName),
+      rewardTypeFlag, 1, reward.parameter, multi, "daily_reward", logShowInterstitial);
+  engine::Ref<PopupDailyReward> self(this);
+  // Guarded from the first press: a second press, or the double-reward action, before the claim starts no grant.
+  _taking = ShowFreeReward(input, [self] {
+    if (self) self->AfterClaim();
+  });
+}
+
+void PopupDailyReward::AfterClaim() {
+  _taking = false;
+  ReactivePlayerData& player = PlayerData();
+  ReactivePlayerDailyData& daily = DailyData();
+  player.dailyGiftChecked = true;
+  daily.dailyGiftChecked = true;
+  player.Save();
+  daily.Save();
+  UpdateStatus();
+  if (FireBaseController* analytics = Kernel::ResolveDirty<FireBaseController>()) {
+    const std::vector<LogParameter> parameters{LogParameter(std::string("day"), player.dailyGiftProgress)};
+    analytics->LogEvent("daily_reward", std::span<const LogParameter>(parameters));
+  }
+}
+
+void PopupDailyReward::UpdateStatus() {
+  const int progress = PlayerData().dailyGiftProgress;
+  const int count = static_cast<int>(_rewards.size());
+  const bool taken = DailyData().dailyGiftChecked;
+  if (border) border->gameObject()->SetActive(false);
+  int today = -1;
+  for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+    DailyGiftItemView* cell = items[static_cast<std::size_t>(i)].Get();
+    if (!cell) continue;
+    const bool highlighted =
+        (i == progress && !taken) || (i == progress + 1 && taken) || (progress >= count - 1 && i == count - 1);
+    cell->SetBorder(highlighted);
+    if (cell->UpdateStatus(count)) today = i;
+    if (highlighted && border) {
+      border->gameObject()->SetActive(true);
+      TovanExtensions::SetParentAndExpand(border.Get(), cell->transform(), false, false);
+    }
+  }
+  if (today < 0) today = count - 1;
+  if (today >= 0 && today < count) {
+    const Product& reward = _rewards[static_cast<std::size_t>(today)];
+    if (rewardView) rewardView->SetData(reward, false);
+    if (rewardViewDouble) rewardViewDouble->SetData(reward.Multiple(2), false);
+  }
+  TovanExtensions::OnChanged(onTaken, taken);
+}
+
+void PopupDailyReward::LogCustom() {
+  PlayerData().dailyGiftChecked = false;
+  DailyData().dailyGiftChecked = false;
+}
+
+}  // namespace tovan

@@ -1,0 +1,88 @@
+// PopupDailyReward: the daily check-in: a row of day cells, one per check-in reward of the game settings; one reward
+// a day, the current cell moving on only after a day on which it was taken, the last reward repeating past the row.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "binding/scripts/IndexBindingScript.h"
+#include "binding/scripts/ToggleScript.h"
+#include "economy/model/Product.h"
+#include "economy/rewards/ShowRewardInput.h"
+#include "kernel/view/BaseFrameworkView.h"
+#include "ui/popups/BasePopup.h"
+
+namespace engine::ui {
+class Button;
+class RectTransform;
+}  // namespace engine::ui
+
+namespace tovan {
+
+class RewardView;
+
+class DailyGiftItemView : public BaseFrameworkView {
+ public:
+  TOVAN_TYPE(DailyGiftItemView, BaseFrameworkView)
+
+  engine::Ref<RewardView> rewardView;
+  engine::Ref<IndexBindingScript> title;
+  std::vector<engine::Ref<ToggleScript>> currents;
+  std::vector<engine::Ref<ToggleScript>> takens;
+  std::vector<engine::Ref<ToggleScript>> borders;
+  engine::Ref<engine::ui::Button> button;
+
+  void Setup(const Product& product, int index, int max);
+  /// Shows taken and current against the check-in progress; true for the cell of the progress.
+  bool UpdateStatus(int max);
+  void SetBorder(bool on);
+  int Index() const { return _index; }
+  bool IsCurrent() const { return _isCurrent; }
+
+ private:
+  int _index = 0;
+  bool _isCurrent = false;
+};
+
+class PopupDailyReward : public BasePopup {
+ public:
+  TOVAN_TYPE(PopupDailyReward, BasePopup)
+
+  std::optional<Vorel::VorelLogShowInterstitial> logShowInterstitial;
+  std::vector<engine::Ref<DailyGiftItemView>> items;
+  /// Receive whether today's reward was taken.
+  std::vector<engine::Ref<ToggleScript>> onTaken;
+  engine::Ref<engine::ui::Button> takeButton;
+  engine::Ref<RewardView> rewardView;
+  /// Today's reward with its amount doubled.
+  engine::Ref<RewardView> rewardViewDouble;
+  RewardTypeFlag rewardTypeFlag = RewardTypeFlag::ClaimInstantInPopup;
+  float multi = 2.0f;
+  std::string logName = "check_in_gift";
+  /// A frame moved onto the highlighted cell.
+  engine::Ref<engine::ui::RectTransform> border;
+
+  void OnShowHandler(WhenPopupClose whenPopupClosed) override;
+  /// Hands today's reward to the reward display once: nothing after today's take, nor while a take is on its way.
+  void TakeReward();
+  /// Records today's take in both records and saves them, then posts "daily_reward".
+  void AfterClaim();
+  void UpdateStatus();
+  /// Developer action: today's take is forgotten.
+  void LogCustom() override;
+  /// A take was handed to the reward display and has not been claimed yet.
+  bool IsTaking() const { return _taking; }
+
+ protected:
+  void Register() override;
+
+ private:
+  /// Whether today's reward can be taken by a press: not taken, no take on its way.
+  bool CanTake() const;
+
+  std::vector<Product> _rewards;
+  bool _taking = false;
+};
+
+}  // namespace tovan

@@ -1,0 +1,248 @@
+// Quests, achievements, the daily check-in, milestone bars, badges and day events over the application root with the
+// reward popups: the maths of milestones, and claims that pay only what is due.
+#include <gtest/gtest.h>
+
+#include "economy/quests/AchievementProgressBar.h"
+#include "economy/quests/EventDayManager.h"
+#include "economy/quests/GenericQuestItemView.h"
+#include "economy/quests/NotifyChecker.h"
+#include "economy/quests/PopupDailyReward.h"
+#include "kernel/data/ReactivePlayerDailyData.h"
+#include "kernel/data/StaticDataController.h"
+#include "tests/economy/rewards/RewardScene.h"
+
+namespace {
+
+using tovan::AchievementItem;
+using tovan::Product;
+using tovan::Quantity;
+using tovan::QuestState;
+
+Product Reward(int amount, int target) { return Product(Quantity::Diamond, amount, 0, target, 0); }
+
+AchievementItem Achievement(std::vector<int> targets, bool endless) {
+  AchievementItem item;
+  item.key = 5;
+  item.isInfinitive = endless;
+  for (int target : targets) item.rewards.push_back(Reward(target / 5 + 1, target));
+  return item;
+}
+
+class Quests : public economytest::RewardScene {
+ protected:
+  void Configure(testkit::RootScene& s) override {
+    tovan::DailyQuestItem daily;
+    daily.key = 0;
+    daily.reward = Reward(3, 2);
+    daily.logName = "watch_ads";
+    tovan::DailyQuestItem free;
+    free.key = 1;
+    free.reward = Reward(1, 0);
+    s.setting->dailyQuestItems = {daily, free};
+    s.setting->achievementItems = {Achievement({10, 20, 30}, false)};
+    for (int day = 1; day <= 7; ++day) s.setting->dailyCheckInRewards.push_back(Product(Quantity::Diamond, day));
+  }
+  static tovan::ReactivePlayerDailyData& Daily() { return tovan::BaseFrameworkView::DailyData(); }
+  template <class V>
+  V* AddView(const std::string& name) {
+    return AddChild<V>(&*scene->screenRoot, name);
+  }
+};
+
+struct MilestoneCase {
+  std::vector<int> targets;
+  bool endless;
+  int progress;
+  int claimed;
+  int condition;
+  QuestState state;
+  int width;
+  const char* fragmentText;
+  float fragment;
+};
+
+class Milestones : public Quests, public ::testing::WithParamInterface<MilestoneCase> {};
+
+TEST_P(Milestones, FollowTheCountersOfTheAchievement) {
+  const MilestoneCase& c = GetParam();
+  AchievementItem item = Achievement(c.targets, c.endless);
+  Player().achievementData.Set(item.key, c.progress);
+  Player().achievementChecker.Set(item.key, c.claimed);
+  EXPECT_EQ(item.Condition(), c.condition);
+  EXPECT_EQ(item.GetCurrentState(), c.state);
+  EXPECT_EQ(item.GetFragmentCondition(item.CurrentIndex()), c.width);
+  EXPECT_EQ(item.GetFragmentProgressString(), c.fragmentText);
+  EXPECT_FLOAT_EQ(item.GetFragmentProgress(), c.fragment);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Achievement, Milestones,
+    ::testing::Values(MilestoneCase{{10, 30}, false, 25, 1, 30, QuestState::InProgress, 20, "15/20", 0.75f},
+                      MilestoneCase{{10, 30}, false, 35, 2, 30, QuestState::Taken, 20, "5/20", 0.25f},
+                      MilestoneCase{{10, 30}, true, 55, 2, 50, QuestState::Complete, 20, "25/20", 1.25f},
+                      MilestoneCase{{5}, true, 12, 2, 15, QuestState::InProgress, 5, "2/5", 0.4f},
+                      MilestoneCase{{10}, false, 10, 0, 10, QuestState::Complete, 10, "10/10", 1.0f}));
+
+TEST_F(Quests, EndlessAchievementsSpaceTheirMilestonesByTheLastStep) {
+  const AchievementItem two = Achievement({10, 30}, true);
+  const AchievementItem one = Achievement({5}, true);
+  EXPECT_EQ((std::vector<int>{two.GetIncreConditionByIndex(2), two.GetIncreConditionByIndex(3),
+                              two.GetIncreConditionByIndex(4)}),
+            (std::vector<int>{50, 70, 90}));
+  EXPECT_EQ((std::vector<int>{one.GetIncreConditionByIndex(0), one.GetIncreConditionByIndex(1),
+                              one.GetIncreConditionByIndex(2)}),
+            (std::vector<int>{5, 10, 15}));
+  EXPECT_EQ(Achievement({10, 30}, false).GetIncreConditionByIndex(5), 30);
+}
+
+TEST_F(Quests, ADailyTargetOfZeroIsCompleteFromTheStartAndProgressShowsUnclamped) {
+  const tovan::DailyQuestItem& free = scene->setting->dailyQuestItems[1];
+  EXPECT_EQ(free.GetCurrentState(), QuestState::Complete);
+  EXPECT_FLOAT_EQ(free.GetProgress(), 1.0f);
+  const tovan::DailyQuestItem& daily = scene->setting->dailyQuestItems[0];
+  tovan::BaseFrameworkView::FillQuest(0, 5);
+  EXPECT_EQ(daily.GetProgressString(), "5/2");
+  EXPECT_FLOAT_EQ(daily.GetProgress(), 2.5f);
+}
+
+TEST_F(Quests, ADailyQuestPaysOnlyWhenCompleteAndOnceADay) {
+  auto* view = AddView<tovan::GenericQuestItemView>("Quest");
+  view->Setup(scene->setting->dailyQuestItems[0]);
+  view->GetReward();
+  RunFor(3.5f);
+  EXPECT_EQ(Player().gem.Value(), 0) << "an item in progress pays nothing";
+  EXPECT_EQ(view->State(), QuestState::InProgress);
+
+  tovan::BaseFrameworkView::FillQuest(0, 2);
+  view->UpdateStatus();
+  ASSERT_EQ(view->State(), QuestState::Complete);
+  view->GetReward();
+  EXPECT_EQ(view->State(), QuestState::Taken) << "the take is recorded before the reward animation ends";
+  EXPECT_TRUE(Daily().dailyQuestChecker[0]);
+  RunFor(3.5f);
+  EXPECT_EQ(Player().gem.Value(), 3);
+  EXPECT_EQ(Stored("gem"), 3);
+  view->GetReward();
+  RunFor(3.5f);
+  EXPECT_EQ(Player().gem.Value(), 3) << "a taken quest pays nothing more today";
+}
+
+TEST_F(Quests, AnAchievementClaimMovesToTheNextMilestone) {
+  auto* view = AddView<tovan::GenericQuestItemView>("Achievement");
+  const AchievementItem& item = scene->setting->achievementItems[0];
+  Player().achievementData.Set(item.key, 25);
+  view->Setup(item);
+  view->GetReward();
+  EXPECT_EQ(item.CurrentIndex(), 1);
+  EXPECT_EQ(view->State(), QuestState::Complete);
+  RunFor(3.5f);
+  EXPECT_EQ(Player().gem.Value(), 3);
+  RunFor(1.1f);
+  view->GetReward();
+  RunFor(3.5f);
+  EXPECT_EQ(Player().gem.Value(), 8);
+  EXPECT_EQ(view->State(), QuestState::InProgress);
+  view->GetReward();
+  RunFor(3.5f);
+  EXPECT_EQ(Player().gem.Value(), 8) << "the third milestone is not reached";
+}
+
+TEST_F(Quests, TheCheckInOffersTheLastRewardPastTheRowAndGrantsOnceForRepeatedPresses) {
+  tovan::PopupDailyReward* popup = nullptr;
+  {
+    engine::ConstructionScope scope;
+    popup = AddPopup<tovan::PopupDailyReward>(*scene, "PopupDailyReward");
+    popup->takeButton = popup->gameObject()->AddComponent<engine::ui::Button>();
+    for (int i = 0; i < 7; ++i)
+      popup->items.emplace_back(AddChild<tovan::DailyGiftItemView>(popup, "Day" + std::to_string(i)));
+    Player().dailyGiftProgress = 9;
+  }
+  popup->CheckRegister();
+  popup->UpdateStatus();
+  EXPECT_TRUE(popup->items[6]->IsCurrent());
+  EXPECT_FALSE(popup->items[5]->IsCurrent());
+  ASSERT_TRUE(popup->takeButton->Click());
+  EXPECT_TRUE(popup->IsTaking());
+  popup->TakeReward();
+  RunFor(3.5f);
+  EXPECT_EQ(Player().gem.Value(), 7) << "the seventh reward, once";
+  EXPECT_TRUE(Player().dailyGiftChecked);
+  EXPECT_TRUE(Daily().dailyGiftChecked);
+  RunFor(1.1f);
+  popup->TakeReward();
+  RunFor(3.5f);
+  EXPECT_EQ(Player().gem.Value(), 7) << "one check-in a day";
+}
+
+TEST_F(Quests, MilestoneMarksAreTakenReadyOrNotActiveAndOnlyAReachedMilestonePays) {
+  tovan::AchievementProgressBar* bar = nullptr;
+  {
+    engine::ConstructionScope scope;
+    bar = AddView<tovan::AchievementProgressBar>("Bar");
+    bar->key = 5;
+    for (int i = 0; i < 3; ++i) bar->finishStateBindings.emplace_back(nullptr);
+  }
+  ASSERT_NE(bar->Achievement(), nullptr);
+  Player().achievementData.Set(5, 25);
+  Player().achievementChecker.Set(5, 1);
+  EXPECT_EQ(bar->GetStates(25), (std::vector<int>{4, 2, 0}));
+  bar->Claim();
+  EXPECT_EQ(Player().achievementChecker[5], 2);
+  RunFor(3.5f);
+  EXPECT_EQ(Player().gem.Value(), 5);
+  RunFor(1.1f);
+  bar->Claim();
+  bar->OpenMultiple();
+  RunFor(3.5f);
+  EXPECT_EQ(Player().achievementChecker[5], 2) << "the third milestone is not reached";
+  EXPECT_EQ(Player().gem.Value(), 5);
+}
+
+TEST_F(Quests, ABadgeLightsForAnUntakenGiftOrAFinishedQuestAndGoesOutWhenVisited) {
+  auto* gift = AddView<tovan::NotifyChecker>("GiftBadge");
+  gift->notifies = {tovan::NotifyEnum::DailyGift};
+  auto* quests = AddView<tovan::NotifyChecker>("QuestBadge");
+  quests->notifies = {tovan::NotifyEnum::DailyQuest};
+  auto* parent = AddView<tovan::NotifyChecker>("Parent");
+  parent->notifyCheckers = {quests, parent};  // a cycle is cut
+  EXPECT_TRUE(gift->HasNotify());
+  EXPECT_TRUE(quests->HasNotify()) << "the quest with target 0 is complete";
+  EXPECT_TRUE(parent->HasNotify());
+  quests->SetOpened();
+  EXPECT_FALSE(quests->HasNotify());
+  EXPECT_FALSE(quests->gameObject()->activeSelf());
+  EXPECT_FALSE(parent->HasNotify());
+  EXPECT_FALSE(tovan::NotifyChecker::HasNotify(tovan::NotifyEnum::All));
+  Daily().dailyGiftChecked = true;
+  gift->CheckNotify();
+  EXPECT_FALSE(gift->gameObject()->activeSelf());
+}
+
+TEST_F(Quests, ADayEventRewardNeedsItsTargetAndIsTakenOnce) {
+  tovan::EventDescriptor descriptor;
+  descriptor.eventKey = 6;
+  descriptor.startEpochDate = 1;
+  descriptor.activeDays = 400;
+  descriptor.rewards = {Reward(2, 10), Reward(4, 20), Reward(6, 30)};
+  auto& event = tovan::StaticDataController::CurrentEventDayPlayerData();
+  event = tovan::CurrentEventDayPlayerData(descriptor);
+  event->Validate();
+  event->progress = 15;
+  tovan::ProgressState state{};
+  EXPECT_EQ(event->GetCurrentTargetIndex(state), 0);
+  EXPECT_EQ(state, tovan::ProgressState::Ready);
+  tovan::EarningRewardSetting setting;
+  EXPECT_FALSE(tovan::EventDayManager::TakeEventReward(1, setting)) << "20 is not reached";
+  EXPECT_TRUE(tovan::EventDayManager::TakeEventReward(0, setting));
+  EXPECT_FALSE(tovan::EventDayManager::TakeEventReward(0, setting));
+  EXPECT_EQ(event->GetCurrentTargetIndex(state), 1);
+  EXPECT_EQ(state, tovan::ProgressState::InProgress);
+  RunFor(3.5f);
+  EXPECT_EQ(Player().gem.Value(), 2);
+  const auto stored = tovan::CurrentEventDayPlayerData::Load();
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->claimed, (std::vector<bool>{true, false, false}));
+  EXPECT_EQ(stored->progress, 15);
+}
+
+}  // namespace
