@@ -76,11 +76,4 @@ engine::Routine RxPlaySound::PlayRepeated() const {
 
 engine::Routine RxPlaySound::ThisDoAnimate_In() { return TimedSlot::In(*this, inTime, PlayRepeated()); }
 
-engine::Routine RxPlaySound::ThisDoAnimate_Out() { return TimedSlot::Out(*this, outTime); }
-
-engine::Routine RxPlaySound::ThisDoAnimate_InThenOut() {
-  co_await ThisDoAnimate_In();
-  co_await ThisDoAnimate_Out();
-}
-
 }  // namespace tovan

@@ -22,23 +22,18 @@ class RxDelay : public BaseRxAnimator {
   engine::Routine ThisDoAnimate_InThenOut() override;
 };
 
-class RxPlaySound : public BaseRxAnimator {
+/// The same slot with a sound of its own.
+class RxPlaySound : public RxDelay {
  public:
-  TOVAN_TYPE(RxPlaySound, BaseRxAnimator)
+  TOVAN_TYPE(RxPlaySound, RxDelay)
 
   /// The sound key played at the end of the in time.
   int sound = 0;
   /// How many times it plays (once for 1 or less), `interval` scaled seconds apart.
   int repeat = 1;
   float interval = 0.25f;
-  float inTime = 0.0f;
-  float outTime = 0.0f;
 
-  bool HasIn() const override { return inTime > 0.0f; }
-  bool HasOut() const override { return outTime > 0.0f; }
   engine::Routine ThisDoAnimate_In() override;
-  engine::Routine ThisDoAnimate_Out() override;
-  engine::Routine ThisDoAnimate_InThenOut() override;
 
  private:
   engine::Routine PlayRepeated() const;
