@@ -15,11 +15,12 @@ class BaseRxStepAnimator : public BaseRxAnimator {
   int From = 0;
   int To = 0;
 
-  /// Stores the range, then plays the In.
+  /// Stores the range, then plays the In through the base's entry, so that a subclass's whole-range In does not
+  /// widen it.
   virtual void StartAnim(int from, int to) {
     From = from;
     To = to;
-    Animator_In();
+    BaseRxAnimator::Animator_In();
   }
   void StartAnim2(engine::Vector2Int range) { StartAnim(range.x, range.y); }
 };

@@ -1,0 +1,166 @@
+// The timed, sound, activation and trigger animators: repeated sounds on game time after a real-time start delay,
+// the in and out sounds of an inactive object, a count bounded by the entries, the show after a real-time delay
+// while paused, and the trigger timings.
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "animation/timed/RxAnimatorSetActive.h"
+#include "animation/timed/RxAnimatorTrigger.h"
+#include "animation/timed/RxDelay.h"
+#include "animation/timed/RxIndexByRetrieverPlayRepeatSound.h"
+#include "platform/engine/audio/AudioClip.h"
+#include "platform/engine/render/Animator.h"
+#include "tests/animation/base/AnimatorTestKit.h"
+#include "tests/support/RootScene.h"
+
+namespace animtest {
+namespace {
+
+class TimedAnimators : public AnimatorFixture {
+ protected:
+  void SetUp() override {
+    AnimatorFixture::SetUp();
+    scene = testkit::RootScene::Build([](testkit::RootScene& s) {
+      s.audio->soundDictionary = {{1, std::make_shared<engine::AudioClip>("tick", 0.05f), 1.0f}};
+    });
+    Step();
+  }
+  size_t Plays() const { return scene->oneShotSource->plays().size(); }
+  /// The frames (counted from now) at which a sound started, over `frames` frames.
+  std::vector<int> SoundFrames(int frames) {
+    std::vector<int> at;
+    size_t before = Plays();
+    for (int frame = 1; frame <= frames; ++frame) {
+      Step();
+      for (size_t now = Plays(); before < now; ++before) at.push_back(frame);
+    }
+    return at;
+  }
+  std::unique_ptr<testkit::RootScene> scene;
+};
+
+TEST_F(TimedAnimators, PlaySoundRepeatsAtTheInTimeThenPublishesTheCallback) {
+  tovan::RxPlaySound* sound = Make<tovan::RxPlaySound>([](tovan::RxPlaySound& a) {
+    a.settings.deactiveAfterOut = false;
+    a.settings.afterInCallBack = 2;
+    a.sound = 1;
+    a.repeat = 3;
+    a.interval = 0.25f;
+    a.inTime = 0.5f;
+  });
+  CallBacks callBacks;
+  sound->Animator_In();
+  std::vector<int> frames;
+  size_t before = Plays();
+  size_t callBacksAtLastSound = 99;
+  for (int frame = 1; frame <= 80; ++frame) {
+    Step();
+    if (Plays() > before) {
+      before = Plays();
+      frames.push_back(frame);
+      callBacksAtLastSound = callBacks.values.size();
+    }
+  }
+  // 64 frames are one second: 0.5, 0.75 and 1.0 s.
+  ASSERT_EQ(frames.size(), 3u);
+  EXPECT_NEAR(frames[0], 32, 1);
+  EXPECT_NEAR(frames[1], 48, 1);
+  EXPECT_NEAR(frames[2], 64, 1);
+  ASSERT_EQ(callBacks.values.size(), 1u);
+  EXPECT_EQ(callBacksAtLastSound, 1u) << "the callback follows the last sound in its frame";
+}
+
+TEST_F(TimedAnimators, InAndOutSoundsPlayWhileTheObjectIsInactive) {
+  tovan::RxDelay* slot = Make<tovan::RxDelay>([](tovan::RxDelay& a) {
+    a.settings.deactiveAfterOut = false;
+    a.settings.animInSound = 1;
+    a.settings.animOutSound = 1;
+    a.inTime = 0.1f;
+    a.outTime = 0.1f;
+  });
+  slot->gameObject()->SetActive(false);
+  const size_t before = Plays();
+  slot->Animator_InThenOut();
+  EXPECT_EQ(Plays() - before, 1u) << "the in sound at once";
+  EXPECT_EQ(SoundFrames(40).size(), 1u) << "the out sound after the in time";
+}
+
+TEST_F(TimedAnimators, DelayWithoutInTimeWaitsAFrameAndKeepsTheObject) {
+  tovan::RxDelay* slot = Make<tovan::RxDelay>([](tovan::RxDelay& a) { a.settings.deactiveAfterOut = true; });
+  EXPECT_FALSE(slot->HasIn());
+  EXPECT_TRUE(slot->gameObject()->activeSelf()) << "without an In the object is not hidden at registration";
+  slot->Animator_Out();
+  RunFrames(3);
+  EXPECT_TRUE(slot->gameObject()->activeSelf());
+}
+
+class Bound : public tovan::BaseIndexPropertySourceRetriever {
+ public:
+  TOVAN_TYPE(Bound, tovan::BaseIndexPropertySourceRetriever)
+  rx::IntReactiveProperty value{0};
+
+ protected:
+  rx::IntReactiveProperty* CalProperty() override { return &value; }
+};
+
+TEST_F(TimedAnimators, RepeatSoundPlaysTheBoundCountButAtMostTheEntries) {
+  struct Case {
+    int bound;
+    int add;
+    int entries;
+    size_t expected;
+  } cases[] = {{2, 1, 3, 3u}, {2, 1, 5, 3u}, {4, 0, 3, 3u}, {0, 0, 3, 0u}, {-2, 1, 3, 0u}};
+  for (const Case& c : cases) {
+    Bound* bound = Make<Bound>();
+    bound->value.SetValue(c.bound);
+    tovan::RxIndexByRetrieverPlayRepeatSound* repeat =
+        Make<tovan::RxIndexByRetrieverPlayRepeatSound>([&](tovan::RxIndexByRetrieverPlayRepeatSound& a) {
+          a.settings.deactiveAfterOut = false;
+          a.retriever = bound;
+          a.add = c.add;
+          a.sound.assign(static_cast<size_t>(c.entries), tovan::IntFloat(1, 0.3f));
+        });
+    repeat->Animator_In();
+    EXPECT_EQ(SoundFrames(200).size(), c.expected) << "bound " << c.bound << " add " << c.add;
+  }
+}
+
+TEST_F(TimedAnimators, SetActiveShowsAfterItsDelayInRealTimeWhilePaused) {
+  tovan::RxAnimatorSetActive* show = Make<tovan::RxAnimatorSetActive>([](tovan::RxAnimatorSetActive& a) {
+    a.settings.deactiveAfterOut = false;
+    a.settings.delayBeforeIn = 1.0f;
+  });
+  SetTimeScale(0.0f);
+  show->Animator_In();
+  EXPECT_FALSE(show->gameObject()->activeSelf()) << "every In starts hidden";
+  RunFor(1.0f - 2 * kFrame);
+  EXPECT_FALSE(show->gameObject()->activeSelf());
+  RunFrames(3);
+  EXPECT_TRUE(show->gameObject()->activeSelf());
+}
+
+TEST_F(TimedAnimators, TriggerFiresAfterAFrameAndWaitsItsTimes) {
+  tovan::RxAnimatorTrigger* trigger = Make<tovan::RxAnimatorTrigger>([](tovan::RxAnimatorTrigger& a) {
+    a.settings.deactiveAfterOut = true;
+    a.animator = a.gameObject()->AddComponent<engine::Animator>();
+  });
+  EXPECT_FALSE(trigger->HasIn());
+  EXPECT_FALSE(trigger->HasOut());
+  EXPECT_TRUE(trigger->gameObject()->activeSelf()) << "with the default keys the object is not hidden";
+  engine::Animator& machine = *trigger->animator;
+  trigger->Animator_InThenOut();
+  EXPECT_TRUE(machine.calls().empty());
+  Step();
+  ASSERT_EQ(machine.calls().size(), 1u);
+  EXPECT_EQ(machine.calls()[0], "SetTrigger moveIn");
+  RunFrames(32);
+  EXPECT_EQ(machine.calls().size(), 1u) << "0.5 s and one more frame before the out trigger";
+  Step();
+  ASSERT_EQ(machine.calls().size(), 2u);
+  EXPECT_EQ(machine.calls()[1], "SetTrigger moveOut");
+}
+
+}  // namespace
+}  // namespace animtest
