@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "animation/frames/PlayAnimationScript.h"
+#include "animation/effects/PlayAnimationScript.h"
 #include "binding/scripts/ToggleScript.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
