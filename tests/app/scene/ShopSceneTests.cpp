@@ -31,7 +31,7 @@ class ShopScene : public scenetest::LaunchedScene {
   bool Press(const std::string& item, const std::string& button, float seconds) {
     engine::ui::Button* press = ButtonOf(item, button);
     if (!press || !RunUntil([&] { return press->interactable(); }, seconds) || !press->Click()) return false;
-    auto* reward = engine::GameObject::Find("PopupShowReward")->GetComponent<tovan::PopupShowReward>();
+    auto* reward = Screens().popupManager->Resolve<tovan::PopupShowReward>();
     return RunUntil([&] { return reward->IsShowing(); }, seconds) &&
            RunUntil([&] { return !reward->IsShowing(); }, 8.0f);
   }
@@ -40,7 +40,8 @@ class ShopScene : public scenetest::LaunchedScene {
 TEST_F(ShopScene, TheShopButtonOpensTheShopWhereCoinsGemsAndBoostersAreBought) {
   Launch(3, GameScene::Build);
   ASSERT_TRUE(RunUntil([] { return OnHome(); }, 10.0f)) << _messages.str();
-  auto* shop = engine::GameObject::Find("PopupShop")->GetComponent<tovan::PopupShop>();
+  auto* shop = Screens().popupManager->Resolve<tovan::PopupShop>();
+  ASSERT_NE(shop, nullptr);
   engine::ui::Button* shopButton = engine::GameObject::Find("ShopButton")->GetComponent<engine::ui::Button>();
   ASSERT_TRUE(shopButton->Click());
   ASSERT_TRUE(RunUntil([&] { return Screens().popupManager->GetCurrentPopup() == shop; }, 2.0f));
