@@ -12,7 +12,9 @@
 #include "app/scene/AssetsLocation.h"
 #include "app/scene/BoardScene.h"
 #include "app/scene/LevelClearView.h"
+#include "binding/buttons/AdsItemButtonForShopItemView.h"
 #include "binding/buttons/BuiltInButton.h"
+#include "binding/buttons/ShowPopupButton.h"
 #include "binding/visuals/IndexBindingColorChange.h"
 #include "binding/visuals/IndexBindingTextChange.h"
 #include "common/effects/EffectView.h"
@@ -22,6 +24,7 @@
 #include "economy/rewards/PopupShowReward.h"
 #include "economy/rewards/RewardView.h"
 #include "economy/rewards/StandaloneAdsButtonView.h"
+#include "economy/shop/ShopItemView.h"
 #include "game/framework/BaseGameUI.h"
 #include "game/framework/LevelSelect.h"
 #include "game/puzzle/DependencyPopupWinMiniMode.h"
@@ -68,6 +71,7 @@
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupMiniMode.h"
 #include "ui/popups/PopupPause.h"
+#include "ui/popups/PopupShop.h"
 #include "ui/popups/PopupRateUs.h"
 #include "ui/popups/PopupShowRewardInBox.h"
 #include "ui/popups/PopupWin.h"
@@ -283,6 +287,29 @@ tovan::LevelSelectScreen* AddLevelSelect(engine::Transform* under, int levelCoun
   return screen;
 }
 
+/// A shop entry with its buy button and, when asked, a button that earns it by a rewarded video.
+tovan::ShopItemView* AddShopItem(ShopItemKey key, bool byVideo, engine::Transform* shop) {
+  auto* view = AddView<tovan::ShopItemView>("ShopItem_" + engine::EnumName(key), shop);
+  view->key = static_cast<int>(key);
+  view->inStockActiveThis = false;
+  view->buyButton = AddView<engine::ui::Button>("BuyButton", view->transform());
+  if (byVideo) {
+    engine::GameObject* watch = AddView<engine::ui::Button>("WatchButton", view->transform())->gameObject();
+    view->adsButton = watch->AddComponent<tovan::AdsItemButtonForShopItemView>();
+    view->adsButton->watchAdsButton = watch->GetComponent<engine::ui::Button>();
+  }
+  return view;
+}
+
+/// The shop popup: boosters for coins, gems on the store, and gems for coins or coins for a video.
+void AddShop(engine::Transform* popupsUnder) {
+  auto* shop = AddHidden<tovan::PopupShop>("PopupShop", popupsUnder);
+  for (ShopItemKey key : {ShopItemKey::PackageGem1, ShopItemKey::PackageGem2, ShopItemKey::BuyBooster0,
+                          ShopItemKey::BuyBooster1, ShopItemKey::BuyBooster2})
+    shop->shop.emplace_back(AddShopItem(key, key == ShopItemKey::PackageGem2, shop->transform()));
+  shop->close = AddView<engine::ui::Button>("CloseButton", shop->transform());
+}
+
 tovan::ScreenRoot* AddInterface(engine::Camera* camera, int levelCount) {
   auto* screens = AddView<tovan::ScreenRoot>("ScreenRoot");
   engine::Transform* under = screens->transform();
@@ -299,6 +326,10 @@ tovan::ScreenRoot* AddInterface(engine::Camera* camera, int levelCount) {
   noAds->key = static_cast<int>(ShopItemKey::NoAds);
   noAds->buyButton = noAds->gameObject()->AddComponent<engine::ui::Button>();
   AddScreenButton("LevelsButton", tovan::ScreenEnum::LevelSelect, home->transform());
+  auto* shopButton = AddView<engine::ui::Button>("ShopButton", home->transform())
+                         ->gameObject()
+                         ->AddComponent<tovan::ShowPopupButton>();
+  shopButton->popupEnum = tovan::InScreenPopupEnum::Shop;
   screens->startScreen = home;
   auto* play = AddHidden<tovan::PlayScreen>("PlayScreen", under);
   AddButton("PauseButton", tovan::BuiltInFunction::Pause, play->transform());
@@ -345,6 +376,7 @@ tovan::ScreenRoot* AddInterface(engine::Camera* camera, int levelCount) {
   reward->productView = AddView<tovan::RewardView>("RewardProduct", reward->transform());
   reward->claimButton = AddView<engine::ui::Button>("ClaimButton", reward->transform());
   AddHidden<tovan::PopupRateUs>("PopupRateUs", popupsUnder);
+  AddShop(popupsUnder);
 
   auto* dialogs = AddView<tovan::DialogController>("DialogController", under);
   dialogs->dialogContainer = dialogs->transform();

@@ -35,9 +35,12 @@ class GetShopItemView : public BaseFrameworkView {
   /// The lookup, then RegisterView, UpdateView and SubscribeView.
   void OnKernelLoaded() override;
 
- private:
+ protected:
+  /// The catalogue's item for the key.
   void LookUp();
+  void SetShopItem(const tovan::ShopItem* item) { _shopItem = item; }
 
+ private:
   const tovan::ShopItem* _shopItem = nullptr;
 };
 

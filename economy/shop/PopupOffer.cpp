@@ -3,6 +3,7 @@
 
 #include "economy/model/Offer.h"
 #include "economy/model/ShopDatabase.h"
+#include "economy/shop/ShopItemViewSpecialOffer.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/data/ReactiveSessionData.h"
@@ -35,6 +36,7 @@ void PopupOffer::CheckShow(int key) {
   for (const auto& view : offers) {
     if (!view || view->Key() != key) continue;
     view->gameObject()->SetActive(true);
+    if (auto* special = dynamic_cast<ShopItemViewSpecialOffer*>(view.Get())) special->AnimIn();
     DailyData().offerPopupShowed.Set(key, true);
     FollowOffer();
     return;
@@ -59,11 +61,9 @@ void PopupOffer::HideOffers() {
 }
 
 void PopupOffer::FollowOffer() {
-  // One follow for the run: a follow per show would close as many popups as the offer had shows.
-  if (_following) return;
-  _following = true;
+  // Replaced at each show: follows piled up over the run would close as many popups as the offer had shows.
   engine::Ref<PopupOffer> self(this);
-  Disposer().Add(SubjectController::OfferActivated().Subscribe([self](int key) {
+  _follow.Set(SubjectController::OfferActivated().Subscribe([self](int key) {
     if (!self || key != self->_key) return;
     const ShopDatabase* catalogue = Kernel::GetDatabase<ShopDatabase>();
     const Offer* offer = catalogue ? catalogue->GetOffer(key) : nullptr;

@@ -6,6 +6,7 @@
 
 #include "economy/shop/GetShopItemView.h"
 #include "platform/engine/Ref.h"
+#include "platform/rx/SerialDisposable.h"
 #include "ui/popups/BasePopup.h"
 
 namespace tovan {
@@ -34,7 +35,7 @@ class PopupOffer : public BasePopup {
   void FollowOffer();
 
   int _key = 0;
-  bool _following = false;
+  rx::SerialDisposable _follow;
 };
 
 }  // namespace tovan

@@ -72,6 +72,17 @@ class TestGameController : public tovan::BaseGameController {
   /// Game commands are recorded, not played: the root's tests run no game session.
   std::vector<tovan::GameActionEvent> actions;
   void GameActionEventHandler(tovan::GameActionEvent action) override { actions.push_back(action); }
+  /// Told of every filled shop stock counter.
+  std::function<void(const tovan::ShopPrice&)> onShopStockFilled;
+  void OnShopStockFilled(const tovan::ShopPrice& price) override {
+    if (onShopStockFilled) onShopStockFilled(price);
+  }
+  /// The shop items handed over for use.
+  std::vector<int> usedShopItems;
+  void StartUseShopItem(const tovan::ShopItem& item) override {
+    usedShopItems.push_back(item.Key());
+    BaseGameController::StartUseShopItem(item);
+  }
   void UpdateUserProperty() override { ++userPropertyUpdates; }
   void OnPlaySound(int sound) override {
     playedSounds.push_back(sound);

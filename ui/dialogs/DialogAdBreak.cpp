@@ -14,8 +14,16 @@ namespace tovan {
 
 void DialogAdBreak::Show() {
   Pause().SetValue(true);
+  _counting = true;
   BaseDialog::Show();
   StartCoroutine(IeCountDown());
+}
+
+void DialogAdBreak::OnDisable() {
+  BaseDialog::OnDisable();
+  if (!_counting) return;
+  _counting = false;
+  Pause().SetValue(false);
 }
 
 void DialogAdBreak::SetCount(int count) {
@@ -28,6 +36,7 @@ engine::Routine DialogAdBreak::IeCountDown() {
     SetCount(count);
     co_await engine::WaitForSecondsRealtime{1.0f};
   }
+  _counting = false;
   Close();
   if (AdsManager* ads = Kernel::ResolveDirty<AdsManager>()) {
     ads->ShowInterstitial(VorelLogCreator::CreateDefaultLogInterstitial("ad_break"), false, false, nullptr, 0);

@@ -25,11 +25,16 @@ class DialogAdBreak : public BaseDialog {
   /// The number shown now; -1 before the first countdown.
   int Count() const { return _count; }
 
+ protected:
+  /// A break replaced or hidden mid-count ends without an ad or a reward, but never leaves the game paused.
+  void OnDisable() override;
+
  private:
   engine::Routine IeCountDown();
   void SetCount(int count);
 
   int _count = -1;
+  bool _counting = false;
 };
 
 }  // namespace tovan

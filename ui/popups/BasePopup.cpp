@@ -138,7 +138,7 @@ engine::Routine BasePopup::AfterIn(PopupManagerLevel& /*level*/) { co_return; }
 // ---- Close ---------------------------------------------------------------------------------------------------------
 
 rx::Observable<rx::Unit> BasePopup::ObservableAnim_Out(PopupManagerLevel& level, bool closeUIblock) {
-  std::vector<rx::Observable<rx::Unit>> phases = Phases(animators, &BaseRxAnimator::IO_AnimatorOut);
+  std::vector<rx::Observable<rx::Unit>> phases = Phases(OutAnimators(), &BaseRxAnimator::IO_AnimatorOut);
   engine::Ref<BasePopup> self(this);
   engine::Ref<PopupManager> manager(Manager());
   int levelIndex = manager ? manager->IndexOf(level) : -1;

@@ -145,6 +145,8 @@ class BasePopup : public BaseFrameworkView {
   virtual rx::Observable<rx::Unit> ObservableAnim_Out(PopupManagerLevel& level, bool closeUIblock);
   /// Close handler, blocker, the level's current popup, AnyPopupShow, deactivation and the banner.
   virtual void AfterOut(PopupManagerLevel& level, bool closeUIblock);
+  /// What the close animation plays out: the popup's own animators here.
+  virtual std::vector<engine::Ref<BaseRxAnimator>> OutAnimators() const { return animators; }
 
   /// Gives the time scale back (to 1, unless the game is paused or another popup still holds a stop) when this
   /// popup stopped it; idempotent.

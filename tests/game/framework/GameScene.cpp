@@ -4,6 +4,7 @@
 #include "platform/engine/ui/RectTransform.h"
 
 #include "devtools/EnumTypes.h"
+#include "economy/shop/PopupPackItem.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/remote/RemoteConfigController.h"
 #include "platform/engine/GameObject.h"
@@ -81,6 +82,12 @@ void GameFixture::Build(const std::function<void(testkit::RootScene&)>& configur
     popupRateUs = AddChild<tovan::PopupRateUs>("PopupRateUs", popupParent, false);
     popupShop = AddChild<tovan::PopupShop>("PopupShop", popupParent, false);
     popupPack = AddChild<tovan::PopupPack>("PopupPack", popupParent, false);
+    for (int key : {0, 4, 5}) {
+      auto* pack =
+          AddChild<tovan::PopupPackItem>(("Pack" + std::to_string(key)).c_str(), popupPack->transform(), false);
+      pack->key = key;
+      popupPack->items.emplace_back(pack);
+    }
     popups = s.popupManager;
     dialogs = AddChild<tovan::DialogController>("Dialogs", ui);
     adBreak = AddChild<tovan::DialogAdBreak>("DialogAdBreak", dialogs->transform(), false);
