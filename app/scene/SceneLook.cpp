@@ -133,7 +133,7 @@ void DressHome(engine::Transform* screen, tovan::BuiltInButton* play) {
   AddLabel("Label", shape, {0.5f, 0.5f}, {560.0f, 200.0f}, "Play", 90, kDarkLabel);
   for (const auto& child : screen->gameObject()->children())
     if (child->name() == "LevelsButton")
-      AddPlainButtonFace(*child, 1, {0.5f, 0.18f}, {560.0f, 160.0f}, "Levels", kSecondFace);
+      AddPlainButtonFace(*child, 1, {0.5f, 0.2f}, {560.0f, 160.0f}, "Levels", kSecondFace);
 }
 
 /// The level list on a canvas of the screen, over a background that takes the drags; a title and the way home in
@@ -158,7 +158,7 @@ void DressLevelSelect(tovan::LevelSelectScreen& screen) {
 /// The no-ads buy button under the Play button: its face with the store's price.
 void DressNoAds(tovan::InAppShopItemView& view) {
   RectTransform* canvas = AddCanvas("NoAdsCanvas", view.transform(), 1);
-  RectTransform* shape = AddArea("NoAdsFace", canvas, {0.5f, 0.15f}, {0.5f, 0.15f}, {560.0f, 140.0f});
+  RectTransform* shape = AddArea("NoAdsFace", canvas, {0.5f, 0.11f}, {0.5f, 0.11f}, {560.0f, 140.0f});
   AddImage(*shape, kSecondFace, true);
   AddLabel("Label", shape, {0.5f, 0.65f}, {560.0f, 70.0f}, "No ads", 56, kDarkLabel);
   view.textPrice2 = AddLabel("Price", shape, {0.5f, 0.25f}, {560.0f, 60.0f}, "", 44, kDarkLabel);

@@ -3,7 +3,6 @@
 
 #include <cstdio>
 #include <optional>
-#include <random>
 
 #include "platform/core/Random.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -24,10 +23,10 @@ const std::array<std::string, 5> PlayerProfileModel::Names = {"Mangoes", "Banana
 std::string PlayerProfileModel::InstallId() {
   std::string id = engine::PlayerPrefs::GetString(kInstallIdKey, "");
   if (!id.empty()) return id;
-  std::random_device device;
+  // The engine's seeded generator: not tied to the device, and a run with a given seed makes the same id.
   char digits[3];
   for (int i = 0; i < 16; ++i) {
-    std::snprintf(digits, sizeof digits, "%02x", static_cast<unsigned>(device() & 0xFFu));
+    std::snprintf(digits, sizeof digits, "%02x", static_cast<unsigned>(engine::Random::Range(0, 256)));
     id += digits;
   }
   engine::PlayerPrefs::SetString(kInstallIdKey, id);
