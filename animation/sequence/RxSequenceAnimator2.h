@@ -112,7 +112,6 @@ class RxSequenceAnimator2 : public BaseRxAnimator {
 
   int _overrideNode = 0;
   std::vector<engine::Vector3> _injectValues;
-  bool _injected = false;
 };
 
 }  // namespace tovan

@@ -159,16 +159,7 @@ class LevelWatcher : public engine::Behaviour {
 
 TEST(LevelSelectWindow, DISABLED_DragsScrollThroughEveryShippedLevelWithItsStarsAndAClickOnAnOpenLevelStartsIt) {
   testing::XServer server;
-  std::string display = server.display();
-  if (!server.running()) {
-    const char* existing = std::getenv("DISPLAY");
-    if (!existing || !*existing) GTEST_SKIP() << "no X server can be started: " << server.problem();
-    display = existing;
-  }
-  setenv("DISPLAY", display.c_str(), 1);
-  setenv("SDL_VIDEODRIVER", "x11", 1);
-  setenv("SDL_RENDER_DRIVER", "software", 1);
-  setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+  if (!server.UseForSdl()) GTEST_SKIP() << "no X server can be started: " << server.problem();
 
   LevelSight sight;
   const StartScene game{"Game", [&sight](engine::Scene& scene) {
@@ -181,7 +172,7 @@ TEST(LevelSelectWindow, DISABLED_DragsScrollThroughEveryShippedLevelWithItsStars
   options.frames = 1500;
   std::ostringstream messages;
   const int result = RunWindow(options, game, messages);
-  for (const char* name : {"SDL_VIDEODRIVER", "SDL_RENDER_DRIVER", "SDL_FRAMEBUFFER_ACCELERATION"}) unsetenv(name);
+  testing::XServer::ForgetSdl();
   ASSERT_EQ(result, 0) << messages.str();
 
   ASSERT_TRUE(sight.levelsOpened) << messages.str();

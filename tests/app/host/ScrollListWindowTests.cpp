@@ -107,16 +107,7 @@ void PushMouse(Uint32 type, int x, int y) {
 
 TEST(ScrollListWindow, AMouseDragScrollsTheListAndTheWindowShowsTheRowsItRecycledInto) {
   testing::XServer server;
-  std::string display = server.display();
-  if (!server.running()) {
-    const char* existing = std::getenv("DISPLAY");
-    if (!existing || !*existing) GTEST_SKIP() << "no X server can be started: " << server.problem();
-    display = existing;
-  }
-  setenv("DISPLAY", display.c_str(), 1);
-  setenv("SDL_VIDEODRIVER", "x11", 1);
-  setenv("SDL_RENDER_DRIVER", "software", 1);
-  setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+  if (!server.UseForSdl()) GTEST_SKIP() << "no X server can be started: " << server.problem();
 
   // Press, pass the drag threshold, then pull the list down 150 pixels (300 canvas units) and let go.
   testing::ProbeRecord record;
@@ -135,7 +126,7 @@ TEST(ScrollListWindow, AMouseDragScrollsTheListAndTheWindowShowsTheRowsItRecycle
   std::ostringstream messages;
   ASSERT_EQ(RunWindow(options, testing::ProbeScene(record, drag, BuildListScreen), messages), 0) << messages.str();
   const Picture picture = Picture::LoadBmp(options.screenshotPath);
-  for (const char* name : {"SDL_VIDEODRIVER", "SDL_RENDER_DRIVER", "SDL_FRAMEBUFFER_ACCELERATION"}) unsetenv(name);
+  testing::XServer::ForgetSdl();
   ASSERT_EQ(picture.height(), 960);
 
   // The content moved down 300 units: row r now spans 100 r - 300 to 100 r - 210 above the bottom edge.

@@ -76,21 +76,9 @@ class WindowHost : public ::testing::Test {
   static void TearDownTestSuite() { _server.reset(); }
 
   void SetUp() override {
-    std::string display = _server->display();
-    if (!_server->running()) {
-      const char* existing = std::getenv("DISPLAY");
-      if (!existing || !*existing) GTEST_SKIP() << "no X server can be started: " << _server->problem();
-      display = existing;
-    }
-    setenv("DISPLAY", display.c_str(), 1);
-    // SDL's own software renderer: exact colours whatever GL driver the machine has.
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    setenv("SDL_RENDER_DRIVER", "software", 1);
-    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+    if (!_server->UseForSdl()) GTEST_SKIP() << "no X server can be started: " << _server->problem();
   }
-  void TearDown() override {
-    for (const char* name : {"SDL_VIDEODRIVER", "SDL_RENDER_DRIVER", "SDL_FRAMEBUFFER_ACCELERATION"}) unsetenv(name);
-  }
+  void TearDown() override { testing::XServer::ForgetSdl(); }
 
   int Run(HostOptions options, const StartScene& scene) {
     options.dataFolder = _folder / "data";

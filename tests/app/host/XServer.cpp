@@ -2,6 +2,7 @@
 #include "tests/app/host/XServer.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <poll.h>
 #include <signal.h>
@@ -60,6 +61,24 @@ XServer::~XServer() {
   if (_pid <= 0) return;
   kill(_pid, SIGTERM);
   waitpid(_pid, nullptr, 0);
+}
+
+bool XServer::UseForSdl() const {
+  std::string display = _display;
+  if (!running()) {
+    const char* existing = std::getenv("DISPLAY");
+    if (!existing || !*existing) return false;
+    display = existing;
+  }
+  setenv("DISPLAY", display.c_str(), 1);
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+  setenv("SDL_RENDER_DRIVER", "software", 1);
+  setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+  return true;
+}
+
+void XServer::ForgetSdl() {
+  for (const char* name : {"SDL_VIDEODRIVER", "SDL_RENDER_DRIVER", "SDL_FRAMEBUFFER_ACCELERATION"}) unsetenv(name);
 }
 
 }  // namespace tovan::host::testing

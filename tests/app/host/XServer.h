@@ -20,6 +20,12 @@ class XServer {
   const std::string& display() const { return _display; }
   const std::string& problem() const { return _problem; }
 
+  /// Points SDL's window at this server, or at the display already set when it could not start, with SDL's own
+  /// software renderer (exact colours whatever GL driver the machine has); false when there is neither display.
+  bool UseForSdl() const;
+  /// Undoes what UseForSdl set, apart from the display.
+  static void ForgetSdl();
+
  private:
   pid_t _pid = -1;
   std::string _display;
