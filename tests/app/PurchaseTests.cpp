@@ -75,9 +75,13 @@ TEST(Purchase, AKillAfterTheGrantAndBeforeTheStoreHeardTheConfirmationEndsGrante
   {
     RunningProgram run({"--headless", "--buy", "0", "--store-confirm-seconds", "600", "--data", data},
                        folder / "first");
+    // The kill lands once the grant is stored, however late in its frame the program stores it.
+    const auto granted = [&] {
+      return run.Output().find("purchased: shop key 0") != std::string::npos &&
+             Preference(data, "iap_granted_SIM-1") == "1" && Number(Preference(data, "vr_ltv_iap")) > 0.0;
+    };
     const auto limit = std::chrono::steady_clock::now() + 60s;
-    while (run.Output().find("purchased: shop key 0") == std::string::npos && std::chrono::steady_clock::now() < limit)
-      std::this_thread::sleep_for(2ms);
+    while (!granted() && std::chrono::steady_clock::now() < limit) std::this_thread::sleep_for(2ms);
     run.Signal(SIGKILL);
     ASSERT_TRUE(run.Wait(10s));
     ASSERT_NE(run.Output().find("purchased: shop key 0"), std::string::npos) << run.Output();
