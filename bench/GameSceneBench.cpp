@@ -5,23 +5,23 @@
 // the whole game on boards of 10 to 640 vehicles, with the interface up: heap allocations and CPU per frame while the
 // vehicles stand and while every one of them departs, each held to a bound (a run past one fails). With
 // TOVAN_BENCH_ALLOCATION_SITES set, the stacks of those allocations go to stderr.
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
 
-#include "bench/support/HeapCount.h"
+#include <benchmark/benchmark.h>
+
 #include "app/host/Autoplayer.h"
 #include "app/host/HeadlessHost.h"
 #include "app/host/Launch.h"
 #include "app/scene/GameScene.h"
+#include "bench/support/HeapCount.h"
 #include "binding/buttons/BuiltInButton.h"
 #include "game/puzzle/GameController.h"
 #include "kernel/core/RootView.h"

@@ -1,8 +1,8 @@
 // Physics queries among 200 parked vehicles: the probes the puzzle makes every frame, and the heap they use (none).
-#include <benchmark/benchmark.h>
-
 #include <array>
 #include <memory>
+
+#include <benchmark/benchmark.h>
 
 #include "bench/support/HeapCount.h"
 #include "platform/core/Log.h"
@@ -93,9 +93,7 @@ BENCHMARK(TouchRayAmong200);
 // The road gate's occupancy box.
 void OverlapBoxAmong200(benchmark::State& state) {
   std::array<engine::Collider*, 10> found;
-  Measure(state, [&] {
-    return engine::Physics::OverlapBoxNonAlloc({10.0f, 0.0f, 10.0f}, {0.8f, 0.8f, 0.8f}, found);
-  });
+  Measure(state, [&] { return engine::Physics::OverlapBoxNonAlloc({10.0f, 0.0f, 10.0f}, {0.8f, 0.8f, 0.8f}, found); });
 }
 BENCHMARK(OverlapBoxAmong200);
 

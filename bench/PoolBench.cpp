@@ -1,9 +1,9 @@
 // Renting from and returning to a warm pool, the steady state of every effect and board object: the time per rent
 // and return, and the heap they use (none).
-#include <benchmark/benchmark.h>
-
 #include <memory>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include "bench/support/HeapCount.h"
 #include "common/extensions/RayCastExtensions.h"
@@ -27,8 +27,8 @@ class WarmPool {
     _world = std::make_unique<engine::World>();
     _parent = engine::GameObject::Create("effects")->transform();
     _pool = std::make_unique<tovan::Pool<tovan::PoolItem>>(
-        engine::Prefab("Effect", [](engine::GameObject& object) { object.AddComponent<tovan::PoolItem>(); }),
-        _parent, checkTime);
+        engine::Prefab("Effect", [](engine::GameObject& object) { object.AddComponent<tovan::PoolItem>(); }), _parent,
+        checkTime);
     // Warm: every copy made, shown through a frame (so it has started) and returned, twice, so that the engine's
     // per-frame lists have grown too.
     for (int round = 0; round < 2; ++round) {
@@ -114,9 +114,8 @@ void TouchPickOf10Slots(benchmark::State& state) {
     object->AddComponent<Pickable>();
   }
   const engine::Ray ray({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f});
-  Measure(state, scene, [&] {
-    benchmark::DoNotOptimize(tovan::TovanExtensions::RayCast3DNonAllocMin<Pickable>(ray, ~0, {}, 10));
-  });
+  Measure(state, scene,
+          [&] { benchmark::DoNotOptimize(tovan::TovanExtensions::RayCast3DNonAllocMin<Pickable>(ray, ~0, {}, 10)); });
 }
 BENCHMARK(TouchPickOf10Slots);
 

@@ -1,14 +1,14 @@
 // The puzzle board at full size: one frame of a 40-vehicle board while five vehicles depart (probes, lane and road
 // followers, the road gate), and the board build of that level from warm pools. Both count the heap allocations
 // made inside the measured loop.
-#include <benchmark/benchmark.h>
-
 #include <array>
 #include <memory>
 #include <vector>
 
-#include "bench/support/HeapCount.h"
+#include <benchmark/benchmark.h>
+
 #include "app/scene/BoardScene.h"
+#include "bench/support/HeapCount.h"
 #include "game/puzzle/BoardSetup.h"
 #include "game/puzzle/CheckPoint.h"
 #include "game/puzzle/CurrentGameView.h"

@@ -1,10 +1,10 @@
 // Tweens per frame: 1,000 and 10,000 eased float tweens advanced by one frame, ours and (when its headers are
 // installed, as bench/run and bench/tween-bench.sh do) the tweeny library's on the same work. Also counts heap
 // allocations inside the timed loop.
-#include <benchmark/benchmark.h>
-
 #include <memory>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include "bench/support/HeapCount.h"
 #include "platform/core/Log.h"

@@ -1,7 +1,7 @@
 // One frame of a World: the cost of the frame loop itself over many behaviours.
-#include <benchmark/benchmark.h>
-
 #include <memory>
+
+#include <benchmark/benchmark.h>
 
 #include "platform/core/Log.h"
 #include "platform/engine/Component.h"

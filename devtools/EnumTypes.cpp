@@ -32,7 +32,8 @@ struct Table {
     AddAll<BuiltInEnumType, LogType, DeviceSegment, RemoteConfigKey, RemoteConfigDatabaseKey, DataType,
            ConfigFetchStatus, EventNameEnum, EventNameEnumForAf, ParameterEnum, ParameterEnumForAf, ParameterValue,
            UserPropertyName, network_connect_type, FireBaseDefaultEvent, AdTypeLog, AdTypeLogStep, AdsPlatform,
-           ParamType, ProductSystemAction, Vorel::ShowRateAction, engine::DateTimeKind, BaseSoundEnum, MusicEnum, Mobrix::SoundEnum>();
+           ParamType, ProductSystemAction, Vorel::ShowRateAction, engine::DateTimeKind, BaseSoundEnum, MusicEnum,
+           Mobrix::SoundEnum>();
   }
 
   template <class... E>

@@ -102,7 +102,8 @@ void LoadLevelList(std::string_view bytes) {
 }
 
 const Target kTargets[] = {
-    {"player_record", [](std::string_view bytes) {
+    {"player_record",
+     [](std::string_view bytes) {
        // As the game loads it: each field a stored number cannot fill given its fallback, then validated.
        WriteDataFile(ReactivePlayerData::kFileName, bytes);
        (void)ReactivePlayerData::Load();
@@ -111,9 +112,8 @@ const Target kTargets[] = {
     {"weekly_record", &LoadValidatedRecordFile<ReactivePlayerWeeklyData>},
     {"event_day_record", &LoadRecordFile<CurrentEventDayPlayerData>},
     {"game_data", &LoadText<Mobrix::CurrentGameData>},
-    {"game_save", [](std::string_view bytes) {
-       LoadPreferenceRecord<GameSave<Mobrix::BoardState>>(detail::kGameSaveKey, bytes);
-     }},
+    {"game_save",
+     [](std::string_view bytes) { LoadPreferenceRecord<GameSave<Mobrix::BoardState>>(detail::kGameSaveKey, bytes); }},
     {"level_save", [](std::string_view bytes) { LoadPreferenceRecord<Mobrix::Level>(detail::kLevelSaveKey, bytes); }},
     {"level_list", &LoadLevelList},
     {"game_setting", &LoadAsset<&Mobrix::GameScene::LoadGameSetting>},
@@ -121,13 +121,15 @@ const Target kTargets[] = {
     {"shop", &LoadAsset<&Mobrix::GameScene::LoadShop>},
     {"remote_defaults", &LoadAsset<&Mobrix::GameScene::LoadRemoteDefaults>},
     {"remote_levels", &LoadText<ListLevel<Mobrix::Level>>},
-    {"remote_tables", [](std::string_view bytes) {
+    {"remote_tables",
+     [](std::string_view bytes) {
        LoadText<IntByLevelCollection>(bytes);
        LoadText<StringByLevelCollection>(bytes);
      }},
     {"text_forms", &LoadTextForms},
     {"preferences", &LoadPreferences},
-    {"store_receipt", [](std::string_view bytes) {
+    {"store_receipt",
+     [](std::string_view bytes) {
        (void)ReceiptVerifier::Problem(bytes, "tovan.noads", "SIM-1", sdk::Store::TestPublicKey());
      }},
 };

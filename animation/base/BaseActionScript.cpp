@@ -21,7 +21,8 @@ void BaseActionScript::StartWithDelay(int index) {
 
 void BaseActionScript::StartDelayed() {
   // Not cancelled by a later call or a disable, but tied to the script so it never fires after it is gone.
-  TovanExtensions::Timer(delayAction, [this] { StartAction(); }, *this);
+  TovanExtensions::Timer(
+      delayAction, [this] { StartAction(); }, *this);
 }
 
 void BaseActionScript::Awake() {

@@ -159,15 +159,15 @@ rx::Observable<rx::Unit> BaseRxAnimator::Phase(engine::Routine (BaseRxAnimator::
     // phase reports its end only after them.
     rx::Observable<rx::Unit> routinePhase = phase;
     phase = rx::Observable<rx::Unit>::Create([routinePhase, self](const rx::Observer<rx::Unit>& down) {
-      return routinePhase.Subscribe(
-          [](const rx::Unit&) {}, [down](std::exception_ptr error) { down.OnError(error); },
-          [down, self] {
-            if (BaseRxAnimator* animator = self.Get()) {
-              TovanExtensions::OnChanged(animator->settings.toggleOnOut, animator->settings.toggleOutValue);
-            }
-            down.OnNext(rx::Unit{});
-            down.OnCompleted();
-          });
+      return routinePhase.Subscribe([](const rx::Unit&) {}, [down](std::exception_ptr error) { down.OnError(error); },
+                                    [down, self] {
+                                      if (BaseRxAnimator* animator = self.Get()) {
+                                        TovanExtensions::OnChanged(animator->settings.toggleOnOut,
+                                                                   animator->settings.toggleOutValue);
+                                      }
+                                      down.OnNext(rx::Unit{});
+                                      down.OnCompleted();
+                                    });
     });
   }
   // The routines reach into the animator: none may outlive it.
@@ -181,9 +181,9 @@ engine::Routine BaseRxAnimator::DoAnimate_InThenOut() {
 
 engine::Routine BaseRxAnimator::RunInThenOutOf(engine::Ref<BaseRxAnimator> other) {
   if (!other) co_return;
-  co_await rx::WaitForCompletion(
-      rx::FromCoroutine([other]() -> engine::Routine { return other ? other->DoAnimate_InThenOut() : EndAtOnce(); })
-          .TakeUntilDestroy(other.Get()));
+  co_await rx::WaitForCompletion(rx::FromCoroutine([other]() -> engine::Routine {
+                                   return other ? other->DoAnimate_InThenOut() : EndAtOnce();
+                                 }).TakeUntilDestroy(other.Get()));
 }
 
 engine::Routine BaseRxAnimator::ThisDoAnimate_InThenOutIdle() { co_await engine::NextFrame{}; }

@@ -45,8 +45,9 @@ void ListActionScriptInvoker::StartAction() {
   std::vector<engine::Ref<BaseRxAnimator>> animators = Animators();
   float delay = Delay;
   float gap = Gap;
-  std::ignore = rx::FromCoroutine([animators, delay, gap] { return PlayInTurn(animators, delay, gap); })
-                    .Subscribe([](const rx::Unit&) {});
+  std::ignore = rx::FromCoroutine([animators, delay, gap] {
+                  return PlayInTurn(animators, delay, gap);
+                }).Subscribe([](const rx::Unit&) {});
 }
 
 void ListActionScriptInvoker::Prepare() {

@@ -12,11 +12,13 @@ namespace tovan {
 
 /// Where a move goes: the channel's value, the parent's position, the object's own position, a named location
 /// of the current location manager, or the start position plus the value.
-TOVAN_ENUM(AnimatorMoveType, int, SpecificPosition = 0, ParentPosition = 1, CurrentPosition = 2,
-           LocationManager = 3, AddPosition = 4)
+TOVAN_ENUM(AnimatorMoveType, int, SpecificPosition = 0, ParentPosition = 1, CurrentPosition = 2, LocationManager = 3,
+           AddPosition = 4)
 
 /// The easing curve every channel starts with: from (0, 0) to (1, 1) with flat tangents.
-inline engine::AnimationCurve DefaultChannelCurve() { return engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f); }
+inline engine::AnimationCurve DefaultChannelCurve() {
+  return engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+}
 
 struct RxAnimatorMove {
   bool active = false;

@@ -25,8 +25,8 @@ class ToggleScript;
 
 /// When the In sound plays: as the In begins (after its first wait), or as one movement starts or completes.
 /// Animators without that movement ignore the values that name it.
-TOVAN_ENUM(WhenSoundStart, int, OnStartAnim = 0, OnStartMove = 1, OnStartFade = 2, OnStartScale = 3,
-           OnFinishMove = 4, OnFinishFade = 5, OnFinishScale = 6)
+TOVAN_ENUM(WhenSoundStart, int, OnStartAnim = 0, OnStartMove = 1, OnStartFade = 2, OnStartScale = 3, OnFinishMove = 4,
+           OnFinishFade = 5, OnFinishScale = 6)
 
 struct RxAnimatorSharedSetting {
   /// Play each time the animator is enabled (In, or In-then-Out with inThenOutOnStart).

@@ -7,8 +7,9 @@ namespace tovan {
 void DirectionHitScriptBase::Hit(int direction) {
   if (Busy) return;
   _disposable.Dispose();
-  _disposable = rx::FromCoroutine([this, direction] { return OnHit(direction); }).TakeUntilDisable(this).Subscribe(
-      [](const rx::Unit&) {});
+  _disposable = rx::FromCoroutine([this, direction] { return OnHit(direction); })
+                    .TakeUntilDisable(this)
+                    .Subscribe([](const rx::Unit&) {});
 }
 
 }  // namespace tovan

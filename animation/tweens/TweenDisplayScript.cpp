@@ -22,11 +22,16 @@ std::vector<int> SetTargetData::GetTargets() const {
     return *retriever;
   };
   switch (setTarget) {
-    case SetTargetType::ByRetriever: return {need()[retrieverIndex]};
-    case SetTargetType::ByRetrieverArray: return need().GetArrayInt(retrieverIndex);
-    case SetTargetType::ByRetrieverMultiTarget: return need().Values();
-    case SetTargetType::Manual: return manualTargets;
-    default: throw std::out_of_range("setTarget " + std::to_string(static_cast<int>(setTarget)));
+    case SetTargetType::ByRetriever:
+      return {need()[retrieverIndex]};
+    case SetTargetType::ByRetrieverArray:
+      return need().GetArrayInt(retrieverIndex);
+    case SetTargetType::ByRetrieverMultiTarget:
+      return need().Values();
+    case SetTargetType::Manual:
+      return manualTargets;
+    default:
+      throw std::out_of_range("setTarget " + std::to_string(static_cast<int>(setTarget)));
   }
 }
 
@@ -93,12 +98,14 @@ float TweenDisplayScript::DoAdd(int val) {
 
 float TweenDisplayScript::TweenTo(int val) {
   _onValueUpdate = nullptr;
-  return DoAdd(static_cast<int>(std::clamp<std::int64_t>(static_cast<std::int64_t>(val) - trueValue, INT_MIN, INT_MAX)));
+  return DoAdd(
+      static_cast<int>(std::clamp<std::int64_t>(static_cast<std::int64_t>(val) - trueValue, INT_MIN, INT_MAX)));
 }
 
 float TweenDisplayScript::TweenToWithAction(int val, std::function<void(int)> onUpdate) {
   _onValueUpdate = std::move(onUpdate);
-  return DoAdd(static_cast<int>(std::clamp<std::int64_t>(static_cast<std::int64_t>(val) - trueValue, INT_MIN, INT_MAX)));
+  return DoAdd(
+      static_cast<int>(std::clamp<std::int64_t>(static_cast<std::int64_t>(val) - trueValue, INT_MIN, INT_MAX)));
 }
 
 void TweenDisplayScript::SetTo(int value) {
@@ -113,9 +120,13 @@ void TweenDisplayScript::SetTo(int value) {
 
 float TweenDisplayScript::Handler(TweenCommand command) {
   switch (command.TweenType) {
-    case TextTweenType::Set: SetTo(command.Value); return 0.0f;
-    case TextTweenType::Add: return DoAdd(command.Value);
-    case TextTweenType::TweenTo: return TweenTo(command.Value);
+    case TextTweenType::Set:
+      SetTo(command.Value);
+      return 0.0f;
+    case TextTweenType::Add:
+      return DoAdd(command.Value);
+    case TextTweenType::TweenTo:
+      return TweenTo(command.Value);
   }
   throw std::out_of_range("TweenType " + std::to_string(static_cast<int>(command.TweenType)));
 }

@@ -121,8 +121,8 @@ void TweenDisplayScriptProgress::ResetValue2(int value) {
   SetTo(0);
   const float to = Fraction(static_cast<float>(value), 0.0f);
   // Not ended by disabling: it runs on the light-weight runner, tied to the view's disposer.
-  std::ignore = DisposeWith(rx::FromMicroCoroutine([this, to] { return BarsOver(to); }).Subscribe([](rx::Unit) {}),
-                            *this);
+  std::ignore =
+      DisposeWith(rx::FromMicroCoroutine([this, to] { return BarsOver(to); }).Subscribe([](rx::Unit) {}), *this);
 }
 
 void TweenDisplayScriptProgress::ResetValue3(int value) {

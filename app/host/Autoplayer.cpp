@@ -111,7 +111,8 @@ void Autoplayer::Play(RootView& root, Mobrix::GameController& controller) {
     return;
   }
   if (!_started) {
-    if (screens->CurrentScreen() && screens->CurrentScreen() == screens->startScreen.Get()) StartFromHome(root, controller);
+    if (screens->CurrentScreen() && screens->CurrentScreen() == screens->startScreen.Get())
+      StartFromHome(root, controller);
     return;
   }
   // In play once its board stands: a start that failed while building the board leaves the state Playing over an
@@ -220,7 +221,8 @@ void Autoplayer::PrintSummary(std::ostream& out) const {
   out << "levels";
   if (_levels) out << " " << _levels->first << "-" << _levels->last;
   out << ": " << won << " won, " << static_cast<int>(_results.size()) - won << " lost";
-  if (_levels && !Finished()) out << ", " << _levels->last - _levels->first + 1 - static_cast<int>(_results.size()) << " not played";
+  if (_levels && !Finished())
+    out << ", " << _levels->last - _levels->first + 1 - static_cast<int>(_results.size()) << " not played";
   out << "\n";
 }
 

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
+#include "app/host/AdsRenderer.h"
 #include "app/host/HeadlessHost.h"
 #include "app/host/InputBridge.h"
-#include "app/host/AdsRenderer.h"
 #include "app/host/InterfaceRenderer.h"
 #include "app/host/Launch.h"
 #include "app/host/Screenshot.h"

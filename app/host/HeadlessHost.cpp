@@ -106,12 +106,16 @@ class RangeReport {
   }
   static const char* EnumName(engine::LogType type) {
     switch (type) {
-      case engine::LogType::Warning: return "Warning";
-      case engine::LogType::Exception: return "Exception";
-      case engine::LogType::Assert: return "Assert";
+      case engine::LogType::Warning:
+        return "Warning";
+      case engine::LogType::Exception:
+        return "Exception";
+      case engine::LogType::Assert:
+        return "Assert";
       case engine::LogType::Error:
       case engine::LogType::Log:
-      case engine::LogType::Debug: break;
+      case engine::LogType::Debug:
+        break;
     }
     return "Error";
   }

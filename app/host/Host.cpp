@@ -28,7 +28,8 @@ int RunProgram(std::span<const std::string_view> arguments, const StartScene& sc
     messages << "tovan: --autoplay and --levels run without a window: add --headless\n";
     return 2;
   }
-  return options.headless ? RunHeadless(options, scene, out, messages, outIsTerminal) : RunWindow(options, scene, messages);
+  return options.headless ? RunHeadless(options, scene, out, messages, outIsTerminal)
+                          : RunWindow(options, scene, messages);
 }
 
 int Main(int argc, char** argv, const StartScene& scene) {

@@ -17,9 +17,9 @@ std::string ProgressBar(int done, int total, int won, int cells) {
   bar.append(static_cast<std::size_t>(filled), '#');
   bar.append(static_cast<std::size_t>(cells - filled), '-');
   bar += "] ";
-  for (const std::string& part : {std::to_string(done), std::string("/"), std::to_string(total),
-                                  std::string(" levels, "), std::to_string(won), std::string(" won, "),
-                                  std::to_string(done - won), std::string(" lost")})
+  for (const std::string& part :
+       {std::to_string(done), std::string("/"), std::to_string(total), std::string(" levels, "), std::to_string(won),
+        std::string(" won, "), std::to_string(done - won), std::string(" lost")})
     bar += part;
   return bar;
 }

@@ -123,7 +123,8 @@ float WalkerWatch::Standing(const Mobrix::MoveScriptLady& walker) const {
 void WalkerWatch::Observe(const Mobrix::GameController& controller, float frameSeconds) {
   for (const engine::Ref<Mobrix::ObjectView>& object : controller.AllObjects()) {
     const auto* obstacle = dynamic_cast<const Mobrix::ImpedimentView*>(object.Get());
-    const auto* walker = obstacle ? dynamic_cast<const Mobrix::MoveScriptLady*>(obstacle->moveScriptBase.Get()) : nullptr;
+    const auto* walker =
+        obstacle ? dynamic_cast<const Mobrix::MoveScriptLady*>(obstacle->moveScriptBase.Get()) : nullptr;
     if (!walker) continue;
     auto seen = std::find_if(_seen.begin(), _seen.end(), [&](const Seen& s) { return s.walker == walker; });
     if (seen == _seen.end()) seen = _seen.insert(_seen.end(), Seen{walker, walker->transform()->position(), 0.0f});

@@ -188,9 +188,9 @@ engine::Prefab LaneTemplate() {
   return engine::Prefab("Lane", [](engine::GameObject& root) {
     // Rear end, two rear knots, the centre at the vehicle, two front knots, front end; fitting stretches the ends.
     spline::SplineContainer* lane = Container(
-        root, "main", StraightKnots({{0, 0, -1.0f}, {0, 0, -0.9f}, {0, 0, -0.8f}, {0, 0, 0}, {0, 0, 0.8f},
-                                     {0, 0, 0.9f}, {0, 0, 1.0f}},
-                                    0.03f));
+        root, "main",
+        StraightKnots(
+            {{0, 0, -1.0f}, {0, 0, -0.9f}, {0, 0, -0.8f}, {0, 0, 0}, {0, 0, 0.8f}, {0, 0, 0.9f}, {0, 0, 1.0f}}, 0.03f));
     spline::SplineContainer* exit =
         Container(root, "exit", StraightKnots({{0, 0, 0}, {0, 0, -0.75f}, {0, 0, -1.5f}}, 0.1f));
     auto* splines = root.AddComponent<RuntimeSplineView>();
@@ -220,8 +220,7 @@ Objects Build(BoardSetup& board) {
   board.moveViews.templates.emplace_back(LaneTemplate());
 
   for (std::size_t i = 0; i < kRoadPresets.size(); ++i)
-    board.roads.emplace_back(
-        Road(kRoadPresets[i], static_cast<int>(i), root)->GetComponent<RoadCheckPointView>());
+    board.roads.emplace_back(Road(kRoadPresets[i], static_cast<int>(i), root)->GetComponent<RoadCheckPointView>());
   engine::GameObject* checkPoint = engine::GameObject::Create("CheckPoint", root);
   checkPoint->transform()->SetPosition(Vector3(0.0f, 0.0f, kCheckPointZ));
   board.checkPoint = engine::Ref<engine::Transform>(checkPoint->transform());
@@ -280,8 +279,8 @@ tovan::TransformConfigData CameraPreset(const RoadPreset& preset, float zoom) {
 BoardSetting DefaultBoardSetting() {
   BoardSetting setting;
   // A damped swing back and forth along the direction of the bump.
-  setting.dampCurve = engine::AnimationCurve(
-      {{0.0f, 0.0f}, {0.2f, -1.0f}, {0.45f, 0.6f}, {0.7f, -0.3f}, {0.85f, 0.1f}, {1.0f, 0.0f}});
+  setting.dampCurve =
+      engine::AnimationCurve({{0.0f, 0.0f}, {0.2f, -1.0f}, {0.45f, 0.6f}, {0.7f, -0.3f}, {0.85f, 0.1f}, {1.0f, 0.0f}});
   return setting;
 }
 

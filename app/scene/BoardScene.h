@@ -40,8 +40,8 @@ inline const std::vector<engine::Vector3> kVehicleSizes{{0.8f, 0.8f, 1.6f}, {0.8
 
 /// The colours the templates are drawn in: vehicles by their level colour (one for each colour a vehicle of
 /// colour 0 may draw), then obstacles and the walker.
-inline const std::vector<engine::Color> kVehicleColors{{0.86f, 0.2f, 0.22f, 1.0f}, {0.2f, 0.47f, 0.9f, 1.0f},
-                                                       {0.95f, 0.8f, 0.15f, 1.0f}, {0.25f, 0.75f, 0.35f, 1.0f}};
+inline const std::vector<engine::Color> kVehicleColors{
+    {0.86f, 0.2f, 0.22f, 1.0f}, {0.2f, 0.47f, 0.9f, 1.0f}, {0.95f, 0.8f, 0.15f, 1.0f}, {0.25f, 0.75f, 0.35f, 1.0f}};
 inline constexpr engine::Color kObstacleColor{0.55f, 0.5f, 0.45f, 1.0f};
 inline constexpr engine::Color kWalkerColor{0.85f, 0.35f, 0.85f, 1.0f};
 

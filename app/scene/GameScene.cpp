@@ -71,8 +71,8 @@
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupMiniMode.h"
 #include "ui/popups/PopupPause.h"
-#include "ui/popups/PopupShop.h"
 #include "ui/popups/PopupRateUs.h"
+#include "ui/popups/PopupShop.h"
 #include "ui/popups/PopupShowRewardInBox.h"
 #include "ui/popups/PopupWin.h"
 #include "ui/screens/BaseScreen.h"
@@ -396,10 +396,12 @@ tovan::ScreenRoot* AddInterface(engine::Camera* camera, int levelCount) {
 /// How many templates the board holds for `type` (keys 0 to that count - 1).
 std::size_t TemplateCount(ObjectType type) {
   switch (type) {
-    case ObjectType::Car: return BoardScene::kVehicleSizes.size();
+    case ObjectType::Car:
+      return BoardScene::kVehicleSizes.size();
     case ObjectType::TrashBin:
     case ObjectType::Blocker:
-    case ObjectType::Human: return 1;
+    case ObjectType::Human:
+      return 1;
   }
   return 0;
 }

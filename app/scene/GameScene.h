@@ -1,6 +1,6 @@
 // GameScene: the game's start scene as the editor would have set it up: the application root with its services on
-// their simulated SDKs, the screen root with the loading, home and play screens, the popups and dialogs, the audio and pool
-// managers, and the puzzle's game controller on the board scene, with the data assets read from the assets folder.
+// their simulated SDKs, the screen root with the loading, home and play screens, the popups and dialogs, the audio and
+// pool managers, and the puzzle's game controller on the board scene, with the data assets read from the assets folder.
 #pragma once
 
 #include <memory>

@@ -103,8 +103,7 @@ void DressLoading(tovan::LoadingScreen& screen) {
   RectTransform* canvas = AddCanvas("LoadingCanvas", screen.transform(), 10);
   AddImage(*AddArea("Background", canvas, {0.0f, 0.0f}, {1.0f, 1.0f}), kLoadingBackground, true);
   AddLabel("Title", canvas, {0.5f, 0.6f}, {900.0f, 200.0f}, "Tovan", 140, kLabel);
-  engine::ui::Text* loading =
-      AddLabel("Loading", canvas, {0.5f, 0.4f}, {900.0f, 100.0f}, "Loading...", 60, kLabel);
+  engine::ui::Text* loading = AddLabel("Loading", canvas, {0.5f, 0.4f}, {900.0f, 100.0f}, "Loading...", 60, kLabel);
   auto* loader = loading->gameObject()->AddComponent<tovan::RxAnimatorDoNothing>();
   loader->timeIn = kLoaderSeconds;
   screen.rxLoadings.emplace_back(loader);

@@ -58,7 +58,9 @@ void BuiltInButton::LogRateClosed() const {
 bool BuiltInButton::Act(tovan::BuiltInFunction function) const {
   tovan::BaseGameController* controller = BaseGameController();
   switch (function) {
-    case BuiltInFunction::Pause: SubjectController::OnNext(GameActionEvent::Pause); return false;
+    case BuiltInFunction::Pause:
+      SubjectController::OnNext(GameActionEvent::Pause);
+      return false;
     case BuiltInFunction::Resume:
       SubjectController::OnNext(GameActionEvent::Resume);
       LogRateClosed();
@@ -66,9 +68,15 @@ bool BuiltInButton::Act(tovan::BuiltInFunction function) const {
     case BuiltInFunction::Retry:
       SubjectController::OnNext(value ? GameActionEvent::Retry : GameActionEvent::ForceRetry);
       return true;
-    case BuiltInFunction::Undo: SubjectController::OnNext(GameActionEvent::Undo); return true;
-    case BuiltInFunction::NextGame: SubjectController::OnNext(GameActionEvent::NextGame); return true;
-    case BuiltInFunction::Hint: SubjectController::OnNext(GameActionEvent::Hint); return true;
+    case BuiltInFunction::Undo:
+      SubjectController::OnNext(GameActionEvent::Undo);
+      return true;
+    case BuiltInFunction::NextGame:
+      SubjectController::OnNext(GameActionEvent::NextGame);
+      return true;
+    case BuiltInFunction::Hint:
+      SubjectController::OnNext(GameActionEvent::Hint);
+      return true;
     case BuiltInFunction::Play:
       if (controller) controller->HandlerButtonPlay(false);
       return false;
@@ -81,8 +89,12 @@ bool BuiltInButton::Act(tovan::BuiltInFunction function) const {
         controller->QuitGameHandler();
       }
       return false;
-    case BuiltInFunction::Surrender: SubjectController::OnNext(GameActionEvent::Surrender); return true;
-    case BuiltInFunction::SkipTut: SubjectController::OnNext(GameActionEvent::SkipTutorial); return true;
+    case BuiltInFunction::Surrender:
+      SubjectController::OnNext(GameActionEvent::Surrender);
+      return true;
+    case BuiltInFunction::SkipTut:
+      SubjectController::OnNext(GameActionEvent::SkipTutorial);
+      return true;
     case BuiltInFunction::ClearMoves:
       if (controller) controller->ClearMovesThenRestartGame();
       return false;

@@ -20,9 +20,14 @@ rx::FloatReactiveProperty* BaseFloatPropertySourceRetriever::Property() {
     case DataEnum::RootView:
       _property = RootView::rootView() ? RootView::rootView()->GetPropertyFloat(propertyName) : nullptr;
       break;
-    case DataEnum::View: _property = GetRootViewProperty(); break;
-    case DataEnum::PlayerDataByName: _property = PlayerData().GetFloatPropertyByName(propertyName); break;
-    default: throw std::out_of_range("dataEnum " + std::to_string(static_cast<int>(dataEnum)));
+    case DataEnum::View:
+      _property = GetRootViewProperty();
+      break;
+    case DataEnum::PlayerDataByName:
+      _property = PlayerData().GetFloatPropertyByName(propertyName);
+      break;
+    default:
+      throw std::out_of_range("dataEnum " + std::to_string(static_cast<int>(dataEnum)));
   }
   return _property;
 }

@@ -23,9 +23,9 @@ rx::IntReactiveProperty* BaseIndexPropertySourceRetriever::GetRootViewProperty()
 
 void BaseIndexPropertySourceRetriever::LogCustom() {
   rx::IntReactiveProperty* property = Property();
-  engine::Debug::Log(property ? engine::Format("tovan {0} = {1}", name(), property->Value())
-                              : "tovan " + name() + " has no property",
-                     this);
+  engine::Debug::Log(
+      property ? engine::Format("tovan {0} = {1}", name(), property->Value()) : "tovan " + name() + " has no property",
+      this);
 }
 
 }  // namespace tovan

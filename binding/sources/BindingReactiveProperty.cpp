@@ -25,10 +25,14 @@ void BoolBindingReactiveProperty::Init(std::function<void(bool)> action) {
 
 bool IntBindingReactiveProperty::GetToggle(int value) const {
   switch (compare) {
-    case Compare::NotEqualZero: return value != 0;
-    case Compare::GreaterThanZero: return value > 0;
-    case Compare::GreaterOrEqualZero: return value >= 0;
-    case Compare::EqualMinusOne: return value == -1;
+    case Compare::NotEqualZero:
+      return value != 0;
+    case Compare::GreaterThanZero:
+      return value > 0;
+    case Compare::GreaterOrEqualZero:
+      return value >= 0;
+    case Compare::EqualMinusOne:
+      return value == -1;
   }
   throw std::out_of_range("compare " + std::to_string(static_cast<int>(compare)));
 }

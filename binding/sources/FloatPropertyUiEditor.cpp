@@ -25,12 +25,14 @@ void FloatPropertyUiEditor::Start() {
   }),
                             *this);
   engine::Ref<FloatPropertyUiEditor> self(this);
-  if (addButton) addButton->onClick().AddListener([self] {
-    if (self) self->Nudge(self->delta);
-  });
-  if (minusButton) minusButton->onClick().AddListener([self] {
-    if (self) self->Nudge(-self->delta);
-  });
+  if (addButton)
+    addButton->onClick().AddListener([self] {
+      if (self) self->Nudge(self->delta);
+    });
+  if (minusButton)
+    minusButton->onClick().AddListener([self] {
+      if (self) self->Nudge(-self->delta);
+    });
 }
 
 void FloatPropertyUiEditor::Nudge(float by) {

@@ -35,16 +35,16 @@ void FanOut(const IndexPropertySourceRetrieverModelBind& lists, int value, bool 
 void RePushEvents::SubscribeFor(PropertyBindTime bind, BaseView& owner, std::function<void()> push) const {
   if (HasFlag(bind, PropertyBindTime::AlwaysSubscribe)) {
     std::ignore = DisposeWith(SubjectController::UniversalEvent().Subscribe([this, push](int key) {
-                                if (std::ranges::find(bindInUniversalEvents, key) != bindInUniversalEvents.end()) {
-                                  push();
-                                }
-                              }),
+      if (std::ranges::find(bindInUniversalEvents, key) != bindInUniversalEvents.end()) {
+        push();
+      }
+    }),
                               owner);
   }
   if (HasFlag(bind, PropertyBindTime::OnGameMainEvents)) {
     std::ignore = DisposeWith(SubjectController::OnGameMainEvent().Subscribe([this, push](GameMainEvent event) {
-                                if (std::ranges::find(gameMainEvents, event) != gameMainEvents.end()) push();
-                              }),
+      if (std::ranges::find(gameMainEvents, event) != gameMainEvents.end()) push();
+    }),
                               owner);
   }
 }

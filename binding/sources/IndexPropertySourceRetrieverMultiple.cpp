@@ -12,9 +12,9 @@ namespace tovan {
 
 rx::IntReactiveProperty* IndexPropertySourceRetrieverModel::Property() {
   if (!_property) {
-    _property = dataEnum == DataEnum::View ? GetRootViewProperty()
-                                           : PropertyLookup::Resolve(dataEnum, propertyName, view.Get(),
-                                                                     customPropertyEnum);
+    _property = dataEnum == DataEnum::View
+                    ? GetRootViewProperty()
+                    : PropertyLookup::Resolve(dataEnum, propertyName, view.Get(), customPropertyEnum);
   }
   return _property;
 }

@@ -17,16 +17,22 @@ rx::IntReactiveProperty* IndexPropertySourceRetrieverMultipleLegacy::GetRootView
 
 rx::IntReactiveProperty* IndexPropertySourceRetrieverMultipleLegacy::Resolve(const std::string& name) {
   switch (dataEnum) {
-    case DataEnumByName::GameController: return PropertyLookup::Resolve(DataEnum::GameController, name, nullptr, 0);
-    case DataEnumByName::RootView: return PropertyLookup::Resolve(DataEnum::RootView, name, nullptr, 0);
-    case DataEnumByName::View: return GetRootViewProperty(name);
-    case DataEnumByName::PlayerDataByName: return PropertyLookup::Resolve(DataEnum::PlayerDataByName, name, nullptr, 0);
-    case DataEnumByName::DailyDataByName: return PropertyLookup::Resolve(DataEnum::DailyDataByName, name, nullptr, 0);
+    case DataEnumByName::GameController:
+      return PropertyLookup::Resolve(DataEnum::GameController, name, nullptr, 0);
+    case DataEnumByName::RootView:
+      return PropertyLookup::Resolve(DataEnum::RootView, name, nullptr, 0);
+    case DataEnumByName::View:
+      return GetRootViewProperty(name);
+    case DataEnumByName::PlayerDataByName:
+      return PropertyLookup::Resolve(DataEnum::PlayerDataByName, name, nullptr, 0);
+    case DataEnumByName::DailyDataByName:
+      return PropertyLookup::Resolve(DataEnum::DailyDataByName, name, nullptr, 0);
     case DataEnumByName::WeeklyDataByName:
       return PropertyLookup::Resolve(DataEnum::WeeklyDataByName, name, nullptr, 0);
     case DataEnumByName::SessionDataByName:
       return PropertyLookup::Resolve(DataEnum::SessionDataByName, name, nullptr, 0);
-    case DataEnumByName::WaveDataByName: return PropertyLookup::Resolve(DataEnum::WaveDataByName, name, nullptr, 0);
+    case DataEnumByName::WaveDataByName:
+      return PropertyLookup::Resolve(DataEnum::WaveDataByName, name, nullptr, 0);
   }
   throw std::out_of_range("dataEnum " + std::to_string(static_cast<int>(dataEnum)));
 }
@@ -40,9 +46,9 @@ void IndexPropertySourceRetrieverMultipleLegacy::OnKernelLoaded() {
       continue;
     }
     std::ignore = DisposeWith(property->Subscribe([&item](int value) {
-                                TovanExtensions::OnChanged(item.bindings, value);
-                                TovanExtensions::OnChangedInt(item.toggleBindings, value);
-                              }),
+      TovanExtensions::OnChanged(item.bindings, value);
+      TovanExtensions::OnChangedInt(item.toggleBindings, value);
+    }),
                               *this);
     for (const auto& script : item.changeScripts) {
       if (script) script->SetProperty(property);

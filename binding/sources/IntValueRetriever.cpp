@@ -19,10 +19,14 @@ namespace {
 /// The scene object a View, GameController or RootView choice reads from.
 engine::Component* Owner(IntRetrieverItem::DataEnumByName choice, engine::Component* view) {
   switch (choice) {
-    case IntRetrieverItem::DataEnumByName::View: return view;
-    case IntRetrieverItem::DataEnumByName::GameController: return BaseFrameworkView::BaseGameController();
-    case IntRetrieverItem::DataEnumByName::RootView: return RootView::rootView();
-    default: return nullptr;
+    case IntRetrieverItem::DataEnumByName::View:
+      return view;
+    case IntRetrieverItem::DataEnumByName::GameController:
+      return BaseFrameworkView::BaseGameController();
+    case IntRetrieverItem::DataEnumByName::RootView:
+      return RootView::rootView();
+    default:
+      return nullptr;
   }
 }
 
@@ -92,8 +96,6 @@ std::vector<int> IntValueRetriever::GetArrayInt(int index) const {
   return items.at(static_cast<std::size_t>(index)).GetValues().value_or(std::vector<int>{});
 }
 
-void IntValueRetriever::LogCustomInt(int index) {
-  engine::Debug::Log("tovan " + std::to_string((*this)[index]), this);
-}
+void IntValueRetriever::LogCustomInt(int index) { engine::Debug::Log("tovan " + std::to_string((*this)[index]), this); }
 
 }  // namespace tovan

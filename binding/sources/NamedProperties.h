@@ -28,7 +28,9 @@ class INamedProperties {
 template <class Self>
 class NamedPropertiesOf : public INamedProperties {
  public:
-  rx::IntReactiveProperty* FindIntProperty(std::string_view name) override { return Find<rx::IntReactiveProperty>(name); }
+  rx::IntReactiveProperty* FindIntProperty(std::string_view name) override {
+    return Find<rx::IntReactiveProperty>(name);
+  }
   rx::FloatReactiveProperty* FindFloatProperty(std::string_view name) override {
     return Find<rx::FloatReactiveProperty>(name);
   }

@@ -29,27 +29,48 @@ rx::IntReactiveProperty* Resolve(DataEnum dataEnum, std::string_view name, engin
   using V = BaseFrameworkView;
   BaseGameController* controller = V::BaseGameController();
   switch (dataEnum) {
-    case DataEnum::CurrentLevel: return &V::PlayerData().currentLevel;
-    case DataEnum::Gold: return &V::PlayerData().gold;
-    case DataEnum::Gem: return &V::PlayerData().gem;
-    case DataEnum::BestScore: return &V::PlayerData().bestScore;
-    case DataEnum::GameController: return controller ? controller->GetRootViewProperty(std::string(name)) : nullptr;
-    case DataEnum::RootView: return RootView::rootView() ? RootView::rootView()->GetProperty(name) : nullptr;
-    case DataEnum::View: return ViewProperty(view, name);
-    case DataEnum::GameState: return controller ? &controller->gameState : nullptr;
-    case DataEnum::PlayMode: return &V::SessionData().playMode;
-    case DataEnum::Energy: return &V::PlayerData().energy;
-    case DataEnum::PlayerDataByName: return V::GetPropertyByName(name, ReactiveDataEnum::PlayerData);
-    case DataEnum::DailyDataByName: return V::GetPropertyByName(name, ReactiveDataEnum::DailyData);
-    case DataEnum::WeeklyDataByName: return V::GetPropertyByName(name, ReactiveDataEnum::WeeklyData);
-    case DataEnum::SessionDataByName: return V::GetPropertyByName(name, ReactiveDataEnum::SessionData);
-    case DataEnum::WaveDataByName: return V::GetPropertyByName(name, ReactiveDataEnum::WaveData);
-    case DataEnum::GameSaveProperty: return controller ? controller->GetGameSaveProperty(slot) : nullptr;
-    case DataEnum::CustomPlayerDataProperty: return &V::PlayerData().GetCustomProperty(slot);
-    case DataEnum::CustomDailyDataProperty: return &V::DailyData().GetCustomProperty(slot);
-    case DataEnum::CustomWeeklyDataProperty: return &V::WeeklyData().GetCustomProperty(slot);
-    case DataEnum::CustomSessionDataProperty: return &V::SessionData().GetCustomProperty(slot);
-    case DataEnum::CustomWaveDataProperty: return &V::WaveData().GetCustomProperty(slot);
+    case DataEnum::CurrentLevel:
+      return &V::PlayerData().currentLevel;
+    case DataEnum::Gold:
+      return &V::PlayerData().gold;
+    case DataEnum::Gem:
+      return &V::PlayerData().gem;
+    case DataEnum::BestScore:
+      return &V::PlayerData().bestScore;
+    case DataEnum::GameController:
+      return controller ? controller->GetRootViewProperty(std::string(name)) : nullptr;
+    case DataEnum::RootView:
+      return RootView::rootView() ? RootView::rootView()->GetProperty(name) : nullptr;
+    case DataEnum::View:
+      return ViewProperty(view, name);
+    case DataEnum::GameState:
+      return controller ? &controller->gameState : nullptr;
+    case DataEnum::PlayMode:
+      return &V::SessionData().playMode;
+    case DataEnum::Energy:
+      return &V::PlayerData().energy;
+    case DataEnum::PlayerDataByName:
+      return V::GetPropertyByName(name, ReactiveDataEnum::PlayerData);
+    case DataEnum::DailyDataByName:
+      return V::GetPropertyByName(name, ReactiveDataEnum::DailyData);
+    case DataEnum::WeeklyDataByName:
+      return V::GetPropertyByName(name, ReactiveDataEnum::WeeklyData);
+    case DataEnum::SessionDataByName:
+      return V::GetPropertyByName(name, ReactiveDataEnum::SessionData);
+    case DataEnum::WaveDataByName:
+      return V::GetPropertyByName(name, ReactiveDataEnum::WaveData);
+    case DataEnum::GameSaveProperty:
+      return controller ? controller->GetGameSaveProperty(slot) : nullptr;
+    case DataEnum::CustomPlayerDataProperty:
+      return &V::PlayerData().GetCustomProperty(slot);
+    case DataEnum::CustomDailyDataProperty:
+      return &V::DailyData().GetCustomProperty(slot);
+    case DataEnum::CustomWeeklyDataProperty:
+      return &V::WeeklyData().GetCustomProperty(slot);
+    case DataEnum::CustomSessionDataProperty:
+      return &V::SessionData().GetCustomProperty(slot);
+    case DataEnum::CustomWaveDataProperty:
+      return &V::WaveData().GetCustomProperty(slot);
   }
   throw std::out_of_range("dataEnum " + std::to_string(static_cast<int>(dataEnum)));
 }

@@ -20,6 +20,8 @@ void IndexBindingButtonState::OnValueChanged(int computedValue) {
   TovanExtensions::OnChanged(toggleOthers, disabled);
 }
 
-void IndexBindingButtonState::LoadComponent() { btn = engine::Ref<engine::ui::Button>(GetComponent<engine::ui::Button>()); }
+void IndexBindingButtonState::LoadComponent() {
+  btn = engine::Ref<engine::ui::Button>(GetComponent<engine::ui::Button>());
+}
 
 }  // namespace tovan

@@ -13,13 +13,18 @@ void IndexBindingCurrent::OnChanged(BindingCurrentEnum state) {
   bool available = false;
   bool current = false;
   switch (state) {
-    case BindingCurrentEnum::NotAvailable: notAvailable = true; break;
-    case BindingCurrentEnum::Available: available = true; break;
+    case BindingCurrentEnum::NotAvailable:
+      notAvailable = true;
+      break;
+    case BindingCurrentEnum::Available:
+      available = true;
+      break;
     case BindingCurrentEnum::Current:
       available = currentAsAvailable;
       current = true;
       break;
-    default: throw std::out_of_range("state " + std::to_string(static_cast<int>(state)));
+    default:
+      throw std::out_of_range("state " + std::to_string(static_cast<int>(state)));
   }
   TovanExtensions::OnChanged(toggleNotAvailable, notAvailable);
   TovanExtensions::OnChanged(toggleAvailable, available);

@@ -13,9 +13,14 @@ namespace tovan {
 bool LevelStatePair::Matches(int v) const {
   bool test = false;
   switch (compareType) {
-    case StateCompareType::Exact: test = v == active; break;
-    case StateCompareType::HasKey: test = (v & active) != 0; break;
-    default: throw std::out_of_range("compareType " + std::to_string(static_cast<int>(compareType)));
+    case StateCompareType::Exact:
+      test = v == active;
+      break;
+    case StateCompareType::HasKey:
+      test = (v & active) != 0;
+      break;
+    default:
+      throw std::out_of_range("compareType " + std::to_string(static_cast<int>(compareType)));
   }
   return test && (v & except) == 0;
 }

@@ -8,7 +8,8 @@ namespace tovan {
 
 void IndexBindingOnNextProduct::OnValueChanged(int computedValue) {
   IndexBindingScript::OnValueChanged(computedValue);
-  const Product& product = products[CheckedListIndex("IndexBindingOnNextProduct: product", computedValue, products.size())];
+  const Product& product =
+      products[CheckedListIndex("IndexBindingOnNextProduct: product", computedValue, products.size())];
   if (product.quantity == Quantity::GameAction)
     SubjectController::ProductGameActionEvent().OnNext(ProductAction::FromProduct(product));
 }

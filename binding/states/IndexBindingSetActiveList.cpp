@@ -16,7 +16,8 @@ void IndexBindingRemapActive::OnValueChanged(int computedValue) {
   IndexBindingScript::OnValueChanged(computedValue);
   for (std::size_t i = 0; i < corresponds.size(); ++i) {
     // 64-bit: a large remapAdd must not wrap round and light the row.
-    if (corresponds[i]) corresponds[i]->SetActive(std::int64_t{remapAdd} + static_cast<std::int64_t>(i) < computedValue);
+    if (corresponds[i])
+      corresponds[i]->SetActive(std::int64_t{remapAdd} + static_cast<std::int64_t>(i) < computedValue);
   }
 }
 

@@ -19,7 +19,8 @@ namespace {
 int UnlockLevel(int feature) {
   BaseGameController* controller = BaseFrameworkView::BaseGameController();
   BaseCurrentGameSetting* setting = controller ? controller->BaseCurrentGameSetting() : nullptr;
-  if (!setting) throw std::out_of_range("MathCompareData: no current game setting for unlock " + std::to_string(feature));
+  if (!setting)
+    throw std::out_of_range("MathCompareData: no current game setting for unlock " + std::to_string(feature));
   const std::vector<int>& unlocks = setting->levelUnlocks;
   if (feature < 0 || static_cast<std::size_t>(feature) >= unlocks.size())
     throw std::out_of_range("MathCompareData: unlock " + std::to_string(feature) + " of " +
@@ -31,12 +32,17 @@ int UnlockLevel(int feature) {
 
 int Operate(MathOperator op, int v, int value) {
   switch (op) {
-    case MathOperator::None: return v;
+    case MathOperator::None:
+      return v;
     // 64-bit, then back to 32 bits as the int wraps: no overflow, INT_MIN / -1 included.
-    case MathOperator::Add: return static_cast<int>(std::int64_t{v} + value);
-    case MathOperator::Multiple: return static_cast<int>(std::int64_t{v} * value);
-    case MathOperator::Divide: return value == 0 ? 0 : static_cast<int>(std::int64_t{v} / value);
-    case MathOperator::Mode: return value == 0 ? v : static_cast<int>(std::int64_t{v} % value);
+    case MathOperator::Add:
+      return static_cast<int>(std::int64_t{v} + value);
+    case MathOperator::Multiple:
+      return static_cast<int>(std::int64_t{v} * value);
+    case MathOperator::Divide:
+      return value == 0 ? 0 : static_cast<int>(std::int64_t{v} / value);
+    case MathOperator::Mode:
+      return value == 0 ? v : static_cast<int>(std::int64_t{v} % value);
     case MathOperator::Ceil:
       return value == 0 ? 0 : static_cast<int>(std::ceil(static_cast<float>(v) / static_cast<float>(value)));
     case MathOperator::Floor:
@@ -54,12 +60,18 @@ int MathCompareData::GetCompareValue() const {
 bool MathCompareData::GetResult(int x) const {
   const int c = GetCompareValue();
   switch (mathEquality) {
-    case MathEquality::Equal: return x == c;
-    case MathEquality::Diff: return x != c;
-    case MathEquality::Smaller: return x < c;
-    case MathEquality::SmallerOrEqual: return x <= c;
-    case MathEquality::Greater: return x > c;
-    case MathEquality::GreaterOrEqual: return x >= c;
+    case MathEquality::Equal:
+      return x == c;
+    case MathEquality::Diff:
+      return x != c;
+    case MathEquality::Smaller:
+      return x < c;
+    case MathEquality::SmallerOrEqual:
+      return x <= c;
+    case MathEquality::Greater:
+      return x > c;
+    case MathEquality::GreaterOrEqual:
+      return x >= c;
     case MathEquality::Percent:
       if (c == 0) {
         engine::Debug::LogError("MathCompareData: a percent of a compare value of 0");
@@ -71,6 +83,8 @@ bool MathCompareData::GetResult(int x) const {
   throw std::out_of_range("mathEquality " + std::to_string(static_cast<int>(mathEquality)));
 }
 
-void MathCompareData::LogCompareValue() const { engine::Debug::Log("compare value " + std::to_string(GetCompareValue())); }
+void MathCompareData::LogCompareValue() const {
+  engine::Debug::Log("compare value " + std::to_string(GetCompareValue()));
+}
 
 }  // namespace tovan

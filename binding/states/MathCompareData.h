@@ -9,8 +9,15 @@ namespace tovan {
 
 class IntValueRetriever;
 
-enum class MathEquality { Equal = 0, Diff = 1, Smaller = 2, SmallerOrEqual = 3, Greater = 4, GreaterOrEqual = 5,
-                          Percent = 6 };
+enum class MathEquality {
+  Equal = 0,
+  Diff = 1,
+  Smaller = 2,
+  SmallerOrEqual = 3,
+  Greater = 4,
+  GreaterOrEqual = 5,
+  Percent = 6
+};
 
 enum class MathOperator { None = 0, Add = 1, Multiple = 2, Divide = 3, Mode = 4, Ceil = 5, Floor = 6 };
 

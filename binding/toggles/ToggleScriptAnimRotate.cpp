@@ -25,6 +25,8 @@ engine::Routine ToggleScriptAnimRotate::Turn(engine::Vector3 start, engine::Vect
   transform()->SetLocalEulerAngles(end);
 }
 
-void ToggleScriptTransformConfigData::Trigger(bool val) { (val ? onData : offData).Apply(*transform(), pos, scale, rotate); }
+void ToggleScriptTransformConfigData::Trigger(bool val) {
+  (val ? onData : offData).Apply(*transform(), pos, scale, rotate);
+}
 
 }  // namespace tovan

@@ -6,7 +6,8 @@
 namespace tovan {
 
 void ToggleScriptOrderChange::Trigger(bool val) {
-  SetOrder(render.Get(), val ? IntString{sortOrderOnOff.on, layerOrderOn.on} : IntString{sortOrderOnOff.off, layerOrderOn.off},
+  SetOrder(render.Get(),
+           val ? IntString{sortOrderOnOff.on, layerOrderOn.on} : IntString{sortOrderOnOff.off, layerOrderOn.off},
            binds);
 }
 
@@ -14,7 +15,9 @@ void ToggleScriptOrderChange::LoadComponent() {
   render = engine::Ref<engine::SpriteRenderer>(GetComponent<engine::SpriteRenderer>());
 }
 
-void ToggleScriptSortOrder::Trigger(bool val) { SetOrder(target.Get(), val ? orderInLayersOn : orderInLayersOff, binds); }
+void ToggleScriptSortOrder::Trigger(bool val) {
+  SetOrder(target.Get(), val ? orderInLayersOn : orderInLayersOff, binds);
+}
 
 void ToggleScriptSortOrder::LoadComponent() {
   target = engine::Ref<engine::SpriteRenderer>(GetComponent<engine::SpriteRenderer>());

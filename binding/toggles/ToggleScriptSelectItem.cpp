@@ -62,7 +62,7 @@ void ToggleScriptSelectItem::Place(engine::Vector3 from, engine::Vector3 to, eng
 }
 
 engine::Routine ToggleScriptSelectItem::Move(engine::Vector3 from, engine::Vector3 to, engine::Vector3 fromScale,
-                                            engine::Vector3 toScale) {
+                                             engine::Vector3 toScale) {
   for (float x = 0.0f; x < 1.0f;) {
     co_await engine::NextFrame{};
     x = engine::Mathf::Clamp01(x + engine::Time::deltaTime() * motionSpeed);

@@ -16,7 +16,8 @@ void BindSortingOrder::Change(int order, int layerId) {
     return;
   }
   const std::string& layer = layers[static_cast<std::size_t>(layerId)];
-  for (engine::Renderer* renderer : {static_cast<engine::Renderer*>(target.Get()), static_cast<engine::Renderer*>(target2.Get())}) {
+  for (engine::Renderer* renderer :
+       {static_cast<engine::Renderer*>(target.Get()), static_cast<engine::Renderer*>(target2.Get())}) {
     if (!renderer) continue;
     renderer->sortingOrder = order + add;
     renderer->sortingLayerName = layer;

@@ -7,9 +7,10 @@ namespace tovan {
 
 float IndexBindingCameraSizeRemap::SizeFor(int v) const {
   // An empty range would divide by zero: it becomes a step at its one value.
-  const float t = remap.x == remap.y ? (v >= remap.x ? 1.0f : 0.0f)
-                                     : engine::Mathf::Clamp01((static_cast<float>(v) - static_cast<float>(remap.x)) /
-                                                              (static_cast<float>(remap.y) - static_cast<float>(remap.x)));
+  const float t = remap.x == remap.y
+                      ? (v >= remap.x ? 1.0f : 0.0f)
+                      : engine::Mathf::Clamp01((static_cast<float>(v) - static_cast<float>(remap.x)) /
+                                               (static_cast<float>(remap.y) - static_cast<float>(remap.x)));
   return remapValue.x + t * (remapValue.y - remapValue.x);
 }
 

@@ -17,14 +17,16 @@ void IndexBindingColorChange::OnValueChanged(int computedValue) {
 }
 
 void IndexBindingParticleColorChange::OnValueChanged(int computedValue) {
-  const std::size_t i = CheckedListIndex("IndexBindingParticleColorChange: colour", computedValue, colors.size(), !clampMode);
+  const std::size_t i =
+      CheckedListIndex("IndexBindingParticleColorChange: colour", computedValue, colors.size(), !clampMode);
   if (_particleSystem) _particleSystem->main.startColor = colors[i];
 }
 
 void IndexBindingParticleMaterialChange::OnValueChanged(int computedValue) {
   const std::size_t i =
       CheckedListIndex("IndexBindingParticleMaterialChange: material", computedValue, materials.size(), !clampMode);
-  if (!_rend && _particleSystem) _rend = engine::Ref<engine::Renderer>(_particleSystem->GetComponent<engine::Renderer>());
+  if (!_rend && _particleSystem)
+    _rend = engine::Ref<engine::Renderer>(_particleSystem->GetComponent<engine::Renderer>());
   if (_rend) _rend->sharedMaterial = materials[i];
 }
 

@@ -29,7 +29,8 @@ engine::Transform& IndexBindingObservableMove::Target() { return target ? *targe
 
 void IndexBindingObservableMove::OnValueChanged(int computedValue) {
   const bool shown = computedValue >= 0;
-  if (shown) CheckedListIndex("IndexBindingObservableMove: position", computedValue, std::min(startPos.size(), toPos.size()));
+  if (shown)
+    CheckedListIndex("IndexBindingObservableMove: position", computedValue, std::min(startPos.size(), toPos.size()));
   gameObject()->SetActive(shown);
   Target().gameObject()->SetActive(shown);
   BaseIndexBindingObservable::OnValueChanged(computedValue);

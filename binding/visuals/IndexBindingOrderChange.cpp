@@ -8,7 +8,8 @@ namespace tovan {
 
 void IndexBindingOrderChange::OnValueChanged(int computedValue) {
   IndexBindingScript::OnValueChanged(computedValue);
-  SetOrder(render.Get(), orders[CheckedListIndex("IndexBindingOrderChange: order", computedValue, orders.size())], binds);
+  SetOrder(render.Get(), orders[CheckedListIndex("IndexBindingOrderChange: order", computedValue, orders.size())],
+           binds);
 }
 
 void IndexBindingSortingOrder::OnValueChanged(int computedValue) {

@@ -31,7 +31,8 @@ void IndexBindingPosition::LoadComponent() {
 
 void IndexBindingRectTransformPositions::OnValueChanged(int computedValue) {
   IndexBindingScript::OnValueChanged(computedValue);
-  const std::size_t i = CheckedListIndex("IndexBindingRectTransformPositions: position", computedValue, anchorPositions.size());
+  const std::size_t i =
+      CheckedListIndex("IndexBindingRectTransformPositions: position", computedValue, anchorPositions.size());
   if (target) target->SetAnchoredPosition(anchorPositions[i]);
 }
 

@@ -21,7 +21,8 @@ void IndexBindingPreset::OnValueChanged(int computedValue) {
 void IndexBindingTextPreset::OnValueChanged(int computedValue) {
   IndexBindingScript::OnValueChanged(computedValue);
   if (computedValue >= 0) {
-    const std::string& text = presetTexts[CheckedListIndex("IndexBindingTextPreset: text", computedValue, presetTexts.size())];
+    const std::string& text =
+        presetTexts[CheckedListIndex("IndexBindingTextPreset: text", computedValue, presetTexts.size())];
     if (textMesh) textMesh->SetText(text);
   }
   TovanExtensions::OnChanged(sharedSetting.others, computedValue);

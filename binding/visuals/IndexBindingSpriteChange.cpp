@@ -10,11 +10,16 @@ namespace tovan {
 
 const SpriteList* IndexBindingSpriteChange::Sprites() const {
   switch (sharedSetting.index2) {
-    case 0: return &sprites;
-    case 1: return &others1;
-    case 2: return &others2;
-    case 3: return &others3;
-    default: return nullptr;
+    case 0:
+      return &sprites;
+    case 1:
+      return &others1;
+    case 2:
+      return &others2;
+    case 3:
+      return &others3;
+    default:
+      return nullptr;
   }
 }
 
@@ -34,8 +39,9 @@ void IndexBindingSpriteChange::OnValueChanged(int computedValue) {
   IndexBindingScript::OnValueChanged(computedValue);
   const SpriteList* list = Sprites();
   if (!list) return;
-  const int pick = PickFromList(*gameObject(), computedValue, list->size(),
-                                {"IndexBindingSpriteChange: sprite", clamp, deactiveIfOutRange, defaultOutOfRange != nullptr});
+  const int pick =
+      PickFromList(*gameObject(), computedValue, list->size(),
+                   {"IndexBindingSpriteChange: sprite", clamp, deactiveIfOutRange, defaultOutOfRange != nullptr});
   if (pick == kPickDefault) Show(defaultOutOfRange);
   if (pick >= 0) Show((*list)[static_cast<std::size_t>(pick)]);
 }

@@ -8,11 +8,16 @@ namespace tovan {
 
 const TextureList* IndexBindingSpriteChangeRawImage::Sprites() const {
   switch (sharedSetting.index2) {
-    case 0: return &sprites;
-    case 1: return &others1;
-    case 2: return &others2;
-    case 3: return &others3;
-    default: return nullptr;
+    case 0:
+      return &sprites;
+    case 1:
+      return &others1;
+    case 2:
+      return &others2;
+    case 3:
+      return &others3;
+    default:
+      return nullptr;
   }
 }
 
@@ -20,9 +25,9 @@ void IndexBindingSpriteChangeRawImage::OnValueChanged(int computedValue) {
   IndexBindingScript::OnValueChanged(computedValue);
   const TextureList* list = Sprites();
   if (!list) return;
-  const int pick = PickFromList(*gameObject(), computedValue, list->size(),
-                                {"IndexBindingSpriteChangeRawImage: texture", clamp, deactiveIfOutRange,
-                                 defaultOutOfRange != nullptr});
+  const int pick = PickFromList(
+      *gameObject(), computedValue, list->size(),
+      {"IndexBindingSpriteChangeRawImage: texture", clamp, deactiveIfOutRange, defaultOutOfRange != nullptr});
   if (pick == kPickDefault && target) target->texture = defaultOutOfRange;
   if (pick < 0) return;
   const auto& texture = (*list)[static_cast<std::size_t>(pick)];

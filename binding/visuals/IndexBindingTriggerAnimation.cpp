@@ -44,7 +44,8 @@ void IndexBindingSetAnimatorIndex::OnValueChanged(int computedValue) {
 
 void IndexBindingRectChange::OnValueChanged(int computedValue) {
   IndexBindingScript::OnValueChanged(computedValue);
-  const RectCopy& copy = rectCopies[CheckedListIndex("IndexBindingRectChange: rectangle", computedValue, rectCopies.size())];
+  const RectCopy& copy =
+      rectCopies[CheckedListIndex("IndexBindingRectChange: rectangle", computedValue, rectCopies.size())];
   if (rectTransform) copy.Apply(*rectTransform);
 }
 

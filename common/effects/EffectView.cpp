@@ -18,8 +18,8 @@ namespace tovan {
 
 void EffectView::OnRent() {
   ParameterOnRentPoolItem::OnRent();
-  TovanVibration::Vibration(static_cast<int>(
-      std::clamp<std::int64_t>(timeVibrateAndroid, 0, std::numeric_limits<int>::max())));
+  TovanVibration::Vibration(
+      static_cast<int>(std::clamp<std::int64_t>(timeVibrateAndroid, 0, std::numeric_limits<int>::max())));
   for (const engine::Ref<RxAnimatorActivate>& delayed : delayActives) {
     if (!delayed) continue;
     delayed->gameObject()->SetActive(false);

@@ -48,10 +48,10 @@ void WorldToCanvasPoolItem::StartAnimating() {
   for (const engine::Ref<BaseRxAnimator>& animator : anims) {
     if (animator) ins.push_back(animator->IO_AnimatorIn());
   }
-  RentalDisposer().Add(rx::WhenAll(std::move(ins)).Subscribe([self = engine::Ref<WorldToCanvasPoolItem>(this)](
-                                                                 const rx::Unit&) {
-    if (self) self->Action();
-  }));
+  RentalDisposer().Add(
+      rx::WhenAll(std::move(ins)).Subscribe([self = engine::Ref<WorldToCanvasPoolItem>(this)](const rx::Unit&) {
+        if (self) self->Action();
+      }));
 }
 
 void WorldToCanvasPoolItem::Action() {

@@ -18,7 +18,8 @@ struct Side {
   Point step;
   int facing;
 };
-constexpr Side kSides[] = {{kLeft, {-1, 0}, kRight}, {kRight, {1, 0}, kLeft}, {kDown, {0, -1}, kUp}, {kUp, {0, 1}, kDown}};
+constexpr Side kSides[] = {
+    {kLeft, {-1, 0}, kRight}, {kRight, {1, 0}, kLeft}, {kDown, {0, -1}, kUp}, {kUp, {0, 1}, kDown}};
 
 int InsideSides(int col, int row, int cols, int rows) {
   return (row < rows - 1 ? kUp : 0) | (col < cols - 1 ? kRight : 0) | (row > 0 ? kDown : 0) | (col > 0 ? kLeft : 0);
@@ -42,7 +43,8 @@ void WalkEdges(const Array2D<int>& diagram, Join&& join) {
   for (int col = 0; col < cols; ++col) {
     for (int row = 0; row < rows; ++row) {
       const int start = PointExtension::ToIndex(col, row, cols);
-      for (int k = col + 1; k < cols && open(k - 1, row, kRight); ++k) join(start, PointExtension::ToIndex(k, row, cols));
+      for (int k = col + 1; k < cols && open(k - 1, row, kRight); ++k)
+        join(start, PointExtension::ToIndex(k, row, cols));
       for (int k = col; k >= 1 && open(k, row, kLeft); --k) join(start, PointExtension::ToIndex(k - 1, row, cols));
       for (int k = row + 1; k < rows && open(col, k - 1, kUp); ++k) join(start, PointExtension::ToIndex(col, k, cols));
       for (int k = row; k >= 1 && open(col, k, kDown); --k) join(start, PointExtension::ToIndex(col, k - 1, cols));

@@ -48,8 +48,9 @@ PathResult Dijkstra(const Array2D<int>& adjacencyMatrix, int startVertex, bool l
   result.startVertex = startVertex;
   const int n = adjacencyMatrix.cols();
   if (adjacencyMatrix.rows() != n || startVertex < 0 || startVertex >= n) {
-    engine::Debug::LogError(engine::Format("Dijkstra needs a square matrix and a start inside it, got {0} x {1} from {2}",
-                                           n, adjacencyMatrix.rows(), startVertex));
+    engine::Debug::LogError(
+        engine::Format("Dijkstra needs a square matrix and a start inside it, got {0} x {1} from {2}", n,
+                       adjacencyMatrix.rows(), startVertex));
     return result;
   }
   const auto count = static_cast<std::size_t>(n);
@@ -95,9 +96,8 @@ PathResult Example() {
     int b;
     int length;
   };
-  static constexpr Edge kEdges[] = {{0, 1, 4}, {0, 7, 8},  {1, 2, 8},  {1, 7, 11}, {2, 3, 7},
-                                    {2, 5, 4}, {2, 8, 2},  {3, 4, 9},  {3, 5, 14}, {4, 5, 10},
-                                    {5, 6, 2}, {6, 7, 1},  {6, 8, 6},  {7, 8, 7}};
+  static constexpr Edge kEdges[] = {{0, 1, 4}, {0, 7, 8},  {1, 2, 8},  {1, 7, 11}, {2, 3, 7}, {2, 5, 4}, {2, 8, 2},
+                                    {3, 4, 9}, {3, 5, 14}, {4, 5, 10}, {5, 6, 2},  {6, 7, 1}, {6, 8, 6}, {7, 8, 7}};
   Array2D<int> graph(9, 9);
   for (const Edge& edge : kEdges) {
     graph(edge.a, edge.b) = edge.length;

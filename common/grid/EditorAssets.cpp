@@ -24,10 +24,10 @@ engine::Color EditorAssets::GetColor(int value) const {
 
 std::vector<engine::Color> EditorAssets::DefaultColors() {
   auto rgb = [](int r, int g, int b) {
-    return engine::Color(static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f,
-                         static_cast<float>(b) / 255.0f, 1.0f);
+    return engine::Color(static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
+                         1.0f);
   };
-  return {rgb(255, 0, 0),   rgb(0, 0, 255),  rgb(0, 255, 0),    rgb(0, 255, 255), rgb(255, 0, 255),
+  return {rgb(255, 0, 0),   rgb(0, 0, 255),  rgb(0, 255, 0),   rgb(0, 255, 255), rgb(255, 0, 255),
           rgb(255, 235, 4), rgb(255, 69, 0), rgb(128, 0, 128), rgb(139, 69, 19)};
 }
 

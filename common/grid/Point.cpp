@@ -19,13 +19,15 @@ using engine::Mathf;
 
 bool IsOdd(int value) { return value % 2 != 0; }
 
-bool IsHorizontalHexa(PointType type) { return type == PointType::HexaHorizontal || type == PointType::HexaHorizontal2; }
+bool IsHorizontalHexa(PointType type) {
+  return type == PointType::HexaHorizontal || type == PointType::HexaHorizontal2;
+}
 bool IsVerticalHexa(PointType type) { return type == PointType::HexaVertical || type == PointType::HexaVertical2; }
 bool IsKnown(PointType type) { return engine::EnumIsDefined(type); }
 
 int Saturate(std::int64_t value) {
-  return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
-                                                   std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 std::int64_t Abs64(int value) { return value < 0 ? -static_cast<std::int64_t>(value) : value; }
 std::int64_t Gap(int a, int b) { return std::abs(static_cast<std::int64_t>(a) - b); }
@@ -43,7 +45,8 @@ std::optional<engine::Vector2> Layout(const Point& cell, PointType type, float d
   const float row = static_cast<float>(cell.row);
   const float d = distanceX;
   switch (type) {
-    case PointType::Square: return engine::Vector2(col * distanceX, row * distanceY);
+    case PointType::Square:
+      return engine::Vector2(col * distanceX, row * distanceY);
     case PointType::HexaHorizontal:
     case PointType::HexaHorizontal2: {
       float shift = IsOdd(cell.row) ? 0.5f * d : 0.0f;
@@ -56,7 +59,8 @@ std::optional<engine::Vector2> Layout(const Point& cell, PointType type, float d
       if (type == PointType::HexaVertical2) shift = -shift;
       return engine::Vector2(d * Point::HexaRate * col, row * d + shift);
     }
-    case PointType::Triangle: return engine::Vector2(col * d * 0.495f, row * d * 0.863f);
+    case PointType::Triangle:
+      return engine::Vector2(col * d * 0.495f, row * d * 0.863f);
   }
   engine::Debug::LogError("Not implement for this PointType : " + engine::EnumName(type));
   return std::nullopt;
@@ -123,7 +127,8 @@ int Point::MaxStepDistance(std::span<const Point> others, PointType pointType) c
 
 int Point::MinRange(std::span<const Point> others, PointType pointType) const {
   int smallest = std::numeric_limits<int>::max();
-  for (const Point& other : others) smallest = std::min(smallest, GetWorldToRelative(pointType, other).Range(pointType));
+  for (const Point& other : others)
+    smallest = std::min(smallest, GetWorldToRelative(pointType, other).Range(pointType));
   return smallest;
 }
 
@@ -145,11 +150,14 @@ int Point::Magnitude(PointType type) const {
 
 int Point::Range(PointType type) const {
   switch (type) {
-    case PointType::Square: return Step();
+    case PointType::Square:
+      return Step();
     case PointType::Triangle:
     case PointType::HexaHorizontal2:
-    case PointType::HexaVertical2: return -1;
-    default: throw std::out_of_range("type");
+    case PointType::HexaVertical2:
+      return -1;
+    default:
+      throw std::out_of_range("type");
   }
 }
 
@@ -235,12 +243,16 @@ Point Point::GetRelativeToWorld(const Point& relativePoint, PointType pointType)
 
 std::span<const Point> Point::OneStepAroundRelativePoints(PointType pointType) {
   switch (pointType) {
-    case PointType::Square: return SquareAroundPoints;
+    case PointType::Square:
+      return SquareAroundPoints;
     case PointType::HexaHorizontal:
-    case PointType::HexaHorizontal2: return HorizontalHexaAroundPoints;
+    case PointType::HexaHorizontal2:
+      return HorizontalHexaAroundPoints;
     case PointType::HexaVertical:
-    case PointType::HexaVertical2: return VerticalAroundPoints;
-    case PointType::Triangle: return TriangleAroundPoints;
+    case PointType::HexaVertical2:
+      return VerticalAroundPoints;
+    case PointType::Triangle:
+      return TriangleAroundPoints;
   }
   throw std::out_of_range("Specified argument was out of the range of valid values.");
 }
@@ -335,7 +347,8 @@ std::string Point::ToString() const { return std::to_string(col) + "/" + std::to
 void Point::Print() const { engine::Debug::Log("Point: " + ToString()); }
 
 std::size_t Point::GetHashCode() const {
-  return static_cast<std::size_t>(engine::detail::HashMix(engine::detail::HashMix(engine::detail::kHashSeed, col), row));
+  return static_cast<std::size_t>(
+      engine::detail::HashMix(engine::detail::HashMix(engine::detail::kHashSeed, col), row));
 }
 
 }  // namespace tovan

@@ -295,7 +295,7 @@ inline constexpr std::array<Point, 8> Point::EightAroundPoints{
 
 /// Cells and every payload record hash by their coordinates, consistent with their equality.
 template <class T>
-  requires std::derived_from<T, tovan::Point>
+requires std::derived_from<T, tovan::Point>
 struct std::hash<T> {
   std::size_t operator()(const tovan::Point& cell) const noexcept { return cell.GetHashCode(); }
 };

@@ -11,8 +11,7 @@ PointDirectionMove::PointDirectionMove(const tovan::Point& point, PointDirection
   Set(point, direction, reverse, curveAnchorRate);
 }
 
-void PointDirectionMove::Set(const tovan::Point& point, PointDirection direction, bool reverse,
-                             float curveAnchorRate) {
+void PointDirectionMove::Set(const tovan::Point& point, PointDirection direction, bool reverse, float curveAnchorRate) {
   Point = point.Clone();
   Direction = direction;
   Reverse = reverse;
@@ -32,17 +31,38 @@ void PointDirectionMove::Set(const tovan::Point& point, PointDirection direction
   };
   _curvePos = c;
   switch (direction) {
-    case PointDirection::Top: path(c, top, c); break;
-    case PointDirection::Bottom: path(c, bottom, c); break;
-    case PointDirection::Right: path(c, right, c); break;
-    case PointDirection::Left: path(c, left, c); break;
-    case PointDirection::Horizontal: path(left, right, c); break;
-    case PointDirection::Vertical: path(bottom, top, c); break;
-    case PointDirection::TopRight: path(top, right, c + engine::Vector2(anchor, anchor)); break;
-    case PointDirection::TopLeft: path(top, left, c + engine::Vector2(-anchor, anchor)); break;
-    case PointDirection::BottomRight: path(bottom, right, c + engine::Vector2(anchor, -anchor)); break;
-    case PointDirection::BottomLeft: path(bottom, left, c + engine::Vector2(-anchor, -anchor)); break;
-    default: break;
+    case PointDirection::Top:
+      path(c, top, c);
+      break;
+    case PointDirection::Bottom:
+      path(c, bottom, c);
+      break;
+    case PointDirection::Right:
+      path(c, right, c);
+      break;
+    case PointDirection::Left:
+      path(c, left, c);
+      break;
+    case PointDirection::Horizontal:
+      path(left, right, c);
+      break;
+    case PointDirection::Vertical:
+      path(bottom, top, c);
+      break;
+    case PointDirection::TopRight:
+      path(top, right, c + engine::Vector2(anchor, anchor));
+      break;
+    case PointDirection::TopLeft:
+      path(top, left, c + engine::Vector2(-anchor, anchor));
+      break;
+    case PointDirection::BottomRight:
+      path(bottom, right, c + engine::Vector2(anchor, -anchor));
+      break;
+    case PointDirection::BottomLeft:
+      path(bottom, left, c + engine::Vector2(-anchor, -anchor));
+      break;
+    default:
+      break;
   }
 }
 
@@ -55,9 +75,12 @@ engine::Vector3 PointDirectionMove::GetPos(float interval) const {
   const float t = Reverse ? 1.0f - interval : interval;
   switch (TypeOf(Direction)) {
     case DirectionType::HALF:
-    case DirectionType::STRAIGHT: return engine::Vector2::Lerp(_startPos, _endPos, t);
-    case DirectionType::TURN: return Bezier(_startPos, _curvePos, _endPos, t);
-    default: return engine::Vector3::zero();
+    case DirectionType::STRAIGHT:
+      return engine::Vector2::Lerp(_startPos, _endPos, t);
+    case DirectionType::TURN:
+      return Bezier(_startPos, _curvePos, _endPos, t);
+    default:
+      return engine::Vector3::zero();
   }
 }
 
@@ -70,9 +93,12 @@ engine::Vector2 PointDirectionMove::Bezier(engine::Vector2 a, engine::Vector2 b,
 
 float PointDirectionMove::GetSpeedRate() const {
   switch (TypeOf(Direction)) {
-    case DirectionType::HALF: return 0.5f;
-    case DirectionType::TURN: return 0.9f;
-    default: return 1.0f;
+    case DirectionType::HALF:
+      return 0.5f;
+    case DirectionType::TURN:
+      return 0.9f;
+    default:
+      return 1.0f;
   }
 }
 

@@ -23,10 +23,10 @@ class PointDirectionMove {
 
   /// The kind of path of each side mask.
   static constexpr std::array<DirectionType, 16> DirectionTypePerBitmask{
-      DirectionType::NONE,      DirectionType::HALF,      DirectionType::HALF,      DirectionType::TURN,
-      DirectionType::HALF,      DirectionType::STRAIGHT,  DirectionType::TURN,      DirectionType::NONE,
-      DirectionType::HALF,      DirectionType::TURN,      DirectionType::STRAIGHT,  DirectionType::UNDEFINED,
-      DirectionType::TURN,      DirectionType::UNDEFINED, DirectionType::UNDEFINED, DirectionType::UNDEFINED};
+      DirectionType::NONE, DirectionType::HALF,      DirectionType::HALF,      DirectionType::TURN,
+      DirectionType::HALF, DirectionType::STRAIGHT,  DirectionType::TURN,      DirectionType::NONE,
+      DirectionType::HALF, DirectionType::TURN,      DirectionType::STRAIGHT,  DirectionType::UNDEFINED,
+      DirectionType::TURN, DirectionType::UNDEFINED, DirectionType::UNDEFINED, DirectionType::UNDEFINED};
   /// The speed factor of side masks 0-12; GetSpeedRate gives the same from the path kind.
   static constexpr std::array<float, 13> SpeedRate{1.0f, 0.5f, 0.5f, 0.9f, 0.5f, 1.0f, 0.9f,
                                                    1.0f, 0.5f, 0.9f, 1.0f, 1.0f, 0.9f};

@@ -79,18 +79,27 @@ PointDirectionBase Reverse(PointDirectionBase point) {
 
 PointDirection Reverse(PointDirection point) {
   switch (point) {
-    case PointDirection::Top: return PointDirection::Bottom;
-    case PointDirection::Bottom: return PointDirection::Top;
-    case PointDirection::Right: return PointDirection::Left;
-    case PointDirection::Left: return PointDirection::Right;
-    case PointDirection::TopRight: return PointDirection::BottomLeft;
-    case PointDirection::BottomLeft: return PointDirection::TopRight;
-    case PointDirection::BottomRight: return PointDirection::TopLeft;
-    case PointDirection::TopLeft: return PointDirection::BottomRight;
+    case PointDirection::Top:
+      return PointDirection::Bottom;
+    case PointDirection::Bottom:
+      return PointDirection::Top;
+    case PointDirection::Right:
+      return PointDirection::Left;
+    case PointDirection::Left:
+      return PointDirection::Right;
+    case PointDirection::TopRight:
+      return PointDirection::BottomLeft;
+    case PointDirection::BottomLeft:
+      return PointDirection::TopRight;
+    case PointDirection::BottomRight:
+      return PointDirection::TopLeft;
+    case PointDirection::TopLeft:
+      return PointDirection::BottomRight;
     case PointDirection::None:
     case PointDirection::Vertical:
     case PointDirection::Horizontal:
-    case PointDirection::All4Direction: return point;
+    case PointDirection::All4Direction:
+      return point;
   }
   throw std::out_of_range("point");
 }
@@ -104,9 +113,11 @@ bool IsSameLine(PointDirection point, PointDirection point2) { return point == p
 
 PointDirection ToPointDirection(const Point& thisPoint) {
   static constexpr std::pair<Point, PointDirection> kSteps[] = {
-      {{0, 1}, PointDirection::Top},       {{0, -1}, PointDirection::Bottom},     {{1, 0}, PointDirection::Right},
-      {{-1, 0}, PointDirection::Left},     {{1, 1}, PointDirection::TopRight},    {{1, -1}, PointDirection::BottomRight},
-      {{-1, 1}, PointDirection::TopLeft},  {{-1, -1}, PointDirection::BottomLeft}, {{0, 0}, PointDirection::None}};
+      {{0, 1}, PointDirection::Top},      {{0, -1}, PointDirection::Bottom},
+      {{1, 0}, PointDirection::Right},    {{-1, 0}, PointDirection::Left},
+      {{1, 1}, PointDirection::TopRight}, {{1, -1}, PointDirection::BottomRight},
+      {{-1, 1}, PointDirection::TopLeft}, {{-1, -1}, PointDirection::BottomLeft},
+      {{0, 0}, PointDirection::None}};
   for (const auto& [step, direction] : kSteps) {
     if (thisPoint == step) return direction;
   }
@@ -116,11 +127,17 @@ PointDirection ToPointDirection(const Point& thisPoint) {
 
 std::optional<Point> PointInDirection(const Point& point, PointDirection direction) {
   switch (direction) {
-    case PointDirection::Top: return point + Point::Top();
-    case PointDirection::Right: return point + Point::Right();
-    case PointDirection::Bottom: return point + Point::Bottom();
-    case PointDirection::Left: return point + Point::Left();
-    default: engine::Debug::LogError("direction it not valid"); return std::nullopt;
+    case PointDirection::Top:
+      return point + Point::Top();
+    case PointDirection::Right:
+      return point + Point::Right();
+    case PointDirection::Bottom:
+      return point + Point::Bottom();
+    case PointDirection::Left:
+      return point + Point::Left();
+    default:
+      engine::Debug::LogError("direction it not valid");
+      return std::nullopt;
   }
 }
 
@@ -179,9 +196,7 @@ int Remove(int byt, int index) { return static_cast<int>(static_cast<std::uint32
 
 int ToIndex(const Point& point, int nCols) { return ToIndex(point.col, point.row, nCols); }
 
-int ToIndex(int col, int row, int nCols) {
-  return engine::detail::WrapAdd(col, engine::detail::WrapMul(row, nCols));
-}
+int ToIndex(int col, int row, int nCols) { return engine::detail::WrapAdd(col, engine::detail::WrapMul(row, nCols)); }
 
 Point ToPoint(int index, int nCols) {
   if (nCols < 1) {
@@ -213,19 +228,26 @@ int RotateBitmask(int originBitmask, int rotateAngle) {
   // Top is bit 0, Right 1, Bottom 2, Left 3: a quarter turn toward Top is a rotation of the four low bits.
   const unsigned mask = static_cast<unsigned>(originBitmask) & 15u;
   switch (rotateAngle) {
-    case 1: return static_cast<int>(((mask >> 1) | (mask << 3)) & 15u);
-    case 2: return static_cast<int>(((mask >> 2) | (mask << 2)) & 15u);
-    default: return static_cast<int>(((mask << 1) | (mask >> 3)) & 15u);
+    case 1:
+      return static_cast<int>(((mask >> 1) | (mask << 3)) & 15u);
+    case 2:
+      return static_cast<int>(((mask >> 2) | (mask << 2)) & 15u);
+    default:
+      return static_cast<int>(((mask << 1) | (mask >> 3)) & 15u);
   }
 }
 
 Point RotatePoint(const Point& originPoint, int RotateAngle, int nUnit) {
   const int last = nUnit - 1;
   switch (RotateAngle) {
-    case 1: return {originPoint.row, last - originPoint.col};
-    case 2: return {last - originPoint.col, last - originPoint.row};
-    case 3: return {last - originPoint.row, originPoint.col};
-    default: return originPoint.Clone();
+    case 1:
+      return {originPoint.row, last - originPoint.col};
+    case 2:
+      return {last - originPoint.col, last - originPoint.row};
+    case 3:
+      return {last - originPoint.row, originPoint.col};
+    default:
+      return originPoint.Clone();
   }
 }
 

@@ -24,9 +24,9 @@ namespace tovan::PointExtension {
 
 /// PointDirectionBase of the PointDirection values 0-8 (only the single sides are meaningful).
 inline constexpr std::array<PointDirectionBase, 9> PointDirectionBaseConvert{
-    PointDirectionBase::Undefined, PointDirectionBase::Top,   PointDirectionBase::Right,
+    PointDirectionBase::Undefined, PointDirectionBase::Top,    PointDirectionBase::Right,
     PointDirectionBase::Undefined, PointDirectionBase::Bottom, PointDirectionBase::Right,
-    PointDirectionBase::Right,     PointDirectionBase::Right, PointDirectionBase::Left};
+    PointDirectionBase::Right,     PointDirectionBase::Right,  PointDirectionBase::Left};
 /// The opposite of each PointDirectionBase 0-3.
 inline constexpr std::array<PointDirectionBase, 4> ReversePointDirectionBase{
     PointDirectionBase::Bottom, PointDirectionBase::Left, PointDirectionBase::Top, PointDirectionBase::Right};

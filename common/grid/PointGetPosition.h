@@ -21,8 +21,7 @@ engine::Vector3 GetBoardCenteredPosition(PointType pointType, engine::Vector2Int
 engine::Vector3 GetBoardCenteredPosition(const PointSetting& setting, engine::Vector2Int size);
 /// The map's dimensions are the board.
 template <class T>
-engine::Vector3 GetBoardCenteredPosition(PointType pointType, const Array2D<T>& map, float distanceX,
-                                         float distanceY) {
+engine::Vector3 GetBoardCenteredPosition(PointType pointType, const Array2D<T>& map, float distanceX, float distanceY) {
   return GetBoardCenteredPosition(pointType, map.cols(), map.rows(), distanceX, distanceY);
 }
 

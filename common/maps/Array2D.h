@@ -56,7 +56,8 @@ class Array2D {
   std::span<const T> items() const { return {_items.get(), size()}; }
 
   friend bool operator==(const Array2D& a, const Array2D& b) {
-    return a._cols == b._cols && a._rows == b._rows && std::equal(a.items().begin(), a.items().end(), b.items().begin());
+    return a._cols == b._cols && a._rows == b._rows &&
+           std::equal(a.items().begin(), a.items().end(), b.items().begin());
   }
 
  private:

@@ -13,10 +13,10 @@ Array2D<bool> ToFillMap(std::span<const Point> cells) {
     engine::Debug::LogError("ToFillMap needs at least one cell");
     return {};
   }
-  auto [minCol, maxCol] = std::minmax_element(cells.begin(), cells.end(),
-                                              [](const Point& a, const Point& b) { return a.col < b.col; });
-  auto [minRow, maxRow] = std::minmax_element(cells.begin(), cells.end(),
-                                              [](const Point& a, const Point& b) { return a.row < b.row; });
+  auto [minCol, maxCol] =
+      std::minmax_element(cells.begin(), cells.end(), [](const Point& a, const Point& b) { return a.col < b.col; });
+  auto [minRow, maxRow] =
+      std::minmax_element(cells.begin(), cells.end(), [](const Point& a, const Point& b) { return a.row < b.row; });
   const Point origin(minCol->col, minRow->row);
   Array2D<bool> map(maxCol->col - origin.col + 1, maxRow->row - origin.row + 1);
   for (const Point& cell : cells) {

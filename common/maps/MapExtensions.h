@@ -15,10 +15,10 @@
 #include <utility>
 #include <vector>
 
+#include "common/extensions/RandomExtensions.h"
 #include "common/grid/LazySequence.h"
 #include "common/grid/Point.h"
 #include "common/grid/PointDirection.h"
-#include "common/extensions/RandomExtensions.h"
 #include "common/maps/Array2D.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
@@ -74,7 +74,8 @@ template <class T, class CellOf>
 Generator<T> CheckedLine(const Array2D<T>* map, const Array2D<bool>* checkMap, int count, CellOf cellOf) {
   for (int i = 0; i < count; ++i) {
     const Point cell = cellOf(i);
-    if (map->Contains(cell.col, cell.row) && checkMap->Contains(cell.col, cell.row) && (*checkMap)(cell.col, cell.row)) {
+    if (map->Contains(cell.col, cell.row) && checkMap->Contains(cell.col, cell.row) &&
+        (*checkMap)(cell.col, cell.row)) {
       co_yield (*map)(cell.col, cell.row);
     }
   }
@@ -460,9 +461,10 @@ LazySequence<T> GetHexaCol2(const Array2D<T>& map, const Array2D<bool>& checkMap
 /// enumerated (keep the map alive).
 template <class T>
 LazySequence<T> GetArounds(const Array2D<T>& map, const Point& root, std::span<const Point> offsets) {
-  return LazySequence<T>([source = &map, root = root.Clone(), offsets = std::vector<Point>(offsets.begin(), offsets.end())] {
-    return detail::AroundItems(source, root, offsets);
-  });
+  return LazySequence<T>(
+      [source = &map, root = root.Clone(), offsets = std::vector<Point>(offsets.begin(), offsets.end())] {
+        return detail::AroundItems(source, root, offsets);
+      });
 }
 /// The offsets whose cell is on the map and empty.
 template <class T>

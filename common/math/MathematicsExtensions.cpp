@@ -31,10 +31,9 @@ float GetProjectileAngle(int i, float angle, int nShots) {
   return angle / gaps * (static_cast<float>(i) - gaps * 0.5f);
 }
 
-Vector3 GetBezierPosition(float t, Vector3 point1, Vector3 followingControl1, Vector3 preceedControl2,
-                          Vector3 point2) {
+Vector3 GetBezierPosition(float t, Vector3 point1, Vector3 followingControl1, Vector3 preceedControl2, Vector3 point2) {
   return TovanExtensions::CalculateCubicBezierPoint(Mathf::Clamp01(t), point1, followingControl1, preceedControl2,
-                                                   point2);
+                                                    point2);
 }
 
 float GetPingPong(float t) { return t <= 0.5f ? 2.0f * t : Mathf::Max(1.0f - (t - 0.5f) * 2.0f, 0.0f); }

@@ -28,8 +28,7 @@ float GetPingPong(float t);
 engine::Vector3 MoveTowards(engine::Vector3 current, engine::Vector3 target, float maxDistanceDelta);
 /// The same move, stopping `minPosition` short of the target (planar); already that near, `current` stays. A
 /// `minPosition` of 0 or less is the plain move.
-engine::Vector3 MoveTowards(engine::Vector3 current, engine::Vector3 target, float maxDistanceDelta,
-                            float minPosition);
+engine::Vector3 MoveTowards(engine::Vector3 current, engine::Vector3 target, float maxDistanceDelta, float minPosition);
 
 float Magnitude2(engine::Vector2 v);
 /// The planar length.
@@ -60,7 +59,7 @@ engine::Quaternion GetQuaternion(engine::Vector3 from, engine::Vector3 to, engin
 /// Of scene components (anything with ->transform()), the world position of the one planar-nearest to `root`;
 /// the first wins ties. No components logs an error and gives none.
 template <class Items>
-  requires requires(const Items& items) { (*std::begin(items))->transform()->position(); }
+requires requires(const Items& items) { (*std::begin(items))->transform()->position(); }
 std::optional<engine::Vector3> GetNearestPosition(engine::Vector3 root, const Items& enemyPositions) {
   std::optional<engine::Vector3> nearest;
   float best = 0.0f;

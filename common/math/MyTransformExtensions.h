@@ -28,7 +28,7 @@ engine::Routine RxLocalMove(engine::Ref<engine::Transform> transform, engine::Ve
 rx::Observable<rx::Unit> RxMoveAsObservable(engine::Ref<engine::Transform> transform, engine::Vector3 destination,
                                             float speed);
 /// The same with RxLocalMove.
-rx::Observable<rx::Unit> RxLocalMoveAsObservable(engine::Ref<engine::Transform> transform,
-                                                 engine::Vector3 destination, float speed);
+rx::Observable<rx::Unit> RxLocalMoveAsObservable(engine::Ref<engine::Transform> transform, engine::Vector3 destination,
+                                                 float speed);
 
 }  // namespace tovan::MyTransformExtensions

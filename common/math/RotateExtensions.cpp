@@ -28,7 +28,9 @@ Quaternion GetRotationIsoFromXy(Vector3 vec) { return GetRotationIso({vec.x, 0.0
 
 Quaternion GetRotationIsoFromVec2Input(Vector2 vec) { return GetRotationIso({vec.x, 0.0f, vec.y}); }
 
-bool IsFrontOf(const engine::Transform& transform, Vector3 pos) { return transform.InverseTransformPoint(pos).z > 0.0f; }
+bool IsFrontOf(const engine::Transform& transform, Vector3 pos) {
+  return transform.InverseTransformPoint(pos).z > 0.0f;
+}
 
 bool IsFrontOf(const engine::Transform& transform, Vector3 pos, Vector3 forward) {
   return Vector3::Dot(transform.InverseTransformPoint(pos), forward) > 0.0f;

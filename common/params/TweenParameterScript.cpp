@@ -13,8 +13,7 @@ float SpeedOf(const Point3Float& para, float defaultSpeed) { return para.y > 0.0
 }  // namespace
 
 void TweenParameterScript::SetParam(const Point3Float& para) {
-  const BackAndForth::Start start =
-      BackAndForth::StartFor(type, TweenType::FromCurrentToPos2ThenPos1, pos1, pos2);
+  const BackAndForth::Start start = BackAndForth::StartFor(type, TweenType::FromCurrentToPos2ThenPos1, pos1, pos2);
   StartCoroutine(BackAndForth::Run(transform(), start, para.x, SpeedOf(para, defaultSpeed)));
 }
 
@@ -22,8 +21,7 @@ void TweenParameterScript::LoadPos() { pos1 = pos2 = transform()->localPosition(
 
 void TweenParameterScript2::SetParam(const Point3Float& para) {
   if (resetStartPos) transform()->SetLocalPosition(startPos);
-  const BackAndForth::Start start =
-      BackAndForth::StartFor(type, TweenType::FromCurrentToPos1ThenPos2, pos1, pos2);
+  const BackAndForth::Start start = BackAndForth::StartFor(type, TweenType::FromCurrentToPos1ThenPos2, pos1, pos2);
   StartCoroutine(BackAndForth::Run(transform(), start, para.x, SpeedOf(para, defaultSpeed)));
 }
 

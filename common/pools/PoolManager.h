@@ -4,12 +4,12 @@
 
 #include <vector>
 
+#include "animation/effects/MiscItemView.h"
 #include "common/effects/EffectView.h"
 #include "common/effects/From3DToCanvas.h"
 #include "common/pools/GenericPoolItem.h"
 #include "common/pools/PoolCollection.h"
 #include "common/pools/PoolDescriptor.h"
-#include "animation/effects/MiscItemView.h"
 #include "economy/model/ValueRecords.h"
 #include "kernel/view/BaseView.h"
 #include "platform/engine/Ref.h"

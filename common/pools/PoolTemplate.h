@@ -17,7 +17,8 @@ class PoolTemplate {
  public:
   PoolTemplate() = default;
   /// A template from a prefab; an empty prefab is a missing template.
-  PoolTemplate(engine::Prefab prefab) : _state(prefab ? std::make_shared<State>(State{std::move(prefab), {}}) : nullptr) {}
+  PoolTemplate(engine::Prefab prefab)
+      : _state(prefab ? std::make_shared<State>(State{std::move(prefab), {}}) : nullptr) {}
 
   explicit operator bool() const { return _state != nullptr; }
   bool operator==(const PoolTemplate& other) const { return _state == other._state; }

@@ -13,8 +13,8 @@ namespace engine {
 
 /// Absent components keep their values; each present one goes through the checked reader of its type.
 template <class V>
-  requires std::same_as<V, Vector2Int> || std::same_as<V, Vector2> || std::same_as<V, Vector3>
-JsonReadResult ReadJson(V& value, const Json& json, const detail::JsonPath& at) {
+requires std::same_as<V, Vector2Int> || std::same_as<V, Vector2> || std::same_as<V, Vector3> JsonReadResult
+ReadJson(V& value, const Json& json, const detail::JsonPath& at) {
   if (!json.is_object()) return detail::WrongType(at, "an object", json);
   JsonReadResult read = detail::ReadMember(json, at, "x", value.x);
   if (read) read = detail::ReadMember(json, at, "y", value.y);

@@ -15,8 +15,8 @@
 
 namespace tovan {
 
-TOVAN_ENUM(RewardTypeFlag, int, ClaimInstantInPopup = 1, ClaimMultipleWithAdsPopup = 2, ClaimQuietly = 4,
-           IsReward = 8, IsOpenBox = 16, IsCurrencyAnim = 32, CustomClaimScript = 64, ClaimInDialogAddCurrency = 128)
+TOVAN_ENUM(RewardTypeFlag, int, ClaimInstantInPopup = 1, ClaimMultipleWithAdsPopup = 2, ClaimQuietly = 4, IsReward = 8,
+           IsOpenBox = 16, IsCurrencyAnim = 32, CustomClaimScript = 64, ClaimInDialogAddCurrency = 128)
 TOVAN_ENUM_FLAGS(RewardTypeFlag)
 
 struct ShowRewardInput {
@@ -43,12 +43,11 @@ struct ShowRewardInput {
 
   ShowRewardInput() = default;
   /// Shown instantly in a popup.
-  explicit ShowRewardInput(std::shared_ptr<Trade> trade)
-      : trade(std::move(trade)) {}
+  explicit ShowRewardInput(std::shared_ptr<Trade> trade) : trade(std::move(trade)) {}
   ShowRewardInput(std::shared_ptr<Trade> trade, RewardTypeFlag flag, bool byAds)
       : trade(std::move(trade)), rewardTypeFlag(flag), byAds(byAds) {}
-  ShowRewardInput(std::shared_ptr<Trade> trade, RewardTypeFlag flag, int parameter, int parameter2,
-                  float multipleByAds, std::string log)
+  ShowRewardInput(std::shared_ptr<Trade> trade, RewardTypeFlag flag, int parameter, int parameter2, float multipleByAds,
+                  std::string log)
       : trade(std::move(trade)),
         rewardTypeFlag(flag),
         parameter(parameter),

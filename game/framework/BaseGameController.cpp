@@ -61,18 +61,16 @@ void BaseGameController::Register() {
   CheckWon();
   LoadOldDataToNewSystem();
   WaveData().Clear();
-  std::ignore = DisposeWith(SubjectController::GameActionEvent().Subscribe([this](GameActionEvent action) {
-                GameActionEventHandler(action);
-              }),
-              *this);
-  std::ignore = DisposeWith(SubjectController::ProductGameActionEvent().Subscribe([this](const ProductAction& action) {
-                ProductGameActionEventHandler(action);
-              }),
-              *this);
-  std::ignore = DisposeWith(SubjectController::SubscriptionActivated().Subscribe([this](int key) { OnSubscriptionActivate(key); }),
-              *this);
-  std::ignore = DisposeWith(BoardBusy.Subscribe([this](bool busy) { TovanExtensions::OnChanged(binding.boardBusyBinds, busy); }),
-              *this);
+  std::ignore = DisposeWith(SubjectController::GameActionEvent().Subscribe(
+                                [this](GameActionEvent action) { GameActionEventHandler(action); }),
+                            *this);
+  std::ignore = DisposeWith(SubjectController::ProductGameActionEvent().Subscribe(
+                                [this](const ProductAction& action) { ProductGameActionEventHandler(action); }),
+                            *this);
+  std::ignore = DisposeWith(
+      SubjectController::SubscriptionActivated().Subscribe([this](int key) { OnSubscriptionActivate(key); }), *this);
+  std::ignore = DisposeWith(
+      BoardBusy.Subscribe([this](bool busy) { TovanExtensions::OnChanged(binding.boardBusyBinds, busy); }), *this);
   GameSaveDisplayRemap = GetGameSaveDisplayPropertyRemap();
   GameSaveDisplayProperty = std::vector<rx::IntReactiveProperty>(GameSaveDisplayRemap.size());
   RegisterEnumNames();
@@ -83,13 +81,20 @@ void BaseGameController::Register() {
 }
 
 std::vector<BuiltInEnumType> BaseGameController::initLogTypes() const {
-  return {BuiltInEnumType::LogPlacement,           BuiltInEnumType::LogItemType,
-          BuiltInEnumType::QuestEnum,              BuiltInEnumType::ShopItemKey,
-          BuiltInEnumType::AdsItemKey,             BuiltInEnumType::ProductGameAction,
-          BuiltInEnumType::ProductSystemAction,    BuiltInEnumType::SoundEnum,
-          BuiltInEnumType::MusicEnum,              BuiltInEnumType::AchievementEnum,
-          BuiltInEnumType::CustomGameCondition,    BuiltInEnumType::CustomDailyDataProperty,
-          BuiltInEnumType::CustomSessionDataProperty, BuiltInEnumType::CustomWaveDataProperty,
+  return {BuiltInEnumType::LogPlacement,
+          BuiltInEnumType::LogItemType,
+          BuiltInEnumType::QuestEnum,
+          BuiltInEnumType::ShopItemKey,
+          BuiltInEnumType::AdsItemKey,
+          BuiltInEnumType::ProductGameAction,
+          BuiltInEnumType::ProductSystemAction,
+          BuiltInEnumType::SoundEnum,
+          BuiltInEnumType::MusicEnum,
+          BuiltInEnumType::AchievementEnum,
+          BuiltInEnumType::CustomGameCondition,
+          BuiltInEnumType::CustomDailyDataProperty,
+          BuiltInEnumType::CustomSessionDataProperty,
+          BuiltInEnumType::CustomWaveDataProperty,
           BuiltInEnumType::TutorialButtonEnum};
 }
 
@@ -119,17 +124,17 @@ void BaseGameController::OnKernelLoaded() {
     });
   }
   std::ignore = DisposeWith(SubjectController::OnPointParameterCallBack().Subscribe(
-                  [this](const PointParameter& parameter) { HandlePointParameterCallBack(parameter); }),
-              *this);
+                                [this](const PointParameter& parameter) { HandlePointParameterCallBack(parameter); }),
+                            *this);
   if (!DailyData().gameControllerChecked) OnNewDailyData();
   std::ignore = DisposeWith(SubjectController::OnDailyDataReset().Subscribe([this](bool) { OnNewDailyData(); }), *this);
   CalculateSessionData();
   LoadGameUi();
   std::ignore = DisposeWith(gameState.Subscribe([this](int value) {
-                TovanExtensions::OnChanged(binding.gameStateBindings, value);
-                if (BaseGameUI* ui = gameUi.Get()) TovanExtensions::OnChanged(ui->GameStateBindings(), value);
-              }),
-              *this);
+    TovanExtensions::OnChanged(binding.gameStateBindings, value);
+    if (BaseGameUI* ui = gameUi.Get()) TovanExtensions::OnChanged(ui->GameStateBindings(), value);
+  }),
+                            *this);
 }
 
 tovan::AdsManager* BaseGameController::AdsManager() const { return _adsManager.Get(); }
@@ -184,7 +189,8 @@ void BaseGameController::OnNewDailyData() {
   ReactivePlayerDailyData& daily = DailyData();
   daily.gameControllerChecked = true;
   for (const DailyCustomDataSetting& entry : customDailyDataSetting) {
-    if (daily.IsCustomPropertyIndex(entry.key, "OnNewDailyData")) daily.GetCustomProperty(entry.key).SetValue(entry.amount);
+    if (daily.IsCustomPropertyIndex(entry.key, "OnNewDailyData"))
+      daily.GetCustomProperty(entry.key).SetValue(entry.amount);
   }
   daily.Save();
 }
@@ -402,7 +408,8 @@ void BaseGameController::LogCustom() {
 
 void BaseGameController::StartInput(float delay) {
   if (delay > 0.0f) {
-    TovanExtensions::Timer(delay, [this] { StartInputNow(); }, *this);
+    TovanExtensions::Timer(
+        delay, [this] { StartInputNow(); }, *this);
   } else {
     StartInputNow();
   }
@@ -412,11 +419,9 @@ void BaseGameController::StartInputNow() {
   _inputHandle.Dispose();
   engine::Ref<BaseGameController> self(this);
   _inputHandle = SubjectController::AddToGameDisposable(
-      rx::EveryUpdate()
-          .Where([self](long) { return self && self->ValidInput(); })
-          .Subscribe([self](long) {
-            if (self) self->InputStep();
-          }));
+      rx::EveryUpdate().Where([self](long) { return self && self->ValidInput(); }).Subscribe([self](long) {
+        if (self) self->InputStep();
+      }));
 }
 
 void BaseGameController::StopInput() { _inputHandle.Dispose(); }

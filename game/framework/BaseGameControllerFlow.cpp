@@ -1,9 +1,9 @@
 // BaseGameController: the game commands, the win flow from the last move to the win popup, the lose flow from a board
 // lose to the game-over popup, continues, retry with its one-time rate-us offer, next and previous level, pause,
 // resume and quit.
-#include <tuple>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 
 #include "animation/base/ObservableView.h"
 #include "common/extensions/TimingExtensions.h"
@@ -144,7 +144,8 @@ engine::Routine BaseGameController::IeFinishingWin() {
     }
   }
   tovan::BaseCurrentGameSetting* tuning = BaseCurrentGameSetting();
-  if (tuning && tuning->delayToShowPopupWin > 0.0f) co_await engine::WaitForSecondsRealtime{tuning->delayToShowPopupWin};
+  if (tuning && tuning->delayToShowPopupWin > 0.0f)
+    co_await engine::WaitForSecondsRealtime{tuning->delayToShowPopupWin};
   TurnRayCast(true);
   SetBoardFinish(true);
   // HandlerWin clears the group this routine runs in; the routine's frame lives until this step returns.
@@ -264,10 +265,10 @@ void BaseGameController::RunAfterCurrentPopupClosed(std::function<void()> action
   }
   engine::Ref<BaseGameController> self(this);
   std::ignore = DisposeWith(popups->CloseCurrentPopupAsObservable().Subscribe([](const rx::Unit&) {}, {},
-                                                                [self, action] {
-                                                                  if (self) action();
-                                                                }),
-              *this);
+                                                                              [self, action] {
+                                                                                if (self) action();
+                                                                              }),
+                            *this);
 }
 
 // ---- Pause, resume, quit, undo ----

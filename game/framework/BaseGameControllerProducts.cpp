@@ -122,7 +122,8 @@ std::string BaseGameController::GetQuantityName(int quantity) {
 void BaseGameController::HandlerShowNotEnough(int currency) {
   const Quantity kind = static_cast<Quantity>(currency);
   if (kind != Quantity::Gold && kind != Quantity::Diamond && kind != Quantity::Energy) {
-    SubjectController::MessageBroadcastingEvent().OnNext(BroadcastMessage(0, "Not enough " + GetQuantityName(currency)));
+    SubjectController::MessageBroadcastingEvent().OnNext(
+        BroadcastMessage(0, "Not enough " + GetQuantityName(currency)));
     return;
   }
   tovan::ScreenRoot* screens = ScreenRoot();

@@ -26,9 +26,9 @@ struct BaseLevel {
 
 template <class T>
 concept LevelType = std::derived_from<T, BaseLevel> && std::copy_constructible<T> && engine::JsonRecordType<T> &&
-                    requires(const T& t) {
-                      { t.Clone() } -> std::same_as<T>;
-                    };
+    requires(const T& t) {
+  { t.Clone() } -> std::same_as<T>;
+};
 
 namespace detail {
 /// The list position level number `level` plays: the entry itself inside the list (a negative number reads as 0);

@@ -36,7 +36,8 @@ void WritePreference(const char* key, const std::string& text) { engine::PlayerP
 void DeletePreference(const char* key) { engine::PlayerPrefs::DeleteKey(key); }
 
 void LogUnreadablePreference(const char* key, const std::string& problem) {
-  engine::Debug::LogError(std::string("tovan : the preference ") + key + " cannot be read, taken as no save: " + problem);
+  engine::Debug::LogError(std::string("tovan : the preference ") + key +
+                          " cannot be read, taken as no save: " + problem);
 }
 
 std::optional<std::string> ReadCustomSave(const std::string& path) { return engine::Files::ReadAllText(path); }

@@ -147,7 +147,8 @@ class GameSaveController : public BaseGameControllerNavi {
   /// Publishes the custom-condition check, then runs the equipped products 0.1 s later.
   virtual void AfterLoadState() {
     SubjectController::NotifyCustomGameCondition().OnNext(true);
-    TovanExtensions::Timer(0.1f, [this] { InvokeEquip(); }, *this);
+    TovanExtensions::Timer(
+        0.1f, [this] { InvokeEquip(); }, *this);
   }
   /// The game builds the board; the framework only asks for the custom-condition check.
   virtual void LoadState(const TState& /*state*/) { SubjectController::NotifyCustomGameCondition().OnNext(true); }
@@ -262,7 +263,8 @@ class GameSaveController : public BaseGameControllerNavi {
   void StartPlayerDataLevel() override {
     const TLevel* level = GetLevel(PlayerData().CurrentLevel());
     if (!level) {
-      engine::Debug::LogError("tovan : no level to start for level number " + std::to_string(PlayerData().CurrentLevel()));
+      engine::Debug::LogError("tovan : no level to start for level number " +
+                              std::to_string(PlayerData().CurrentLevel()));
       return;
     }
     StartLevel(*level);
@@ -279,7 +281,8 @@ class GameSaveController : public BaseGameControllerNavi {
   /// After the start delay: the game starts, the board loads from the save's last state, then input.
   void StartCurrentGameSave() override {
     BaseGameControllerNavi::StartCurrentGameSave();
-    TovanExtensions::Timer(detail::DelayStartGame(*this), [this] { LoadCurrentGame(); }, *this);
+    TovanExtensions::Timer(
+        detail::DelayStartGame(*this), [this] { LoadCurrentGame(); }, *this);
   }
   void OnRemoteConfigFetched(bool complete) override {
     BaseGameControllerNavi::OnRemoteConfigFetched(complete);

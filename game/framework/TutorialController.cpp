@@ -1,8 +1,8 @@
 // TutorialController: checks, focus moves and pass marks.
 #include "game/framework/TutorialController.h"
 
-#include <tuple>
 #include <algorithm>
+#include <tuple>
 
 #include "common/extensions/TimingExtensions.h"
 #include "devtools/BuiltInEnumType.h"
@@ -36,18 +36,19 @@ void TutorialController::OnKernelLoaded() {
   LoadPasses();
   if (!FinishAll() && !checkOnEvent.empty()) {
     std::ignore = DisposeWith(SubjectController::OnGameMainEvent().Subscribe([this](GameMainEvent event) {
-                  if (std::find(checkOnEvent.begin(), checkOnEvent.end(), event) != checkOnEvent.end()) {
-                    CheckTutNextFrame();
-                  }
-                }),
-                *this);
+      if (std::find(checkOnEvent.begin(), checkOnEvent.end(), event) != checkOnEvent.end()) {
+        CheckTutNextFrame();
+      }
+    }),
+                              *this);
   }
-  std::ignore = DisposeWith(SubjectController::ScreenClosed().Subscribe([this](const auto&) { FocusButton(nullptr); }), *this);
+  std::ignore =
+      DisposeWith(SubjectController::ScreenClosed().Subscribe([this](const auto&) { FocusButton(nullptr); }), *this);
   std::ignore = DisposeWith(SubjectController::PopupChanged().Subscribe([this](bool) {
-                FocusButton(nullptr);
-                if (checkOnPopupChanged) CheckTutNextFrame();
-              }),
-              *this);
+    FocusButton(nullptr);
+    if (checkOnPopupChanged) CheckTutNextFrame();
+  }),
+                            *this);
 }
 
 void TutorialController::LoadPasses() {
@@ -57,8 +58,8 @@ void TutorialController::LoadPasses() {
     if (json.is_discarded()) throw std::invalid_argument("not JSON");
     from_json(json, passes);
   } catch (const std::exception& error) {
-    engine::Debug::LogError(std::string("tovan : ") + kPassKey + " cannot be read, no tutorial is passed: " +
-                            error.what());
+    engine::Debug::LogError(std::string("tovan : ") + kPassKey +
+                            " cannot be read, no tutorial is passed: " + error.what());
     passes.ClearDict();
   }
 }
@@ -75,7 +76,9 @@ bool TutorialController::FinishAll() const {
   });
 }
 
-void TutorialController::CheckTutNextFrame() { TovanExtensions::ExecuteInNextFrame([this] { CheckTut(); }, *this); }
+void TutorialController::CheckTutNextFrame() {
+  TovanExtensions::ExecuteInNextFrame([this] { CheckTut(); }, *this);
+}
 
 void TutorialController::CheckTut() {
   tovan::BaseGameController* controller = BaseGameController();
@@ -147,7 +150,8 @@ void TutorialController::FinishAnTutorial(int key) {
   passes.Set(key, true);
   SavePasses();
   FocusButton(nullptr);
-  TovanExtensions::Timer(0.5f, [this] { CheckTut(); }, *this);
+  TovanExtensions::Timer(
+      0.5f, [this] { CheckTut(); }, *this);
 }
 
 }  // namespace tovan

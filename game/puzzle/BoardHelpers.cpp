@@ -17,8 +17,7 @@ float ParameterScriptFloatMobrix::GetValue(int i) {
 void ArrangeScript::Arrange() {
   const float n = static_cast<float>(targets.size());
   for (std::size_t i = 0; i < targets.size(); ++i)
-    if (targets[i])
-      targets[i]->SetLocalPosition({static_cast<float>(i) * gap - (n - 1.0f) * gap / 2.0f, 0.0f, 0.0f});
+    if (targets[i]) targets[i]->SetLocalPosition({static_cast<float>(i) * gap - (n - 1.0f) * gap / 2.0f, 0.0f, 0.0f});
 }
 
 void ItemSpawner::Arrange(engine::Transform& item) {

@@ -21,6 +21,8 @@ void CharacterAnimationController2::Set(const std::string& trigger) {
 }
 
 void CharacterAnimationController2::DebugShow(const std::string& abc) const { engine::Debug::Log(abc, this); }
-void CharacterAnimationController2::DebugShowF(float abc) const { engine::Debug::Log(engine::Format("{0}", abc), this); }
+void CharacterAnimationController2::DebugShowF(float abc) const {
+  engine::Debug::Log(engine::Format("{0}", abc), this);
+}
 
 }  // namespace Mobrix

@@ -34,8 +34,8 @@ CheckPoint CheckPoint::Upstream(const spline::SplineContainer& road, VehicleView
 bool CheckPoint::IsBusy() {
   const engine::Vector3 halfSize(0.8f, 0.8f, 0.8f);
   for (const engine::Vector3& position : Positions) {
-    const int count = engine::Physics::OverlapBoxNonAlloc(position, halfSize, _rayCastDir,
-                                                          engine::Quaternion::identity(), Layer);
+    const int count =
+        engine::Physics::OverlapBoxNonAlloc(position, halfSize, _rayCastDir, engine::Quaternion::identity(), Layer);
     for (int i = 0; i < count; ++i) {
       const auto* vehicle = _rayCastDir[static_cast<std::size_t>(i)]->GetComponent<VehicleView>();
       if (vehicle != nullptr && vehicle != Parent.Get() && vehicle->OnTheRoad()) return true;

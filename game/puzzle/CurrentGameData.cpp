@@ -13,9 +13,7 @@ bool& CurrentGameData::ignoreSave() {
   return ignore;
 }
 
-std::string CurrentGameData::FilePath() {
-  return engine::Application::persistentDataPath() + "/CurrentGameData.json";
-}
+std::string CurrentGameData::FilePath() { return engine::Application::persistentDataPath() + "/CurrentGameData.json"; }
 
 void CurrentGameData::Save() const {
   if (ignoreSave()) return;

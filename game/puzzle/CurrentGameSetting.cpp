@@ -61,8 +61,8 @@ std::vector<Product> CurrentGameSetting::GetDirtyLevelFinishRewards() const {
   return DirtyRewards(levelFinishRewards, 5, "level finish");
 }
 
-std::vector<Product> CurrentGameSetting::DirtyRewards(const std::vector<tovan::ListProduct>& lists,
-                                                      int achievementKey, const char* what) {
+std::vector<Product> CurrentGameSetting::DirtyRewards(const std::vector<tovan::ListProduct>& lists, int achievementKey,
+                                                      const char* what) {
   // An asset without lists would divide by zero: no reward instead.
   if (lists.empty()) {
     engine::Debug::LogWarning(std::string("no ") + what + " reward list");
@@ -99,7 +99,8 @@ std::optional<Level> MoreGameSetting::GetLevel(int /*level*/) const {
     engine::Debug::LogWarning("no mini mode level");
     return std::nullopt;
   }
-  return database->levels[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(database->levels.size())))];
+  return database
+      ->levels[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(database->levels.size())))];
 }
 
 }  // namespace Mobrix

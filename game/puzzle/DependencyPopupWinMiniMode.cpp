@@ -20,8 +20,7 @@ void DependencyPopupWinMiniMode::OnShow() {
     engine::Debug::LogError("tovan : DependencyPopupWinMiniMode: no mini-mode rewards", this);
     return;
   }
-  auto& wins =
-      DailyData().GetCustomProperty(static_cast<int>(CustomDailyDataProperty::CurrentLevelMode1));
+  auto& wins = DailyData().GetCustomProperty(static_cast<int>(CustomDailyDataProperty::CurrentLevelMode1));
   const int last = static_cast<int>(setting->miniModeReward.size()) - 1;
   const tovan::ListProduct& list = setting->miniModeReward[static_cast<std::size_t>(std::clamp(wins.Value(), 0, last))];
   if (list.products.empty()) {

@@ -8,6 +8,7 @@
 
 #include "common/extensions/TimingExtensions.h"
 #include "devtools/EnumTypes.h"
+#include "economy/model/ShopDatabase.h"
 #include "game/puzzle/BoardGeometry.h"
 #include "game/puzzle/BoardPlan.h"
 #include "game/puzzle/BoardSetup.h"
@@ -25,6 +26,7 @@
 #include "game/puzzle/ProductGameAction.h"
 #include "game/puzzle/RoadCheckPointView.h"
 #include "game/puzzle/SplineExtensions.h"
+#include "game/puzzle/TargetController.h"
 #include "game/puzzle/VehicleView.h"
 #include "kernel/audio/AudioManager.h"
 #include "kernel/audio/SoundEnum.h"
@@ -35,12 +37,10 @@
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/data/ReactiveSessionData.h"
 #include "kernel/events/SubjectController.h"
-#include "platform/core/Format.h"
-#include "economy/model/ShopDatabase.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Time.h"
-#include "platform/storage/PlayerPrefs.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/physics/Physics.h"
@@ -49,10 +49,10 @@
 #include "platform/math/Mathf.h"
 #include "platform/rx/FrameSources.h"
 #include "platform/spline/SplineContainer.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "services/analytics/AppFlyerController.h"
 #include "services/analytics/FireBaseController.h"
 #include "services/analytics/VorelLogs.h"
-#include "game/puzzle/TargetController.h"
 #include "ui/layout/SceneSetting.h"
 #include "ui/layout/TransformByResolution.h"
 #include "ui/popups/PopupManager.h"
@@ -84,9 +84,7 @@ engine::Vector3& FurthestTopRightValue() {
 
 }  // namespace
 
-GameController::GameController()
-    : logLevelStart("log_level_start_array", {1, 5, 10, 15, 30}),
-      _lastMouse(NoMouse()) {}
+GameController::GameController() : logLevelStart("log_level_start_array", {1, 5, 10, 15, 30}), _lastMouse(NoMouse()) {}
 
 GameController::~GameController() = default;
 
@@ -130,13 +128,15 @@ std::vector<engine::Vector3> GameController::GetPath(int pathIndex) const {
   }
   const tovan::ArrayPoint& route = CurrentLevel->paths[static_cast<std::size_t>(pathIndex)];
   positions.reserve(static_cast<std::size_t>(route.Length()));
-  for (int i = 0; i < route.Length(); ++i) positions.push_back(BoardGeometry::GetPos(route[i], boardSetting.snapDistance));
+  for (int i = 0; i < route.Length(); ++i)
+    positions.push_back(BoardGeometry::GetPos(route[i], boardSetting.snapDistance));
   return positions;
 }
 
 CheckPoint GameController::CreateCheckPoints(VehicleView& vehicle, const engine::Vector3& position) {
   spline::SplineContainer* road = SplineContainer();
-  _currentTest = road ? CheckPoint::Upstream(*road, &vehicle, position) : CheckPoint({}, &vehicle, 0);  // watches no layer: never busy
+  _currentTest = road ? CheckPoint::Upstream(*road, &vehicle, position)
+                      : CheckPoint({}, &vehicle, 0);  // watches no layer: never busy
   return _currentTest;
 }
 
@@ -300,8 +300,8 @@ void GameController::InitGame() {
   }
   UpdateGameSaveDisplay();
   SetGameState(Mobrix::GameState::Playing);
-  rx::Disposable offer = tovan::SubjectController::PopupChanged().Subscribe(
-      [this](bool showing) { OfferContinueAgain(showing); });
+  rx::Disposable offer =
+      tovan::SubjectController::PopupChanged().Subscribe([this](bool showing) { OfferContinueAgain(showing); });
   std::ignore = tovan::SubjectController::AddToGameDisposable(offer);
   std::ignore = tovan::SubjectController::AddToScreenChangeDisposable(offer);
 }
@@ -347,8 +347,10 @@ void GameController::AfterLoadState() {
   tovan::SubjectController::NotifyCustomGameCondition().OnNext(true);
   // The booster-equip popup takes payment for the boosters it hands over, so they are applied here as the framework
   // would, once the board stands.
-  Timer(0.1f, [this] { InvokeEquip(); }, *this);
-  Timer(1.0f, [this] { GetFocusOnACar(); }, *this);
+  Timer(
+      0.1f, [this] { InvokeEquip(); }, *this);
+  Timer(
+      1.0f, [this] { GetFocusOnACar(); }, *this);
 }
 
 void GameController::Clear() {
@@ -419,7 +421,8 @@ bool GameController::IsOfferOkayToShow(int key) {
   if (key == kWeekendPack) {
     const engine::DayOfWeek day = engine::Clock::Now().DayOfWeek();
     if (day == engine::DayOfWeek::Saturday || day == engine::DayOfWeek::Sunday) {
-      const tovan::ShopDatabase* shop = tovan::RootView::rootView() ? tovan::RootView::rootView()->ShopDatabase() : nullptr;
+      const tovan::ShopDatabase* shop =
+          tovan::RootView::rootView() ? tovan::RootView::rootView()->ShopDatabase() : nullptr;
       const tovan::ShopItem* item = shop ? shop->GetShopItem(kWeekendPack) : nullptr;
       return item && item->IsInStock();
     }

@@ -115,21 +115,22 @@ void GameController::Drag(engine::Camera& camera, bool wentDown) {
   if (!hitPlane || !hitPlane->Raycast(camera.ScreenPointToRay(mouse), hit, rayDistance)) return;
   if (wentDown) _mouseDownPlanePos = hit.point;
   VehicleView& vehicle = *_current;
-  const tovan::Point step =
-      BoardGeometry::ToNormalizedPoint(hit.point.x - _mouseDownPlanePos.x, hit.point.z - _mouseDownPlanePos.z,
-                                       boardSetting.moveThreshold, BoardGeometry::IsHorizontal(vehicle.descriptor.direction));
+  const tovan::Point step = BoardGeometry::ToNormalizedPoint(
+      hit.point.x - _mouseDownPlanePos.x, hit.point.z - _mouseDownPlanePos.z, boardSetting.moveThreshold,
+      BoardGeometry::IsHorizontal(vehicle.descriptor.direction));
   if (step == tovan::Point::Zero()) return;
 
   _isLooking.reset();
   StopFocusCar();
   vehicle.Departing(BoardGeometry::ToPointDirection(step));
   StopFocusCar();
-  tovan::TovanExtensions::Timer(0.5f, [this] { GetFocusOnACar(); }, *this);
+  tovan::TovanExtensions::Timer(
+      0.5f, [this] { GetFocusOnACar(); }, *this);
   // One retry handle for the whole run: a new drag replaces the last one instead of adding another.
-  rx::Disposable retry = rx::Interval(1.0f)
-                             .Where([this](long) { return !_onFocusCar; })
-                             .First()
-                             .Subscribe([this](long) { GetFocusOnACar(); });
+  rx::Disposable retry =
+      rx::Interval(1.0f).Where([this](long) { return !_onFocusCar; }).First().Subscribe([this](long) {
+        GetFocusOnACar();
+      });
   _focusCarRetry.Set(retry);
   std::ignore = tovan::SubjectController::AddToGameDisposable(retry);
   vehicle.SetHighlight(false);

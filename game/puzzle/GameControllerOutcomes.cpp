@@ -1,23 +1,23 @@
 // GameController's endings and rescues: the board win and its stars, the crash, time-out and out-of-moves losses,
 // the continues, the in-play boosters and the score of vehicles reaching the road.
 #include <numeric>
-#include <tuple>
 #include <stdexcept>
+#include <tuple>
 
 #include "common/extensions/TimingExtensions.h"
+#include "common/pools/PoolManager.h"
 #include "game/puzzle/BoardGeometry.h"
 #include "game/puzzle/BoardPlan.h"
 #include "game/puzzle/BoardSetup.h"
 #include "game/puzzle/CurrentGameSetting.h"
 #include "game/puzzle/CustomPlayerDataProperty.h"
+#include "game/puzzle/EffectEnum.h"
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/GameRules.h"
-#include "game/puzzle/EffectEnum.h"
 #include "game/puzzle/GameUI.h"
 #include "game/puzzle/ImpedimentView.h"
 #include "game/puzzle/ProductGameAction.h"
 #include "game/puzzle/VehicleView.h"
-#include "common/pools/PoolManager.h"
 #include "kernel/audio/ShortHand.h"
 #include "kernel/audio/SoundEnum.h"
 #include "kernel/core/Kernel.h"
@@ -36,8 +36,8 @@
 #include "services/analytics/VorelLogs.h"
 #include "ui/popups/PopupContinue.h"
 #include "ui/popups/PopupGameOver.h"
-#include "ui/popups/PopupMiniMode.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/PopupMiniMode.h"
 #include "ui/popups/PopupShowRewardInBox.h"
 #include "ui/popups/PopupWin.h"
 #include "ui/screens/ScreenRoot.h"
@@ -91,7 +91,8 @@ bool GameController::IsBoardWin() {
 void GameController::HandlerWin() {
   GameControllerBase::HandlerWin();
   const int level = Level();
-  const int stars = GameRules::StarsFor(CurrentGameSave ? CurrentGameSave->Get(kTimeRemain) : 0, CurrentLevel ? CurrentLevel->time : 0);
+  const int stars = GameRules::StarsFor(CurrentGameSave ? CurrentGameSave->Get(kTimeRemain) : 0,
+                                        CurrentLevel ? CurrentLevel->time : 0);
   SessionData().GetCustomProperty(static_cast<int>(CustomSessionDataProperty::WinStar)).SetValue(stars - 1);
   tovan::ReactivePlayerData& player = PlayerData();
   player.levelProgress.Set(level, stars);
@@ -100,7 +101,8 @@ void GameController::HandlerWin() {
   LogLevelEnd(true, "", "classic", {});
   if (level != 0) return;
   if (engine::PlayerPrefs::GetInt("my_first_game_win", 0) == 0) {
-    if (auto* analytics = tovan::Kernel::ResolveDirty<tovan::FireBaseController>()) analytics->LogEvent("my_first_game_win");
+    if (auto* analytics = tovan::Kernel::ResolveDirty<tovan::FireBaseController>())
+      analytics->LogEvent("my_first_game_win");
     engine::PlayerPrefs::SetInt("my_first_game_win", 1);
   }
   Vorel::VorelLogTutorialComplete("level_0_tut", 0).Post(false);

@@ -11,8 +11,8 @@ bool SaveLevel(LevelDatabase& levels, const Level& level, int index) {
   const int count = static_cast<int>(levels.levels.size());
   if (index < 0 || index > count) {
     // Writing past the end would leave a gap of empty levels that the game would serve as unplayable.
-    engine::Debug::LogError(engine::Format("SaveLevel: index {0} is outside the list of {1} levels (use {1} to append)",
-                                           index, count));
+    engine::Debug::LogError(
+        engine::Format("SaveLevel: index {0} is outside the list of {1} levels (use {1} to append)", index, count));
     return false;
   }
   if (index == count) {

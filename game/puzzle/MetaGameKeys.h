@@ -11,9 +11,8 @@ TOVAN_ENUM(ShopItemKey, int, NoAds = 0, PackageGem1 = 1, PackageGem2 = 2, Packag
            PackageGem5 = 5, PackageGem6 = 6, PackageGem7 = 7, VipMember = 10, PackageVip2 = 11, UseBooster0 = 20,
            UseBooster1 = 21, UseBooster2 = 22, UseBooster3 = 23, UseBooster4 = 24, UseBooster5 = 25, BuyBooster0 = 30,
            BuyBooster1 = 31, BuyBooster2 = 32, BuyBooster3 = 33, BuyBooster4 = 34, BuyBooster5 = 35,
-           BuyContinueMoreTime = 40, BuyContinueClearBoard = 41, WeekendPack = 99, StarterPack = 100,
-           MasterPack = 101, SuperPack = 102, MegaPack = 103, GiantPack = 104, LegendaryPack = 105,
-           PlayMiniMode1 = 122)
+           BuyContinueMoreTime = 40, BuyContinueClearBoard = 41, WeekendPack = 99, StarterPack = 100, MasterPack = 101,
+           SuperPack = 102, MegaPack = 103, GiantPack = 104, LegendaryPack = 105, PlayMiniMode1 = 122)
 
 TOVAN_ENUM(AdsItemKey, int, WinLottery = 0, ShopGoldAds = 1)
 

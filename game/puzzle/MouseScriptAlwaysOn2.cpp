@@ -21,14 +21,16 @@ void MouseScriptAlwaysOn2::Awake() {
 void MouseScriptAlwaysOn2::Update() {
   const engine::Vector3 mouse = engine::Input::mousePosition();
   const engine::Vector2 screenPoint(mouse.x, mouse.y);
-  auto* parent = transform()->parent() != nullptr ? transform()->parent()->gameObject()->GetComponent<engine::ui::RectTransform>()
-                                                  : nullptr;
+  auto* parent = transform()->parent() != nullptr
+                     ? transform()->parent()->gameObject()->GetComponent<engine::ui::RectTransform>()
+                     : nullptr;
   const auto* canvas = GetComponentInParent<engine::ui::Canvas>();
   const engine::Camera* camera = canvas != nullptr ? canvas->eventCamera() : nullptr;
   // Onto the parent's plane, so the picture sits under the pointer whatever the canvas's scale.
   const std::optional<engine::Vector3> place =
-      parent != nullptr ? engine::ui::RectTransformUtility::ScreenPointToWorldPointInRectangle(*parent, screenPoint, camera)
-                        : std::optional<engine::Vector3>(mouse);
+      parent != nullptr
+          ? engine::ui::RectTransformUtility::ScreenPointToWorldPointInRectangle(*parent, screenPoint, camera)
+          : std::optional<engine::Vector3>(mouse);
   if (place) transform()->SetPosition(*place);
   if (img) img->SetSprite(engine::Input::GetMouseButton(0) ? on : off);
 }

@@ -120,7 +120,8 @@ void MySplineAnimate::CalculateSpeedOrDuration() {
   _splineLength = container->CalculateLength(container->Path());
   if (easingMode != EasingMode::None && easingMode != EasingMode::EaseIn && easingMode != EasingMode::EaseOut &&
       easingMode != EasingMode::EaseInOut) {
-    engine::Debug::LogError(engine::Format("{0} animation easing mode is not supported!", engine::EnumName(easingMode)));
+    engine::Debug::LogError(
+        engine::Format("{0} animation easing mode is not supported!", engine::EnumName(easingMode)));
     return;
   }
   // An eased run covers the path as if it were twice as long.
@@ -240,8 +241,9 @@ void MySplineAnimate::UpdateTransform() {
             engine::Format("{0} animation aligment mode is not supported!", engine::EnumName(alignmentMode)));
         break;
     }
-    rotation = engine::Quaternion::LookRotation(forward, up) *
-               engine::Quaternion::Inverse(engine::Quaternion::LookRotation(Axis(objectForwardAxis), Axis(objectUpAxis)));
+    rotation =
+        engine::Quaternion::LookRotation(forward, up) *
+        engine::Quaternion::Inverse(engine::Quaternion::LookRotation(Axis(objectForwardAxis), Axis(objectUpAxis)));
     if (_reverse) rotation = rotation * _reverseQuaternion;
     self.SetRotation(rotation);
   }

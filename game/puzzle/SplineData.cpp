@@ -28,9 +28,7 @@ KnotData KnotData::Flip() const {
   return knot;
 }
 
-SplineData SplineData::Reverse() const {
-  return SplineData{ReverseData().ToList()};
-}
+SplineData SplineData::Reverse() const { return SplineData{ReverseData().ToList()}; }
 
 tovan::LazySequence<KnotData> SplineData::ReverseData() const {
   // The sequence reads this record's knots as it is enumerated; the record must outlive it.

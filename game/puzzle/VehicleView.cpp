@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "common/effects/EffectView.h"
 #include "common/extensions/TimingExtensions.h"
 #include "common/grid/PointExtension.h"
-#include "common/effects/EffectView.h"
 #include "common/pools/PoolManager.h"
 #include "game/puzzle/BoardSetup.h"
 #include "game/puzzle/CheckPoint.h"
@@ -63,7 +63,8 @@ engine::Vector3 VehicleView::GetVector(tovan::PointDirection direction) {
 
 void VehicleView::Register() {
   ObjectView::Register();
-  Disposer().Add(highlight.Subscribe([this](const bool& on) { tovan::TovanExtensions::OnChanged(highlightToggles, on); }));
+  Disposer().Add(
+      highlight.Subscribe([this](const bool& on) { tovan::TovanExtensions::OnChanged(highlightToggles, on); }));
   gameObject()->SetLayer(VehicleLayer());
   if (!hitCollider) hitCollider = engine::Ref<engine::Collider>(GetComponent<engine::Collider>());
   if (!body) body = engine::Ref<engine::Rigidbody>(GetComponent<engine::Rigidbody>());
@@ -206,7 +207,7 @@ bool VehicleView::IsOverlapForward(engine::Vector3 position, engine::Vector3 dir
 }
 
 std::span<const engine::RaycastHit> VehicleView::CheckOverlapForward(engine::Vector3 position,
-                                                                    engine::Vector3 direction, engine::Vector3 step) {
+                                                                     engine::Vector3 direction, engine::Vector3 step) {
   return CastHalfBox(position + step, direction, Host()->LayerStop(), 0.0f);
 }
 
@@ -320,9 +321,11 @@ engine::Routine VehicleView::IeCrash() {
   Play(SoundEnum::Crash);
   _finishFlag = true;
   Host()->OnCrash();
-  tovan::TovanExtensions::ExecuteInNextFrame([self = engine::Ref<VehicleView>(this)] {
-    if (self) self->Broke();
-  }, *this);
+  tovan::TovanExtensions::ExecuteInNextFrame(
+      [self = engine::Ref<VehicleView>(this)] {
+        if (self) self->Broke();
+      },
+      *this);
   co_await engine::NextFrame{};
 }
 
@@ -418,9 +421,9 @@ void VehicleView::CheckPassed(float checkZ) {
 }
 
 bool VehicleView::CheckDepartable(tovan::PointDirection toPointDirection) {
-  const int count = engine::Physics::BoxCastNonAlloc(transform()->position(), _halfExtends,
-                                                     GetVector(toPointDirection), _hits, engine::Quaternion::identity(),
-                                                     100.0f, engine::LayerMask::GetMask("vehicle", "block"));
+  const int count = engine::Physics::BoxCastNonAlloc(transform()->position(), _halfExtends, GetVector(toPointDirection),
+                                                     _hits, engine::Quaternion::identity(), 100.0f,
+                                                     engine::LayerMask::GetMask("vehicle", "block"));
   if (count < 2) return true;
   for (int i = 0; i < count; ++i) {
     const engine::Collider* collider = _hits[static_cast<std::size_t>(i)].collider;

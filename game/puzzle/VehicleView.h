@@ -116,7 +116,7 @@ class VehicleView : public ObjectView {
   bool IsOverlapForward(engine::Vector3 position, engine::Vector3 direction, int layer, float maxDistance);
   /// Hits of the half box toward `direction` moved one `step` further.
   std::span<const engine::RaycastHit> CheckOverlapForward(engine::Vector3 position, engine::Vector3 direction,
-                                                         engine::Vector3 step);
+                                                          engine::Vector3 step);
   bool HitsOnlySelf(std::span<const engine::RaycastHit> hits) const;
   void SetMoving(bool on);
   void RentEmoji();

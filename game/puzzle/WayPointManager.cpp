@@ -70,8 +70,8 @@ void WayPointManager::Add2Direction() {
     for (const engine::Ref<WayPoint>& other : connections) {
       if (!other) continue;
       std::vector<engine::Ref<WayPoint>>& back = other->connects1;
-      const bool linked = std::any_of(back.begin(), back.end(),
-                                      [&](const engine::Ref<WayPoint>& p) { return p.Get() == point.Get(); });
+      const bool linked =
+          std::any_of(back.begin(), back.end(), [&](const engine::Ref<WayPoint>& p) { return p.Get() == point.Get(); });
       if (!linked) back.push_back(point);
     }
   }

@@ -68,10 +68,9 @@ template <class T>
 bool AddOnce(Registry<T>& registry, const engine::Type& key, T* entry, std::string_view kind) {
   for (const auto& [type, existing] : registry) {
     if (type != &key) continue;
-    engine::Debug::LogError(
-        engine::Format("tovan : a second {0} under {1} is ignored; the first one stays registered", kind,
-                       key.FullName()),
-        entry);
+    engine::Debug::LogError(engine::Format("tovan : a second {0} under {1} is ignored; the first one stays registered",
+                                           kind, key.FullName()),
+                            entry);
     return false;
   }
   registry.emplace_back(&key, engine::Ref<T>(entry));
@@ -287,7 +286,8 @@ bool Kernel::CheckReady(bool log, bool post) const {
     if (post) {
       // A scene without the analytics service must not stop start-up at the time-out.
       engine::Guard::Run(this, [&key = key] {
-        Analytics().LogEvent("service_not_ready", std::vector<LogParameter>{LogParameter(ParameterEnum::name, key->Name())});
+        Analytics().LogEvent("service_not_ready",
+                             std::vector<LogParameter>{LogParameter(ParameterEnum::name, key->Name())});
       });
     }
     return false;

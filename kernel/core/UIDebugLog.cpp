@@ -85,7 +85,8 @@ void UIDebugLog::Awake() {
   _inactiveColors.clear();
   for (std::size_t i = 0; i < ChannelCount(); ++i) {
     engine::Color color = ChannelColor(i);
-    _colorTags.push_back(engine::Format("<color={0}>{1}</color>: ", ToRGBHex(color), engine::EnumName(acceptedLogs[i])));
+    _colorTags.push_back(
+        engine::Format("<color={0}>{1}</color>: ", ToRGBHex(color), engine::EnumName(acceptedLogs[i])));
     _inactiveColors.push_back(engine::Color(color.r / 2.0f, color.g / 2.0f, color.b / 2.0f, color.a));
   }
   for (const auto& button : filterToggle) SetActive(button, false);
@@ -106,9 +107,9 @@ void UIDebugLog::Awake() {
 void UIDebugLog::ValidateLists() const {
   auto check = [this](std::size_t count, std::string_view list) {
     if (count < ChannelCount()) {
-      engine::Debug::LogError(engine::Format("tovan : UIDebugLog has {0} {1} for {2} accepted channels", count, list,
-                                             ChannelCount()),
-                              this);
+      engine::Debug::LogError(
+          engine::Format("tovan : UIDebugLog has {0} {1} for {2} accepted channels", count, list, ChannelCount()),
+          this);
     }
   };
   check(colors.size(), "colours");

@@ -56,8 +56,7 @@ class UIDebugLog : public engine::Behaviour {
   static bool Heard();
   /// Log with the value's text form.
   template <class T>
-    requires(!std::convertible_to<const T&, std::string_view>)
-  static void Log(const T& value, LogType logType) {
+  requires(!std::convertible_to<const T&, std::string_view>) static void Log(const T& value, LogType logType) {
     Log(engine::ToString(value), logType);
   }
   /// The same line to the error log (unless `instanceOnly`), then to the overlay.

@@ -74,8 +74,12 @@ class RemoteConfigDefaultByKey : public BaseRemoteConfigDefault {
 
   RemoteConfigDefaultByKey() = default;
   RemoteConfigDefaultByKey(RemoteConfigKey configKey, std::int32_t value) : key(configKey) { SetValue(value); }
-  RemoteConfigDefaultByKey(RemoteConfigKey configKey, std::string value) : key(configKey) { SetValue(std::move(value)); }
-  RemoteConfigDefaultByKey(RemoteConfigKey configKey, const char* value) : key(configKey) { SetValue(std::string(value)); }
+  RemoteConfigDefaultByKey(RemoteConfigKey configKey, std::string value) : key(configKey) {
+    SetValue(std::move(value));
+  }
+  RemoteConfigDefaultByKey(RemoteConfigKey configKey, const char* value) : key(configKey) {
+    SetValue(std::string(value));
+  }
   RemoteConfigDefaultByKey(RemoteConfigKey configKey, bool value) : key(configKey) { SetValue(value); }
   RemoteConfigDefaultByKey(RemoteConfigKey configKey, float value) : key(configKey) { SetValue(value); }
 
@@ -93,7 +97,9 @@ class RemoteConfigDefaultByString : public BaseRemoteConfigDefault {
   TOVAN_RECORD_DERIVED(RemoteConfigDefaultByString, BaseRemoteConfigDefault, key)
 
   RemoteConfigDefaultByString() = default;
-  RemoteConfigDefaultByString(std::string configKey, std::int32_t value) : key(std::move(configKey)) { SetValue(value); }
+  RemoteConfigDefaultByString(std::string configKey, std::int32_t value) : key(std::move(configKey)) {
+    SetValue(value);
+  }
   RemoteConfigDefaultByString(std::string configKey, std::string value) : key(std::move(configKey)) {
     SetValue(std::move(value));
   }

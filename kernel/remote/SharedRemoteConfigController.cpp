@@ -25,7 +25,9 @@ SharedState& State() {
   return state;
 }
 
-void LogNotFound(std::string_view key) { UIDebugLog::LogError("not found remote config " + std::string(key), LogType::Service); }
+void LogNotFound(std::string_view key) {
+  UIDebugLog::LogError("not found remote config " + std::string(key), LogType::Service);
+}
 
 /// Reads the remote text of the table's key into its data; a text that is not a table is reported and leaves the
 /// table without data.

@@ -66,9 +66,8 @@ void BaseView::Awake() {
   }
   // Tied to the disposer: a view destroyed before the kernel is loaded never runs its kernel-loaded step. Guarded
   // here: the one delivery reaches every waiting view and the root's later start-up steps even when one view throws.
-  std::ignore = DisposeWith(TovanKernel::EventKernelLoaded().AsObservable().Take(1).Subscribe([this](bool) {
-                              engine::Guard::Run(this, [this] { CheckKernelLoaded(); });
-                            }),
+  std::ignore = DisposeWith(TovanKernel::EventKernelLoaded().AsObservable().Take(1).Subscribe(
+                                [this](bool) { engine::Guard::Run(this, [this] { CheckKernelLoaded(); }); }),
                             *this);
 }
 

@@ -1,12 +1,11 @@
 // Clock: the system clock, the fixed clock for tests and the frame loop, and time-zone conversion.
 #include "platform/core/Clock.h"
 
-#include <time.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <time.h>
 
 #include "platform/engine/Statics.h"
 
@@ -26,7 +25,9 @@ constinit ClockState state;
 
 const StaticReset resetClock([] { state = ClockState{}; });
 
-std::int64_t ClampTicks(std::int64_t ticks) { return ticks < 0 ? 0 : ticks > DateTime::MaxTicks ? DateTime::MaxTicks : ticks; }
+std::int64_t ClampTicks(std::int64_t ticks) {
+  return ticks < 0 ? 0 : ticks > DateTime::MaxTicks ? DateTime::MaxTicks : ticks;
+}
 
 std::int64_t SystemUtcTicks() {
   using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;

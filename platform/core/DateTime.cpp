@@ -34,9 +34,10 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
   _ticks = (DaysFromCivil(y, mo, d) + DaysToUnixEpoch) * TimeSpan::TicksPerDay + h * TimeSpan::TicksPerHour +
            mi * TimeSpan::TicksPerMinute + s * TimeSpan::TicksPerSecond + ms * TimeSpan::TicksPerMillisecond;
   if (clamped) {
-    Debug::LogError(Format("DATETIME: {0}-{1}-{2} {3}:{4}:{5}.{6} is no valid date and time; clamped to "
-                           "{7:yyyy-MM-dd HH:mm:ss.fff}",
-                           year, month, day, hour, minute, second, millisecond, *this));
+    Debug::LogError(
+        Format("DATETIME: {0}-{1}-{2} {3}:{4}:{5}.{6} is no valid date and time; clamped to "
+               "{7:yyyy-MM-dd HH:mm:ss.fff}",
+               year, month, day, hour, minute, second, millisecond, *this));
   }
 }
 
@@ -81,9 +82,9 @@ DateTime DateTime::AddMonths(int months) const {
   const int year = static_cast<int>(monthIndex / 12);
   const int month = static_cast<int>(monthIndex % 12) + 1;
   const int day = std::min(date.day, DaysInMonth(year, month));
-  return DateTime((DaysFromCivil(year, month, day) + DaysToUnixEpoch) * TimeSpan::TicksPerDay +
-                      _ticks % TimeSpan::TicksPerDay,
-                  _kind);
+  return DateTime(
+      (DaysFromCivil(year, month, day) + DaysToUnixEpoch) * TimeSpan::TicksPerDay + _ticks % TimeSpan::TicksPerDay,
+      _kind);
 }
 
 DateTime DateTime::AddYears(int years) const {

@@ -112,9 +112,9 @@ class DateTime {
     // Howard Hinnant's days_from_civil: years start in March, so the leap day is the last day of a year.
     const int y = year - (month <= 2 ? 1 : 0);
     const int era = (y >= 0 ? y : y - 399) / 400;
-    const int yearOfEra = y - era * 400;                                              // [0, 399]
+    const int yearOfEra = y - era * 400;                                                  // [0, 399]
     const int dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;  // [0, 365]
-    const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;  // [0, 146096]
+    const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;   // [0, 146096]
     return static_cast<std::int64_t>(era) * 146097 + dayOfEra - 719468;
   }
 
@@ -127,10 +127,10 @@ class DateTime {
   static constexpr CivilDate CivilFromDays(std::int64_t days) {
     days += 719468;
     const std::int64_t era = (days >= 0 ? days : days - 146096) / 146097;
-    const int dayOfEra = static_cast<int>(days - era * 146097);                                   // [0, 146096]
+    const int dayOfEra = static_cast<int>(days - era * 146097);                                       // [0, 146096]
     const int yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;  // [0, 399]
-    const int dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);          // [0, 365]
-    const int monthIndex = (5 * dayOfYear + 2) / 153;                                             // March is 0
+    const int dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);             // [0, 365]
+    const int monthIndex = (5 * dayOfYear + 2) / 153;                                                 // March is 0
     const int day = dayOfYear - (153 * monthIndex + 2) / 5 + 1;
     const int month = monthIndex < 10 ? monthIndex + 3 : monthIndex - 9;
     const int year = static_cast<int>(yearOfEra + era * 400) + (month <= 2 ? 1 : 0);

@@ -177,8 +177,8 @@ bool EnumFamilies::RegisterTable(int number, const EnumInfo& info, const std::ty
   auto found = families.find(number);
   if (found != families.end()) {
     if (&found->second.Info() == &info) return true;
-    Debug::LogError("ENUM: family " + std::to_string(number) + " is already " + found->second.FullName() +
-                    "; give " + FullTypeName(type) + " another number");
+    Debug::LogError("ENUM: family " + std::to_string(number) + " is already " + found->second.FullName() + "; give " +
+                    FullTypeName(type) + " another number");
     return false;
   }
   for (const auto& [taken, family] : families) {

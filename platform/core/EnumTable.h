@@ -219,60 +219,59 @@ class EnumFamilies {
 // ---- Declaration macros -------------------------------------------------------------------------------------------
 //
 // One table entry from "Member" or "Member = expression"; an empty argument (a trailing comma) gives nothing.
-#define TOVAN_ENUM_DETAIL_ENTRY(data, ...)                                                    \
-  __VA_OPT__({::engine::detail::EnumMemberName(#__VA_ARGS__),                                 \
-              ((::engine::detail::EnumEater)__VA_ARGS__).bits},)
+#define TOVAN_ENUM_DETAIL_ENTRY(data, ...) \
+  __VA_OPT__({::engine::detail::EnumMemberName(#__VA_ARGS__), ((::engine::detail::EnumEater)__VA_ARGS__).bits}, )
 #define TOVAN_ENUM_DETAIL_NAMED_ENTRY(Enum, ...) \
-  __VA_OPT__({#__VA_ARGS__, ::engine::detail::EnumBits(Enum::__VA_ARGS__)},)
+  __VA_OPT__({#__VA_ARGS__, ::engine::detail::EnumBits(Enum::__VA_ARGS__)}, )
 
-#define TOVAN_ENUM_DETAIL_INFO(Enum, Underlying, entries)                                                \
-  static constexpr ::engine::EnumInfo tovanEnumInfo_{                                                    \
-      #Enum, ::std::span<const ::engine::EnumEntry>(entries), static_cast<::std::uint8_t>(sizeof(Underlying)), \
-      ::std::is_signed_v<Underlying>};                                                                   \
+#define TOVAN_ENUM_DETAIL_INFO(Enum, Underlying, entries)                                                    \
+  static constexpr ::engine::EnumInfo tovanEnumInfo_{#Enum, ::std::span<const ::engine::EnumEntry>(entries), \
+                                                     static_cast<::std::uint8_t>(sizeof(Underlying)),        \
+                                                     ::std::is_signed_v<Underlying>};                        \
   return tovanEnumInfo_;
 
 /// Declares `enum class Name : Underlying { members... }` and its name table, at namespace scope in any namespace:
 ///   TOVAN_ENUM(PointDirection, std::uint8_t, None = 0, Top = 1, Right = 2, TopRight = Top | Right)
 /// Members may have explicit values, negative values and values computed from earlier members; up to 342 of them.
-#define TOVAN_ENUM(Name, Underlying, ...)                                                             \
-  enum class Name : Underlying { __VA_ARGS__ };                                                       \
-  [[maybe_unused]] inline const ::engine::EnumInfo& TovanEnumInfo(Name*) {                            \
+#define TOVAN_ENUM(Name, Underlying, ...)                                                                     \
+  enum class Name : Underlying { __VA_ARGS__ };                                                               \
+  [[maybe_unused]] inline const ::engine::EnumInfo& TovanEnumInfo(Name*) {                                    \
     /* A plain copy of the enum, so that member expressions like "Top | Right" mean what they meant above. */ \
-    enum TovanEnumPlain_ : Underlying { __VA_ARGS__ };                                                \
-    static constexpr ::engine::EnumEntry tovanEnumEntries_[] = {                                      \
-        TOVAN_FOR_EACH(TOVAN_ENUM_DETAIL_ENTRY, Name, __VA_ARGS__)};                      \
-    TOVAN_ENUM_DETAIL_INFO(Name, Underlying, tovanEnumEntries_)                                       \
+    enum TovanEnumPlain_ : Underlying { __VA_ARGS__ };                                                        \
+    static constexpr ::engine::EnumEntry tovanEnumEntries_[] = {                                              \
+        TOVAN_FOR_EACH(TOVAN_ENUM_DETAIL_ENTRY, Name, __VA_ARGS__)};                                          \
+    TOVAN_ENUM_DETAIL_INFO(Name, Underlying, tovanEnumEntries_)                                               \
   }
 
 /// Attaches a name table to an enum declared elsewhere; put it in the enum's namespace and list the member names:
 ///   TOVAN_ENUM_NAMES(NetworkReachability, NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork)
-#define TOVAN_ENUM_NAMES(Enum, ...)                                                                   \
-  [[maybe_unused]] inline const ::engine::EnumInfo& TovanEnumInfo(Enum*) {                            \
-    static constexpr ::engine::EnumEntry tovanEnumEntries_[] = {                                      \
-        TOVAN_FOR_EACH(TOVAN_ENUM_DETAIL_NAMED_ENTRY, Enum, __VA_ARGS__)};                \
-    TOVAN_ENUM_DETAIL_INFO(Enum, ::std::underlying_type_t<Enum>, tovanEnumEntries_)                   \
+#define TOVAN_ENUM_NAMES(Enum, ...)                                                 \
+  [[maybe_unused]] inline const ::engine::EnumInfo& TovanEnumInfo(Enum*) {          \
+    static constexpr ::engine::EnumEntry tovanEnumEntries_[] = {                    \
+        TOVAN_FOR_EACH(TOVAN_ENUM_DETAIL_NAMED_ENTRY, Enum, __VA_ARGS__)};          \
+    TOVAN_ENUM_DETAIL_INFO(Enum, ::std::underlying_type_t<Enum>, tovanEnumEntries_) \
   }
 
 /// Gives a flag enum |, &, ^, ~, |=, &=, ^= and HasFlag(value, flag) (true when every bit of `flag` is set);
 /// put it in the enum's namespace.
-#define TOVAN_ENUM_FLAGS(Enum)                                                                        \
-  [[maybe_unused]] constexpr Enum operator|(Enum a, Enum b) {                                         \
-    using U = ::std::underlying_type_t<Enum>;                                                         \
-    return static_cast<Enum>(static_cast<U>(static_cast<U>(a) | static_cast<U>(b)));                  \
-  }                                                                                                   \
-  [[maybe_unused]] constexpr Enum operator&(Enum a, Enum b) {                                         \
-    using U = ::std::underlying_type_t<Enum>;                                                         \
-    return static_cast<Enum>(static_cast<U>(static_cast<U>(a) & static_cast<U>(b)));                  \
-  }                                                                                                   \
-  [[maybe_unused]] constexpr Enum operator^(Enum a, Enum b) {                                         \
-    using U = ::std::underlying_type_t<Enum>;                                                         \
-    return static_cast<Enum>(static_cast<U>(static_cast<U>(a) ^ static_cast<U>(b)));                  \
-  }                                                                                                   \
-  [[maybe_unused]] constexpr Enum operator~(Enum a) {                                                 \
-    using U = ::std::underlying_type_t<Enum>;                                                         \
-    return static_cast<Enum>(static_cast<U>(~static_cast<U>(a)));                                     \
-  }                                                                                                   \
-  [[maybe_unused]] constexpr Enum& operator|=(Enum& a, Enum b) { return a = a | b; }                  \
-  [[maybe_unused]] constexpr Enum& operator&=(Enum& a, Enum b) { return a = a & b; }                  \
-  [[maybe_unused]] constexpr Enum& operator^=(Enum& a, Enum b) { return a = a ^ b; }                  \
+#define TOVAN_ENUM_FLAGS(Enum)                                                       \
+  [[maybe_unused]] constexpr Enum operator|(Enum a, Enum b) {                        \
+    using U = ::std::underlying_type_t<Enum>;                                        \
+    return static_cast<Enum>(static_cast<U>(static_cast<U>(a) | static_cast<U>(b))); \
+  }                                                                                  \
+  [[maybe_unused]] constexpr Enum operator&(Enum a, Enum b) {                        \
+    using U = ::std::underlying_type_t<Enum>;                                        \
+    return static_cast<Enum>(static_cast<U>(static_cast<U>(a) & static_cast<U>(b))); \
+  }                                                                                  \
+  [[maybe_unused]] constexpr Enum operator^(Enum a, Enum b) {                        \
+    using U = ::std::underlying_type_t<Enum>;                                        \
+    return static_cast<Enum>(static_cast<U>(static_cast<U>(a) ^ static_cast<U>(b))); \
+  }                                                                                  \
+  [[maybe_unused]] constexpr Enum operator~(Enum a) {                                \
+    using U = ::std::underlying_type_t<Enum>;                                        \
+    return static_cast<Enum>(static_cast<U>(~static_cast<U>(a)));                    \
+  }                                                                                  \
+  [[maybe_unused]] constexpr Enum& operator|=(Enum& a, Enum b) { return a = a | b; } \
+  [[maybe_unused]] constexpr Enum& operator&=(Enum& a, Enum b) { return a = a & b; } \
+  [[maybe_unused]] constexpr Enum& operator^=(Enum& a, Enum b) { return a = a ^ b; } \
   [[maybe_unused]] constexpr bool HasFlag(Enum value, Enum flag) { return (value & flag) == flag; }

@@ -207,8 +207,7 @@ void RoundableDigits(double value, bool single, int keep, bool fractional, Numbe
     return;
   }
   char text[NumberBuffer::Capacity + 16];
-  auto result =
-      std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, significant - 1);
+  auto result = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, significant - 1);
   ReadScientific(text, result.ptr, number);
   const int position = fractional ? number.scale + keep : keep;
   if (number.At(position) == '5') ExactDigits(value, single, number);
@@ -220,9 +219,9 @@ void ShortestDigits(double value, bool single, NumberBuffer& number) {
   const double magnitude = std::fabs(value);
   if (magnitude == 0.0) return;
   char text[64];
-  auto result = single ? std::to_chars(text, text + sizeof text, static_cast<float>(magnitude),
-                                       std::chars_format::scientific)
-                       : std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific);
+  auto result =
+      single ? std::to_chars(text, text + sizeof text, static_cast<float>(magnitude), std::chars_format::scientific)
+             : std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific);
   ReadScientific(text, result.ptr, number);
 }
 
@@ -673,8 +672,9 @@ bool FormatInteger(std::string& out, std::uint64_t bits, bool isSigned, int size
     return true;
   }
   if (!NumberToString(out, number, specifier.symbol, specifier.digits)) {
-    return Fail(problem, Quoted(format) + " is no format for an integer; use D, X, N, F, E, G, P, C, R or a custom "
-                                          "format like \"#,##0\"");
+    return Fail(problem, Quoted(format) +
+                             " is no format for an integer; use D, X, N, F, E, G, P, C, R or a custom "
+                             "format like \"#,##0\"");
   }
   return true;
 }
@@ -735,8 +735,9 @@ bool FormatFloating(std::string& out, double value, bool single, std::string_vie
       RoundableDigits(value, single, (digits < 0 ? PercentDecimalDigits : digits) + 2, true, number);
       return NumberToString(out, number, specifier.symbol, digits);
     default:
-      return Fail(problem, Quoted(format) + " is no format for a floating-point number; use F, N, E, G, P, C, R or "
-                                            "a custom format like \"0.00\"");
+      return Fail(problem, Quoted(format) +
+                               " is no format for a floating-point number; use F, N, E, G, P, C, R or "
+                               "a custom format like \"0.00\"");
   }
 }
 
@@ -937,9 +938,8 @@ bool FormatTimeSpan(std::string& out, std::int64_t ticks, std::string_view forma
       AppendDecimal(out, static_cast<std::uint64_t>(parts.fraction), 7);
       return true;
     default:
-      return Fail(problem, "the TimeSpan format " + Quoted(format) +
-                               " is no standard one (c, g, G); write \"%" + std::string(format) +
-                               "\" for a single custom specifier");
+      return Fail(problem, "the TimeSpan format " + Quoted(format) + " is no standard one (c, g, G); write \"%" +
+                               std::string(format) + "\" for a single custom specifier");
   }
 }
 
@@ -1084,32 +1084,59 @@ bool FormatDateTime(std::string& out, DateTime time, std::string_view format, st
   if (format.empty()) format = "G";
   if (format.size() == 1) {
     switch (format[0]) {
-      case 'd': format = "MM/dd/yyyy"; break;
-      case 'D': format = "dddd, dd MMMM yyyy"; break;
-      case 'f': format = "dddd, dd MMMM yyyy HH:mm"; break;
-      case 'F': format = "dddd, dd MMMM yyyy HH:mm:ss"; break;
-      case 'g': format = "MM/dd/yyyy HH:mm"; break;
-      case 'G': format = "MM/dd/yyyy HH:mm:ss"; break;
+      case 'd':
+        format = "MM/dd/yyyy";
+        break;
+      case 'D':
+        format = "dddd, dd MMMM yyyy";
+        break;
+      case 'f':
+        format = "dddd, dd MMMM yyyy HH:mm";
+        break;
+      case 'F':
+        format = "dddd, dd MMMM yyyy HH:mm:ss";
+        break;
+      case 'g':
+        format = "MM/dd/yyyy HH:mm";
+        break;
+      case 'G':
+        format = "MM/dd/yyyy HH:mm:ss";
+        break;
       case 'm':
-      case 'M': format = "MMMM dd"; break;
+      case 'M':
+        format = "MMMM dd";
+        break;
       case 'o':
-      case 'O': format = "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffffK"; break;
+      case 'O':
+        format = "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffffK";
+        break;
       case 'r':
-      case 'R': format = "ddd, dd MMM yyyy HH':'mm':'ss 'GMT'"; break;
-      case 's': format = "yyyy'-'MM'-'dd'T'HH':'mm':'ss"; break;
-      case 't': format = "HH:mm"; break;
-      case 'T': format = "HH:mm:ss"; break;
-      case 'u': format = "yyyy'-'MM'-'dd HH':'mm':'ss'Z'"; break;
+      case 'R':
+        format = "ddd, dd MMM yyyy HH':'mm':'ss 'GMT'";
+        break;
+      case 's':
+        format = "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
+        break;
+      case 't':
+        format = "HH:mm";
+        break;
+      case 'T':
+        format = "HH:mm:ss";
+        break;
+      case 'u':
+        format = "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
+        break;
       case 'U':
         time = time.ToUniversalTime();
         format = "dddd, dd MMMM yyyy HH:mm:ss";
         break;
       case 'y':
-      case 'Y': format = "yyyy MMMM"; break;
+      case 'Y':
+        format = "yyyy MMMM";
+        break;
       default:
-        return Fail(problem, "the DateTime format " + Quoted(format) +
-                                 " is no standard one; write \"%" + std::string(format) +
-                                 "\" for a single custom specifier");
+        return Fail(problem, "the DateTime format " + Quoted(format) + " is no standard one; write \"%" +
+                                 std::string(format) + "\" for a single custom specifier");
     }
   }
   const DateTime::CivilDate date = DateTime::CivilFromDays(EpochDay(time));

@@ -18,7 +18,19 @@ namespace engine {
 /// One argument of a Format call, reduced to a few kinds. It refers to the caller's value, so it lives only for
 /// the call; all formatting happens in Format.cpp.
 struct FormatArg {
-  enum class Kind : std::uint8_t { Signed, Unsigned, Single, Double, Bool, Char, String, TimeSpan, DateTime, Enum, Custom };
+  enum class Kind : std::uint8_t {
+    Signed,
+    Unsigned,
+    Single,
+    Double,
+    Bool,
+    Char,
+    String,
+    TimeSpan,
+    DateTime,
+    Enum,
+    Custom
+  };
   /// Formats a value of a type with a ToString member; may throw (the formatter catches it).
   using CustomFormatter = std::string (*)(const void* object, std::string_view formatString);
 
@@ -153,8 +165,9 @@ FormatArg FormatArg::From(const T& value) {
     arg.object = &value;
     arg.call = &detail::CallToString<D>;
   } else {
-    static_assert(sizeof(D) == 0, "Format takes numbers, bool, text, char, enums, TimeSpan, DateTime and types "
-                                  "with a ToString() member");
+    static_assert(sizeof(D) == 0,
+                  "Format takes numbers, bool, text, char, enums, TimeSpan, DateTime and types "
+                  "with a ToString() member");
   }
   return arg;
 }

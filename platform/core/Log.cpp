@@ -48,12 +48,18 @@ auto Locked(Use use) {
 
 const char* Prefix(LogType type) {
   switch (type) {
-    case LogType::Log: return "";
-    case LogType::Warning: return "Warning: ";
-    case LogType::Error: return "Error: ";
-    case LogType::Exception: return "Exception: ";
-    case LogType::Assert: return "Assert: ";
-    case LogType::Debug: return "";
+    case LogType::Log:
+      return "";
+    case LogType::Warning:
+      return "Warning: ";
+    case LogType::Error:
+      return "Error: ";
+    case LogType::Exception:
+      return "Exception: ";
+    case LogType::Assert:
+      return "Assert: ";
+    case LogType::Debug:
+      return "";
   }
   return "";
 }
@@ -62,12 +68,16 @@ const char* Prefix(LogType type) {
 
 LogLevel LevelOf(LogType type) {
   switch (type) {
-    case LogType::Log: return LogLevel::Info;
-    case LogType::Warning: return LogLevel::Warning;
-    case LogType::Debug: return LogLevel::Debug;
+    case LogType::Log:
+      return LogLevel::Info;
+    case LogType::Warning:
+      return LogLevel::Warning;
+    case LogType::Debug:
+      return LogLevel::Debug;
     case LogType::Error:
     case LogType::Exception:
-    case LogType::Assert: break;
+    case LogType::Assert:
+      break;
   }
   return LogLevel::Error;
 }
@@ -142,9 +152,8 @@ LogLevel Debug::ConsoleLevel() {
 bool Debug::ConsoleShows(LogType type) { return LevelOf(type) <= ConsoleLevel(); }
 
 bool Debug::Heard(LogType type) {
-  return Locked([type](LogState& state) {
-    return (state.console && LevelOf(type) <= state.level) || !state.listeners.empty();
-  });
+  return Locked(
+      [type](LogState& state) { return (state.console && LevelOf(type) <= state.level) || !state.listeners.empty(); });
 }
 
 void Debug::Break() {

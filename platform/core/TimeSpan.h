@@ -27,7 +27,7 @@ class TimeSpan {
   /// Fields may be negative or beyond their usual range; they are added up (and saturate at MinValue/MaxValue).
   constexpr TimeSpan(int days, int hours, int minutes, int seconds, int milliseconds = 0)
       : _ticks(MillisecondsToTicks(((static_cast<std::int64_t>(days) * 24 + hours) * 60 + minutes) * 60'000 +
-                                static_cast<std::int64_t>(seconds) * 1000 + milliseconds)) {}
+                                   static_cast<std::int64_t>(seconds) * 1000 + milliseconds)) {}
 
   // The From functions truncate to whole ticks toward zero, give Zero for NaN and saturate beyond the range.
   static TimeSpan FromDays(double days) { return FromUnits(days, TicksPerDay); }

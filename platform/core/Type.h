@@ -73,13 +73,13 @@ const Type& Type::Of() {
 }  // namespace engine
 
 /// Declares a class's place in the run-time type chain; put it in the public section.
-#define TOVAN_TYPE(Self, Base)                                                            \
-  using TypeSelf = Self;                                                                  \
-  using TypeBase = Base;                                                                  \
+#define TOVAN_TYPE(Self, Base) \
+  using TypeSelf = Self;       \
+  using TypeBase = Base;       \
   const ::engine::Type& GetType() const override { return ::engine::Type::Of<Self>(); }
 
 /// The root of a type chain: declares the virtual GetType.
-#define TOVAN_ROOT_TYPE(Self)                                                             \
-  using TypeSelf = Self;                                                                  \
-  using TypeBase = void;                                                                  \
+#define TOVAN_ROOT_TYPE(Self) \
+  using TypeSelf = Self;      \
+  using TypeBase = void;      \
   virtual const ::engine::Type& GetType() const { return ::engine::Type::Of<Self>(); }

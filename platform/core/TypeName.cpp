@@ -1,9 +1,8 @@
 // TypeName: demangling through the C++ ABI.
 #include "platform/core/TypeName.h"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
+#include <cxxabi.h>
 #include <memory>
 
 namespace engine {

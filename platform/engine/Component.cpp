@@ -31,7 +31,8 @@ void Behaviour::StopAllCoroutines() { World::Current().routines().StopOwnedBy(th
 
 void Behaviour::Invoke(std::function<void()> action, float delaySeconds) {
   std::erase_if(_invokes, [](const TimerHandle& h) { return !h.IsPending(); });
-  _invokes.push_back(World::Current().timers().Schedule(TimerClock::Scaled, delaySeconds, std::move(action), 0.0f, this));
+  _invokes.push_back(
+      World::Current().timers().Schedule(TimerClock::Scaled, delaySeconds, std::move(action), 0.0f, this));
 }
 
 void Behaviour::InvokeRepeating(std::function<void()> action, float delaySeconds, float rateSeconds) {

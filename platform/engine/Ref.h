@@ -44,8 +44,8 @@ class Ref {
   Ref(std::nullptr_t) {}
   Ref(T* target) : _target(target), _life(target ? target->lifetime() : nullptr) {}
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : _target(other.Get()), _life(_target ? other.lifetimeBlock() : nullptr) {}
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+      : _target(other.Get()), _life(_target ? other.lifetimeBlock() : nullptr) {}
 
   /// The target, or nullptr once it is destroyed.
   T* Get() const { return _life && _life->alive ? _target : nullptr; }
@@ -70,7 +70,8 @@ class Ref {
  private:
   T* Required() const {
     T* target = Get();
-    if (!target) throw NullReferenceException("the " + ShortTypeName(typeid(T)) + " has been destroyed or was never set");
+    if (!target)
+      throw NullReferenceException("the " + ShortTypeName(typeid(T)) + " has been destroyed or was never set");
     return target;
   }
 

@@ -27,15 +27,24 @@ bool Routine::Ready(RoutinePhase phase, bool everyWaitOneFrame) {
   bool routines = phase == RoutinePhase::Routines;
   if (everyWaitOneFrame && wait.kind != WaitKind::None && wait.kind != WaitKind::Child) return routines && later;
   switch (wait.kind) {
-    case WaitKind::None: return true;
-    case WaitKind::NextFrame: return routines && later;
-    case WaitKind::Seconds: return routines && later && Time::timeAsDouble() >= wait.target;
-    case WaitKind::Realtime: return routines && later && Time::realtimeSinceStartupAsDouble() >= wait.target;
-    case WaitKind::EndOfFrame: return !routines && (later || !wait.atEndOfFrame);
-    case WaitKind::Until: return routines && later && (*wait.predicate)();
-    case WaitKind::While: return routines && later && !(*wait.predicate)();
-    case WaitKind::Child: return !wait.child->Tick(phase, everyWaitOneFrame);
-    case WaitKind::Custom: return routines && later && wait.custom->IsReady();
+    case WaitKind::None:
+      return true;
+    case WaitKind::NextFrame:
+      return routines && later;
+    case WaitKind::Seconds:
+      return routines && later && Time::timeAsDouble() >= wait.target;
+    case WaitKind::Realtime:
+      return routines && later && Time::realtimeSinceStartupAsDouble() >= wait.target;
+    case WaitKind::EndOfFrame:
+      return !routines && (later || !wait.atEndOfFrame);
+    case WaitKind::Until:
+      return routines && later && (*wait.predicate)();
+    case WaitKind::While:
+      return routines && later && !(*wait.predicate)();
+    case WaitKind::Child:
+      return !wait.child->Tick(phase, everyWaitOneFrame);
+    case WaitKind::Custom:
+      return routines && later && wait.custom->IsReady();
   }
   return false;
 }

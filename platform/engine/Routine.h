@@ -159,8 +159,12 @@ struct Routine::promise_type {
     }
     void await_resume() const noexcept {}
   };
-  PredicateAwaiter await_transform(WaitUntil w) { return {this, std::move(w.predicate), true, detail::WaitKind::Until}; }
-  PredicateAwaiter await_transform(WaitWhile w) { return {this, std::move(w.predicate), false, detail::WaitKind::While}; }
+  PredicateAwaiter await_transform(WaitUntil w) {
+    return {this, std::move(w.predicate), true, detail::WaitKind::Until};
+  }
+  PredicateAwaiter await_transform(WaitWhile w) {
+    return {this, std::move(w.predicate), false, detail::WaitKind::While};
+  }
 
   /// Awaiting another routine runs it to its end; its first step runs at once.
   struct ChildAwaiter {
@@ -176,7 +180,7 @@ struct Routine::promise_type {
   ChildAwaiter await_transform(Routine&& child) { return {this, std::move(child)}; }
 
   template <class W>
-    requires std::is_base_of_v<CustomWait, std::remove_cvref_t<W>>
+  requires std::is_base_of_v<CustomWait, std::remove_cvref_t<W>>
   struct CustomAwaiter {
     promise_type* promise;
     W wait;
@@ -188,8 +192,7 @@ struct Routine::promise_type {
     void await_resume() { wait.OnResume(); }
   };
   template <class W>
-    requires std::is_base_of_v<CustomWait, std::remove_cvref_t<W>>
-  CustomAwaiter<W&&> await_transform(W&& w) {
+  requires std::is_base_of_v<CustomWait, std::remove_cvref_t<W>> CustomAwaiter<W&&> await_transform(W&& w) {
     return {this, std::forward<W>(w)};
   }
 };

@@ -12,9 +12,12 @@ namespace {
 
 double Now(TimerClock clock) {
   switch (clock) {
-    case TimerClock::Scaled: return Time::timeAsDouble();
-    case TimerClock::Unscaled: return 0.0;
-    case TimerClock::Realtime: return Time::realtimeSinceStartupAsDouble();
+    case TimerClock::Scaled:
+      return Time::timeAsDouble();
+    case TimerClock::Unscaled:
+      return 0.0;
+    case TimerClock::Realtime:
+      return Time::realtimeSinceStartupAsDouble();
   }
   return 0.0;
 }
@@ -24,9 +27,9 @@ double Now(TimerClock clock) {
 TimerHandle Timers::Add(TimerClock clock, float dueSeconds, std::unique_ptr<detail::TimerAction> action,
                         float periodSeconds, const Object* owner) {
   auto control = MakeShared<detail::TimerControl>();
-  _entries.push_back(std::make_unique<Entry>(Entry{clock, Time::frameCount(), Now(clock), 0.0, dueSeconds,
-                                                   periodSeconds, std::move(action), owner,
-                                                   Ref<Object>(const_cast<Object*>(owner)), control}));
+  _entries.push_back(
+      std::make_unique<Entry>(Entry{clock, Time::frameCount(), Now(clock), 0.0, dueSeconds, periodSeconds,
+                                    std::move(action), owner, Ref<Object>(const_cast<Object*>(owner)), control}));
   return TimerHandle(std::move(control));
 }
 
@@ -79,9 +82,8 @@ void Timers::Pass() {
 }
 
 std::size_t Timers::PendingCount() const {
-  return static_cast<std::size_t>(std::count_if(_entries.begin(), _entries.end(), [](const auto& e) {
-    return !e->control->cancelled && !e->control->finished;
-  }));
+  return static_cast<std::size_t>(std::count_if(
+      _entries.begin(), _entries.end(), [](const auto& e) { return !e->control->cancelled && !e->control->finished; }));
 }
 
 void Timers::CancelAll() {

@@ -70,7 +70,9 @@ void Transform::SetRotation(const Quaternion& rotation) {
 }
 
 Vector3 Transform::eulerAngles() const { return rotation().eulerAngles(); }
-void Transform::SetEulerAngles(const Vector3& degrees) { SetRotation(Quaternion::Euler(degrees.x, degrees.y, degrees.z)); }
+void Transform::SetEulerAngles(const Vector3& degrees) {
+  SetRotation(Quaternion::Euler(degrees.x, degrees.y, degrees.z));
+}
 
 Vector3 Transform::lossyScale() const {
   Transform* up = parent();
@@ -87,9 +89,7 @@ Vector3 Transform::right() const { return rotation() * Vector3(1.0f, 0.0f, 0.0f)
 Vector3 Transform::up() const { return rotation() * Vector3(0.0f, 1.0f, 0.0f); }
 void Transform::SetForward(const Vector3& direction) { SetRotation(Quaternion::LookRotation(direction)); }
 
-Vector3 Transform::TransformPoint(const Vector3& point) const {
-  return localToWorldMatrix().MultiplyPoint3x4(point);
-}
+Vector3 Transform::TransformPoint(const Vector3& point) const { return localToWorldMatrix().MultiplyPoint3x4(point); }
 Vector3 Transform::InverseTransformPoint(const Vector3& point) const {
   return worldToLocalMatrix().MultiplyPoint3x4(point);
 }
@@ -179,7 +179,9 @@ void Transform::SetSiblingIndex(int index) {
   list.insert(list.begin() + to, std::move(owned));
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(World::Current().OwnerList(gameObject()).size()) - 1); }
+void Transform::SetAsLastSibling() {
+  SetSiblingIndex(static_cast<int>(World::Current().OwnerList(gameObject()).size()) - 1);
+}
 
 Transform* Transform::Find(const std::string& path) const {
   const Transform* at = this;

@@ -435,9 +435,9 @@ std::shared_ptr<AsyncOperation> World::LoadScene(const std::string& name, LoadSc
 
 std::shared_ptr<AsyncOperation> World::UnloadScene(int buildIndex) {
   auto operation = std::make_shared<AsyncOperation>();
-  _sceneRequests.push_back(std::make_unique<SceneRequest>(
-      SceneRequest{SceneRequest::Kind::Unload, SceneName(buildIndex), LoadSceneMode::Additive, buildIndex, operation,
-                   Time::frameCount()}));
+  _sceneRequests.push_back(
+      std::make_unique<SceneRequest>(SceneRequest{SceneRequest::Kind::Unload, SceneName(buildIndex),
+                                                  LoadSceneMode::Additive, buildIndex, operation, Time::frameCount()}));
   return operation;
 }
 

@@ -117,17 +117,20 @@ float AnimationCurve::WrapTime(float time) const {
     return time;
   }
   switch (mode) {
-    case WrapMode::Loop: return start + Mathf::Repeat(time - start, end - start);
-    case WrapMode::PingPong: return start + Mathf::PingPong(time - start, end - start);
-    case WrapMode::Clamp: break;
+    case WrapMode::Loop:
+      return start + Mathf::Repeat(time - start, end - start);
+    case WrapMode::PingPong:
+      return start + Mathf::PingPong(time - start, end - start);
+    case WrapMode::Clamp:
+      break;
   }
   return time < start ? start : end;
 }
 
 // The first key later than `time`, kept within [1, length - 1] so there is always a key before it (NaN included).
 int AnimationCurve::IndexAtTime(float time) const {
-  auto later = std::upper_bound(_keys.begin(), _keys.end(), time,
-                                [](float t, const Keyframe& key) { return t < key.time; });
+  auto later =
+      std::upper_bound(_keys.begin(), _keys.end(), time, [](float t, const Keyframe& key) { return t < key.time; });
   return Mathf::Clamp(static_cast<int>(later - _keys.begin()), 1, length() - 1);
 }
 

@@ -44,12 +44,24 @@ Color Color::HSVToRGB(float h, float s, float v, bool hdr) {
     float q = v * (1.0f - s * f);
     float t = v * (1.0f - s * (1.0f - f));
     switch (sector % 6) {
-      case 0: result = {v, t, p}; break;
-      case 1: result = {q, v, p}; break;
-      case 2: result = {p, v, t}; break;
-      case 3: result = {p, q, v}; break;
-      case 4: result = {t, p, v}; break;
-      default: result = {v, p, q}; break;
+      case 0:
+        result = {v, t, p};
+        break;
+      case 1:
+        result = {q, v, p};
+        break;
+      case 2:
+        result = {p, v, t};
+        break;
+      case 3:
+        result = {p, q, v};
+        break;
+      case 4:
+        result = {t, p, v};
+        break;
+      default:
+        result = {v, p, q};
+        break;
     }
   }
   if (!hdr) result = {Mathf::Clamp01(result.r), Mathf::Clamp01(result.g), Mathf::Clamp01(result.b)};

@@ -101,44 +101,80 @@ float Evaluate(Ease ease, float t, float overshootOrAmplitude, float period) {
   float s = overshootOrAmplitude;
   switch (ease) {
     case Ease::Linear:
-    case Ease::InternalCustom: return t;
-    case Ease::InSine: return InSine(t, s);
-    case Ease::OutSine: return Out(InSine, t, s);
-    case Ease::InOutSine: return InOut(InSine, t, s);
-    case Ease::InQuad: return InQuad(t, s);
-    case Ease::OutQuad: return Out(InQuad, t, s);
-    case Ease::InOutQuad: return InOut(InQuad, t, s);
-    case Ease::InCubic: return InCubic(t, s);
-    case Ease::OutCubic: return Out(InCubic, t, s);
-    case Ease::InOutCubic: return InOut(InCubic, t, s);
-    case Ease::InQuart: return InQuart(t, s);
-    case Ease::OutQuart: return Out(InQuart, t, s);
-    case Ease::InOutQuart: return InOut(InQuart, t, s);
-    case Ease::InQuint: return InQuint(t, s);
-    case Ease::OutQuint: return Out(InQuint, t, s);
-    case Ease::InOutQuint: return InOut(InQuint, t, s);
-    case Ease::InExpo: return InExpo(t, s);
-    case Ease::OutExpo: return Out(InExpo, t, s);
-    case Ease::InOutExpo: return InOut(InExpo, t, s);
-    case Ease::InCirc: return InCirc(t, s);
-    case Ease::OutCirc: return Out(InCirc, t, s);
-    case Ease::InOutCirc: return InOut(InCirc, t, s);
-    case Ease::InElastic: return InElastic(t, s, period);
-    case Ease::OutElastic: return OutElastic(t, s, period);
-    case Ease::InOutElastic: return InOutElastic(t, s, period);
-    case Ease::InBack: return InBack(t, s);
-    case Ease::OutBack: return Out(InBack, t, s);
+    case Ease::InternalCustom:
+      return t;
+    case Ease::InSine:
+      return InSine(t, s);
+    case Ease::OutSine:
+      return Out(InSine, t, s);
+    case Ease::InOutSine:
+      return InOut(InSine, t, s);
+    case Ease::InQuad:
+      return InQuad(t, s);
+    case Ease::OutQuad:
+      return Out(InQuad, t, s);
+    case Ease::InOutQuad:
+      return InOut(InQuad, t, s);
+    case Ease::InCubic:
+      return InCubic(t, s);
+    case Ease::OutCubic:
+      return Out(InCubic, t, s);
+    case Ease::InOutCubic:
+      return InOut(InCubic, t, s);
+    case Ease::InQuart:
+      return InQuart(t, s);
+    case Ease::OutQuart:
+      return Out(InQuart, t, s);
+    case Ease::InOutQuart:
+      return InOut(InQuart, t, s);
+    case Ease::InQuint:
+      return InQuint(t, s);
+    case Ease::OutQuint:
+      return Out(InQuint, t, s);
+    case Ease::InOutQuint:
+      return InOut(InQuint, t, s);
+    case Ease::InExpo:
+      return InExpo(t, s);
+    case Ease::OutExpo:
+      return Out(InExpo, t, s);
+    case Ease::InOutExpo:
+      return InOut(InExpo, t, s);
+    case Ease::InCirc:
+      return InCirc(t, s);
+    case Ease::OutCirc:
+      return Out(InCirc, t, s);
+    case Ease::InOutCirc:
+      return InOut(InCirc, t, s);
+    case Ease::InElastic:
+      return InElastic(t, s, period);
+    case Ease::OutElastic:
+      return OutElastic(t, s, period);
+    case Ease::InOutElastic:
+      return InOutElastic(t, s, period);
+    case Ease::InBack:
+      return InBack(t, s);
+    case Ease::OutBack:
+      return Out(InBack, t, s);
     // The classic InOutBack overshoots by 1.525 times the given amount.
-    case Ease::InOutBack: return InOut(InBack, t, s * 1.525f);
-    case Ease::InBounce: return InBounce(t, s);
-    case Ease::OutBounce: return OutBounce(t);
-    case Ease::InOutBounce: return InOut(InBounce, t, s);
-    case Ease::Flash: return Flash(t, s, Straight);
-    case Ease::InFlash: return Flash(t, s, InQuad);
-    case Ease::OutFlash: return Flash(t, s, OutQuadLeg);
-    case Ease::InOutFlash: return Flash(t, s, InOutQuadLeg);
+    case Ease::InOutBack:
+      return InOut(InBack, t, s * 1.525f);
+    case Ease::InBounce:
+      return InBounce(t, s);
+    case Ease::OutBounce:
+      return OutBounce(t);
+    case Ease::InOutBounce:
+      return InOut(InBounce, t, s);
+    case Ease::Flash:
+      return Flash(t, s, Straight);
+    case Ease::InFlash:
+      return Flash(t, s, InQuad);
+    case Ease::OutFlash:
+      return Flash(t, s, OutQuadLeg);
+    case Ease::InOutFlash:
+      return Flash(t, s, InOutQuadLeg);
     case Ease::Unset:
-    case Ease::InternalZero: break;
+    case Ease::InternalZero:
+      break;
   }
   // Unset, and any number outside the enumeration, is the default ease of a tween.
   return Out(InQuad, t, s);

@@ -72,9 +72,7 @@ struct Matrix4x4 {
 
   /// The zero matrix when this one is singular.
   Matrix4x4 inverse() const;
-  constexpr Matrix4x4 transpose() const {
-    return {GetRow(0), GetRow(1), GetRow(2), GetRow(3)};
-  }
+  constexpr Matrix4x4 transpose() const { return {GetRow(0), GetRow(1), GetRow(2), GetRow(3)}; }
   float determinant() const;
   /// The rotation part, with the scale divided out of the columns.
   Quaternion rotation() const;

@@ -38,9 +38,12 @@ struct Vector3 {
   /// 0 is x, 1 is y, 2 is z; anything else throws std::out_of_range.
   constexpr float& operator[](int index) {
     switch (detail::CheckedIndex("Vector3", index, 3)) {
-      case 0: return x;
-      case 1: return y;
-      default: return z;
+      case 0:
+        return x;
+      case 1:
+        return y;
+      default:
+        return z;
     }
   }
   constexpr float operator[](int index) const { return const_cast<Vector3&>(*this)[index]; }

@@ -22,9 +22,7 @@ struct Vector3Int {
   constexpr Vector3Int(int x, int y, int z = 0) : x(x), y(y), z(z) {}
   /// z becomes 0.
   constexpr Vector3Int(Vector2Int v) : x(v.x), y(v.y) {}
-  constexpr operator Vector3() const {
-    return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
-  }
+  constexpr operator Vector3() const { return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)}; }
   /// Drops z; explicit because it loses a coordinate.
   constexpr explicit operator Vector2Int() const { return {x, y}; }
 
@@ -40,9 +38,12 @@ struct Vector3Int {
   /// 0 is x, 1 is y, 2 is z; anything else throws std::out_of_range.
   constexpr int& operator[](int index) {
     switch (detail::CheckedIndex("Vector3Int", index, 3)) {
-      case 0: return x;
-      case 1: return y;
-      default: return z;
+      case 0:
+        return x;
+      case 1:
+        return y;
+      default:
+        return z;
     }
   }
   constexpr int operator[](int index) const { return const_cast<Vector3Int&>(*this)[index]; }

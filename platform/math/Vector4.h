@@ -38,10 +38,14 @@ struct Vector4 {
   /// 0 is x ... 3 is w; anything else throws std::out_of_range.
   constexpr float& operator[](int index) {
     switch (detail::CheckedIndex("Vector4", index, 4)) {
-      case 0: return x;
-      case 1: return y;
-      case 2: return z;
-      default: return w;
+      case 0:
+        return x;
+      case 1:
+        return y;
+      case 2:
+        return z;
+      default:
+        return w;
     }
   }
   constexpr float operator[](int index) const { return const_cast<Vector4&>(*this)[index]; }

@@ -158,10 +158,9 @@ engine::Routine EndingWith(engine::Routine routine, RoutineSubscriptionPtr subsc
 Observable<Unit> RoutineObservable(std::function<engine::Routine()> factory, Runner runner) {
   return detail::MakeObservable<Unit>([factory = std::move(factory), runner](const Observer<Unit>& observer) {
     return Started(observer, [&] {
-      return StartRoutine(
-          runner, [&](const RoutineSubscriptionPtr& subscription) {
-            return Drive(factory(), observer, subscription, runner == Runner::Micro);
-          });
+      return StartRoutine(runner, [&](const RoutineSubscriptionPtr& subscription) {
+        return Drive(factory(), observer, subscription, runner == Runner::Micro);
+      });
     });
   });
 }

@@ -65,10 +65,8 @@ class Observable {
                        std::function<void()> onCompleted = {}) const;
   /// Subscribes a value handler as it is, so that a handler with captures takes nothing from the heap.
   template <class OnNext>
-    requires detail::ValueHandler<T, OnNext>
-  Disposable Subscribe(OnNext onNext) const {
-    return Subscribe(detail::MakeValueObserver<T>(std::move(onNext)));
-  }
+  requires detail::ValueHandler<T, OnNext> Disposable Subscribe(OnNext onNext)
+  const { return Subscribe(detail::MakeValueObserver<T>(std::move(onNext))); }
 
   // Operators. An exception from a predicate or selector propagates like one from a handler.
 

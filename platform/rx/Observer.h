@@ -90,8 +90,8 @@ Observer<T> MakeObserver(OnNextFn onNext, OnErrorFn onError, OnCompletedFn onCom
 
 /// A handler of values alone, held as it is (not behind a std::function), with the default error and end.
 template <class T, class OnNextFn>
-concept ValueHandler = std::is_invocable_v<OnNextFn&, const T&> &&
-                       !std::is_same_v<std::decay_t<OnNextFn>, std::function<void(const T&)>>;
+concept ValueHandler =
+    std::is_invocable_v<OnNextFn&, const T&> && !std::is_same_v<std::decay_t<OnNextFn>, std::function<void(const T&)>>;
 
 template <class T, class OnNextFn>
 Observer<T> MakeValueObserver(OnNextFn onNext) {

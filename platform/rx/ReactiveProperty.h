@@ -100,10 +100,8 @@ class ReactiveProperty {
   }
   /// Subscribes a value handler as it is, so that a handler with captures takes nothing from the heap.
   template <class OnNext>
-    requires detail::ValueHandler<T, OnNext>
-  Disposable Subscribe(OnNext onNext) const {
-    return Subscribe(detail::MakeValueObserver<T>(std::move(onNext)));
-  }
+  requires detail::ValueHandler<T, OnNext> Disposable Subscribe(OnNext onNext)
+  const { return Subscribe(detail::MakeValueObserver<T>(std::move(onNext))); }
   /// True while a subscription is live.
   bool HasObservers() const { return _changes.HasObservers(); }
   /// The property as a stream (current value first); it delivers nothing once the property is gone.

@@ -222,10 +222,8 @@ class Subject {
   }
   /// Subscribes a value handler as it is, so that a handler with captures takes nothing from the heap.
   template <class OnNext>
-    requires detail::ValueHandler<T, OnNext>
-  Disposable Subscribe(OnNext onNext) const {
-    return Subscribe(detail::MakeValueObserver<T>(std::move(onNext)));
-  }
+  requires detail::ValueHandler<T, OnNext> Disposable Subscribe(OnNext onNext)
+  const { return Subscribe(detail::MakeValueObserver<T>(std::move(onNext))); }
   /// True while a subscription is live.
   bool HasObservers() const { return _core && _core->HasObservers(); }
   /// The stream for others to subscribe to, without the power to send.

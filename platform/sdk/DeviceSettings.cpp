@@ -1,10 +1,9 @@
 // DeviceSettings: MD5 through OpenSSL's EVP interface; the id is drawn once from the system's random device.
 #include "platform/sdk/DeviceSettings.h"
 
-#include <openssl/evp.h>
-
 #include <array>
 #include <cstdio>
+#include <openssl/evp.h>
 #include <random>
 
 #include "platform/storage/PlayerPrefs.h"

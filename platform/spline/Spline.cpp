@@ -118,7 +118,8 @@ const std::vector<Spline::CurveLengths>& Spline::Lengths() const {
     for (int k = 0; k < kLengthSamples; ++k) {
       float from = static_cast<float>(k) / kLengthSamples;
       float to = static_cast<float>(k + 1) / kLengthSamples;
-      cumulative[static_cast<std::size_t>(k) + 1] = cumulative[static_cast<std::size_t>(k)] + curve.LengthBetween(from, to);
+      cumulative[static_cast<std::size_t>(k) + 1] =
+          cumulative[static_cast<std::size_t>(k)] + curve.LengthBetween(from, to);
     }
     _length += cumulative.back();
   }

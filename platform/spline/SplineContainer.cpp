@@ -25,7 +25,8 @@ void SplineContainer::SetSpline(const spline::Spline& value) {
 }
 
 Spline& SplineContainer::GetSpline(int index) {
-  return *_splines[static_cast<std::size_t>(engine::detail::CheckedIndex("SplineContainer spline", index, SplineCount()))];
+  return *_splines[static_cast<std::size_t>(
+      engine::detail::CheckedIndex("SplineContainer spline", index, SplineCount()))];
 }
 
 const Spline& SplineContainer::GetSpline(int index) const {
@@ -88,7 +89,8 @@ std::span<const Vector3> SplineContainer::SamplePath(int count) const {
     _samples.resize(size);
     // The placement read once for all samples, as EvaluatePosition would read it for each.
     for (std::size_t i = 0; i < size; ++i) {
-      _samples[i] = placement.MultiplyPoint3x4(path.EvaluatePosition(static_cast<float>(i) / static_cast<float>(count)));
+      _samples[i] =
+          placement.MultiplyPoint3x4(path.EvaluatePosition(static_cast<float>(i) / static_cast<float>(count)));
     }
     _samplesPathBuild = _pathBuilds;
     _samplesPlacement = placement;
@@ -122,14 +124,10 @@ Vector3 SplineContainer::EvaluatePosition(const SplinePath& local, float t) cons
 Vector3 SplineContainer::EvaluateTangent(int splineIndex, float t) const {
   return WorldTangent(GetSpline(splineIndex), t);
 }
-Vector3 SplineContainer::EvaluateTangent(const spline::Spline& local, float t) const {
-  return WorldTangent(local, t);
-}
+Vector3 SplineContainer::EvaluateTangent(const spline::Spline& local, float t) const { return WorldTangent(local, t); }
 Vector3 SplineContainer::EvaluateTangent(const SplinePath& local, float t) const { return WorldTangent(local, t); }
 
-Vector3 SplineContainer::EvaluateUpVector(int splineIndex, float t) const {
-  return WorldUp(GetSpline(splineIndex), t);
-}
+Vector3 SplineContainer::EvaluateUpVector(int splineIndex, float t) const { return WorldUp(GetSpline(splineIndex), t); }
 Vector3 SplineContainer::EvaluateUpVector(const spline::Spline& local, float t) const { return WorldUp(local, t); }
 Vector3 SplineContainer::EvaluateUpVector(const SplinePath& local, float t) const { return WorldUp(local, t); }
 

@@ -1,12 +1,11 @@
 // Files: POSIX reads and writes (fsync is what makes a save survive a crash), std::filesystem for the rest.
 #include "platform/storage/Files.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
 #include <system_error>
+#include <unistd.h>
 
 #include "platform/core/Log.h"
 

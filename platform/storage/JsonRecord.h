@@ -6,6 +6,7 @@
 #include <concepts>
 #include <cstddef>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <span>
 #include <string>
@@ -13,8 +14,6 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/core/ForEach.h"
 #include "platform/core/Type.h"
@@ -84,7 +83,10 @@ inline constexpr bool kAlwaysFalse = false;
 /// A type that declared its stored fields with TOVAN_RECORD or TOVAN_RECORD_DERIVED. A derived type that did not
 /// declare its own table is not a record: its own members would silently be lost.
 template <class T>
-concept JsonRecordType = requires { typename T::RecordSelf; } && std::same_as<typename T::RecordSelf, T>;
+concept JsonRecordType = requires {
+  typename T::RecordSelf;
+}
+&&std::same_as<typename T::RecordSelf, T>;
 
 /// One declared field of record type T: its stored name, its type and type-erased access.
 template <class T>
@@ -206,7 +208,9 @@ concept NlohmannConvertible = requires(Json& json, const M& value, M& target) {
 
 /// An enum with its own to_json found by ADL (e.g. stored by name) keeps that form instead of its integer.
 template <class M>
-concept HasOwnToJson = requires(Json& json, const M& value) { to_json(json, value); };
+concept HasOwnToJson = requires(Json& json, const M& value) {
+  to_json(json, value);
+};
 
 /// A type with its own checked reader found by ADL, `JsonReadResult ReadJson(M&, const Json&, const JsonPath&)`:
 /// preferred over nlohmann's conversion, so its numbers go through the range-checked readers below.
@@ -364,8 +368,10 @@ JsonReadResult ReadMember(const Json& json, const JsonPath& at, std::string_view
 template <HasOwnReader M, class BasicJson>
 void ReadOrThrow(const BasicJson& json, M& value) {
   JsonReadResult read = [&] {
-    if constexpr (std::same_as<BasicJson, Json>) return ReadJson(value, json, JsonPath{});
-    else return ReadJson(value, Json(json), JsonPath{});
+    if constexpr (std::same_as<BasicJson, Json>)
+      return ReadJson(value, json, JsonPath{});
+    else
+      return ReadJson(value, Json(json), JsonPath{});
   }();
   if (!read) throw BasicJson::type_error::create(302, read.error(), &json);
 }
@@ -472,11 +478,11 @@ std::optional<T> TryParse(std::string_view text) {
 #define TOVAN_RECORD_DERIVED(Self, Base, ...) TOVAN_RECORD_DECLARE(Self, Base::VisitRecordFields(visitor);, __VA_ARGS__)
 
 // The machinery behind the two declarations: one visitor call per entry, a pair entry naming its stored name.
-#define TOVAN_RECORD_DECLARE(Self, visitBase, ...)                            \
-  using RecordSelf = Self;                                                    \
-  template <class RecordVisitor>                                              \
-  static void VisitRecordFields(RecordVisitor& visitor) {                     \
-    visitBase TOVAN_FOR_EACH(TOVAN_RECORD_ENTRY, ~, __VA_ARGS__)          \
+#define TOVAN_RECORD_DECLARE(Self, visitBase, ...)               \
+  using RecordSelf = Self;                                       \
+  template <class RecordVisitor>                                 \
+  static void VisitRecordFields(RecordVisitor& visitor) {        \
+    visitBase TOVAN_FOR_EACH(TOVAN_RECORD_ENTRY, ~, __VA_ARGS__) \
   }
 
 #define TOVAN_RECORD_ENTRY(unused, entry) TOVAN_RECORD_CAT(TOVAN_RECORD_ENTRY_, TOVAN_RECORD_IS_PAIR(entry))(entry)
@@ -491,5 +497,3 @@ std::optional<T> TryParse(std::string_view text) {
 #define TOVAN_RECORD_SECOND_I(first, second, ...) second
 #define TOVAN_RECORD_CAT(a, b) TOVAN_RECORD_CAT_I(a, b)
 #define TOVAN_RECORD_CAT_I(a, b) a##b
-
-

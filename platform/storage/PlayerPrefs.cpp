@@ -1,10 +1,9 @@
 // PlayerPrefs: an in-memory copy of the prefs table; every change is written through to SQLite before the call returns.
 #include "platform/storage/PlayerPrefs.h"
 
-#include <sqlite3.h>
-
 #include <map>
 #include <memory>
+#include <sqlite3.h>
 #include <string_view>
 #include <utility>
 #include <variant>
@@ -77,9 +76,12 @@ int BindValue(sqlite3_stmt* statement, int index, const Value& value) {
 
 Value ColumnValue(sqlite3_stmt* statement, int column, std::size_t typeIndex) {
   switch (typeIndex) {
-    case 0: return sqlite3_column_int64(statement, column);
-    case 1: return static_cast<float>(sqlite3_column_double(statement, column));
-    default: return std::string(ColumnText(statement, column));
+    case 0:
+      return sqlite3_column_int64(statement, column);
+    case 1:
+      return static_cast<float>(sqlite3_column_double(statement, column));
+    default:
+      return std::string(ColumnText(statement, column));
   }
 }
 
@@ -138,8 +140,9 @@ void Open(PrefsState& state) {
   state.folder = Application::persistentDataPath();
   state.opened = true;
   if (state.folder.empty()) {
-    Debug::LogError("STORAGE: no data folder is set (Application::SetPersistentDataPath); preferences are kept in "
-                    "memory for this run.");
+    Debug::LogError(
+        "STORAGE: no data folder is set (Application::SetPersistentDataPath); preferences are kept in "
+        "memory for this run.");
     return;
   }
   std::string path = Files::Combine(state.folder, "prefs.db");

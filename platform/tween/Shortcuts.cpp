@@ -106,7 +106,9 @@ Tween DOScale(Transform* target, Vector3 end, float duration) {
       target, "DOScale", end, duration, [](Transform& t) { return t.localScale(); },
       [](Transform& t, Vector3 scale) { t.SetLocalScale(scale); });
 }
-Tween DOScale(Transform* target, float end, float duration) { return DOScale(target, Vector3(end, end, end), duration); }
+Tween DOScale(Transform* target, float end, float duration) {
+  return DOScale(target, Vector3(end, end, end), duration);
+}
 
 Tween DORotate(Transform* target, Vector3 endEuler, float duration, RotateMode mode) {
   return Rotate(target, "DORotate", false, endEuler, duration, mode);

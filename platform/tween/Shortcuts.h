@@ -44,8 +44,7 @@ Tween DOLocalMoveZ(engine::Transform* target, float end, float duration);
 Tween DOScale(engine::Transform* target, engine::Vector3 end, float duration);
 Tween DOScale(engine::Transform* target, float end, float duration);
 /// Euler angles in degrees, world rotation.
-Tween DORotate(engine::Transform* target, engine::Vector3 endEuler, float duration,
-               RotateMode mode = RotateMode::Fast);
+Tween DORotate(engine::Transform* target, engine::Vector3 endEuler, float duration, RotateMode mode = RotateMode::Fast);
 /// Euler angles in degrees, local rotation.
 Tween DOLocalRotate(engine::Transform* target, engine::Vector3 endEuler, float duration,
                     RotateMode mode = RotateMode::Fast);
@@ -57,33 +56,33 @@ concept Target = std::derived_from<T, engine::Trackable>;
 
 // Each property a shortcut drives is read and written through accessors (`color()` and `SetColor(c)`) or as a
 // public field (`color`), whichever the target has: Get<Name>(t) and Set<Name>(t, v) hide the difference.
-#define TOVAN_TWEEN_PROPERTY(Name, member, setter, Value)                                      \
-  template <class T>                                                                           \
-  concept Name##Field = Target<T> && requires(T& t) {                                          \
-    requires std::is_same_v<decltype((t.member)), Value&>;                                     \
-  };                                                                                           \
-  template <class T>                                                                           \
-  concept Name##Accessors = Target<T> && requires(T& t, Value v) {                             \
-    { t.member() } -> std::convertible_to<Value>;                                              \
-    t.setter(v);                                                                               \
-  };                                                                                           \
-  template <class T>                                                                           \
-  concept Has##Name = Name##Field<T> || Name##Accessors<T>;                                    \
-  template <class T>                                                                           \
-  Value Get##Name(T& t) {                                                                      \
-    if constexpr (Name##Field<T>) {                                                            \
-      return t.member;                                                                         \
-    } else {                                                                                   \
-      return t.member();                                                                       \
-    }                                                                                          \
-  }                                                                                            \
-  template <class T>                                                                           \
-  void Set##Name(T& t, Value v) {                                                              \
-    if constexpr (Name##Field<T>) {                                                            \
-      t.member = v;                                                                            \
-    } else {                                                                                   \
-      t.setter(v);                                                                             \
-    }                                                                                          \
+#define TOVAN_TWEEN_PROPERTY(Name, member, setter, Value)          \
+  template <class T>                                               \
+  concept Name##Field = Target<T>&& requires(T & t) {              \
+    requires std::is_same_v<decltype((t.member)), Value&>;         \
+  };                                                               \
+  template <class T>                                               \
+  concept Name##Accessors = Target<T>&& requires(T & t, Value v) { \
+    { t.member() } -> std::convertible_to<Value>;                  \
+    t.setter(v);                                                   \
+  };                                                               \
+  template <class T>                                               \
+  concept Has##Name = Name##Field<T> || Name##Accessors<T>;        \
+  template <class T>                                               \
+  Value Get##Name(T& t) {                                          \
+    if constexpr (Name##Field<T>) {                                \
+      return t.member;                                             \
+    } else {                                                       \
+      return t.member();                                           \
+    }                                                              \
+  }                                                                \
+  template <class T>                                               \
+  void Set##Name(T& t, Value v) {                                  \
+    if constexpr (Name##Field<T>) {                                \
+      t.member = v;                                                \
+    } else {                                                       \
+      t.setter(v);                                                 \
+    }                                                              \
   }
 
 TOVAN_TWEEN_PROPERTY(Alpha, alpha, SetAlpha, float)
@@ -135,8 +134,7 @@ Tween AnchoredAxis(T* target, const char* shortcut, int axis, float end, float d
 
 /// A canvas group's alpha, or the alpha of a graphic's or sprite's colour (its red, green and blue stay live).
 template <class T>
-  requires detail::HasAlpha<T> || detail::HasColor<T>
-Tween DOFade(T* target, float endAlpha, float duration) {
+requires detail::HasAlpha<T> || detail::HasColor<T> Tween DOFade(T* target, float endAlpha, float duration) {
   if constexpr (detail::HasAlpha<T>) {
     return detail::Member(
         target, "DOFade", endAlpha, duration, [](T& t) { return detail::GetAlpha(t); },

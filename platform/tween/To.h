@@ -49,9 +49,8 @@ using GetterValue = std::decay_t<std::invoke_result_t<Getter&>>;
 ///   tween::To([&] { return volume; }, [&](float v) { volume = v; }, 0.0f, 0.5f);
 /// Values: float, Vector2, Vector3, Vector4, Color.
 template <class Getter, class Setter>
-  requires detail::Tweenable<detail::GetterValue<Getter>> &&
-           std::invocable<Setter&, const detail::GetterValue<Getter>&>
-Tween To(Getter getter, Setter setter, detail::GetterValue<Getter> end, float duration) {
+requires detail::Tweenable<detail::GetterValue<Getter>> && std::invocable < Setter&, const detail::GetterValue<Getter>
+& > Tween To(Getter getter, Setter setter, detail::GetterValue<Getter> end, float duration) {
   using V = detail::GetterValue<Getter>;
   return detail::Create<detail::AccessorPlugin<V, Getter, Setter>>(nullptr, duration, std::move(getter),
                                                                    std::move(setter), end);
@@ -59,8 +58,7 @@ Tween To(Getter getter, Setter setter, detail::GetterValue<Getter> end, float du
 
 /// A number tween from `from` to `to` that calls `onValue` with every value (the first at the first step).
 template <class Callback>
-  requires std::invocable<Callback&, float>
-Tween Float(float from, float to, float duration, Callback onValue) {
+requires std::invocable<Callback&, float> Tween Float(float from, float to, float duration, Callback onValue) {
   return detail::Create<detail::VirtualPlugin<float, Callback>>(nullptr, duration, from, to, std::move(onValue));
 }
 

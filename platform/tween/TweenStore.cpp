@@ -69,7 +69,7 @@ void Record::DestroyPlugin() {
     destroyed->~Plugin();
   }
   if (heapMemory) {
-    ::operator delete(heapMemory, std::align_val_t{heapAlign});
+    ::operator delete (heapMemory, std::align_val_t{heapAlign});
     heapMemory = nullptr;
   }
 }
@@ -77,9 +77,8 @@ void Record::DestroyPlugin() {
 Store& Store::Get() {
   static Store store;
   static engine::StaticReset reset([] { store.Clear(); });
-  static const std::uint64_t hook = engine::FrameHooks::Add(engine::FramePhase::Animation, [] {
-    store.Step(engine::Time::deltaTime(), engine::Time::unscaledDeltaTime());
-  });
+  static const std::uint64_t hook = engine::FrameHooks::Add(
+      engine::FramePhase::Animation, [] { store.Step(engine::Time::deltaTime(), engine::Time::unscaledDeltaTime()); });
   (void)hook;
   return store;
 }
@@ -123,7 +122,7 @@ Slot Store::Acquire(engine::Trackable* target, float duration, std::size_t size,
   void* heapMemory = nullptr;
   if (size > Record::kInlineBytes || align > alignof(std::max_align_t)) {
     try {
-      heapMemory = ::operator new(size, std::align_val_t{align});
+      heapMemory = ::operator new (size, std::align_val_t{align});
     } catch (...) {
       _free.push_back(index);
       throw;

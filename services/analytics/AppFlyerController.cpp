@@ -32,7 +32,8 @@ std::string ValueText(const engine::Json& value) {
 }
 
 bool StartsWithAny(std::string_view text, std::initializer_list<std::string_view> prefixes) {
-  return std::any_of(prefixes.begin(), prefixes.end(), [&](std::string_view prefix) { return text.starts_with(prefix); });
+  return std::any_of(prefixes.begin(), prefixes.end(),
+                     [&](std::string_view prefix) { return text.starts_with(prefix); });
 }
 
 }  // namespace
@@ -42,7 +43,9 @@ std::string AppFlyerController::CustomerUserId() {
   return engine::PlayerPrefs::GetString(kCustomerUserId, "");
 }
 
-void AppFlyerController::SetCustomerUserId(const std::string& id) { engine::PlayerPrefs::SetString(kCustomerUserId, id); }
+void AppFlyerController::SetCustomerUserId(const std::string& id) {
+  engine::PlayerPrefs::SetString(kCustomerUserId, id);
+}
 
 bool AppFlyerController::ConversionLogged() { return engine::PlayerPrefs::GetInt(kConversionLogged, 0) == 1; }
 
@@ -112,7 +115,8 @@ void AppFlyerController::SendEvent(std::string_view eventName, const sdk::TextMa
 void AppFlyerController::SendEvent(std::string_view eventName) { SendEvent(eventName, sdk::TextMap()); }
 
 int AppFlyerController::GetPrior(std::string_view compare) {
-  if (StartsWithAny(compare, {"af_sub", "iscache", "af_r", "is_universal_link", "af_click_lookback", "is_incentivized"})) {
+  if (StartsWithAny(compare,
+                    {"af_sub", "iscache", "af_r", "is_universal_link", "af_click_lookback", "is_incentivized"})) {
     return 1;
   }
   if (compare == "clickid" || compare == "match_type" || compare == "is_branded_link" || compare == "http_referrer") {

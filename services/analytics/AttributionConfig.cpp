@@ -59,7 +59,7 @@ std::size_t WhiteSpaceLength(std::string_view text, std::size_t at) {
   unsigned char first = byte(at);
   if (first == ' ' || (first >= '\t' && first <= '\r')) return 1;
   if (first == 0xC2 && (byte(at + 1) == 0x85 || byte(at + 1) == 0xA0)) return 2;  // next line, no-break space
-  if (first == 0xE1 && byte(at + 1) == 0x9A && byte(at + 2) == 0x80) return 3;   // ogham space mark
+  if (first == 0xE1 && byte(at + 1) == 0x9A && byte(at + 2) == 0x80) return 3;    // ogham space mark
   if (first == 0xE2 && byte(at + 1) == 0x80) {
     unsigned char third = byte(at + 2);
     // En quad to hair space, line and paragraph separators, narrow no-break space.

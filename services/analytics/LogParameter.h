@@ -41,8 +41,8 @@ class LogParameter {
   std::string TextValue() const;
 
  protected:
-  LogParameter(std::string key, bool boolValue, int intValue, float floatValue, std::string stringValue,
-               ParamType type, int order);
+  LogParameter(std::string key, bool boolValue, int intValue, float floatValue, std::string stringValue, ParamType type,
+               int order);
 
  private:
   /// Builds Param from the fields; a type outside ParamType is an out-of-range error.

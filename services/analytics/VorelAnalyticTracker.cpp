@@ -34,9 +34,7 @@ Placements& LastPlacements() {
 const std::string& VorelAnalyticTracker::RewardedLogName() { return LastPlacements().rewarded; }
 void VorelAnalyticTracker::SetRewardedLogName(std::string name) { LastPlacements().rewarded = std::move(name); }
 const std::string& VorelAnalyticTracker::InterstitialLogName() { return LastPlacements().interstitial; }
-void VorelAnalyticTracker::SetInterstitialLogName(std::string name) {
-  LastPlacements().interstitial = std::move(name);
-}
+void VorelAnalyticTracker::SetInterstitialLogName(std::string name) { LastPlacements().interstitial = std::move(name); }
 
 float VorelAnalyticTracker::vr_ltv_iaa() { return engine::PlayerPrefs::GetFloat(kLifetimeValueKey, 0.0f); }
 
@@ -84,7 +82,8 @@ void VorelAnalyticTracker::LogAppsFlyerAdRevenue(AdsPlatform platform, std::stri
   values.Set("ad_unit", std::string(adType));
   values.Set("placement", std::string(placement));
   values.Set("segment", std::string(placement));
-  engine::Debug::Log(engine::Format("tovan logAdRevenue adapter:{0},platform:{1},revenue{2}", adapter, platform, revenue));
+  engine::Debug::Log(
+      engine::Format("tovan logAdRevenue adapter:{0},platform:{1},revenue{2}", adapter, platform, revenue));
   sdk::Attribution::LogAdRevenue(sdk::AdRevenueReport{VorelTrackingHelper::GetNetworkName(adapter, platform),
                                                       GetNetworkType(platform), revenue, std::string(currencyCode),
                                                       values});

@@ -15,9 +15,9 @@ namespace tovan::VorelLogCreator {
 Vorel::VorelLogShowInterstitial CreateDefaultLogInterstitial(const std::string& placement);
 Vorel::VorelLogShowInterstitial CreateDefaultLogInterstitial(ParameterValue placement);
 /// With `extra`, those parameters are attached as the record's extras.
-Vorel::VorelLogVideoRewarded CreateDefaultLogRewarded(const std::string& placement, const std::string& itemType,
-                                                      const std::string& itemId,
-                                                      std::optional<std::span<const LogParameter>> extra = std::nullopt);
+Vorel::VorelLogVideoRewarded CreateDefaultLogRewarded(
+    const std::string& placement, const std::string& itemType, const std::string& itemId,
+    std::optional<std::span<const LogParameter>> extra = std::nullopt);
 Vorel::VorelLogVideoRewarded CreateDefaultLogRewarded(ParameterValue placement, const std::string& itemType,
                                                       const std::string& itemId);
 /// Copies of the parameters (key, values and type), order 0.

@@ -44,8 +44,8 @@ class VorelTrackingHelper {
   /// A value outside AdsPlatform is an out-of-range error.
   static std::string GetDefault(AdsPlatform platform);
 
-  static void CrossAppPromotionClick(std::string_view appId, std::string_view campaign,
-                                     const sdk::TextMap& parameters, const engine::Object* go);
+  static void CrossAppPromotionClick(std::string_view appId, std::string_view campaign, const sdk::TextMap& parameters,
+                                     const engine::Object* go);
   static void CrossAppPromotionImpression(std::string_view promotedAppID, std::string_view campaign,
                                           const sdk::TextMap& parameters);
 };

@@ -3,9 +3,9 @@
 // message and a game that still plays, never a crash.
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
-#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -239,9 +239,8 @@ TEST(Data, BadLevelsAreLeftOutAndAListWithoutOneEndsTheRunAtOnce) {
     if (index == 1) level["items"][0]["direction"] = 99;
     if (index == 2) level["items"][0]["position"]["col"] = 1000000000;
   });
-  const std::string intsAsStrings = LevelsEdited([](engine::Json& level, std::size_t) {
-    level["time"] = std::to_string(level["time"].get<int>());
-  });
+  const std::string intsAsStrings =
+      LevelsEdited([](engine::Json& level, std::size_t) { level["time"] = std::to_string(level["time"].get<int>()); });
   const std::string deep = "{\"levels\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
   struct Case {
     const char* name;
@@ -250,12 +249,16 @@ TEST(Data, BadLevelsAreLeftOutAndAListWithoutOneEndsTheRunAtOnce) {
     std::vector<std::string> says;
   };
   const Case cases[] = {
-      {"bad levels", badLevels, 0,
+      {"bad levels",
+       badLevels,
+       0,
        {"level 2 of", "is left out: an item faces direction 99", "level 3 of",
         "is left out: an item stands off the board at 1000000000/", "levels 1-5: 5 won, 0 lost"}},
       {"missing list", std::nullopt, 2, {"no level list at", "the level list has no playable level"}},
       {"deep list", deep, 2, {"is left out: it cannot be read", "the level list has no playable level"}},
-      {"ints as strings", intsAsStrings, 2,
+      {"ints as strings",
+       intsAsStrings,
+       2,
        {"time: expected an integer, found string", "the level list has no playable level"}},
   };
   for (const Case& c : cases) {

@@ -1,8 +1,8 @@
 // The `tovan` program as a person runs it: the headless host over the game's scene, its automatic player over a
 // level range, the command lines it refuses, and a clear message where no window can open.
 #include <filesystem>
-#include <future>
 #include <fstream>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -60,8 +60,8 @@ void ExpectAllWon(const std::string& program, const std::vector<Play>& plays) {
   std::vector<std::future<ProgramRun>> runs;
   for (std::size_t i = 0; i < plays.size(); ++i) {
     const std::string range = std::to_string(plays[i].first) + "-" + std::to_string(plays[i].last);
-    const std::vector<std::string> arguments{"--headless", "--levels", range, "--seed", std::to_string(plays[i].seed),
-                                             "--data", folders[i] / "data"};
+    const std::vector<std::string> arguments{
+        "--headless", "--levels", range, "--seed", std::to_string(plays[i].seed), "--data", folders[i] / "data"};
     runs.push_back(std::async(std::launch::async, [=] { return ProgramRun::OfProgram(program, arguments, {}, 110); }));
   }
   for (std::size_t i = 0; i < plays.size(); ++i) {
@@ -72,7 +72,8 @@ void ExpectAllWon(const std::string& program, const std::vector<Play>& plays) {
     EXPECT_EQ(run.status, 0) << run.output;
     for (int level = play.first; level <= play.last; ++level)
       EXPECT_NE(run.output.find("level " + std::to_string(level) + ": won, "), std::string::npos) << "level " << level;
-    const std::string summary = "levels " + range + ": " + std::to_string(play.last - play.first + 1) + " won, 0 lost\n";
+    const std::string summary =
+        "levels " + range + ": " + std::to_string(play.last - play.first + 1) + " won, 0 lost\n";
     EXPECT_NE(run.output.find(summary), std::string::npos) << run.output;
   }
 }
@@ -96,8 +97,10 @@ TEST(Program, WinsEveryLevelUpTo200ForFiveSeeds) {
   std::vector<Play> plays;
   for (int seed = 1; seed <= 5; ++seed) {
     // The sanitizer build shares the 200 levels out among the seeds; a release build plays them all with each.
-    if (program == TOVAN_PROGRAM) plays.push_back({(seed - 1) * 40 + 1, seed * 40, seed});
-    else plays.push_back({1, 200, seed});
+    if (program == TOVAN_PROGRAM)
+      plays.push_back({(seed - 1) * 40 + 1, seed * 40, seed});
+    else
+      plays.push_back({1, 200, seed});
   }
   ExpectAllWon(program, plays);
 }

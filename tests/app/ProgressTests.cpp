@@ -1,14 +1,13 @@
 // The program's progress against the way phones end apps: killed at random moments it loses at most the level in
 // play and leaves files that load; an interrupt ends even a stuck frame's run with the game saved; and one seed
 // gives the same files.
-#include <sqlite3.h>
-
 #include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <sqlite3.h>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -75,8 +74,10 @@ std::string PreferenceRows(const fs::path& database) {
   };
   std::string integrity;
   sqlite3_exec(db, "PRAGMA integrity_check", collect, &integrity, nullptr);
-  if (integrity != "ok\n") rows = "integrity: " + integrity;
-  else sqlite3_exec(db, "SELECT key, type, value FROM prefs ORDER BY key", collect, &rows, nullptr);
+  if (integrity != "ok\n")
+    rows = "integrity: " + integrity;
+  else
+    sqlite3_exec(db, "SELECT key, type, value FROM prefs ORDER BY key", collect, &rows, nullptr);
   sqlite3_close(db);
   return rows;
 }
@@ -106,7 +107,8 @@ TEST(Progress, KilledAtRandomMomentsAHundredTimesTheFilesLoadAndAtMostTheLevelIn
         std::this_thread::sleep_for(2ms);
       }
       // Capped, so that one slow start cannot stretch the test past its time limit.
-      const auto taken = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+      const auto taken =
+          std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
       if (round == 0) firstWin = std::min<std::chrono::milliseconds>(1500ms, taken);
     } else {
       std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(firstWin.count() * lifeShare(random))));
@@ -185,8 +187,8 @@ std::string MaskNumbers(const std::string& text, const std::string& mask, Predic
 /// clock part of the customer user id.
 std::string MaskedFiles(const fs::path& data) {
   std::string all;
-  for (const char* name : {ReactivePlayerData::kFileName, ReactivePlayerDailyData::kFileName,
-                           ReactivePlayerWeeklyData::kFileName}) {
+  for (const char* name :
+       {ReactivePlayerData::kFileName, ReactivePlayerDailyData::kFileName, ReactivePlayerWeeklyData::kFileName}) {
     all += std::string(name) + ":\n" + Text(data / name) + "\n";
   }
   all += "prefs.db:\n" + PreferenceRows(data / "prefs.db");

@@ -6,10 +6,9 @@
 #include "devtools/BuiltInEnumTypeValueList.h"
 #include "devtools/EnumList.h"
 #include "devtools/EnumTypes.h"
+#include "kernel/audio/SoundEnum.h"
 #include "kernel/remote/RemoteConfigKey.h"
 #include "tests/support/EngineFixture.h"
-
-#include "kernel/audio/SoundEnum.h"
 
 // Stand-ins for a game's families, one of them named like the framework's tovan::MusicEnum. They live in a
 // namespace of their own so they never clash with the real game's enums.

@@ -2,10 +2,10 @@
 // statics reset and a simulated relaunch over the same folder.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "platform/engine/World.h"
 #include "tests/support/LogCapture.h"

@@ -6,9 +6,9 @@
 
 #include <any>
 #include <functional>
-#include <string>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "common/pools/PoolManager.h"

@@ -49,7 +49,8 @@ TEST(ToolPrograms, TheLevelGeneratorRefusesNumbersItCannotReadWhole) {
 }
 
 TEST(ToolPrograms, BothCountLevelsFromOneAndAgreeOnTheirWords) {
-  const ProgramRun listed = ProgramRun::OfProgram(TOVAN_LEVELS, {"list", TOVAN_SOURCE_DIR "/assets/LevelDatabase.json"});
+  const ProgramRun listed =
+      ProgramRun::OfProgram(TOVAN_LEVELS, {"list", TOVAN_SOURCE_DIR "/assets/LevelDatabase.json"});
   ASSERT_EQ(listed.status, 0) << listed.output;
   EXPECT_EQ(listed.standardOutput.rfind("level 1: id 0, 3 vehicles, 0 obstacles, ", 0), 0u) << listed.output;
   const ProgramRun checked =

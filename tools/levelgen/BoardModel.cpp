@@ -64,10 +64,14 @@ int CarTemplateCount() {
 
 Rect Rect::SweptToward(int direction) const {
   switch (direction) {
-    case 0: return {x0, z0, x1, kFar};
-    case 1: return {x0, z0, kFar, z1};
-    case 2: return {x0, -kFar, x1, z1};
-    default: return {-kFar, z0, x1, z1};
+    case 0:
+      return {x0, z0, x1, kFar};
+    case 1:
+      return {x0, z0, kFar, z1};
+    case 2:
+      return {x0, -kFar, x1, z1};
+    default:
+      return {-kFar, z0, x1, z1};
   }
 }
 
@@ -96,9 +100,12 @@ std::vector<Rect> Route::Corridor(Footprint walker, int margin) const {
 
 std::optional<Rect> RoadBounds(int setting) {
   switch (setting) {
-    case 0: return Rect{-120, -120, 520, 720};
-    case 1: return Rect{-120, -120, 720, 920};
-    default: return std::nullopt;
+    case 0:
+      return Rect{-120, -120, 520, 720};
+    case 1:
+      return Rect{-120, -120, 720, 920};
+    default:
+      return std::nullopt;
   }
 }
 
@@ -171,10 +178,18 @@ float EstimateSeconds(const Board& board, const Solution& solution) {
     const Rect rect = board.pieces[static_cast<std::size_t>(departure.piece)].Bounds();
     int lane = 0;
     switch (departure.direction) {
-      case 0: lane = board.bounds.z1 - rect.z1; break;
-      case 1: lane = board.bounds.x1 - rect.x1; break;
-      case 2: lane = rect.z0 - board.bounds.z0; break;
-      default: lane = rect.x0 - board.bounds.x0; break;
+      case 0:
+        lane = board.bounds.z1 - rect.z1;
+        break;
+      case 1:
+        lane = board.bounds.x1 - rect.x1;
+        break;
+      case 2:
+        lane = rect.z0 - board.bounds.z0;
+        break;
+      default:
+        lane = rect.x0 - board.bounds.x0;
+        break;
     }
     const float laneUnits = static_cast<float>(std::max(lane, 0)) / kUnit;
     seconds += kThinkSeconds + laneUnits / kLaneSpeed + kJoinSeconds;

@@ -178,8 +178,8 @@ GeneratedLevel WithLimits(const LevelPlan& plan, Board board, Solution solution)
 // vehicle does.
 void SetTrap(Board& board) {
   const WalkerSchedule walkers(board);
-  const auto firstCar = std::find_if(board.pieces.begin(), board.pieces.end(),
-                                     [](const Piece& p) { return p.type == ObjectType::Car; });
+  const auto firstCar =
+      std::find_if(board.pieces.begin(), board.pieces.end(), [](const Piece& p) { return p.type == ObjectType::Car; });
   for (auto car = firstCar; car != board.pieces.end(); ++car) {
     if (car->type != ObjectType::Car) continue;
     std::rotate(firstCar, car, car + 1);
@@ -216,8 +216,7 @@ LevelPlan PlanFor(int index, int count) {
   const int shape = index < 3 || fifth ? 0 : index % 3;
   const int widen = shape == 1 ? 80 : shape == 2 ? -80 : 0;
   const int width = std::clamp(400 + static_cast<int>(std::lround(400.0f * t)) + widen, 360, road1.x1 - road1.x0 - 40);
-  const int height =
-      std::clamp(500 + static_cast<int>(std::lround(500.0f * t)) - widen, 440, road1.z1 - road1.z0 - 40);
+  const int height = std::clamp(500 + static_cast<int>(std::lround(500.0f * t)) - widen, 440, road1.z1 - road1.z0 - 40);
   plan.setting = width <= road0.x1 - road0.x0 - 40 && height <= road0.z1 - road0.z0 - 40 ? 0 : 1;
   const Rect road = *RoadBounds(plan.setting);
   const int centreX = (road.x0 + road.x1) / 2;
@@ -229,12 +228,14 @@ LevelPlan PlanFor(int index, int count) {
   const int extra = fifth ? 2 : breather ? -2 : 0;
   plan.cars = std::max(3, 3 + static_cast<int>(std::lround(22.0f * t)) + (index >= 4 ? extra : 0));
   plan.maxCarKey = index < 2 ? 0 : index < 6 ? 1 : 2;
-  plan.blockers = index < 3 ? 0 : 1 + static_cast<int>(std::lround(7.0f * static_cast<float>(index - 3) /
-                                                                   static_cast<float>(std::max(count - 4, 1))));
+  plan.blockers = index < 3 ? 0
+                            : 1 + static_cast<int>(std::lround(7.0f * static_cast<float>(index - 3) /
+                                                               static_cast<float>(std::max(count - 4, 1))));
   plan.walker = index >= 5;
   plan.walkerTrap = plan.walker && !breather;
   plan.targetWaves = std::max(1, 1 + static_cast<int>(std::lround(6.0f * t)) + (fifth ? 2 : breather ? -1 : 0));
-  plan.moveSlack = index < 3 ? -1 : std::max(fifth ? 1 : 2, 10 - static_cast<int>(std::lround(8.0f * t)) - (fifth ? 2 : 0));
+  plan.moveSlack =
+      index < 3 ? -1 : std::max(fifth ? 1 : 2, 10 - static_cast<int>(std::lround(8.0f * t)) - (fifth ? 2 : 0));
   const float tightening = std::min(1.0f, static_cast<float>(index - 7) / (0.75f * static_cast<float>(count)));
   plan.timeFactor = index < 7 ? 0.0f : 2.5f - 0.9f * tightening - (fifth ? 0.2f : 0.0f);
   plan.difficulty = fifth ? 1 : 0;

@@ -1,10 +1,9 @@
 // LevelJson: levels in the game's level-file form, written by the generator and read back for checking.
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "tools/levelgen/LevelGenerator.h"
 

@@ -22,30 +22,42 @@ Rect Widened(const Rect& rect, int by) { return {rect.x0 - by, rect.z0 - by, rec
 Rect Moved(const Rect& rect, int direction, float by) {
   const int d = static_cast<int>(std::lround(by));
   switch (direction) {
-    case 0: return {rect.x0, rect.z0 + d, rect.x1, rect.z1 + d};
-    case 1: return {rect.x0 + d, rect.z0, rect.x1 + d, rect.z1};
-    case 2: return {rect.x0, rect.z0 - d, rect.x1, rect.z1 - d};
-    default: return {rect.x0 - d, rect.z0, rect.x1 - d, rect.z1};
+    case 0:
+      return {rect.x0, rect.z0 + d, rect.x1, rect.z1 + d};
+    case 1:
+      return {rect.x0 + d, rect.z0, rect.x1 + d, rect.z1};
+    case 2:
+      return {rect.x0, rect.z0 - d, rect.x1, rect.z1 - d};
+    default:
+      return {rect.x0 - d, rect.z0, rect.x1 - d, rect.z1};
   }
 }
 
 // How far `rect` travels toward `direction` before its edge at `leading` (its front, else its back) reaches `edge`.
 float TravelTo(const Rect& rect, int direction, const Rect& bounds, bool leading, int shortBy) {
   switch (direction) {
-    case 0: return static_cast<float>(bounds.z1 - shortBy - (leading ? rect.z1 : rect.z0));
-    case 1: return static_cast<float>(bounds.x1 - shortBy - (leading ? rect.x1 : rect.x0));
-    case 2: return static_cast<float>((leading ? rect.z0 : rect.z1) - bounds.z0 - shortBy);
-    default: return static_cast<float>((leading ? rect.x0 : rect.x1) - bounds.x0 - shortBy);
+    case 0:
+      return static_cast<float>(bounds.z1 - shortBy - (leading ? rect.z1 : rect.z0));
+    case 1:
+      return static_cast<float>(bounds.x1 - shortBy - (leading ? rect.x1 : rect.x0));
+    case 2:
+      return static_cast<float>((leading ? rect.z0 : rect.z1) - bounds.z0 - shortBy);
+    default:
+      return static_cast<float>((leading ? rect.x0 : rect.x1) - bounds.x0 - shortBy);
   }
 }
 
 // The half of the vehicle on the side it drives toward, as the game's one-step probe casts it.
 Rect FrontHalf(const Rect& rect, int direction) {
   switch (direction) {
-    case 0: return {rect.x0, (rect.z0 + rect.z1) / 2, rect.x1, rect.z1};
-    case 1: return {(rect.x0 + rect.x1) / 2, rect.z0, rect.x1, rect.z1};
-    case 2: return {rect.x0, rect.z0, rect.x1, (rect.z0 + rect.z1) / 2};
-    default: return {rect.x0, rect.z0, (rect.x0 + rect.x1) / 2, rect.z1};
+    case 0:
+      return {rect.x0, (rect.z0 + rect.z1) / 2, rect.x1, rect.z1};
+    case 1:
+      return {(rect.x0 + rect.x1) / 2, rect.z0, rect.x1, rect.z1};
+    case 2:
+      return {rect.x0, rect.z0, rect.x1, (rect.z0 + rect.z1) / 2};
+    default:
+      return {rect.x0, rect.z0, (rect.x0 + rect.x1) / 2, rect.z1};
   }
 }
 
@@ -164,8 +176,8 @@ Crossing WalkerSchedule::CrossingOf(const Departure& departure) const {
   const Rect rect = _board.pieces[static_cast<std::size_t>(departure.piece)].Bounds();
   const Rect lane = Widened(rect, kClearMargin).SweptToward(departure.direction);
   const int reach = WalkerHalf() + kClearMargin;
-  crossing.crosses = std::any_of(_ways.begin(), _ways.end(),
-                                 [&](const Rect& way) { return lane.Overlaps(Widened(way, reach)); });
+  crossing.crosses =
+      std::any_of(_ways.begin(), _ways.end(), [&](const Rect& way) { return lane.Overlaps(Widened(way, reach)); });
   if (!crossing.crosses) return crossing;
   const int starts = std::max(1, static_cast<int>(std::ceil(_round / kStartStep)));
   std::vector<bool> clear(static_cast<std::size_t>(starts));

@@ -30,8 +30,9 @@ int Count(const Board& board, ObjectType type) {
 }
 
 void PrintHeader() {
-  std::printf("level vehicles obstacles walker waves free spare s/vehicle crossings hits-at-once first-hits  score"
-              "  moves time needs\n");
+  std::printf(
+      "level vehicles obstacles walker waves free spare s/vehicle crossings hits-at-once first-hits  score"
+      "  moves time needs\n");
 }
 
 // A limit's figure, or "-" where the level has none.
@@ -58,9 +59,10 @@ void PrintSummary(const std::vector<Difficulty>& measured, std::size_t problems)
   int trapped = 0;
   for (std::size_t i = 5; i < measured.size(); ++i) trapped += measured[i].firstMoveHits ? 1 : 0;
   const int from6 = measured.size() > 5 ? static_cast<int>(measured.size()) - 5 : 0;
-  std::printf("%zu levels, %zu problems; the first move crashes into the walker if made at once in %d of the %d "
-              "levels from 6 on\n",
-              measured.size(), problems, trapped, from6);
+  std::printf(
+      "%zu levels, %zu problems; the first move crashes into the walker if made at once in %d of the %d "
+      "levels from 6 on\n",
+      measured.size(), problems, trapped, from6);
 }
 
 int Check(const std::string& path) {

@@ -23,7 +23,8 @@ const char* const kUsage =
     "       tovan-levels add LIST LEVEL                append the level record in the file LEVEL\n"
     "       tovan-levels save LIST N LEVEL             replace level N, or append as the level after the last\n"
     "       tovan-levels remove LIST N                 remove level N\n"
-    "       tovan-levels recolour LIST N CAR C         vehicle CAR (0-based among the vehicles) of level N shows colour C\n"
+    "       tovan-levels recolour LIST N CAR C         vehicle CAR (0-based among the vehicles) of level N shows "
+    "colour C\n"
     "       tovan-levels rebuild LIST N                build level N on a board scene and list what stands there\n"
     "       tovan-levels capture LIST N OUT            build level N, capture the board back into the level file OUT\n"
     "       tovan-levels roundtrip FILE...             build and capture every level of each list or level file\n"
@@ -126,7 +127,6 @@ int Validate(const Mobrix::LevelDatabase& database, std::ostream& out, std::ostr
   return invalid == 0 ? 0 : 1;
 }
 
-
 std::string ItemText(const Mobrix::ObjectDescriptor& item) {
   return engine::EnumName(item.type) + " " + std::to_string(item.key) + " colour " + std::to_string(item.color) +
          " at " + std::to_string(item.position.col) + "/" + std::to_string(item.position.row) + " facing " +
@@ -160,8 +160,8 @@ int Rebuild(HeadlessBoard& board, std::ostream& out) {
   out << std::fixed << std::setprecision(2);
   for (const Mobrix::ObjectView* view : objects) {
     const engine::Vector3 position = view->transform()->position();
-    out << view->name() << ": " << ItemText(view->descriptor) << ", standing at (" << position.x << ", "
-        << position.z << ") turned " << view->transform()->eulerAngles().y << "\n";
+    out << view->name() << ": " << ItemText(view->descriptor) << ", standing at (" << position.x << ", " << position.z
+        << ") turned " << view->transform()->eulerAngles().y << "\n";
   }
   out << objects.size() << " objects\n";
   return 0;

@@ -104,7 +104,8 @@ void DialogController::SetBlockUi(bool active) {
 
 void DialogController::ShowMessage(const std::string& message, std::function<void()> onClickYes,
                                    std::function<void()> onClickNo) {
-  if (DialogMessage* dialog = Resolve<DialogMessage>()) dialog->Show(message, std::move(onClickYes), std::move(onClickNo));
+  if (DialogMessage* dialog = Resolve<DialogMessage>())
+    dialog->Show(message, std::move(onClickYes), std::move(onClickNo));
 }
 
 }  // namespace tovan

@@ -48,9 +48,9 @@ rx::Observable<rx::Unit> TransformByResolution::TweenCamera(const IntIntFloat& t
   const auto has = [presets](int at) { return presets && at >= 0 && static_cast<std::size_t>(at) < presets->size(); };
   // A level whose preset the scene did not record keeps the camera where it is.
   if (!has(tween.value) || !has(tween.value2)) {
-    engine::Debug::LogError(engine::Format("no camera presets {0} and {1} in list {2}", tween.value, tween.value2,
-                                           currentPresetIndex),
-                            this);
+    engine::Debug::LogError(
+        engine::Format("no camera presets {0} and {1} in list {2}", tween.value, tween.value2, currentPresetIndex),
+        this);
     return rx::Empty<rx::Unit>();
   }
   const TransformConfigData from = (*presets)[static_cast<std::size_t>(tween.value)];

@@ -222,9 +222,9 @@ void BasePopup::Close(std::function<void()> afterClose) {
   if (PopupManager* manager = Manager()) {
     rx::Observable<rx::Unit> closing = manager->CloseCurrentPopupAsObservable();
     Disposer().Add(closing.Subscribe([](const rx::Unit&) {}, nullptr,
-                                  [afterClose = std::move(afterClose)] {
-                                    if (afterClose) afterClose();
-                                  }));
+                                     [afterClose = std::move(afterClose)] {
+                                       if (afterClose) afterClose();
+                                     }));
   }
   LogAdsFlow("admob_cancel_watch", "9");
   if (dynamic_cast<PopupRateUs*>(this)) {

@@ -11,8 +11,8 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "services/ads/AdsManager.h"
 #include "ui/dialogs/GameActionEventByRemoteScript.h"
-#include "ui/popups/PopupManager.h"
 #include "ui/popups/PlainPopups.h"
+#include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupRateUs.h"
 #include "ui/screens/ScreenRoot.h"
 
@@ -55,8 +55,8 @@ void CustomGameActionRateUsButton::OnClick() {
   ReactivePlayerData& player = PlayerData();
   const int level = player.CurrentLevel();
   const GameActionEvent command = overrideAction ? overrideAction->Action() : action;
-  const bool askRating = player.levelPlayTimes[level] == 1 && IsRateLevel(level) &&
-                         engine::PlayerPrefs::GetInt("rate_clicked") != 1;
+  const bool askRating =
+      player.levelPlayTimes[level] == 1 && IsRateLevel(level) && engine::PlayerPrefs::GetInt("rate_clicked") != 1;
   PopupManager* manager = askRating ? Manager() : nullptr;
   PopupRateUs* rate =
       manager ? manager->ShowPopup<PopupRateUs>(rateUsPopupLevel, WhenPopupClose::Close, std::nullopt) : nullptr;

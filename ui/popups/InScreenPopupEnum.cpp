@@ -9,11 +9,15 @@ namespace tovan {
 namespace {
 
 constexpr std::array<std::string_view, 25> kPopupClasses = {
-    "PopupPause",          "PopupSetting",    "PopupShop",          "PopupPolicy",      "PopupRateUs",
-    "PopupDailyQuest",     "PopupDailyReward", "PopupProfile",      "PopupLeaderBoard_Fake", "PopupSkin",
-    "PopupAchievement",    "PopupSpin",       "PopupReceiveReward", "PopupOpenBox",     "PopupThankYouRateUs",
-    "PopupGameOver",       "PopupVip",        "PopupQuest",         "PopupTest",        "PopupCustomByIndex",
-    "PopupStartLevel",     "PopupPack",       "PopupQuitGame",      "PopupNoAds",       "PopupComingSoon"};
+    "PopupPause",         "PopupSetting",       "PopupShop",
+    "PopupPolicy",        "PopupRateUs",        "PopupDailyQuest",
+    "PopupDailyReward",   "PopupProfile",       "PopupLeaderBoard_Fake",
+    "PopupSkin",          "PopupAchievement",   "PopupSpin",
+    "PopupReceiveReward", "PopupOpenBox",       "PopupThankYouRateUs",
+    "PopupGameOver",      "PopupVip",           "PopupQuest",
+    "PopupTest",          "PopupCustomByIndex", "PopupStartLevel",
+    "PopupPack",          "PopupQuitGame",      "PopupNoAds",
+    "PopupComingSoon"};
 
 }  // namespace
 

@@ -8,8 +8,8 @@
 
 namespace tovan {
 
-TOVAN_ENUM(InScreenPopupEnum, int, Close = -1, Pause = 0, Setting = 1, Shop = 2, Policy = 3, RateUs = 4,
-           DailyQuest = 5, DailyReward = 6, Profile = 7, LeaderBoard = 8, SkinPopup = 9, Achievement = 10, Spin = 11,
+TOVAN_ENUM(InScreenPopupEnum, int, Close = -1, Pause = 0, Setting = 1, Shop = 2, Policy = 3, RateUs = 4, DailyQuest = 5,
+           DailyReward = 6, Profile = 7, LeaderBoard = 8, SkinPopup = 9, Achievement = 10, Spin = 11,
            ReceiveReward = 12, OpenBox = 13, ThankYouRateUs = 14, GameOver = 15, VIP = 16, Quest = 17, Test = 18,
            CustomByIndex = 19, BoosterEquip = 20, Pack = 21, QuitGame = 22, NoAds = 23, ComingSoon = 24)
 

@@ -38,12 +38,14 @@ PopupAction& PopupAction::EnableNoButton(bool yes) {
 void PopupAction::OnKernelLoaded() {
   BasePopup::OnKernelLoaded();
   engine::Ref<PopupAction> self(this);
-  if (btnNo) btnNo->onClick().AddListener([self] {
-    if (self) self->No();
-  });
-  if (btnYes) btnYes->onClick().AddListener([self] {
-    if (self) self->Yes();
-  });
+  if (btnNo)
+    btnNo->onClick().AddListener([self] {
+      if (self) self->No();
+    });
+  if (btnYes)
+    btnYes->onClick().AddListener([self] {
+      if (self) self->Yes();
+    });
 }
 
 void PopupAction::No() {

@@ -145,7 +145,8 @@ void BaseScreen::LogScreen() {
                                        LogParameter(std::string("ad_placement "), ScreenName())};
   std::vector<LogParameter> sent = analytics->GetAdmobParameter(10, parameters, AdTypeLog::interstitial);
   // Not queued: a screen shown before analytics is ready is simply not counted.
-  if (analytics->Initialized() && FireBaseController::Available()) analytics->LogEvent("admob_show_screen", std::span<const LogParameter>(sent));
+  if (analytics->Initialized() && FireBaseController::Available())
+    analytics->LogEvent("admob_show_screen", std::span<const LogParameter>(sent));
 }
 
 std::string BaseScreen::ScreenName() const { return screenName.empty() ? LowerTypeName(GetType()) : screenName; }

@@ -69,8 +69,8 @@ void HomeScreen::TakeReward(int key) {
   tovan::ScreenRoot* root = ScreenRoot();
   if (!claimed || !root) return;
   // Taking the reward has claimed it: the trade says so, and the display shows it without granting it again.
-  auto trade = std::make_shared<Trade>(Product::Free(), std::vector<Product>(claimed->begin(), claimed->end()),
-                                       earnLog, std::nullopt, /*claimed=*/true, /*spent=*/true);
+  auto trade = std::make_shared<Trade>(Product::Free(), std::vector<Product>(claimed->begin(), claimed->end()), earnLog,
+                                       std::nullopt, /*claimed=*/true, /*spent=*/true);
   root->ShowReward(ShowRewardInput(trade, rewardTypeFlag, true), nullptr);
 }
 

@@ -67,9 +67,10 @@ void LoadingScreen::FinishAfterKernelReady() {
                 .ContinueWith([rootRef](const rx::Unit&) {
                   return rootRef ? rootRef->Transition(false) : rx::Return(rx::Unit{});
                 })
-                .Subscribe([](const rx::Unit&) {}, nullptr, [rootRef] {
-                  if (rootRef) rootRef->SetIsInTransition(false);
-                }));
+                .Subscribe([](const rx::Unit&) {}, nullptr,
+                           [rootRef] {
+                             if (rootRef) rootRef->SetIsInTransition(false);
+                           }));
 }
 
 engine::Routine LoadingScreen::WaitKernelReady() {

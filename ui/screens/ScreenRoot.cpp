@@ -33,8 +33,8 @@
 #include "platform/rx/Operators.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/VorelLogs.h"
-#include "ui/dialogs/DialogController.h"
 #include "ui/dialogs/DialogAddCurrency.h"
+#include "ui/dialogs/DialogController.h"
 #include "ui/dialogs/DialogReward.h"
 #include "ui/dialogs/PopMessage.h"
 #include "ui/layout/CanvasScalerByResolution.h"
@@ -108,7 +108,8 @@ void ScreenRoot::Setup() {
                      .Subscribe([self](const ProductAction&) {
                        if (AdsManager* ads = Kernel::ResolveDirty<AdsManager>()) ads->EnableNoAds();
                        if (self && self->dialogController) {
-                         self->dialogController->ShowMessage("Congratulations! no more ads displayed", nullptr, nullptr);
+                         self->dialogController->ShowMessage("Congratulations! no more ads displayed", nullptr,
+                                                             nullptr);
                        }
                      }));
 }
@@ -190,8 +191,7 @@ BaseScreen* ScreenRoot::Resolve(ScreenEnum screenEnum) const {
       return Resolve<ShopScreen>();
     default:
       // Screen keys come from scene data: a wrong one is reported and shows nothing.
-      engine::Debug::LogError("screenEnum: " + std::to_string(static_cast<int>(screenEnum)) + " is out of range",
-                              this);
+      engine::Debug::LogError("screenEnum: " + std::to_string(static_cast<int>(screenEnum)) + " is out of range", this);
       return nullptr;
   }
 }
@@ -266,21 +266,20 @@ void ScreenRoot::ShowTransition(BaseScreen* screen) {
   _currentScreen = screen;
   CheckTopBar();
   Disposer().Add(Transition(true)
-                  .ContinueWith([self, target, previous](const rx::Unit&) {
-                    if (!self) return rx::Return(rx::Unit{});
-                    self->_switchPending = false;
-                    if (target) self->ScreenChange(target.Get(), previous.Get());
-                    if (std::optional<engine::Ref<BaseScreen>> queued = std::exchange(self->_queuedShow, {})) {
-                      self->Show(queued->Get(), false);
-                    }
-                    return self->Transition(false);
-                  })
-                  .Subscribe(Ignore, nullptr,
-                             [self] {
-                               if (!self) return;
-                               self->TurnRayCast(true);
-                               self->_isInTransition = false;
-                             }));
+                     .ContinueWith([self, target, previous](const rx::Unit&) {
+                       if (!self) return rx::Return(rx::Unit{});
+                       self->_switchPending = false;
+                       if (target) self->ScreenChange(target.Get(), previous.Get());
+                       if (std::optional<engine::Ref<BaseScreen>> queued = std::exchange(self->_queuedShow, {})) {
+                         self->Show(queued->Get(), false);
+                       }
+                       return self->Transition(false);
+                     })
+                     .Subscribe(Ignore, nullptr, [self] {
+                       if (!self) return;
+                       self->TurnRayCast(true);
+                       self->_isInTransition = false;
+                     }));
 }
 
 void ScreenRoot::ScreenChange(BaseScreen* screen, BaseScreen* oldScreen) {
@@ -480,13 +479,11 @@ void ScreenRoot::ShowReward(const ShowRewardInput& input, std::function<void()> 
     display = rewardPopup;
   } else if (input.closeCurrentPopup && popupManager) {
     engine::Ref<ScreenRoot> self(this);
-    Disposer().Add(popupManager->CloseCurrentPopupAsObservable().Subscribe(Ignore, nullptr,
-                                                                          [self, trade, afterClaim] {
-                                                                            if (self) {
-                                                                              self->ShowRewardInDialog(trade,
-                                                                                                       afterClaim);
-                                                                            }
-                                                                          }));
+    Disposer().Add(popupManager->CloseCurrentPopupAsObservable().Subscribe(Ignore, nullptr, [self, trade, afterClaim] {
+      if (self) {
+        self->ShowRewardInDialog(trade, afterClaim);
+      }
+    }));
   } else if (!ShowRewardInDialog(trade, afterClaim)) {
     // Refused: nothing is to come, so nothing is written ahead.
     return;
@@ -530,8 +527,7 @@ void ScreenRoot::ShowRewardDialog(const std::shared_ptr<Trade>& trade) {
   }
 }
 
-void ScreenRoot::PreSaveReward(const std::shared_ptr<Trade>& trade, engine::Ref<BasePopup> display,
-                               bool byDialog) {
+void ScreenRoot::PreSaveReward(const std::shared_ptr<Trade>& trade, engine::Ref<BasePopup> display, bool byDialog) {
   std::vector<Product> prices = trade->Spent() ? std::vector<Product>{} : trade->Prices();
   // A price the player cannot pay will be refused: no trade is to come, and none is written ahead.
   ReactivePlayerData& player = PlayerData();
@@ -551,9 +547,9 @@ void ScreenRoot::PreSaveReward(const std::shared_ptr<Trade>& trade, engine::Ref<
     Disposer().Add(SubjectController::OnDialogClosed().AsObservable().First().Subscribe(release));
   } else {
     Disposer().Add(SubjectController::OnPopupClosed()
-                    .AsObservable()
-                    .First([display](const engine::Ref<BasePopup>& popup) { return popup.Get() == display.Get(); })
-                    .Subscribe(release));
+                       .AsObservable()
+                       .First([display](const engine::Ref<BasePopup>& popup) { return popup.Get() == display.Get(); })
+                       .Subscribe(release));
   }
 }
 

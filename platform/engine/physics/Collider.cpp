@@ -68,8 +68,8 @@ void Collider::NotifyTriggerEnter(Collider& other) {
   Ref<Collider> entering(&other);
   for (auto& listener : listeners) {
     if (!self || !entering) return;
-    bool stillListening = std::any_of(_listeners.begin(), _listeners.end(),
-                                      [&](const Listener& l) { return l.id == listener.id; });
+    bool stillListening =
+        std::any_of(_listeners.begin(), _listeners.end(), [&](const Listener& l) { return l.id == listener.id; });
     if (stillListening) Guard::Run(this, [&] { listener.call(other); });
   }
 }

@@ -174,8 +174,7 @@ int Physics::BoxCastNonAlloc(Vector3 center, Vector3 halfExtents, Vector3 direct
   return Fill(results, [&](auto&& sink) { WalkBoxCast(box, direction, maxDistance, layerMask, sink); });
 }
 
-std::vector<Collider*> Physics::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation,
-                                           int layerMask) {
+std::vector<Collider*> Physics::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation, int layerMask) {
   Shape query = MakeBox(center, halfExtents, orientation);
   return Collect<Collider*>([&](auto&& sink) { WalkOverlaps(query, layerMask, sink); });
 }

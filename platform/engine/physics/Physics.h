@@ -46,16 +46,14 @@ class Physics {
                       int layerMask = DefaultRaycastLayers);
   static std::vector<RaycastHit> BoxCastAll(Vector3 center, Vector3 halfExtents, Vector3 direction,
                                             Quaternion orientation = Quaternion::identity(),
-                                            float maxDistance = Mathf::Infinity,
-                                            int layerMask = DefaultRaycastLayers);
+                                            float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers);
   static int BoxCastNonAlloc(Vector3 center, Vector3 halfExtents, Vector3 direction, std::span<RaycastHit> results,
                              Quaternion orientation = Quaternion::identity(), float maxDistance = Mathf::Infinity,
                              int layerMask = DefaultRaycastLayers);
 
   /// The colliders whose shapes overlap the turned box (separating axes). Shapes that only touch do not overlap.
   static std::vector<Collider*> OverlapBox(Vector3 center, Vector3 halfExtents,
-                                           Quaternion orientation = Quaternion::identity(),
-                                           int layerMask = AllLayers);
+                                           Quaternion orientation = Quaternion::identity(), int layerMask = AllLayers);
   static int OverlapBoxNonAlloc(Vector3 center, Vector3 halfExtents, std::span<Collider*> results,
                                 Quaternion orientation = Quaternion::identity(), int layerMask = AllLayers);
   static std::vector<Collider*> OverlapSphere(Vector3 position, float radius, int layerMask = AllLayers);

@@ -8,9 +8,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Statics.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/physics/Rigidbody.h"
-#include "platform/engine/Transform.h"
 
 namespace engine::detail {
 namespace {

@@ -12,10 +12,14 @@ namespace {
 
 const char* TypeName(AnimatorControllerParameterType type) {
   switch (type) {
-    case AnimatorControllerParameterType::Float: return "float";
-    case AnimatorControllerParameterType::Int: return "int";
-    case AnimatorControllerParameterType::Bool: return "bool";
-    default: return "trigger";
+    case AnimatorControllerParameterType::Float:
+      return "float";
+    case AnimatorControllerParameterType::Int:
+      return "int";
+    case AnimatorControllerParameterType::Bool:
+      return "bool";
+    default:
+      return "trigger";
   }
 }
 
@@ -30,8 +34,8 @@ void Animator::Bind() const {
   if (!_bound) return;
   for (const auto& parameter : _bound->parameters) {
     bool isInt = parameter.type == AnimatorControllerParameterType::Int;
-    _values.push_back({isInt ? static_cast<float>(parameter.defaultInt) : parameter.defaultFloat,
-                       parameter.defaultBool});
+    _values.push_back(
+        {isInt ? static_cast<float>(parameter.defaultInt) : parameter.defaultFloat, parameter.defaultBool});
   }
   if (!_bound->states.empty()) _state = _bound->states.front().name;
 }
@@ -52,8 +56,7 @@ const AnimatorControllerParameter* Animator::Declared(std::string_view name, Ani
   auto found = std::find_if(all.begin(), all.end(), [&](const auto& p) { return p.name == name && p.type == type; });
   if (found != all.end()) return &*found;
   if (!call.empty()) {
-    Debug::LogWarning(Format("{0}: the animator has no {1} parameter named \"{2}\"", call, TypeName(type), name),
-                      this);
+    Debug::LogWarning(Format("{0}: the animator has no {1} parameter named \"{2}\"", call, TypeName(type), name), this);
   }
   return nullptr;
 }

@@ -72,8 +72,7 @@ Vector3 Camera::WorldToViewportPoint(Vector3 position) const {
 Vector3 Camera::ViewportToWorldPoint(Vector3 position) const {
   Vector2 half = HalfView();
   float spread = orthographic ? 1.0f : position.z;
-  Vector3 local((position.x - 0.5f) * 2.0f * half.x * spread, (position.y - 0.5f) * 2.0f * half.y * spread,
-                position.z);
+  Vector3 local((position.x - 0.5f) * 2.0f * half.x * spread, (position.y - 0.5f) * 2.0f * half.y * spread, position.z);
   Transform* placement = transform();
   return placement->position() + placement->rotation() * local;
 }

@@ -45,13 +45,14 @@ Vector3 CameraShakeInstance::Advance(float dt) {
 }
 
 Ref<CameraShakeInstance> CameraShaker::ShakeOnce(float magnitude, float roughness, float fadeInSeconds,
-                                                  float fadeOutSeconds) {
+                                                 float fadeOutSeconds) {
   auto shake = std::make_unique<CameraShakeInstance>();
   shake->magnitude = magnitude;
   shake->roughness = roughness;
   shake->_fadeInSeconds = fadeInSeconds;
   shake->_fadeOutSeconds = fadeOutSeconds;
-  shake->_seed = Vector3(Random::Range(-100.0f, 100.0f), Random::Range(-100.0f, 100.0f), Random::Range(-100.0f, 100.0f));
+  shake->_seed =
+      Vector3(Random::Range(-100.0f, 100.0f), Random::Range(-100.0f, 100.0f), Random::Range(-100.0f, 100.0f));
   Ref<CameraShakeInstance> handle(shake.get());
   _shakes.push_back(std::move(shake));
   return handle;

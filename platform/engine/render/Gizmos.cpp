@@ -23,9 +23,7 @@ State& Current() {
 Color Gizmos::color() { return Current().color; }
 void Gizmos::SetColor(Color value) { Current().color = value; }
 
-void Gizmos::DrawLine(Vector3 from, Vector3 to) {
-  Add({GizmoShape::Kind::Line, from, to, 0.0f, Current().color});
-}
+void Gizmos::DrawLine(Vector3 from, Vector3 to) { Add({GizmoShape::Kind::Line, from, to, 0.0f, Current().color}); }
 
 void Gizmos::DrawSphere(Vector3 center, float radius) {
   Add({GizmoShape::Kind::Sphere, center, center, radius, Current().color});

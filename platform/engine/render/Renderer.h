@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
-#include "platform/math/Color.h"
 #include "platform/engine/physics/Bounds.h"
 #include "platform/engine/render/Material.h"
+#include "platform/math/Color.h"
 
 namespace engine {
 

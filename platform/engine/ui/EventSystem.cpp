@@ -100,7 +100,8 @@ struct DrawOrder {
       overlay = canvas && canvas->rootCanvas()->renderMode == RenderMode::ScreenSpaceOverlay;
       camera = module->eventCamera();
     }
-    for (GameObject* at = hit.gameObject.Get(); at; at = at->parent()) path.push_back(at->transform()->GetSiblingIndex());
+    for (GameObject* at = hit.gameObject.Get(); at; at = at->parent())
+      path.push_back(at->transform()->GetSiblingIndex());
     std::reverse(path.begin(), path.end());
   }
 

@@ -50,8 +50,8 @@ void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& 
     hit.module = const_cast<GraphicRaycaster*>(this);
     hit.sortingOrder = order;
     hit.screenPosition = screenPoint;
-    if (auto world = RectTransformUtility::ScreenPointToWorldPointInRectangle(*graphic->rectTransform(), screenPoint,
-                                                                             camera)) {
+    if (auto world =
+            RectTransformUtility::ScreenPointToWorldPointInRectangle(*graphic->rectTransform(), screenPoint, camera)) {
       hit.worldPosition = *world;
     }
     results.push_back(std::move(hit));

@@ -27,13 +27,14 @@ void HorizontalOrVerticalLayoutGroup::Arrange(const std::vector<RectTransform*>&
 }
 
 HorizontalOrVerticalLayoutGroup::Sizes HorizontalOrVerticalLayoutGroup::ChildSizes(const RectTransform& child,
-                                                                                    int axis) const {
+                                                                                   int axis) const {
   Sizes sizes{};
   if (Controls(axis)) {
     const LayoutElement* element = EnabledLayoutElement(child);
     if (element) {
       sizes.min = SetOr(axis == 0 ? element->minWidth : element->minHeight, 0.0f);
-      sizes.preferred = Mathf::Max(sizes.min, SetOr(axis == 0 ? element->preferredWidth : element->preferredHeight, 0.0f));
+      sizes.preferred =
+          Mathf::Max(sizes.min, SetOr(axis == 0 ? element->preferredWidth : element->preferredHeight, 0.0f));
       sizes.flexible = SetOr(axis == 0 ? element->flexibleWidth : element->flexibleHeight, 0.0f);
     }
   } else {

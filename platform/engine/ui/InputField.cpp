@@ -3,7 +3,6 @@
 
 #include <utility>
 
-
 namespace engine::ui {
 namespace {
 

@@ -42,7 +42,8 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float positi
   child.SetAnchorMax(Vector2::up());
   float childSize = child.sizeDelta()[axis];
   Vector2 anchored = child.anchoredPosition();
-  anchored[axis] = axis == 0 ? position + childSize * child.pivot().x : -position - childSize * (1.0f - child.pivot().y);
+  anchored[axis] =
+      axis == 0 ? position + childSize * child.pivot().x : -position - childSize * (1.0f - child.pivot().y);
   child.SetAnchoredPosition(anchored);
 }
 

@@ -82,9 +82,7 @@ void RectTransform::SetAnchoredPosition(Vector2 position) {
   SetLocalPosition(Vector3(local.x, local.y, localPosition().z));
 }
 
-Vector2 RectTransform::offsetMin() const {
-  return anchoredPosition() - Vector2::Scale(_sizeDelta, _pivot);
-}
+Vector2 RectTransform::offsetMin() const { return anchoredPosition() - Vector2::Scale(_sizeDelta, _pivot); }
 
 Vector2 RectTransform::offsetMax() const {
   return anchoredPosition() + Vector2::Scale(_sizeDelta, Vector2::one() - _pivot);

@@ -8,8 +8,8 @@
 namespace engine::ui {
 
 std::optional<Vector3> RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rect,
-                                                                               Vector2 screenPoint,
-                                                                               const Camera* camera) {
+                                                                                Vector2 screenPoint,
+                                                                                const Camera* camera) {
   // Without a camera the pixels are world units: the point is seen straight along +z, from either side.
   Ray ray = camera ? camera->ScreenPointToRay(Vector3(screenPoint.x, screenPoint.y, 0.0f))
                    : Ray(Vector3(screenPoint.x, screenPoint.y, 0.0f), Vector3::forward());
@@ -22,8 +22,8 @@ std::optional<Vector3> RectTransformUtility::ScreenPointToWorldPointInRectangle(
 }
 
 std::optional<Vector2> RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect,
-                                                                               Vector2 screenPoint,
-                                                                               const Camera* camera) {
+                                                                                Vector2 screenPoint,
+                                                                                const Camera* camera) {
   auto world = ScreenPointToWorldPointInRectangle(rect, screenPoint, camera);
   if (!world) return std::nullopt;
   Vector3 local = rect.InverseTransformPoint(*world);

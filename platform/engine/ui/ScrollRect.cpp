@@ -123,8 +123,8 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { _velocity = Vect
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
   RectTransform* view = ViewRect();
   if (!content || !view || !isActiveAndEnabled()) return;
-  auto cursor = RectTransformUtility::ScreenPointToLocalPointInRectangle(*view, eventData.position,
-                                                                         eventData.pressEventCamera());
+  auto cursor =
+      RectTransformUtility::ScreenPointToLocalPointInRectangle(*view, eventData.position, eventData.pressEventCamera());
   if (!cursor) return;
   _pointerStartLocalCursor = *cursor;
   _contentStartPosition = content->anchoredPosition();
@@ -135,8 +135,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
 void ScrollRect::OnDrag(PointerEventData& eventData) {
   RectTransform* view = ViewRect();
   if (!_dragging || !content || !view || !isActiveAndEnabled()) return;
-  auto cursor = RectTransformUtility::ScreenPointToLocalPointInRectangle(*view, eventData.position,
-                                                                         eventData.pressEventCamera());
+  auto cursor =
+      RectTransformUtility::ScreenPointToLocalPointInRectangle(*view, eventData.position, eventData.pressEventCamera());
   if (!cursor) return;
   Vector2 position = _contentStartPosition + (*cursor - _pointerStartLocalCursor);
   Vector2 offset = CalculateOffset(position - content->anchoredPosition());

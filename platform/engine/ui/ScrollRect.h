@@ -22,9 +22,10 @@ enum class MovementType {
   Clamped = 2,
 };
 
-/// The content is expected to be a direct, unscaled child of the viewport. A normalised position of (0, 0) shows the content's
-/// bottom-left corner, (1, 1) its top-right one; a content smaller than the viewport counts as viewport-sized,
-/// aligned by its pivot. Movement and the value-changed event happen after the frame's updates, on unscaled time.
+/// The content is expected to be a direct, unscaled child of the viewport. A normalised position of (0, 0) shows the
+/// content's bottom-left corner, (1, 1) its top-right one; a content smaller than the viewport counts as
+/// viewport-sized, aligned by its pivot. Movement and the value-changed event happen after the frame's updates, on
+/// unscaled time.
 class ScrollRect : public Behaviour,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,

@@ -27,9 +27,7 @@ void Selectable::SetInteractable(bool interactable) {
   ShowState();
 }
 
-bool Selectable::IsInteractable() const {
-  return _interactable && CanvasGroup::Over(gameObject()).interactable;
-}
+bool Selectable::IsInteractable() const { return _interactable && CanvasGroup::Over(gameObject()).interactable; }
 
 SelectionState Selectable::currentSelectionState() const {
   if (!IsInteractable()) return SelectionState::Disabled;

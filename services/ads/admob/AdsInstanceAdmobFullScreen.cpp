@@ -66,11 +66,11 @@ void AdsInstanceAdmob::ShowVideoAds() {
   _rewardedAd->Show([me = Self(this)](const sdk::Reward&) {
     if (Kernel::IsReady()) {
       if (AdsInstanceAdmob* self = me.Get()) {
-        self->LogAdEvent(Format::Rewarded, "admob_reward_earn",
-                         {LogParameter(ParameterEnum::ad_source, self->Slot(Format::Rewarded).adapter),
-                          LogParameter("ad_response_id", self->_rewardedAd
-                                                              ? self->_rewardedAd->GetResponseInfo().responseId
-                                                              : std::string())});
+        self->LogAdEvent(
+            Format::Rewarded, "admob_reward_earn",
+            {LogParameter(ParameterEnum::ad_source, self->Slot(Format::Rewarded).adapter),
+             LogParameter("ad_response_id",
+                          self->_rewardedAd ? self->_rewardedAd->GetResponseInfo().responseId : std::string())});
       }
     }
     OnMainThread(me, [](AdsInstanceAdmob& self) { self.OnUserEarnedReward(); });
@@ -142,8 +142,8 @@ void AdsInstanceAdmob::OnFullScreenLoaded(Format format, std::shared_ptr<sdk::Fu
       break;
     case Format::Rewarded:
       if (logFail) {
-        UIDebugLog::Log("HandleRewardedAdLoaded" + last + " - Rewarded video loaded:" +
-                            (_rewardedAd->CanShowAd() ? "True" : "False"),
+        UIDebugLog::Log("HandleRewardedAdLoaded" + last +
+                            " - Rewarded video loaded:" + (_rewardedAd->CanShowAd() ? "True" : "False"),
                         LogType::Ads);
       }
       Listen(format, *_rewardedAd);
@@ -166,7 +166,8 @@ void AdsInstanceAdmob::Listen(Format format, sdk::FullScreenAd& ad) {
     AdsInstanceAdmob* self = me.Get();
     if (format == Format::AppOpen) engine::Debug::Log("Closed app open ad");
     if (format != Format::AppOpen) PostLastScreen();
-    if (self && format == Format::Rewarded && self->logFail) UIDebugLog::Log("HandleRewardedAdClosed", LogType::Service);
+    if (self && format == Format::Rewarded && self->logFail)
+      UIDebugLog::Log("HandleRewardedAdClosed", LogType::Service);
     if (self && (format == Format::Interstitial || (format == Format::Rewarded && Kernel::IsReady()))) {
       self->LogAdEvent(format, "admob_ad_close", {LogParameter(ParameterEnum::ad_source, self->Slot(format).adapter)});
     }
@@ -181,9 +182,8 @@ void AdsInstanceAdmob::Listen(Format format, sdk::FullScreenAd& ad) {
                         LogParameter("ad_response_id", shown ? shown->GetResponseInfo().responseId : std::string()),
                         LogParameter("error_code", error.code)});
     }
-    OnMainThread(me, [format, message = error.message](AdsInstanceAdmob& s) {
-      s.OnFullScreenFailedToShow(format, message);
-    });
+    OnMainThread(
+        me, [format, message = error.message](AdsInstanceAdmob& s) { s.OnFullScreenFailedToShow(format, message); });
   };
   ad.events.clicked = [me, format] {
     if (AdsInstanceAdmob* self = me.Get()) self->OnClicked(format);
@@ -228,8 +228,9 @@ void AdsInstanceAdmob::OnFullScreenFailedToShow(Format format, const std::string
     DestroyFullScreen(format);
     BackOff(format);
     if (logFail) {
-      UIDebugLog::Log(engine::Format("HandleOnRewardAdFailedToShow retryDelay-{0}", RetryDelay(format, RetryAttempt(format))),
-                      LogType::Ads);
+      UIDebugLog::Log(
+          engine::Format("HandleOnRewardAdFailedToShow retryDelay-{0}", RetryDelay(format, RetryAttempt(format))),
+          LogType::Ads);
     }
     return;
   }

@@ -32,8 +32,7 @@ struct FormatInfo {
 constexpr FormatInfo kInfo[] = {
     {"Interstitial", "RequestInterstitial", "RequestInterstitial Fail InterstitialId=null", AdTypeLog::interstitial,
      AdTypeLog::interstitial, 8, true},
-    {"OpenAds", "RequestOpenAds", "RequestOpenAds Fail OpenId null", AdTypeLog::app_open, AdTypeLog::app_open, 8,
-     true},
+    {"OpenAds", "RequestOpenAds", "RequestOpenAds Fail OpenId null", AdTypeLog::app_open, AdTypeLog::app_open, 8, true},
     {"Rewarded", "RequestRewardedAd", "RequestRewardedAd Fail VideoId null", AdTypeLog::rewarded_video,
      AdTypeLog::rewarded_video, 7, true},
     {"Banner", "RequestBanner", "RequestBanner Fail BannerId null", AdTypeLog::banner, AdTypeLog::banner, 7, false},
@@ -171,8 +170,9 @@ void AdsInstanceAdmob::LogAdEvent(Format format, const char* event, std::vector<
 
 void AdsInstanceAdmob::LogLoadSuccess(Format format, const std::string& responseId) {
   try {
-    LogAdEvent(format, "admob_ad_load_success",
-               {LogParameter(ParameterEnum::ad_source, Slot(format).adapter), LogParameter("ad_response_id", responseId)});
+    LogAdEvent(
+        format, "admob_ad_load_success",
+        {LogParameter(ParameterEnum::ad_source, Slot(format).adapter), LogParameter("ad_response_id", responseId)});
   } catch (const std::exception& exception) {
     if (format == Format::NativeBanner) {
       engine::Debug::LogException(exception, this);

@@ -78,8 +78,8 @@ class Toggled : public tovan::ToggleScript {
 class CallBacks {
  public:
   CallBacks()
-      : _subscription(tovan::SubjectController::OnPointParameterCallBack().Subscribe(
-            [this](const tovan::PointParameter& value) {
+      : _subscription(
+            tovan::SubjectController::OnPointParameterCallBack().Subscribe([this](const tovan::PointParameter& value) {
               values.push_back(value);
               times.push_back(engine::Time::realtimeSinceStartup());
             })) {}

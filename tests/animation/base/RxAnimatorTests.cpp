@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "animation/base/RxAnimator.h"
-#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "tests/animation/base/AnimatorTestKit.h"
 #include "tests/support/RootScene.h"
 

@@ -10,9 +10,9 @@
 #include "animation/tweens/TweenDisplayScriptProgress.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/audio/AudioClip.h"
-#include "tests/support/RootScene.h"
 #include "tests/binding/BindingDoubles.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/RootScene.h"
 
 namespace tweentest {
 
@@ -58,7 +58,8 @@ TEST_F(CountingDisplays, TheStepRuleFollowsSinglePrecision) {
     int last;
   };
   // 0.3 * 100 in single precision is 30.000002: 31 steps; 0.3 * 50 is 15.000001: 16 steps.
-  const Case cases[] = {{10, 1000, 0.32f, 32, 8}, {10, 60, 0.61f, 1, 0}, {10, 20, 0.21f, 1, 0}, {20, 160, 0.34f, 10, 0}};
+  const Case cases[] = {
+      {10, 1000, 0.32f, 32, 8}, {10, 60, 0.61f, 1, 0}, {10, 20, 0.21f, 1, 0}, {20, 160, 0.34f, 10, 0}};
   for (const Case& c : cases) {
     Recorded* display = Make<Recorded>();
     display->intervalTime = c.interval;

@@ -101,9 +101,8 @@ TEST(CommandLine, RefusesMistakesWithAReason) {
 
 TEST(CommandLine, UsageNamesEveryOption) {
   std::string usage = UsageText();
-  for (const char* option :
-       {"--headless", "--frames", "--screenshot", "--data", "--seed", "--autoplay", "--levels", "--log", "--quiet",
-        "--help", "--version"}) {
+  for (const char* option : {"--headless", "--frames", "--screenshot", "--data", "--seed", "--autoplay", "--levels",
+                             "--log", "--quiet", "--help", "--version"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
 }

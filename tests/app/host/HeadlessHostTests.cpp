@@ -230,8 +230,7 @@ TEST_F(HeadlessHost, AHastyFirstMoveRunsIntoTheWalkerWhereACarefulPlayerWaitsFor
   // The first shipped level from the sixth on where, by the generator's own report, the hint's first way out
   // crashes into the walker when sent at once.
   std::vector<std::string> errors;
-  const std::vector<levelgen::ReadLevel> levels =
-      levelgen::ReadLevelList(Mobrix::GameScene::LevelListPath(), errors);
+  const std::vector<levelgen::ReadLevel> levels = levelgen::ReadLevelList(Mobrix::GameScene::LevelListPath(), errors);
   int trap = 0;
   for (std::size_t i = 5; i < levels.size() && trap == 0; ++i) {
     const levelgen::ReadLevel& level = levels[i];

@@ -1,7 +1,7 @@
 // The progress bar of a level range: how full it is, what it counts, and values outside the range.
-#include "app/host/ProgressBar.h"
-
 #include <gtest/gtest.h>
+
+#include "app/host/ProgressBar.h"
 
 namespace tovan::host {
 namespace {

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include <zlib.h>
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include "app/host/Screenshot.h"
 

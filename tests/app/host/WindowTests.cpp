@@ -219,15 +219,15 @@ TEST_F(WindowHost, DrawsTheBoardFromAboveAndTheInterfaceOverIt) {
 }
 
 TEST_F(WindowHost, AnOutlinedRendererHasABorderOfItsWidthAlongItsEdges) {
-  Picture picture = Shoot({"Outlined", [](engine::Scene&) {
-                             BuildBoard();
-                             for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
-                               if (root->name() != "Main Camera" && root->name() != "Red")
-                                 engine::Object::DestroyImmediate(root);
-                             auto* red = engine::GameObject::Find("Red")->GetComponent<engine::MeshRenderer>();
-                             red->outlineWidth = 8.0f;
-                             red->outlineColor = kYellow;
-                           }});
+  Picture picture =
+      Shoot({"Outlined", [](engine::Scene&) {
+               BuildBoard();
+               for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
+                 if (root->name() != "Main Camera" && root->name() != "Red") engine::Object::DestroyImmediate(root);
+               auto* red = engine::GameObject::Find("Red")->GetComponent<engine::MeshRenderer>();
+               red->outlineWidth = 8.0f;
+               red->outlineColor = kYellow;
+             }});
   // The red box's left edge lies 57.6 pixels left of its centre; the border covers 4 pixels to each side of it.
   const int edge = Column(-1.5f) - 58;
   const Rgb background = Rgb::Of(kBackground);
@@ -533,7 +533,8 @@ class GameWatcher : public engine::Behaviour {
     if (!screens) return;
     for (const engine::Ref<BaseScreen>& screen : screens->screens) {
       const std::string& name = screen->gameObject()->name();
-      if (screen->gameObject()->activeInHierarchy() && std::find(sight->screens.begin(), sight->screens.end(), name) == sight->screens.end())
+      if (screen->gameObject()->activeInHierarchy() &&
+          std::find(sight->screens.begin(), sight->screens.end(), name) == sight->screens.end())
         sight->screens.push_back(name);
     }
     BaseScreen* current = screens->CurrentScreen();
@@ -610,9 +611,8 @@ TEST_F(WindowHost, ShowsLoadingThenHomeAndAfterAClickOnPlayTheBoardWhereItsVehic
   const auto rowOf = [&](float y) { return picture.height() - 1 - static_cast<int>(y); };
   for (const GameSight::Vehicle& vehicle : sight.vehicles) {
     const Rgb seen = picture.At(static_cast<int>(vehicle.pixel.x), rowOf(vehicle.pixel.y));
-    EXPECT_TRUE(seen.Near(Rgb::Of(vehicle.color)))
-        << "vehicle at (" << vehicle.pixel.x << ", " << vehicle.pixel.y << "): expected " << Rgb::Of(vehicle.color)
-        << ", seen " << seen;
+    EXPECT_TRUE(seen.Near(Rgb::Of(vehicle.color))) << "vehicle at (" << vehicle.pixel.x << ", " << vehicle.pixel.y
+                                                   << "): expected " << Rgb::Of(vehicle.color) << ", seen " << seen;
   }
   // And a vehicle's colour nowhere but on a vehicle of that colour: every such pixel lies within the longest
   // vehicle's half diagonal of one.
@@ -625,9 +625,9 @@ TEST_F(WindowHost, ShowsLoadingThenHomeAndAfterAClickOnPlayTheBoardWhereItsVehic
         if (!seen.Near(Rgb::Of(colour))) continue;
         bool near = false;
         for (const GameSight::Vehicle& vehicle : sight.vehicles)
-          near = near || (Rgb::Of(vehicle.color) == Rgb::Of(colour) &&
-                          Vector2::Distance(vehicle.pixel, Vector2(column + 0.5f, picture.height() - row - 0.5f)) <=
-                              reach);
+          near = near ||
+                 (Rgb::Of(vehicle.color) == Rgb::Of(colour) &&
+                  Vector2::Distance(vehicle.pixel, Vector2(column + 0.5f, picture.height() - row - 0.5f)) <= reach);
         stray += near ? 0 : 1;
       }
     }
@@ -653,7 +653,8 @@ namespace {
 // everything while a full-screen ad is in front, gone once it has closed.
 TEST_F(WindowHost, AShownBannerIsAStripAtTheBottom) {
   std::shared_ptr<sdk::BannerView> banner;
-  Picture picture = Shoot({"Banner", [&](engine::Scene& scene) {
+  Picture picture = Shoot({"Banner",
+                           [&](engine::Scene& scene) {
                              BuildEmptyScene(scene);
                              // Scripted here: the launch starts the SDKs afresh.
                              sdk::AdScript atOnce;
@@ -674,7 +675,8 @@ TEST_F(WindowHost, AShownBannerIsAStripAtTheBottom) {
 
 TEST_F(WindowHost, AFullScreenAdIsAnOverlayUntilItsScriptedTimeEnds) {
   for (const double seconds : {30.0, 0.02}) {
-    Picture picture = Shoot({"FullScreen", [seconds](engine::Scene& scene) {
+    Picture picture = Shoot({"FullScreen",
+                             [seconds](engine::Scene& scene) {
                                BuildEmptyScene(scene);
                                sdk::AdScript script;
                                script.fillAfter = 0.0;

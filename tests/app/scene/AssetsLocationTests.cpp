@@ -1,11 +1,10 @@
 // Where a program finds its data: the variable, its own folder, its install prefix, else the source tree.
-#include "app/scene/AssetsLocation.h"
-
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <string>
 
+#include <gtest/gtest.h>
+
+#include "app/scene/AssetsLocation.h"
 #include "tests/app/host/TemporaryFolder.h"
 
 namespace Mobrix {

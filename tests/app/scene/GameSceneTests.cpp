@@ -1,16 +1,15 @@
 // The game's scene as the hosts run it: start-up reaches the home screen, and its Play button starts level 1 with
 // the shipped list's vehicles on the board.
-#include "app/scene/GameScene.h"
-
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <string>
 #include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
 
 #include "app/host/Launch.h"
+#include "app/scene/GameScene.h"
 #include "binding/buttons/BuiltInButton.h"
 #include "economy/model/Product.h"
 #include "economy/model/Quantity.h"

@@ -2,11 +2,11 @@
 // folder, with the lookups the scene tests share.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <memory>
 #include <sstream>
+
+#include <gtest/gtest.h>
 
 #include "app/host/Launch.h"
 #include "app/scene/GameScene.h"
@@ -28,8 +28,8 @@ class LaunchedScene : public ::testing::Test {
     options.headless = true;
     options.seed = seed;
     options.dataFolder = _folder / "data";
-    _launch = std::make_unique<tovan::host::Launch>(options, tovan::host::StartScene{GameScene::kName, std::move(build)},
-                                                     engine::Vector2Int{540, 960}, _messages);
+    _launch = std::make_unique<tovan::host::Launch>(
+        options, tovan::host::StartScene{GameScene::kName, std::move(build)}, engine::Vector2Int{540, 960}, _messages);
   }
   void TearDown() override { _launch.reset(); }
 

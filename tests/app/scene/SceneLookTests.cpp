@@ -1,9 +1,5 @@
 // The dressed scene as a player meets it headless: the popups move as UI rectangles, the play screen's readouts
 // follow the level, and a press at the win popup's Next button, through the pointer, starts the next level.
-#include "app/scene/SceneLook.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <array>
 #include <memory>
@@ -11,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "app/host/Launch.h"
 #include "app/scene/GameScene.h"
+#include "app/scene/SceneLook.h"
 #include "binding/buttons/BuiltInButton.h"
 #include "economy/model/Quantity.h"
 #include "game/puzzle/GameController.h"
@@ -41,7 +40,8 @@ class SceneLookTest : public scenetest::LaunchedScene {
   void SetUp() override { Launch(5, SceneLook::Build); }
 
   static bool Playing(int level) {
-    return tovan::RootView::rootView() && Controller().GameState() == GameState::Playing && Controller().Level() == level;
+    return tovan::RootView::rootView() && Controller().GameState() == GameState::Playing &&
+           Controller().Level() == level;
   }
   static tovan::PopupWin* WinShown() {
     tovan::PopupManager* popups = Screens().popupManager.Get();

@@ -1,10 +1,10 @@
 // A vehicle's colour through its whole run: from the level's start, off the board and along the road until it goes
 // back to its pool, the renderer that draws it shows the colour the level gave it.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "app/host/Autoplayer.h"
 #include "app/scene/SceneLook.h"
@@ -44,8 +44,8 @@ class VehicleColourTest : public scenetest::LaunchedScene {
     }
     if (Controller().GameState() != GameState::Playing) return;
     for (const engine::Ref<VehicleView>& vehicle : Controller().ActiveVehicleViews()) {
-      const bool followed = std::any_of(runs.begin(), runs.end(),
-                                        [&](const Run& run) { return !run.ended && run.vehicle == vehicle; });
+      const bool followed =
+          std::any_of(runs.begin(), runs.end(), [&](const Run& run) { return !run.ended && run.vehicle == vehicle; });
       if (vehicle && !followed) runs.push_back({vehicle, Controller().Level(), Drawn(*vehicle)});
     }
   }

@@ -239,7 +239,8 @@ TEST_F(BindingScripts, StartInAnimationsFollowTheRawValueAndSkipMissingEntries) 
     bool value;
     int ins;
   };
-  const Case cases[] = {{false, false, true, 1}, {true, false, true, 1}, {true, false, false, 0}, {false, true, true, 1}};
+  const Case cases[] = {
+      {false, false, true, 1}, {true, false, true, 1}, {true, false, false, 0}, {false, true, true, 1}};
   for (const Case& c : cases) {
     Toggled* toggle = Make<Toggled>();
     CountingAnimator* animator = Make<CountingAnimator>();

@@ -122,8 +122,7 @@ TEST_F(PropertySources, EachChoiceResolvesToTheRecordRootOrControllerProperty) {
       {DataEnum::CustomSessionDataProperty, "", 9, nullptr, &session.GetCustomProperty(9)},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Resolve(c.choice, c.name, c.slot, c.view), c.expected)
-        << engine::EnumName(c.choice) << " " << c.name;
+    EXPECT_EQ(Resolve(c.choice, c.name, c.slot, c.view), c.expected) << engine::EnumName(c.choice) << " " << c.name;
   }
   EXPECT_THROW(Resolve(static_cast<DataEnum>(99)), std::out_of_range);
   EXPECT_THROW(Resolve(DataEnum::CustomPlayerDataProperty, "", 10), std::out_of_range);
@@ -325,9 +324,8 @@ TEST_F(PropertySources, ReactivePropertyBindingsShowThemselves) {
     int value;
     bool active;
   };
-  const Case cases[] = {{C::NotEqualZero, -2, true},       {C::NotEqualZero, 0, false},
-                        {C::GreaterThanZero, 0, false},    {C::GreaterOrEqualZero, 0, true},
-                        {C::EqualMinusOne, -1, true},      {C::EqualMinusOne, 1, false}};
+  const Case cases[] = {{C::NotEqualZero, -2, true},      {C::NotEqualZero, 0, false},  {C::GreaterThanZero, 0, false},
+                        {C::GreaterOrEqualZero, 0, true}, {C::EqualMinusOne, -1, true}, {C::EqualMinusOne, 1, false}};
   for (const Case& c : cases) {
     tovan::IntBindingReactiveProperty property;
     Toggled* toggle = Make<Toggled>("Toggle");

@@ -48,18 +48,28 @@ TEST(MathOperate, OperatesWithoutOverflowOrDivisionByZero) {
     int v, value, result;
   };
   const Case cases[] = {
-      {MathOperator::None, 7, 3, 7},        {MathOperator::Add, 7, 3, 10},         {MathOperator::Multiple, 7, 3, 21},
-      {MathOperator::Multiple, 150, 0, 0},  {MathOperator::Multiple, INT_MAX, 2, -2},
-      {MathOperator::Divide, 25, 10, 2},    {MathOperator::Divide, -7, 2, -3},     {MathOperator::Divide, 5, 0, 0},
+      {MathOperator::None, 7, 3, 7},
+      {MathOperator::Add, 7, 3, 10},
+      {MathOperator::Multiple, 7, 3, 21},
+      {MathOperator::Multiple, 150, 0, 0},
+      {MathOperator::Multiple, INT_MAX, 2, -2},
+      {MathOperator::Divide, 25, 10, 2},
+      {MathOperator::Divide, -7, 2, -3},
+      {MathOperator::Divide, 5, 0, 0},
       {MathOperator::Divide, INT_MIN, -1, INT_MIN},
-      {MathOperator::Mode, 7, 3, 1},        {MathOperator::Mode, -5, 3, -2},       {MathOperator::Mode, 7, 0, 7},
+      {MathOperator::Mode, 7, 3, 1},
+      {MathOperator::Mode, -5, 3, -2},
+      {MathOperator::Mode, 7, 0, 7},
       {MathOperator::Mode, INT_MIN, -1, 0},
-      {MathOperator::Ceil, 25, 10, 3},      {MathOperator::Ceil, -25, 10, -2},     {MathOperator::Ceil, 25, 0, 0},
-      {MathOperator::Floor, 25, 10, 2},     {MathOperator::Floor, -25, 10, -3},    {MathOperator::Floor, 25, 0, 0},
+      {MathOperator::Ceil, 25, 10, 3},
+      {MathOperator::Ceil, -25, 10, -2},
+      {MathOperator::Ceil, 25, 0, 0},
+      {MathOperator::Floor, 25, 10, 2},
+      {MathOperator::Floor, -25, 10, -3},
+      {MathOperator::Floor, 25, 0, 0},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(tovan::Operate(c.op, c.v, c.value), c.result)
-        << static_cast<int>(c.op) << " " << c.v << " " << c.value;
+    EXPECT_EQ(tovan::Operate(c.op, c.v, c.value), c.result) << static_cast<int>(c.op) << " " << c.v << " " << c.value;
   EXPECT_THROW(tovan::Operate(static_cast<MathOperator>(9), 1, 1), std::out_of_range);
 }
 
@@ -70,15 +80,15 @@ TEST(MathCompareData, ComparesWithTheCompareValue) {
     bool result;
   };
   const Case cases[] = {
-      {MathEquality::Equal, 5, 0, 5, true},           {MathEquality::Equal, 5, 0, 4, false},
-      {MathEquality::Diff, 5, 0, 4, true},            {MathEquality::Diff, 5, 0, 5, false},
-      {MathEquality::Smaller, 5, 0, 4, true},         {MathEquality::Smaller, 5, 0, 5, false},
-      {MathEquality::SmallerOrEqual, 5, 0, 5, true},  {MathEquality::SmallerOrEqual, 5, 0, 6, false},
-      {MathEquality::Greater, 5, 0, 6, true},         {MathEquality::Greater, 5, 0, 5, false},
-      {MathEquality::GreaterOrEqual, 5, 0, 5, true},  {MathEquality::GreaterOrEqual, 5, 0, 4, false},
-      {MathEquality::Percent, 200, 50, 100, true},    {MathEquality::Percent, 200, 50, 99, false},
-      {MathEquality::Percent, 100, 29, 29, true},     {MathEquality::Percent, 100, 30, 29, false},
-      {MathEquality::Percent, 0, 0, 5, false},        {MathEquality::Percent, 0, INT_MIN, 5, false},
+      {MathEquality::Equal, 5, 0, 5, true},          {MathEquality::Equal, 5, 0, 4, false},
+      {MathEquality::Diff, 5, 0, 4, true},           {MathEquality::Diff, 5, 0, 5, false},
+      {MathEquality::Smaller, 5, 0, 4, true},        {MathEquality::Smaller, 5, 0, 5, false},
+      {MathEquality::SmallerOrEqual, 5, 0, 5, true}, {MathEquality::SmallerOrEqual, 5, 0, 6, false},
+      {MathEquality::Greater, 5, 0, 6, true},        {MathEquality::Greater, 5, 0, 5, false},
+      {MathEquality::GreaterOrEqual, 5, 0, 5, true}, {MathEquality::GreaterOrEqual, 5, 0, 4, false},
+      {MathEquality::Percent, 200, 50, 100, true},   {MathEquality::Percent, 200, 50, 99, false},
+      {MathEquality::Percent, 100, 29, 29, true},    {MathEquality::Percent, 100, 30, 29, false},
+      {MathEquality::Percent, 0, 0, 5, false},       {MathEquality::Percent, 0, INT_MIN, 5, false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(Compare(c.equality, c.c, c.percent100).GetResult(c.x), c.result)
@@ -113,11 +123,27 @@ TEST_F(StateBindings, ToToggleOperatesComparesAndPassesTheOutcomeOn) {
       {"ge 5 reversed", MathOperator::None, 0, ge5, {}, {}, {}, true, 5, false},
       {"excepts beat reverse", MathOperator::None, 0, ge5, {}, {}, {3}, true, 3, false},
       {"divide 10 equal 2", MathOperator::Divide, 10, Compare(MathEquality::Equal, 2), {}, {}, {}, false, 25, true},
-      {"or sees the raw value", MathOperator::Multiple, 0, ge5, {}, {Compare(MathEquality::Greater, 100)}, {}, false,
-       150, true},
+      {"or sees the raw value",
+       MathOperator::Multiple,
+       0,
+       ge5,
+       {},
+       {Compare(MathEquality::Greater, 100)},
+       {},
+       false,
+       150,
+       true},
       {"and fails", MathOperator::None, 0, ge5, {Compare(MathEquality::Smaller, 8)}, {}, {}, false, 9, false},
-      {"and fails, or passes", MathOperator::None, 0, ge5, {Compare(MathEquality::Smaller, 8)},
-       {Compare(MathEquality::Equal, 9)}, {}, false, 9, true},
+      {"and fails, or passes",
+       MathOperator::None,
+       0,
+       ge5,
+       {Compare(MathEquality::Smaller, 8)},
+       {Compare(MathEquality::Equal, 9)},
+       {},
+       false,
+       9,
+       true},
   };
   for (const Case& c : cases) {
     auto* binding = Make<tovan::IndexBindingToToggle>(c.name);
@@ -212,11 +238,13 @@ TEST_F(StateBindings, FlagStateReadsItsMasks) {
 }
 
 TEST_F(StateBindings, EveryFlagMemberTakesItsMasks) {
-  std::vector<tovan::IndexBindingFlagState*> members = {
-      WithMasks(Make<tovan::IndexBindingAdsState>(), 2, 0), WithMasks(Make<tovan::IndexBindingGameState>(), 2, 0),
-      WithMasks(Make<tovan::IndexBindingLevelState>(), 2, 1), WithMasks(Make<tovan::IndexBindingProgressState>(), 2, 0),
-      WithMasks(Make<tovan::IndexBindingQuestState>(), 2, 0), WithMasks(Make<tovan::IndexBindingRewardState>(), 2, 0),
-      WithMasks(Make<tovan::IndexBindingRewardTypeFlag>(), 2, 1)};
+  std::vector<tovan::IndexBindingFlagState*> members = {WithMasks(Make<tovan::IndexBindingAdsState>(), 2, 0),
+                                                        WithMasks(Make<tovan::IndexBindingGameState>(), 2, 0),
+                                                        WithMasks(Make<tovan::IndexBindingLevelState>(), 2, 1),
+                                                        WithMasks(Make<tovan::IndexBindingProgressState>(), 2, 0),
+                                                        WithMasks(Make<tovan::IndexBindingQuestState>(), 2, 0),
+                                                        WithMasks(Make<tovan::IndexBindingRewardState>(), 2, 0),
+                                                        WithMasks(Make<tovan::IndexBindingRewardTypeFlag>(), 2, 1)};
   for (tovan::IndexBindingFlagState* member : members) {
     EXPECT_EQ(member->FlagState(), 2) << member->GetName();
     member->OnChanged(2);
@@ -392,7 +420,8 @@ TEST_F(StateBindings, ScriptModeAndEnumRemapRouteTheValue) {
 
 TEST_F(StateBindings, OnNextProductPublishesOnlyGameActions) {
   auto* binding = Make<tovan::IndexBindingOnNextProduct>();
-  binding->products = {tovan::Product(tovan::Quantity::Gold, 5), tovan::Product(tovan::Quantity::GameAction, 1, 3, 0, 0)};
+  binding->products = {tovan::Product(tovan::Quantity::Gold, 5),
+                       tovan::Product(tovan::Quantity::GameAction, 1, 3, 0, 0)};
   std::vector<tovan::ProductAction> published;
   rx::Disposable subscription = tovan::SubjectController::ProductGameActionEvent().Subscribe(
       [&](const tovan::ProductAction& action) { published.push_back(action); });

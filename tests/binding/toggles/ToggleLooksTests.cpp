@@ -20,7 +20,9 @@ namespace bindingtest {
 
 class ToggleLooks : public testkit::EngineFixture {
  protected:
-  engine::GameObject* Widget(const char* name = "Widget") { return engine::ui::RectTransform::Create(name)->gameObject(); }
+  engine::GameObject* Widget(const char* name = "Widget") {
+    return engine::ui::RectTransform::Create(name)->gameObject();
+  }
 };
 
 TEST_F(ToggleLooks, LooksFollowTheEffectiveValue) {

@@ -145,7 +145,8 @@ TEST_F(ToggleMembers, EquipConsumesOnlyWhatIsOwned) {
 
 TEST_F(ToggleMembers, MiscRentKeepsOneItemWhileOn) {
   auto scene = testkit::RootScene::Build([](testkit::RootScene& s) {
-    s.pools->miscDescriptors = {{4, engine::Prefab("Misc", [](engine::GameObject& o) { o.AddComponent<ReturnCountingMisc>(); }), 0}};
+    s.pools->miscDescriptors = {
+        {4, engine::Prefab("Misc", [](engine::GameObject& o) { o.AddComponent<ReturnCountingMisc>(); }), 0}};
   });
   Step();
   ReturnCountingMisc::returns = 0;

@@ -18,7 +18,8 @@ TEST_F(ToggleRotate, TurnsInAndOutOverItsTime) {
     bool value;
     float seconds, y, tolerance;
   };
-  for (const Case& c : {Case{true, 0.5f, 45.0f, 2.0f}, Case{true, 1.2f, 90.0f, 0.01f}, Case{false, 1.2f, 0.0f, 0.01f}}) {
+  for (const Case& c :
+       {Case{true, 0.5f, 45.0f, 2.0f}, Case{true, 1.2f, 90.0f, 0.01f}, Case{false, 1.2f, 0.0f, 0.01f}}) {
     rotate->OnChanged(c.value);
     RunFor(c.seconds);
     EXPECT_NEAR(rotate->transform()->localEulerAngles().y, c.y, c.tolerance) << c.value << " " << c.seconds;

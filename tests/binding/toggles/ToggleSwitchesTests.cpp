@@ -37,7 +37,8 @@ TEST_F(ToggleSwitches, EnablingFollowsTheEffectiveValue) {
   scripts->monoBehaviours = {toggled, {}};
   scripts->colliders = {collider};
   for (bool value : {false, true, false}) {
-    for (tovan::ToggleScript* toggle : std::vector<tovan::ToggleScript*>{meshToggle, widgets, scripts}) toggle->OnChanged(value);
+    for (tovan::ToggleScript* toggle : std::vector<tovan::ToggleScript*>{meshToggle, widgets, scripts})
+      toggle->OnChanged(value);
     EXPECT_EQ(mesh->enabled(), value);
     EXPECT_EQ(image->enabled(), value);
     EXPECT_EQ(text->enabled(), value);

@@ -47,7 +47,8 @@ class VisualBindings : public testkit::EngineFixture {
     return engine::GameObject::Create(name)->AddComponent<S>();
   }
   tovan::IndexBindingTextChange* MakeText() {
-    auto* binding = engine::ui::RectTransform::Create("Label")->gameObject()->AddComponent<tovan::IndexBindingTextChange>();
+    auto* binding =
+        engine::ui::RectTransform::Create("Label")->gameObject()->AddComponent<tovan::IndexBindingTextChange>();
     text = binding->gameObject()->AddComponent<engine::ui::Text>();
     binding->textMesh = text;
     return binding;
@@ -134,7 +135,8 @@ class SpriteChange : public VisualBindings {
     other = Make<engine::SpriteRenderer>();
     binding->otherTargets = {other};
     for (tovan::SpriteList* list : {&binding->sprites, &binding->others1, &binding->others2, &binding->others3}) {
-      for (int i = 0; i < 3; ++i) list->push_back(Sprite(std::to_string(list - &binding->sprites) + "." + std::to_string(i)));
+      for (int i = 0; i < 3; ++i)
+        list->push_back(Sprite(std::to_string(list - &binding->sprites) + "." + std::to_string(i)));
     }
     binding->defaultOutOfRange = Sprite("default");
   }
@@ -218,8 +220,8 @@ TEST_F(VisualBindings, CameraSizeRemapsTheValueRange) {
     int v;
     float size;
   };
-  for (const Case& c : {Case{{0, 10}, 5, 6.5f}, Case{{0, 10}, 20, 8.0f}, Case{{0, 10}, -3, 5.0f},
-                        Case{{4, 4}, 4, 8.0f}, Case{{4, 4}, 3, 5.0f}}) {
+  for (const Case& c : {Case{{0, 10}, 5, 6.5f}, Case{{0, 10}, 20, 8.0f}, Case{{0, 10}, -3, 5.0f}, Case{{4, 4}, 4, 8.0f},
+                        Case{{4, 4}, 3, 5.0f}}) {
     binding->remap = c.remap;
     binding->OnChanged(c.v);
     EXPECT_FLOAT_EQ(binding->cam->orthographicSize, c.size) << c.remap.x << ".." << c.remap.y << " at " << c.v;
@@ -279,7 +281,8 @@ TEST_F(VisualBindings, TheObservableMoveRunsOnScaledTimeAndEndsOnDisable) {
 namespace bindingtest {
 
 TEST_F(VisualBindings, TheRawImageTwinPicksTexturesByTheSameRules) {
-  auto* binding = engine::ui::RectTransform::Create("Photo")->gameObject()->AddComponent<tovan::IndexBindingSpriteChangeRawImage>();
+  auto* binding =
+      engine::ui::RectTransform::Create("Photo")->gameObject()->AddComponent<tovan::IndexBindingSpriteChangeRawImage>();
   auto* raw = binding->gameObject()->AddComponent<engine::ui::RawImage>();
   auto* other = engine::ui::RectTransform::Create("Other")->gameObject()->AddComponent<engine::ui::RawImage>();
   binding->LoadComponent();

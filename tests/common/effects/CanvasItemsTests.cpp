@@ -42,16 +42,19 @@ TEST_F(CanvasItemTest, WhenAWorldToCanvasItemsActionRuns) {
                               {StartActionWhen::WhenFinishAnim, true, 0, 1}};
   for (const ActionCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "when " << static_cast<int>(c.when) << ", animate " << c.animateOnRent);
-    tovan::Pool<tovan::WorldToCanvasPoolItem> pool(engine::Prefab("Item", [c](engine::GameObject& o) {
-      auto* item = o.AddComponent<tovan::WorldToCanvasPoolItem>();
-      item->startActionWhen = c.when;
-      item->animateOnRent = c.animateOnRent;
-      item->delayAction = 0.25f;
-      item->handlers = {o.AddComponent<RecordingHandler>()};
-      auto* probe = o.AddComponent<ProbeAnimator>();
-      probe->frames = 10;
-      item->anims = {probe};
-    }), nullptr, 0.0f);
+    tovan::Pool<tovan::WorldToCanvasPoolItem> pool(
+        engine::Prefab("Item",
+                       [c](engine::GameObject& o) {
+                         auto* item = o.AddComponent<tovan::WorldToCanvasPoolItem>();
+                         item->startActionWhen = c.when;
+                         item->animateOnRent = c.animateOnRent;
+                         item->delayAction = 0.25f;
+                         item->handlers = {o.AddComponent<RecordingHandler>()};
+                         auto* probe = o.AddComponent<ProbeAnimator>();
+                         probe->frames = 10;
+                         item->anims = {probe};
+                       }),
+        nullptr, 0.0f);
     tovan::WorldToCanvasPoolItem* item = pool.Rent();
     auto* handler = item->GetComponent<RecordingHandler>();
     EXPECT_EQ(handler->actions.size(), static_cast<std::size_t>(c.atRent));
@@ -62,11 +65,14 @@ TEST_F(CanvasItemTest, WhenAWorldToCanvasItemsActionRuns) {
 }
 
 TEST_F(CanvasItemTest, TheParameterReachesEveryHandlerAndADelayedActionEndsWithTheRental) {
-  tovan::Pool<tovan::WorldToCanvasPoolItem> pool(engine::Prefab("Item", [](engine::GameObject& o) {
-    auto* item = o.AddComponent<tovan::WorldToCanvasPoolItem>();
-    item->delayAction = 0.5f;
-    item->handlers = {o.AddComponent<RecordingHandler>(), o.AddComponent<RecordingHandler>()};
-  }), nullptr, 0.0f);
+  tovan::Pool<tovan::WorldToCanvasPoolItem> pool(
+      engine::Prefab("Item",
+                     [](engine::GameObject& o) {
+                       auto* item = o.AddComponent<tovan::WorldToCanvasPoolItem>();
+                       item->delayAction = 0.5f;
+                       item->handlers = {o.AddComponent<RecordingHandler>(), o.AddComponent<RecordingHandler>()};
+                     }),
+      nullptr, 0.0f);
   tovan::WorldToCanvasPoolItem* item = pool.Rent();
   item->SetParameter(tovan::PointParameter(1, 2, 42));
   RunFor(0.6f);
@@ -83,9 +89,12 @@ TEST_F(CanvasItemTest, TheParameterReachesEveryHandlerAndADelayedActionEndsWithT
 TEST_F(CanvasItemTest, AFollowingItemReturnsItselfOnlyAboveATenthOfASecond) {
   for (const float returnAfter : {0.1f, 0.11f}) {
     SCOPED_TRACE(returnAfter);
-    tovan::Pool<tovan::BindFromWorldToCanvasComponent> pool(engine::Prefab("Bar", [returnAfter](engine::GameObject& o) {
-      o.AddComponent<tovan::BindFromWorldToCanvasComponent>()->returnAfter = returnAfter;
-    }), nullptr, 0.0f);
+    tovan::Pool<tovan::BindFromWorldToCanvasComponent> pool(
+        engine::Prefab("Bar",
+                       [returnAfter](engine::GameObject& o) {
+                         o.AddComponent<tovan::BindFromWorldToCanvasComponent>()->returnAfter = returnAfter;
+                       }),
+        nullptr, 0.0f);
     tovan::BindFromWorldToCanvasComponent* item = pool.Rent();
     RunFor(0.3f);
     EXPECT_EQ(item->Active(), returnAfter <= 0.1f);
@@ -97,16 +106,20 @@ TEST_F(CanvasItemTest, A3DToCanvasItemComesInAfterItsDelayAndSitsAtTheWorldPoint
     s.screenRoot->playerCam = engine::GameObject::Create("camera")->AddComponent<engine::Camera>();
     // A screen-space canvas without a scaler is as large as the screen.
     engine::Screen::SetResolution(1000, 2000);
-    s.screenRoot->canvas = engine::ui::RectTransform::Create("Canvas")->gameObject()->AddComponent<engine::ui::Canvas>();
+    s.screenRoot->canvas =
+        engine::ui::RectTransform::Create("Canvas")->gameObject()->AddComponent<engine::ui::Canvas>();
     s.screenRoot->canvas->UpdatePlacement();
     s.screenRoot->UpdateSize();
   });
-  tovan::Pool<tovan::From3DToCanvas> pool(engine::Prefab("Marker", [](engine::GameObject& o) {
-    auto* item = o.AddComponent<tovan::From3DToCanvas>();
-    item->rectTransform = engine::ui::RectTransform::Create("rect", o.transform());
-    item->offset = {5.0f, -5.0f};
-    item->rxAnimators = {o.AddComponent<ProbeAnimator>()};
-  }), nullptr, 0.0f);
+  tovan::Pool<tovan::From3DToCanvas> pool(engine::Prefab("Marker",
+                                                         [](engine::GameObject& o) {
+                                                           auto* item = o.AddComponent<tovan::From3DToCanvas>();
+                                                           item->rectTransform =
+                                                               engine::ui::RectTransform::Create("rect", o.transform());
+                                                           item->offset = {5.0f, -5.0f};
+                                                           item->rxAnimators = {o.AddComponent<ProbeAnimator>()};
+                                                         }),
+                                          nullptr, 0.0f);
   tovan::From3DToCanvas* item = pool.Rent();
   auto* probe = item->GetComponent<ProbeAnimator>();
   EXPECT_EQ(probe->ins, 0) << "a delay of 0 still waits a frame";

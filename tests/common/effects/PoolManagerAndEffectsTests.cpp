@@ -41,9 +41,11 @@ tovan::PoolTemplate<EffectView> EffectTemplate(EffectParts parts) {
     effect->destroyAfter = parts.destroyAfter;
     effect->soundEnum = parts.soundEnum;
     effect->timeVibrateAndroid = parts.vibrate;
-    auto* delayed = engine::GameObject::Create("delayed", object.transform())->AddComponent<tovan::RxAnimatorActivate>();
+    auto* delayed =
+        engine::GameObject::Create("delayed", object.transform())->AddComponent<tovan::RxAnimatorActivate>();
     delayed->delay = parts.partDelay;
-    auto* instant = engine::GameObject::Create("instant", object.transform())->AddComponent<tovan::RxAnimatorActivate>();
+    auto* instant =
+        engine::GameObject::Create("instant", object.transform())->AddComponent<tovan::RxAnimatorActivate>();
     instant->delay = 0.0f;
     effect->delayActives = {delayed, instant};
     // On a child: an animator resets (hides) its own object when it wakes.
@@ -66,9 +68,8 @@ class PoolManagerTest : public testkit::EngineFixture {
     scene = testkit::RootScene::Build([parts](testkit::RootScene& s) {
       s.audio->soundDictionary = {{1, std::make_shared<engine::AudioClip>("click", 0.2f), 1.0f}};
       s.pools->effectDescriptors = {{0, EffectTemplate(parts), 0}, {4, {}, 0}};
-      s.pools->miscDescriptors = {{9, {}, 0}, {5, engine::Prefab("Misc", [](engine::GameObject& o) {
-                                                 o.AddComponent<RecordingMisc>();
-                                               }), 0}};
+      s.pools->miscDescriptors = {
+          {9, {}, 0}, {5, engine::Prefab("Misc", [](engine::GameObject& o) { o.AddComponent<RecordingMisc>(); }), 0}};
       s.pools->from3DToCanvasDescriptors = {
           {2, engine::Prefab("From3D", [](engine::GameObject& o) { o.AddComponent<RecordingFrom3D>(); }), 0},
           {3, {}, 0}};
@@ -135,7 +136,7 @@ TEST_F(PoolManagerTest, AnEffectReturnsItselfOnlyForTheRentalThatScheduledIt) {
   effect->Return();  // early, by other code
   RunFor(1.1f);      // past the manager's reuse delay
   ASSERT_EQ(pools->RentFx(0), effect) << "the same copy, rented anew";
-  RunFor(2.0f);      // the first rental's timer would have fired at 3 s
+  RunFor(2.0f);  // the first rental's timer would have fired at 3 s
   EXPECT_TRUE(effect->Active());
   RunFor(1.1f);
   EXPECT_FALSE(effect->Active()) << "the second rental's own 3 s have passed";

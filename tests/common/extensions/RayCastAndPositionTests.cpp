@@ -100,8 +100,8 @@ TEST(PositionExtensions, ToNormalizedPoint) {
     tovan::Point expected;
   };
   const Case cases[] = {
-      {0.4f, 0.4f, 0.5f, tovan::Point::Zero()},  {0.6f, 0.6f, 0.5f, tovan::Point::Top()},
-      {0.9f, 0.2f, 0.5f, tovan::Point::Right()}, {-0.9f, 0.2f, 0.5f, tovan::Point::Left()},
+      {0.4f, 0.4f, 0.5f, tovan::Point::Zero()},    {0.6f, 0.6f, 0.5f, tovan::Point::Top()},
+      {0.9f, 0.2f, 0.5f, tovan::Point::Right()},   {-0.9f, 0.2f, 0.5f, tovan::Point::Left()},
       {0.1f, -0.7f, 0.5f, tovan::Point::Bottom()}, {0.45f, -0.1f, 0.5f, tovan::Point::Zero()},
   };
   for (const Case& c : cases) {

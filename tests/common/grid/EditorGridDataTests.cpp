@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <memory>
+
+#include <gtest/gtest.h>
 
 #include "common/grid/EditorAssets.h"
 #include "common/grid/ListPoint.h"

@@ -1,10 +1,10 @@
 // GridTestSupport: gtest printing of cells and the cell lists the grid tests compare.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <ostream>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "common/grid/Point.h"
 #include "tests/platform/math/MathTestSupport.h"

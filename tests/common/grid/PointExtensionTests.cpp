@@ -1,12 +1,11 @@
-#include "common/grid/PointExtension.h"
-
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <limits>
 #include <stdexcept>
 #include <utility>
 
+#include <gtest/gtest.h>
+
+#include "common/grid/PointExtension.h"
 #include "common/grid/PointGetPosition.h"
 #include "tests/common/grid/GridTestSupport.h"
 #include "tests/support/LogCapture.h"
@@ -36,9 +35,12 @@ TEST(PointExtension, BaseDirectionsAndReverses) {
   EXPECT_THROW(PE::Reverse(PointDirectionBase::Undefined), std::out_of_range);
 
   const std::pair<PointDirection, PointDirection> opposites[] = {
-      {PointDirection::Top, PointDirection::Bottom},          {PointDirection::Right, PointDirection::Left},
-      {PointDirection::TopRight, PointDirection::BottomLeft}, {PointDirection::BottomRight, PointDirection::TopLeft},
-      {PointDirection::None, PointDirection::None},           {PointDirection::Vertical, PointDirection::Vertical},
+      {PointDirection::Top, PointDirection::Bottom},
+      {PointDirection::Right, PointDirection::Left},
+      {PointDirection::TopRight, PointDirection::BottomLeft},
+      {PointDirection::BottomRight, PointDirection::TopLeft},
+      {PointDirection::None, PointDirection::None},
+      {PointDirection::Vertical, PointDirection::Vertical},
       {PointDirection::Horizontal, PointDirection::Horizontal},
       {PointDirection::All4Direction, PointDirection::All4Direction}};
   for (const auto& [direction, reverse] : opposites) {
@@ -83,7 +85,7 @@ TEST(PointExtension, CellHelpers) {
   EXPECT_TRUE(PE::ContainsPoint(std::vector<tovan::PointParameter>{{1, 1, 5}, {2, 2, 6}}, Point(2, 2)));
   EXPECT_FALSE(PE::ContainsPoint(Cells{{1, 1}}, Point(1, 2)));
 
-  const std::pair<Point, bool> parity[] = {{{0, 0}, true}, {{1, 1}, true},  {{1, 0}, false}, {{-1, 1}, false},
+  const std::pair<Point, bool> parity[] = {{{0, 0}, true},  {{1, 1}, true},  {{1, 0}, false}, {{-1, 1}, false},
                                            {{-2, 0}, true}, {{3, 2}, false}, {{2, -2}, true}};
   for (const auto& [cell, even] : parity) EXPECT_EQ(PE::IsEven(cell), even) << cell.ToString();
   EXPECT_TRUE(PE::IsEven(std::nullopt));
@@ -150,8 +152,8 @@ struct MaskTurn {
 
 TEST(PointExtension, RotateBitmaskTurnsTheSides) {
   const MaskTurn cases[] = {
-      {1, 1, 8}, {2, 1, 1}, {4, 1, 2}, {8, 1, 4}, {3, 3, 6}, {1, 2, 4}, {10, 2, 10}, {9, 3, 3},
-      {300, 0, 300}, {300, 4, 300}, {-5, 7, -5}, {16, 1, 0}, {255, 2, 15},
+      {1, 1, 8}, {2, 1, 1},     {4, 1, 2},     {8, 1, 4},   {3, 3, 6},  {1, 2, 4},    {10, 2, 10},
+      {9, 3, 3}, {300, 0, 300}, {300, 4, 300}, {-5, 7, -5}, {16, 1, 0}, {255, 2, 15},
   };
   for (const MaskTurn& c : cases) {
     EXPECT_EQ(PE::RotateBitmask(c.mask, c.angle), c.turned) << c.mask << " by " << c.angle;
@@ -172,7 +174,8 @@ TEST(PointExtension, RotationsOfCellsAndIndices) {
   EXPECT_EQ(PE::RotatePoint({0, 2}, 1, 3), Point(2, 2));
   EXPECT_EQ(PE::RotatePoint({0, 2}, 5, 3), Point(0, 2));
 
-  const std::pair<int, Point> turns[] = {{1, {1, 0}}, {5, {1, 0}}, {-1, {0, 1}}, {0, {0, 1}}, {2, {0, -1}}, {3, {-1, 0}}};
+  const std::pair<int, Point> turns[] = {{1, {1, 0}}, {5, {1, 0}},  {-1, {0, 1}},
+                                         {0, {0, 1}}, {2, {0, -1}}, {3, {-1, 0}}};
   for (const auto& [n, expected] : turns) {
     Point cell(0, 1);
     PE::Rotate90(cell, n);
@@ -194,13 +197,13 @@ TEST(PointExtension, GetDirectionMoveFromThePairOfNeighbours) {
   const Point tile(2, 2);
   const Point top(2, 3), right(3, 2), bottom(2, 1), left(1, 2);
   const MoveCase cases[] = {
-      {top, right, PointDirection::TopRight, false},        {right, top, PointDirection::TopRight, true},
-      {bottom, right, PointDirection::BottomRight, false},  {right, bottom, PointDirection::BottomRight, true},
-      {top, left, PointDirection::TopLeft, false},          {left, top, PointDirection::TopLeft, true},
-      {bottom, left, PointDirection::BottomLeft, false},    {left, bottom, PointDirection::BottomLeft, true},
-      {left, right, PointDirection::Horizontal, false},     {right, left, PointDirection::Horizontal, true},
-      {bottom, top, PointDirection::Vertical, false},       {top, bottom, PointDirection::Vertical, true},
-      {std::nullopt, top, PointDirection::Top, false},      {left, std::nullopt, PointDirection::Left, true},
+      {top, right, PointDirection::TopRight, false},       {right, top, PointDirection::TopRight, true},
+      {bottom, right, PointDirection::BottomRight, false}, {right, bottom, PointDirection::BottomRight, true},
+      {top, left, PointDirection::TopLeft, false},         {left, top, PointDirection::TopLeft, true},
+      {bottom, left, PointDirection::BottomLeft, false},   {left, bottom, PointDirection::BottomLeft, true},
+      {left, right, PointDirection::Horizontal, false},    {right, left, PointDirection::Horizontal, true},
+      {bottom, top, PointDirection::Vertical, false},      {top, bottom, PointDirection::Vertical, true},
+      {std::nullopt, top, PointDirection::Top, false},     {left, std::nullopt, PointDirection::Left, true},
   };
   testkit::LogCapture log;
   for (const MoveCase& c : cases) {
@@ -271,8 +274,9 @@ TEST(PointGetPosition, BoardCentredPosition) {
                                  Vector3(-2.0f, -0.86604f, 0.0f)));
   EXPECT_TRUE(engine::test::Near(PG::GetBoardCenteredPosition({PointType::Square, {2.0f, 0.5f}}, {3, 5}),
                                  Vector3(-2.0f, -1.0f, 0.0f)));
-  EXPECT_TRUE(engine::test::Near(PG::GetBoardCenteredPosition(PointType::Square, tovan::Array2D<bool>(3, 2), 1.0f, 1.0f),
-                                 Vector3(-1.0f, -0.5f, 0.0f)));
+  EXPECT_TRUE(
+      engine::test::Near(PG::GetBoardCenteredPosition(PointType::Square, tovan::Array2D<bool>(3, 2), 1.0f, 1.0f),
+                         Vector3(-1.0f, -0.5f, 0.0f)));
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
-#include "common/grid/PointReactiveProperty.h"
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include "common/grid/PointParameter.h"
+#include "common/grid/PointReactiveProperty.h"
 #include "tests/common/grid/GridTestSupport.h"
 
 namespace {

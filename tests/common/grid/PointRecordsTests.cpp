@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <limits>
+
+#include <gtest/gtest.h>
 
 #include "common/grid/CustomParameter.h"
 #include "common/grid/PointExtension.h"
@@ -46,8 +46,8 @@ struct FixedCase {
 
 TEST(PointParameter, FloatViewsAreFixedPointWithThreeDecimalsAndSaturate) {
   const FixedCase cases[] = {
-      {1.2345f, 1234},    {-0.0019f, -1},   {0.5f, 500},        {-2.75f, -2750},
-      {1e10f, 2147483647}, {-1e10f, -2147483647 - 1}, {INFINITY, 2147483647}, {NAN, 0},
+      {1.2345f, 1234},           {-0.0019f, -1},         {0.5f, 500}, {-2.75f, -2750}, {1e10f, 2147483647},
+      {-1e10f, -2147483647 - 1}, {INFINITY, 2147483647}, {NAN, 0},
   };
   for (const FixedCase& c : cases) {
     SCOPED_TRACE(c.number);

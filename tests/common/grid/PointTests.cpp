@@ -1,12 +1,11 @@
-#include "common/grid/Point.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
 #include <unordered_set>
 
+#include <gtest/gtest.h>
+
+#include "common/grid/Point.h"
 #include "common/grid/PointParameter.h"
 #include "platform/core/Random.h"
 #include "tests/common/grid/GridTestSupport.h"
@@ -21,9 +20,8 @@ using tovan::Point;
 using tovan::PointType;
 
 Cells Sorted(Cells cells) {
-  std::sort(cells.begin(), cells.end(), [](const Point& a, const Point& b) {
-    return a.col != b.col ? a.col < b.col : a.row < b.row;
-  });
+  std::sort(cells.begin(), cells.end(),
+            [](const Point& a, const Point& b) { return a.col != b.col ? a.col < b.col : a.row < b.row; });
   return cells;
 }
 
@@ -112,10 +110,9 @@ TEST(Point, GetPosLaysOutEveryKind) {
     EXPECT_TRUE(engine::test::Near(c.cell.GetPos(c.kind, c.distance), c.expected, 1e-6f));
     const Vector3 ground(c.expected.x, 0.0f, c.expected.y);
     EXPECT_TRUE(engine::test::Near(c.cell.GetPosXz(c.kind, c.distance), ground, 1e-6f));
-    EXPECT_TRUE(engine::test::Near(c.cell.GetPos({c.kind, {c.distance, 9.0f}}),
-                                   c.kind == PointType::Square ? Vector3(c.expected.x, c.cell.row * 9.0f, 0.0f)
-                                                               : c.expected,
-                                   1e-6f));
+    EXPECT_TRUE(engine::test::Near(
+        c.cell.GetPos({c.kind, {c.distance, 9.0f}}),
+        c.kind == PointType::Square ? Vector3(c.expected.x, c.cell.row * 9.0f, 0.0f) : c.expected, 1e-6f));
   }
 }
 
@@ -135,12 +132,11 @@ TEST(Point, AnUnknownKindIsLoggedAndPlacedAtTheOrigin) {
   EXPECT_EQ(Point(3, 3).GetPos(unknown, 1.0f), Vector3::zero());
   EXPECT_EQ(Point(3, 3).GetPosXz(unknown, 1.0f), Vector3::zero());
   EXPECT_EQ(Point(3, 3).GetDefaultPos(unknown), Vector3::zero());
-  EXPECT_EQ(log.Messages(engine::LogType::Error),
-            std::vector<std::string>(3, "Not implement for this PointType : 9"));
+  EXPECT_EQ(log.Messages(engine::LogType::Error), std::vector<std::string>(3, "Not implement for this PointType : 9"));
 }
 
 TEST(Point, FramesConvertBothWaysForEveryKind) {
-  const PointType kinds[] = {PointType::Square,    PointType::HexaHorizontal,  PointType::HexaVertical,
+  const PointType kinds[] = {PointType::Square,   PointType::HexaHorizontal,  PointType::HexaVertical,
                              PointType::Triangle, PointType::HexaHorizontal2, PointType::HexaVertical2};
   const Point origins[] = {{2, 2}, {3, 1}, {-1, -3}, {0, 4}};
   for (PointType kind : kinds) {
@@ -255,22 +251,38 @@ struct AdjacentCase {
 
 TEST(Point, NeighbourListsInTheirOrders) {
   const AdjacentCase cases[] = {
-      {"horizontal, odd row at the right edge", [](const Point& p) { return p.GetHorizonalHexaAdjacents(5, 5); },
-       {4, 1}, {{3, 1}, {4, 0}, {4, 2}}},
-      {"horizontal, even row at the left edge", [](const Point& p) { return p.GetHorizonalHexaAdjacents(5, 5); },
-       {0, 2}, {{1, 2}, {0, 1}, {0, 3}}},
-      {"horizontal, inner odd row", [](const Point& p) { return p.GetHorizonalHexaAdjacents(5, 5); },
-       {2, 1}, {{1, 1}, {3, 1}, {2, 0}, {2, 2}, {3, 0}, {3, 2}}},
-      {"horizontal, inner even row", [](const Point& p) { return p.GetHorizonalHexaAdjacents(5, 5); },
-       {2, 2}, {{1, 2}, {3, 2}, {2, 1}, {2, 3}, {1, 1}, {1, 3}}},
-      {"vertical, inner even column", [](const Point& p) { return p.GetVerticalHexaAdjacents(5, 5); },
-       {2, 2}, {{2, 1}, {2, 3}, {1, 1}, {3, 1}, {1, 2}, {3, 2}}},
-      {"vertical, inner odd column", [](const Point& p) { return p.GetVerticalHexaAdjacents(5, 5); },
-       {1, 2}, {{1, 1}, {1, 3}, {0, 3}, {2, 3}, {0, 2}, {2, 2}}},
-      {"vertical, top-right corner", [](const Point& p) { return p.GetVerticalHexaAdjacents(5, 5); },
-       {4, 4}, {{4, 3}, {3, 3}, {3, 4}}},
-      {"triangle, inner odd column", [](const Point& p) { return p.GetTriangleAdjacents(5, 5); },
-       {3, 2}, {{3, 1}, {3, 3}, {2, 3}, {4, 3}, {2, 2}, {4, 2}}},
+      {"horizontal, odd row at the right edge",
+       [](const Point& p) { return p.GetHorizonalHexaAdjacents(5, 5); },
+       {4, 1},
+       {{3, 1}, {4, 0}, {4, 2}}},
+      {"horizontal, even row at the left edge",
+       [](const Point& p) { return p.GetHorizonalHexaAdjacents(5, 5); },
+       {0, 2},
+       {{1, 2}, {0, 1}, {0, 3}}},
+      {"horizontal, inner odd row",
+       [](const Point& p) { return p.GetHorizonalHexaAdjacents(5, 5); },
+       {2, 1},
+       {{1, 1}, {3, 1}, {2, 0}, {2, 2}, {3, 0}, {3, 2}}},
+      {"horizontal, inner even row",
+       [](const Point& p) { return p.GetHorizonalHexaAdjacents(5, 5); },
+       {2, 2},
+       {{1, 2}, {3, 2}, {2, 1}, {2, 3}, {1, 1}, {1, 3}}},
+      {"vertical, inner even column",
+       [](const Point& p) { return p.GetVerticalHexaAdjacents(5, 5); },
+       {2, 2},
+       {{2, 1}, {2, 3}, {1, 1}, {3, 1}, {1, 2}, {3, 2}}},
+      {"vertical, inner odd column",
+       [](const Point& p) { return p.GetVerticalHexaAdjacents(5, 5); },
+       {1, 2},
+       {{1, 1}, {1, 3}, {0, 3}, {2, 3}, {0, 2}, {2, 2}}},
+      {"vertical, top-right corner",
+       [](const Point& p) { return p.GetVerticalHexaAdjacents(5, 5); },
+       {4, 4},
+       {{4, 3}, {3, 3}, {3, 4}}},
+      {"triangle, inner odd column",
+       [](const Point& p) { return p.GetTriangleAdjacents(5, 5); },
+       {3, 2},
+       {{3, 1}, {3, 3}, {2, 3}, {4, 3}, {2, 2}, {4, 2}}},
   };
   for (const AdjacentCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -312,13 +324,21 @@ TEST(Point, AroundWalksFollowTheOffsetTablesOfTheKind) {
     Cells list;
   };
   const WalkCase cases[] = {
-      {PointType::HexaVertical, {2, 2}, {{3, 1}, {1, 2}, {2, 1}, {1, 1}, {2, 3}, {3, 2}},
+      {PointType::HexaVertical,
+       {2, 2},
+       {{3, 1}, {1, 2}, {2, 1}, {1, 1}, {2, 3}, {3, 2}},
        Point(2, 2).GetVerticalHexaAdjacents(5, 5)},
-      {PointType::HexaVertical, {1, 2}, {{2, 2}, {0, 3}, {1, 1}, {0, 2}, {1, 3}, {2, 3}},
+      {PointType::HexaVertical,
+       {1, 2},
+       {{2, 2}, {0, 3}, {1, 1}, {0, 2}, {1, 3}, {2, 3}},
        Point(1, 2).GetVerticalHexaAdjacents(5, 5)},
-      {PointType::HexaHorizontal, {2, 1}, {{3, 1}, {3, 0}, {2, 0}, {1, 1}, {2, 2}, {3, 2}},
+      {PointType::HexaHorizontal,
+       {2, 1},
+       {{3, 1}, {3, 0}, {2, 0}, {1, 1}, {2, 2}, {3, 2}},
        Point(2, 1).GetHorizonalHexaAdjacents(5, 5)},
-      {PointType::HexaHorizontal, {2, 2}, {{3, 2}, {2, 1}, {1, 1}, {1, 2}, {1, 3}, {2, 3}},
+      {PointType::HexaHorizontal,
+       {2, 2},
+       {{3, 2}, {2, 1}, {1, 1}, {1, 2}, {1, 3}, {2, 3}},
        Point(2, 2).GetHorizonalHexaAdjacents(5, 5)},
   };
   for (const WalkCase& c : cases) {
@@ -349,7 +369,10 @@ TEST(Point, MapWalksReadTheirMapsAsTheyAreEnumerated) {
   map(2, 1) = 5;
   map(1, 2) = 5;
   EXPECT_EQ(Point(1, 1).GetAdjacents(map, [](const int& v) { return v == 5; }).ToList(), (Cells{{2, 1}, {1, 2}}));
-  EXPECT_EQ(Point(1, 1).GetAroundPoints(map, [](const int& v) { return v == 0; }, PointType::Square).ToList(),
+  EXPECT_EQ(Point(1, 1)
+                .GetAroundPoints(
+                    map, [](const int& v) { return v == 0; }, PointType::Square)
+                .ToList(),
             (Cells{{1, 0}, {0, 1}}));
   EXPECT_EQ(Point(1, 1).GetAroundPoints(map, ignore, PointType::Square).ToList(), (Cells{{2, 1}, {1, 2}}));
   EXPECT_EQ(Point(1, 1).GetAroundPoints(ignore, PointType::Square).ToList(), (Cells{{2, 1}, {1, 2}}));

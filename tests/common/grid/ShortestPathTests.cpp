@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <cstdint>
+
+#include <gtest/gtest.h>
 
 #include "common/grid/BitwiseExtensions.h"
 #include "common/grid/DijkstrasAlgorithm.h"
@@ -40,7 +40,7 @@ TEST(Dijkstra, SampleGraphDistancesPathsAndPrintout) {
   EXPECT_EQ(result.GetPath(9), std::nullopt);
   EXPECT_EQ(result.GetPath(-1), std::nullopt);
   EXPECT_EQ(log.Messages(), (std::vector<std::string>{"Path from 0 to 4", "Path from 0 to 0", "Path from 0 to 9",
-                                                       "Path from 0 to -1"}));
+                                                      "Path from 0 to -1"}));
 }
 
 TEST(Dijkstra, UnreachedVerticesKeepTheirMarks) {
@@ -82,8 +82,7 @@ TEST_P(DijkstraCutOff, AVertexFartherThanTheCutOffGivesTheStartAlone) {
 
 INSTANTIATE_TEST_SUITE_P(Lengths, DijkstraCutOff,
                          ::testing::Values(CutOffCase{1073741822, Vertices({0, 1, 2})},
-                                           CutOffCase{1073741823, Vertices({0})},
-                                           CutOffCase{2147483645, Vertices({0})},
+                                           CutOffCase{1073741823, Vertices({0})}, CutOffCase{2147483645, Vertices({0})},
                                            CutOffCase{2147483646, Vertices({0})}));
 
 TEST(Dijkstra, AnEqualRouteKeepsTheParentFoundFirst) {
@@ -181,8 +180,7 @@ TEST(BitwiseExtensions, StraightWalksBecomeEdges) {
   EXPECT_TRUE(closed(0, 1) && closed(1, 2));
   EXPECT_FALSE(closed(0, 2) || closed(2, 0));
 
-  EXPECT_EQ(BE::CalculateEdges(Row({2, 8, 8})),
-            (std::vector<engine::Vector2Int>{{0, 1}, {1, 0}, {2, 1}, {2, 0}}));
+  EXPECT_EQ(BE::CalculateEdges(Row({2, 8, 8})), (std::vector<engine::Vector2Int>{{0, 1}, {1, 0}, {2, 1}, {2, 0}}));
 
   // A 2 x 2 board, vertex col + row * 2: a vertical walk pairs across rows.
   const std::vector<engine::Vector2Int> square = BE::CalculateEdges(BE::GetStartBlockDiagram(2, 2));

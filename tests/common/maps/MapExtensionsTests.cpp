@@ -1,10 +1,9 @@
-#include "common/maps/MapExtensions.h"
+#include <memory>
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "common/maps/IPointItem.h"
+#include "common/maps/MapExtensions.h"
 #include "tests/common/grid/GridTestSupport.h"
 #include "tests/support/LogCapture.h"
 
@@ -44,10 +43,16 @@ TEST(MapExtensions, WalksRunColumnOuterAndRowInner) {
 
   // The first deciding item stops the walk.
   seen.clear();
-  EXPECT_FALSE(MA::MyAll(map, [&](int v) { seen.push_back(v); return v < 2; }));
+  EXPECT_FALSE(MA::MyAll(map, [&](int v) {
+    seen.push_back(v);
+    return v < 2;
+  }));
   EXPECT_EQ(seen, (std::vector<int>{0, 1, 2}));
   seen.clear();
-  EXPECT_TRUE(MA::MyAny(map, [&](int v) { seen.push_back(v); return v == 10; }));
+  EXPECT_TRUE(MA::MyAny(map, [&](int v) {
+    seen.push_back(v);
+    return v == 10;
+  }));
   EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 10}));
   EXPECT_TRUE(MA::MyAll(std::vector<int>{2, 4}, [](int v) { return v % 2 == 0; }));
   EXPECT_FALSE(MA::MyAny(std::vector<int>{}, [](int) { return true; }));
@@ -58,7 +63,14 @@ TEST(MapExtensions, Counts) {
   EXPECT_EQ(MA::MyCount(map, [](int v) { return v > 1; }), 4);
   EXPECT_EQ(MA::Count(map, [](int v) { return v > 1; }), 4);
   int asked = 0;
-  EXPECT_EQ(MA::MyCount(map, [&](int v) { ++asked; return v > 10; }, [](int v) { return v % 2 == 0; }), 1);
+  EXPECT_EQ(MA::MyCount(
+                map,
+                [&](int v) {
+                  ++asked;
+                  return v > 10;
+                },
+                [](int v) { return v % 2 == 0; }),
+            1);
   EXPECT_EQ(asked, 4);  // only the items that passed `where`: 0, 2, 10, 12
   EXPECT_EQ(MA::MyCount(std::vector<int>{1, 2, 3}, [](int v) { return v != 2; }), 2);
 }
@@ -109,7 +121,13 @@ TEST(MapExtensions, ItemsAreStoredAtTheirOwnCell) {
 
   // An empty cell gets the default without a call.
   int calls = 0;
-  const Array2D<int> ids = MA::MySelect(map, [&](const std::shared_ptr<Piece>& p) { ++calls; return p->cell.col; }, -1);
+  const Array2D<int> ids = MA::MySelect(
+      map,
+      [&](const std::shared_ptr<Piece>& p) {
+        ++calls;
+        return p->cell.col;
+      },
+      -1);
   EXPECT_EQ(ids(2, 1), 2);
   EXPECT_EQ(ids(0, 0), -1);
   EXPECT_EQ(calls, 1);
@@ -211,7 +229,8 @@ TEST(MapExtensions, FlatConversions) {
   EXPECT_EQ(MA::To2D(items, 4, 2), std::nullopt);
   EXPECT_EQ(MA::To2D(items, -2, -3), std::nullopt);
   EXPECT_EQ(log.Messages(engine::LogType::Error),
-            (std::vector<std::string>{"Length of array is not equal 6 != 4 * 2", "Length of array is not equal 6 != -2 * -3"}));
+            (std::vector<std::string>{"Length of array is not equal 6 != 4 * 2",
+                                      "Length of array is not equal 6 != -2 * -3"}));
   log.Clear();
 
   const std::vector<bool> flags{true, false, false, true};

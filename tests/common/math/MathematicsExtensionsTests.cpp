@@ -1,9 +1,8 @@
-#include "common/math/MathematicsExtensions.h"
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
+#include "common/math/MathematicsExtensions.h"
 #include "common/math/MyVectorExtensions.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -28,9 +27,8 @@ TEST(MathematicsExtensions, ProjectileAngles) {
     int nShots;
     float expected;
   };
-  const Case cases[] = {{1, 0.0f, 4, 90.0f},  {3, 0.05f, 4, 270.0f}, {0, 30.0f, 3, -15.0f},
-                        {2, 30.0f, 3, 15.0f}, {1, 30.0f, 3, 0.0f},   {0, 30.0f, 1, 0.0f},
-                        {3, 60.0f, 4, 30.0f}};
+  const Case cases[] = {{1, 0.0f, 4, 90.0f}, {3, 0.05f, 4, 270.0f}, {0, 30.0f, 3, -15.0f}, {2, 30.0f, 3, 15.0f},
+                        {1, 30.0f, 3, 0.0f}, {0, 30.0f, 1, 0.0f},   {3, 60.0f, 4, 30.0f}};
   for (const Case& c : cases) {
     EXPECT_FLOAT_EQ(ME::GetProjectileAngle(c.i, c.angle, c.nShots), c.expected) << c.i << " " << c.angle;
   }
@@ -89,8 +87,8 @@ TEST(MathematicsExtensions, GetIntervalWalksThePolyline) {
 
   // A single point has no length: its fraction is 0, not a division by zero.
   fractions.clear();
-  EXPECT_FLOAT_EQ(ME::GetInterval(std::vector<Vector3>{{2, 2, 2}}, [&](Vector3, float, float f) { fractions.push_back(f); }),
-                  0.0f);
+  EXPECT_FLOAT_EQ(
+      ME::GetInterval(std::vector<Vector3>{{2, 2, 2}}, [&](Vector3, float, float f) { fractions.push_back(f); }), 0.0f);
   EXPECT_EQ(fractions, std::vector<float>{0.0f});
 }
 

@@ -1,7 +1,6 @@
-#include "common/math/MyTransformExtensions.h"
-
 #include <gtest/gtest.h>
 
+#include "common/math/MyTransformExtensions.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -41,7 +40,8 @@ TEST_F(TransformMoves, SpeedIsSecondsPerUnitOfPlanarDistance) {
 
 TEST_F(TransformMoves, ACurveEasesTheProgress) {
   // Keys (0, 0) and (1, 1) with slopes 0 and 2: the Hermite segment is p squared.
-  const engine::AnimationCurve square{engine::Keyframe(0.0f, 0.0f, 0.0f, 0.0f), engine::Keyframe(1.0f, 1.0f, 2.0f, 2.0f)};
+  const engine::AnimationCurve square{engine::Keyframe(0.0f, 0.0f, 0.0f, 0.0f),
+                                      engine::Keyframe(1.0f, 1.0f, 2.0f, 2.0f)};
   host->StartCoroutine(TE::RxMove(moved, {4.0f, 0.0f, 0.0f}, 0.25f, square));
   RunFrames(31);
   EXPECT_TRUE(engine::test::Near(moved->position(), Vector3(1.0f, 0.0f, 0.0f), 1e-5f));

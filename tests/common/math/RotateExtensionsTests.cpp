@@ -1,9 +1,8 @@
-#include "common/math/RotateExtensions.h"
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
+#include "common/math/RotateExtensions.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "tests/platform/math/MathTestSupport.h"
@@ -28,7 +27,8 @@ TEST(RotateExtensions, LookRotationsFollowTheEngineConventions) {
   // Coinciding points give the identity.
   EXPECT_TRUE(SameRotation(RE::GetRotate({1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.000001f}), Quaternion::identity()));
 
-  EXPECT_TRUE(Near(RE::RotatePointByVector({1.0f, 1.0f, 1.0f}, {2.0f, 3.0f, 3.0f}), Vector3(1.0f / 3, 2.0f / 3, 2.0f / 3)));
+  EXPECT_TRUE(
+      Near(RE::RotatePointByVector({1.0f, 1.0f, 1.0f}, {2.0f, 3.0f, 3.0f}), Vector3(1.0f / 3, 2.0f / 3, 2.0f / 3)));
   EXPECT_TRUE(Near(RE::RotatePointByVector({1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f}), Vector3::forward()));
 }
 

@@ -36,9 +36,8 @@ TEST_F(ParameterScriptTest, SetActiveSwitchesOffOnlyForANegativeY) {
     bool offAtOnce;
     bool offAfterTwoSeconds;
   };
-  const Case cases[] = {{{2.0f, 0.0f, 0.0f}, false, false},
-                        {{2.0f, -1.0f, 0.0f}, false, true},
-                        {{0.0f, -1.0f, 0.0f}, true, true}};
+  const Case cases[] = {
+      {{2.0f, 0.0f, 0.0f}, false, false}, {{2.0f, -1.0f, 0.0f}, false, true}, {{0.0f, -1.0f, 0.0f}, true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.para.x << ", " << c.para.y);
     auto* script = Make<tovan::SetActiveParameterScript>();

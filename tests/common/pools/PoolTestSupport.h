@@ -52,7 +52,8 @@ class RecordingItem : public tovan::PoolItem {
 };
 
 /// A prefab of one RecordingItem with key `index`.
-inline tovan::PoolTemplate<RecordingItem> RecordingTemplate(int index = 0, std::vector<std::string>* journal = nullptr) {
+inline tovan::PoolTemplate<RecordingItem> RecordingTemplate(int index = 0,
+                                                            std::vector<std::string>* journal = nullptr) {
   return engine::Prefab("Item", [index, journal](engine::GameObject& object) {
     auto* item = object.AddComponent<RecordingItem>();
     item->index = index;

@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include "common/extensions/TimingExtensions.h"
 #include "common/pools/Pool.h"
 #include "common/pools/PoolCollection.h"
-#include "common/extensions/TimingExtensions.h"
 #include "common/pools/PoolExtensions.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -19,9 +19,9 @@
 
 namespace pooltest {
 
+using tovan::IndexPoolCollection;
 using tovan::Pool;
 using tovan::PoolCollection;
-using tovan::IndexPoolCollection;
 
 class PoolTest : public testkit::EngineFixture {
  protected:
@@ -67,7 +67,8 @@ TEST_F(PoolTest, RentStepsRunInOrderBeforeOnRent) {
   ASSERT_EQ(pool.Rent([&](RecordingItem* rented) {
     seenInactiveBeforeRent = !rented->gameObject()->activeSelf();
     poolUnsetBeforeRent = rented->pool == nullptr;
-  }), item);
+  }),
+            item);
 
   EXPECT_TRUE(seenInactiveBeforeRent);
   EXPECT_TRUE(poolUnsetBeforeRent);

@@ -181,9 +181,9 @@ TEST_F(ShopItemViews, AStoreBuyGrantsOnlyWhenTheStoreReportsThePurchase) {
   EXPECT_TRUE(order.empty()) << "nothing before the store answers";
   RunFor(4.0f);
   // The view also follows InAppPurchasedEvent for its own key, so the event refreshes its stock at once.
-  EXPECT_EQ(order, (std::vector<std::string>{"WhenSuccessful", "OnSuccessful", "OnShopStockFilled 0",
-                                             "InAppPurchasedEvent 2", "UpdateStock", "OnShopItemBought 2",
-                                             "UpdateStock"}));
+  EXPECT_EQ(order,
+            (std::vector<std::string>{"WhenSuccessful", "OnSuccessful", "OnShopStockFilled 0", "InAppPurchasedEvent 2",
+                                      "UpdateStock", "OnShopItemBought 2", "UpdateStock"}));
   EXPECT_EQ(logged, std::vector<bool>{false});
   EXPECT_EQ(Gems(), 100);
   EXPECT_EQ(Player().gold.Value(), 100);

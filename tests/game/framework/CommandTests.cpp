@@ -1,11 +1,11 @@
 // The game commands on the bus: the dispatch of every value, the win flow to the win popup and the lose flow to the
 // game-over popup with the level-end record, continues, retry with its one rate-us offer, pause and resume, quit.
-#include <gtest/gtest.h>
-
 #include <functional>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/events/SubjectController.h"
@@ -74,19 +74,24 @@ TEST_F(CommandTest, EveryCommandReachesItsOperation) {
       {GameActionEvent::ForceGameWin, [](CommandTest& t) { EXPECT_TRUE(t.Shows(t.popupWin)); }},
       {GameActionEvent::ForceBoardLose, [](CommandTest& t) { EXPECT_TRUE(t.Shows(t.popupGameOver)); }},
       {GameActionEvent::SaveGame,
-       [](CommandTest&) { EXPECT_NE(engine::PlayerPrefs::GetString("game_save", "").find("\"continued\":5"), std::string::npos); }},
+       [](CommandTest&) {
+         EXPECT_NE(engine::PlayerPrefs::GetString("game_save", "").find("\"continued\":5"), std::string::npos);
+       }},
       {GameActionEvent::SavePlayerData, [](CommandTest& t) { EXPECT_GE(t.log().Count("SaveReactivePlayerData"), 1); }},
       {GameActionEvent::ForceRetry, [](CommandTest& t) { EXPECT_EQ(t.game().initGames, 2); }},
       {GameActionEvent::Continue, [](CommandTest& t) { EXPECT_EQ(t.game().CurrentGameSave->continued, 6); }},
       {GameActionEvent::DeleteGameSave, [](CommandTest&) { EXPECT_FALSE(engine::PlayerPrefs::HasKey("game_save")); }},
-      {GameActionEvent::UpdateDisplayGameData, [](CommandTest& t) { EXPECT_EQ(t.game().GameSaveDisplayProperty[0].Value(), 9); }},
+      {GameActionEvent::UpdateDisplayGameData,
+       [](CommandTest& t) { EXPECT_EQ(t.game().GameSaveDisplayProperty[0].Value(), 9); }},
       {GameActionEvent::ClearMoves, [](CommandTest& t) { EXPECT_EQ(t.game().CurrentGameSave->Count(), 1); }},
       {GameActionEvent::AddSave, [](CommandTest& t) { EXPECT_EQ(t.game().CurrentGameSave->Count(), 3); }},
-      {GameActionEvent::SkipTutorial, [](CommandTest& t) {
+      {GameActionEvent::SkipTutorial,
+       [](CommandTest& t) {
          EXPECT_EQ(Player().tutorialStep, -1);
          EXPECT_EQ(t.game().initGames, 2);
        }},
-      {GameActionEvent::PrepareToReadyToPlay, [](CommandTest& t) { EXPECT_EQ(t.game().baseGameState, State::Playing); }},
+      {GameActionEvent::PrepareToReadyToPlay,
+       [](CommandTest& t) { EXPECT_EQ(t.game().baseGameState, State::Playing); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(engine::EnumName(c.action));

@@ -25,9 +25,7 @@ class TileInput : public TileInputBase {
 
 class GameHookTest : public GameFixture {
  protected:
-  void Start(const std::function<void(testkit::RootScene&)>& configure = {}) {
-    LoadWithoutTutorial(configure);
-  }
+  void Start(const std::function<void(testkit::RootScene&)>& configure = {}) { LoadWithoutTutorial(configure); }
 };
 
 }  // namespace

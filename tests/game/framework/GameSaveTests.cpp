@@ -1,10 +1,10 @@
 // The game save: keys through the remap with the bad-key error, the bounded state history, clearing the moves, the
 // deep copy and the stored form.
-#include <gtest/gtest.h>
-
 #include <climits>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "game/framework/GameSave.h"
 #include "platform/storage/JsonRecord.h"
@@ -123,9 +123,8 @@ TEST_F(GameSaveTest, TheStoredFormKeepsEveryFieldInOrderAndReadsBack) {
   save.won = true;
   save.AddState(StateOf(3));
   const std::string text = engine::ToJsonText(save);
-  EXPECT_EQ(text,
-            R"({"remap":[0,1],"properties":[4,9],"continued":1,"won":true,"maxState":5,)"
-            R"("states":[{"tiles":[{"type":0,"dir":0,"path":-1,"col":3,"row":0}]}]})");
+  EXPECT_EQ(text, R"({"remap":[0,1],"properties":[4,9],"continued":1,"won":true,"maxState":5,)"
+                  R"("states":[{"tiles":[{"type":0,"dir":0,"path":-1,"col":3,"row":0}]}]})");
   std::optional<Save> back = engine::TryParse<Save>(text);
   ASSERT_TRUE(back);
   EXPECT_EQ(engine::ToJsonText(*back), text);

@@ -1,8 +1,6 @@
 // GameScene: the assembly.
 #include "tests/game/framework/GameScene.h"
 
-#include "platform/engine/ui/RectTransform.h"
-
 #include "devtools/EnumTypes.h"
 #include "economy/shop/PopupPackItem.h"
 #include "kernel/core/Kernel.h"
@@ -10,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/ui/RectTransform.h"
 
 namespace gametest {
 namespace {

@@ -1,10 +1,10 @@
 // Level choice: the level list with its seeded pick past the end, and the remote replacement list, which is outside
 // input: replacement by id, the ignore switch, the cached text, and hostile lists that must change nothing.
-#include <gtest/gtest.h>
-
 #include <set>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/sdk/RemoteConfig.h"
 #include "platform/storage/JsonRecord.h"

@@ -1,10 +1,10 @@
 // Boosters and game-action products on the framework side: the equipped list, the shop item in use, booster and trade
 // records, product names, the not-enough messages and the pack offer after a game starts.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <tuple>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "economy/model/Trade.h"
 #include "kernel/data/ReactivePlayerData.h"
@@ -85,7 +85,8 @@ TEST_F(ProductTest, TradesPostTheBoosterAndBothCurrencyRecordsEarnFirst) {
   std::vector<sdk::LoggedEvent> events = sdk::Analytics::Events();
   std::vector<std::string> names;
   for (const sdk::LoggedEvent& event : events) {
-    if (event.name.find("virtual_currency") != std::string::npos || event.name == "use_booster") names.push_back(event.name);
+    if (event.name.find("virtual_currency") != std::string::npos || event.name == "use_booster")
+      names.push_back(event.name);
   }
   EXPECT_EQ(names, (std::vector<std::string>{"use_booster", "earn_virtual_currency", "spend_virtual_currency"}));
   std::vector<sdk::LoggedEvent> earned = sdk::Analytics::EventsNamed("earn_virtual_currency");

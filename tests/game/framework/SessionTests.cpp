@@ -1,18 +1,18 @@
 // The road of one level through the tiles game: the start rule, play, the game save written, the board built after
 // the start delay and input after its own; a won save moving the player on; the framework's resume of a saved level.
-#include <gtest/gtest.h>
-
 #include <string>
 
+#include <gtest/gtest.h>
+
+#include "devtools/EnumTypes.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/events/SubjectController.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/input/Input.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Device.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/QualitySettings.h"
-#include "devtools/EnumTypes.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/input/Input.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/JsonRecord.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -189,9 +189,9 @@ TEST_F(SessionTest, TheStartRule) {
     bool starts;
   };
   const Case cases[] = {
-      {Start::None, false, 0, false},           {Start::StartFirstTime, false, 0, true},
-      {Start::StartFirstTime, true, 0, false},  {Start::AlwaysStartGame, true, 5, true},
-      {Start::StartWhenLevel0, true, 0, true},  {Start::StartWhenLevel0, true, 1, false},
+      {Start::None, false, 0, false},          {Start::StartFirstTime, false, 0, true},
+      {Start::StartFirstTime, true, 0, false}, {Start::AlwaysStartGame, true, 5, true},
+      {Start::StartWhenLevel0, true, 0, true}, {Start::StartWhenLevel0, true, 1, false},
   };
   for (const Case& c : cases) {
     BuildWithDelays(0.0f, 0.1f);

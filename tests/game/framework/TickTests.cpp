@@ -1,12 +1,12 @@
 // The one-second play tick: only valid seconds count; the navigation hint, the idle hint and the ad break with its
 // real-time countdown dialog.
-#include <gtest/gtest.h>
-
 #include <climits>
 #include <functional>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/events/SubjectController.h"
@@ -56,7 +56,8 @@ TEST_F(TickTest, OnlySecondsOfValidPlayCount) {
       {"board busy", [](TickTest& t, bool on) { t.game().BoardBusy.SetValue(on); }},
       {"input disabled", [](TickTest& t, bool on) { t.game().SetDisableInput(on); }},
       {"pause moving", [](TickTest& t, bool on) { t.root().pauseMoving = on; }},
-      {"popup", [](TickTest& t, bool on) {
+      {"popup",
+       [](TickTest& t, bool on) {
          if (on) {
            t.popups->ShowPopup<tovan::PopupShop>(0, tovan::WhenPopupClose::Close, std::nullopt);
          } else {

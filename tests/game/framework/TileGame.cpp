@@ -68,7 +68,8 @@ void TileGame::HandlerWin() {
 }
 
 void TileGame::HandlerGameOver() {
-  LogLevelEnd(false, "blocked", PlayModeName(), {Vorel::LogParameter("remain_item", static_cast<int>(board.tiles.size()))});
+  LogLevelEnd(false, "blocked", PlayModeName(),
+              {Vorel::LogParameter("remain_item", static_cast<int>(board.tiles.size()))});
   TileGameBase::HandlerGameOver();
 }
 
@@ -85,7 +86,8 @@ std::string TileGame::ValidateRemoteLevel(const TileLevel& level) {
     if (tile.type < 0 || tile.type > 2) return "tile type";
     if (tile.dir < 0 || tile.dir > 3) return "tile direction";
     if (tile.path < -1 || tile.path >= static_cast<int>(level.routes.size())) return "tile path";
-    if (tile.col < -kMaxCoordinate || tile.col > kMaxCoordinate || tile.row < -kMaxCoordinate || tile.row > kMaxCoordinate) {
+    if (tile.col < -kMaxCoordinate || tile.col > kMaxCoordinate || tile.row < -kMaxCoordinate ||
+        tile.row > kMaxCoordinate) {
       return "tile cell";
     }
   }

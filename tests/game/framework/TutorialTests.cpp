@@ -1,9 +1,9 @@
 // The tutorial: the step operations of the controller, the button-focus tutorial with its pass marks, and the game's
 // tutorial components with their step switches.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "animation/actions/ActiveOnTutStep.h"
 #include "game/framework/TutorialButton.h"
@@ -38,7 +38,8 @@ class TutorialTest : public GameFixture {
  protected:
   void BuildTutorial(float delayFirst = 0.0f) {
     scene = testkit::RootScene::BuildWith<TutorialGame>([this, delayFirst](testkit::RootScene& s) {
-      tutorial = engine::GameObject::Create("Tutorial", s.screenRoot->transform())->AddComponent<tovan::TutorialController>();
+      tutorial =
+          engine::GameObject::Create("Tutorial", s.screenRoot->transform())->AddComponent<tovan::TutorialController>();
       engine::ui::RectTransform* handRect = engine::ui::RectTransform::Create("Hand", s.screenRoot->transform());
       hand = handRect->gameObject()->AddComponent<tovan::TutorialHand>();
       hand->rectTransform = handRect;

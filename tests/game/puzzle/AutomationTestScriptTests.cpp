@@ -1,9 +1,8 @@
 // The developer's walk through a range of levels: each level is started, checked and reported, on a copy of the
 // player's data folder so the player's own saved level stays as it was.
-#include "game/puzzle/AutomationTestScript.h"
-
 #include <gtest/gtest.h>
 
+#include "game/puzzle/AutomationTestScript.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/storage/Files.h"

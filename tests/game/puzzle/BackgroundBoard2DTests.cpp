@@ -1,8 +1,7 @@
 // The tiled 2D background: the corner mask map, and the board build with its tiles, edge pieces and reuse.
-#include "game/puzzle/BackgroundBoard2D.h"
-
 #include <gtest/gtest.h>
 
+#include "game/puzzle/BackgroundBoard2D.h"
 #include "platform/engine/GameObject.h"
 #include "tests/support/EngineFixture.h"
 

@@ -1,9 +1,8 @@
 // The 3D background: one tile per corner from the pool of its mask over the empty cells, placed, named, centred,
 // and rented again on the next board.
-#include "game/puzzle/BackgroundBoard3D.h"
-
 #include <gtest/gtest.h>
 
+#include "game/puzzle/BackgroundBoard3D.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "tests/support/EngineFixture.h"

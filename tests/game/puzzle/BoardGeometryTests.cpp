@@ -1,8 +1,8 @@
-#include "game/puzzle/BoardGeometry.h"
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <vector>
+#include "game/puzzle/BoardGeometry.h"
 
 namespace Mobrix {
 namespace {

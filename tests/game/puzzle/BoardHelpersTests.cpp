@@ -34,11 +34,13 @@ TEST_F(BoardHelpersTest, TheStartDelayGrowsASecondPerTwentyUnitsFromTheTopRightI
 TEST_F(BoardHelpersTest, TargetsAreArrangedInARowCentredOnTheOrigin) {
   auto& arrange = *engine::GameObject::Create("Row")->AddComponent<ArrangeScript>();
   arrange.gap = 2.0f;
-  for (int i = 0; i < 3; ++i) arrange.targets.emplace_back(engine::GameObject::Create("T", arrange.transform())->transform());
+  for (int i = 0; i < 3; ++i)
+    arrange.targets.emplace_back(engine::GameObject::Create("T", arrange.transform())->transform());
   arrange.targets[1]->SetLocalPosition({5, 5, 5});
   arrange.Arrange();
   const float xs[] = {-2.0f, 0.0f, 2.0f};
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(arrange.targets[static_cast<std::size_t>(i)]->localPosition(), Vector3(xs[i], 0, 0));
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(arrange.targets[static_cast<std::size_t>(i)]->localPosition(), Vector3(xs[i], 0, 0));
 }
 
 TEST_F(BoardHelpersTest, SpawnedItemsStayInTheBoxAndApartWhileThereIsRoom) {
@@ -82,8 +84,9 @@ TEST_F(BoardHelpersTest, ClearingLaysTheBoxCornersOutWhereTheirInterfaceElements
     copy->copy = axes;
     return copy;
   };
-  spawner.copies = {engine::Ref<tovan::CanvasPositionCopyToWorld>(copier(spawner.to.Get(), {5, 6, 7}, {true, true, false})),
-                    engine::Ref<tovan::CanvasPositionCopyToWorld>(copier(spawner.from.Get(), {9, 9, 9}, {true, true, true}))};
+  spawner.copies = {
+      engine::Ref<tovan::CanvasPositionCopyToWorld>(copier(spawner.to.Get(), {5, 6, 7}, {true, true, false})),
+      engine::Ref<tovan::CanvasPositionCopyToWorld>(copier(spawner.from.Get(), {9, 9, 9}, {true, true, true}))};
   spawner.copies[1]->persispectiveCam =
       engine::Ref<engine::Camera>(engine::GameObject::Create("Camera")->AddComponent<engine::Camera>());
   spawner.usedPosition = {{1, 2, 3}};

@@ -43,7 +43,8 @@ TEST(ObjectView, DirectionFromYawTruncatesAfterAHair) {
 
 TEST_F(BoardObjectTest, ItemsArePlacedByCellAndTurnAndReadBack) {
   Level level;
-  level.items = {{ObjectType::Car, 1, 2, tovan::Point(10, 20), 3, 0}, {ObjectType::Blocker, 0, 0, tovan::Point(3, 4), 1, 0}};
+  level.items = {{ObjectType::Car, 1, 2, tovan::Point(10, 20), 3, 0},
+                 {ObjectType::Blocker, 0, 0, tovan::Point(3, 4), 1, 0}};
   Load(level);
   ObjectView& car = *objects[0];
   EXPECT_EQ(car.transform()->position(), Vector3(2.0f, 0.0f, 4.0f));
@@ -83,7 +84,8 @@ TEST_F(BoardObjectTest, TemplatesAreFoundByTypeAndKeyWhateverTheColour) {
 
 TEST_F(BoardObjectTest, AnObstacleThatIsNotMightyOnlyBumpsAndFeelsTheSideItWasHitOn) {
   Level level;
-  level.items = {{ObjectType::Car, 0, 1, tovan::Point(5, 10), 1, 0}, {ObjectType::TrashBin, 0, 0, tovan::Point(15, 10), 0, 0}};
+  level.items = {{ObjectType::Car, 0, 1, tovan::Point(5, 10), 1, 0},
+                 {ObjectType::TrashBin, 0, 0, tovan::Point(15, 10), 0, 0}};
   Load(level);
   auto* bin = static_cast<ImpedimentView*>(objects[1]);
   engine::ConstructionScope scope;
@@ -137,7 +139,8 @@ TEST_F(BoardObjectTest, HintsAndLevelChecksAskTheVehicleAboutItsWayOut) {
 TEST_F(BoardObjectTest, AVehicleAlreadyInItsEndZoneGoesToTheGateWithoutProbing) {
   // The front end is within the end zone; a bin right ahead is never probed.
   Level level;
-  level.items = {{ObjectType::Car, 0, 1, tovan::Point(10, 32), 0, 0}, {ObjectType::TrashBin, 0, 0, tovan::Point(10, 36), 0, 0}};
+  level.items = {{ObjectType::Car, 0, 1, tovan::Point(10, 32), 0, 0},
+                 {ObjectType::TrashBin, 0, 0, tovan::Point(10, 36), 0, 0}};
   Load(level);
   vehicles[0]->Departing(PointDirection::Top);
   EXPECT_TRUE(vehicles[0]->Escaped()) << "in the first frame";

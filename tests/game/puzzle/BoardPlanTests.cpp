@@ -1,10 +1,10 @@
-#include "game/puzzle/BoardPlan.h"
-
-#include <gtest/gtest.h>
-
 #include <set>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game/puzzle/BoardPlan.h"
 
 namespace Mobrix {
 namespace {

@@ -1,7 +1,7 @@
 // The puzzle's tuning asset: random rewards, the reward boxes' list rotation, pictures, the mini mode's level pick.
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include <gtest/gtest.h>

@@ -1,22 +1,21 @@
 // The puzzle controller driven end to end: levels start through the framework's play entry, the board is built
 // from the pools, vehicles are sent by drags of the simulated pointer seen through the camera, at 1/64 s frames.
-#include "game/puzzle/GameController.h"
-
-#include <gtest/gtest.h>
-
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "app/scene/BoardScene.h"
 #include "common/effects/EffectView.h"
 #include "game/puzzle/BoardSetup.h"
-#include "game/puzzle/GameUI.h"
-#include "game/puzzle/TargetController.h"
 #include "game/puzzle/CustomPlayerDataProperty.h"
+#include "game/puzzle/GameController.h"
+#include "game/puzzle/GameUI.h"
 #include "game/puzzle/ImpedimentView.h"
 #include "game/puzzle/MoveView.h"
 #include "game/puzzle/ProductGameAction.h"
+#include "game/puzzle/TargetController.h"
 #include "game/puzzle/VehicleView.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/data/ReactiveSessionData.h"
@@ -116,10 +115,10 @@ class GameControllerTest : public testkit::EngineFixture {
 // ---- Board build ----
 
 TEST_F(GameControllerTest, BoardPlacesEveryItemTurnedByItsDirectionAndFitsTheLanes) {
-  Play(PuzzleScene::MakeLevel({PuzzleScene::Vehicle(0, 0, 0), PuzzleScene::Blocker(4, 0),
-                               PuzzleScene::Vehicle(2, 3, 1, 1), PuzzleScene::Vehicle(4, 1, 2),
-                               PuzzleScene::Blocker(1, 4)},
-                              60));
+  Play(PuzzleScene::MakeLevel(
+      {PuzzleScene::Vehicle(0, 0, 0), PuzzleScene::Blocker(4, 0), PuzzleScene::Vehicle(2, 3, 1, 1),
+       PuzzleScene::Vehicle(4, 1, 2), PuzzleScene::Blocker(1, 4)},
+      60));
   ASSERT_EQ(controller().AllObjects().size(), 5u);
   ASSERT_EQ(controller().InitVehicleViews().size(), 3u);
   EXPECT_EQ(controller().ActiveVehicleViews().size(), 3u);
@@ -160,9 +159,8 @@ TEST_F(GameControllerTest, LanesAreBoundInTheFrameAfterTheBuild) {
 }
 
 TEST_F(GameControllerTest, TargetBuildsOnlyThatVehicleAndEveryObstacle) {
-  Play(PuzzleScene::MakeLevel({PuzzleScene::Vehicle(0, 0, 0), PuzzleScene::Blocker(4, 0),
-                               PuzzleScene::Vehicle(2, 2, 0), PuzzleScene::Vehicle(4, 2, 0),
-                               PuzzleScene::Blocker(1, 4)}),
+  Play(PuzzleScene::MakeLevel({PuzzleScene::Vehicle(0, 0, 0), PuzzleScene::Blocker(4, 0), PuzzleScene::Vehicle(2, 2, 0),
+                               PuzzleScene::Vehicle(4, 2, 0), PuzzleScene::Blocker(1, 4)}),
        [](PuzzleScene& s) { s.controller->target = 2; });
   EXPECT_EQ(controller().AllObjects().size(), 3u);
   ASSERT_EQ(controller().ActiveVehicleViews().size(), 1u);
@@ -223,12 +221,13 @@ TEST_P(DragTest, OnlyADragPastTheThresholdAlongTheVehicleAxisSendsIt) {
 }
 
 // Facing Right (1) the axis is x; facing Top (0) it is z. A direction equal to the facing drives forward.
-INSTANTIATE_TEST_SUITE_P(
-    Drags, DragTest,
-    ::testing::Values(DragCase{1, {0.49f, 0, 0}, {}}, DragCase{1, {-0.49f, 0, 0}, {}}, DragCase{1, {0, 0, 3}, {}},
-                      DragCase{0, {2, 0, 0}, {}}, DragCase{1, {0.51f, 0, 0}, {1, 0, 0}},
-                      DragCase{1, {-0.51f, 0, 0}, {-1, 0, 0}}, DragCase{0, {0, 0, 0.51f}, {0, 0, 1}},
-                      DragCase{0, {0, 0, -0.51f}, {0, 0, -1}}));
+INSTANTIATE_TEST_SUITE_P(Drags, DragTest,
+                         ::testing::Values(DragCase{1, {0.49f, 0, 0}, {}}, DragCase{1, {-0.49f, 0, 0}, {}},
+                                           DragCase{1, {0, 0, 3}, {}}, DragCase{0, {2, 0, 0}, {}},
+                                           DragCase{1, {0.51f, 0, 0}, {1, 0, 0}},
+                                           DragCase{1, {-0.51f, 0, 0}, {-1, 0, 0}},
+                                           DragCase{0, {0, 0, 0.51f}, {0, 0, 1}},
+                                           DragCase{0, {0, 0, -0.51f}, {0, 0, -1}}));
 
 TEST_F(GameControllerTest, APressOnABusyVehicleSelectsNothing) {
   Play(PuzzleScene::MakeLevel({PuzzleScene::Vehicle(2, 0, 0), PuzzleScene::Blocker(2, 4)}));
@@ -352,9 +351,8 @@ TEST_F(GameControllerTest, TimeRunningOutWhileTheLastVehicleDrivesOffIsAWinAndTh
 }
 
 TEST_F(GameControllerTest, RunningOutOfMovesOffersMoreMovesOnceTheBoardIsStill) {
-  Play(PuzzleScene::MakeLevel({PuzzleScene::Vehicle(1, 1, 0), PuzzleScene::Vehicle(3, 1, 0),
-                               PuzzleScene::Blocker(3, 4)},
-                              60, 1));
+  Play(PuzzleScene::MakeLevel(
+      {PuzzleScene::Vehicle(1, 1, 0), PuzzleScene::Vehicle(3, 1, 0), PuzzleScene::Blocker(3, 4)}, 60, 1));
   DragVehicle(1, {0, 0, 1});
   EXPECT_EQ(Save(kMoves), 0);
   EXPECT_TRUE(controller().ends.empty());
@@ -502,8 +500,8 @@ TEST_F(GameControllerTest, TimerAddPutsBoosterTimeOnTheClock) {
 
 TEST_F(GameControllerTest, BoostersThatCannotActGiveThemselvesBack) {
   // Every vehicle is boxed in: Lookup finds no way out; TimerAdd has no clock on an untimed level.
-  Play(PuzzleScene::MakeLevel({PuzzleScene::Vehicle(2, 2, 0), PuzzleScene::Blocker(2, 3.6f),
-                               PuzzleScene::Blocker(2, 0.4f)}));
+  Play(PuzzleScene::MakeLevel(
+      {PuzzleScene::Vehicle(2, 2, 0), PuzzleScene::Blocker(2, 3.6f), PuzzleScene::Blocker(2, 0.4f)}));
   auto owned = [](CustomPlayerDataProperty booster) {
     return tovan::BaseFrameworkView::PlayerData().GetCustomProperty(static_cast<int>(booster)).Value();
   };
@@ -540,11 +538,11 @@ TEST_F(GameControllerTest, LookupPointsAtTheFirstVehicleThatCanLeave) {
 }
 
 TEST_F(GameControllerTest, EquippedBoostersAreAppliedOnceTheBoardStands) {
-  _scene = PuzzleScene::Build<RecordingController>(
-      {PuzzleScene::MakeLevel({PuzzleScene::Vehicle(2, 2, 0)})});
+  _scene = PuzzleScene::Build<RecordingController>({PuzzleScene::MakeLevel({PuzzleScene::Vehicle(2, 2, 0)})});
   RunFrames(2);
   controller().HandlerButtonPlay(false);
-  controller().Equip({tovan::Product(tovan::Quantity::GameAction, 1, static_cast<int>(ProductGameAction::Magnetize), 0, 0)});
+  controller().Equip(
+      {tovan::Product(tovan::Quantity::GameAction, 1, static_cast<int>(ProductGameAction::Magnetize), 0, 0)});
   RunFor(0.5f);
   EXPECT_TRUE(vehicle(0).IsReadyMagnetize);
 }

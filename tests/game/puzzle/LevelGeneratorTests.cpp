@@ -1,15 +1,14 @@
 // The level-authoring tool: a board arranged in the scene is read back into a level whose JSON rebuilds the same
 // board, and recolouring picks the n-th vehicle among the items.
-#include "game/puzzle/LevelGenerator.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
+#include <gtest/gtest.h>
+
 #include "animation/base/RxAnimator.h"
 #include "game/puzzle/LevelDatabase.h"
+#include "game/puzzle/LevelGenerator.h"
 #include "platform/engine/render/Gizmos.h"
 #include "platform/math/Quaternion.h"
 #include "tests/game/puzzle/BoardFixture.h"
@@ -49,12 +48,10 @@ class LevelGeneratorTest : public BoardFixture {
 
 TEST_F(LevelGeneratorTest, ACapturedBoardRebuildsTheSameBoardFromItsJson) {
   Level arranged = ReadLevel("walker_crossing.json");
-  arranged.items = {{ObjectType::Car, 0, 2, tovan::Point(10, 5), 0, 0},
-                    {ObjectType::Car, 1, 3, tovan::Point(20, 12), 1, 0},
-                    {ObjectType::Car, 0, 1, tovan::Point(4, 20), 2, 0},
-                    {ObjectType::Car, 2, 4, tovan::Point(26, 30), 3, 0},
-                    {ObjectType::Blocker, 0, 0, tovan::Point(15, 25), 0, 0},
-                    {ObjectType::Human, 0, 0, tovan::Point(9, 20), 1, 1}};
+  arranged.items = {
+      {ObjectType::Car, 0, 2, tovan::Point(10, 5), 0, 0},      {ObjectType::Car, 1, 3, tovan::Point(20, 12), 1, 0},
+      {ObjectType::Car, 0, 1, tovan::Point(4, 20), 2, 0},      {ObjectType::Car, 2, 4, tovan::Point(26, 30), 3, 0},
+      {ObjectType::Blocker, 0, 0, tovan::Point(15, 25), 0, 0}, {ObjectType::Human, 0, 0, tovan::Point(9, 20), 1, 1}};
   Load(arranged);
   // Arranged by hand: a vehicle turned a hair short of a quarter still reads as that quarter.
   objects[3]->transform()->SetLocalRotation(engine::Quaternion::Euler(0.0f, 269.9999f, 0.0f));
@@ -91,7 +88,8 @@ TEST_F(LevelGeneratorTest, ACapturedBoardRebuildsTheSameBoardFromItsJson) {
 
 TEST_F(LevelGeneratorTest, RandomColourCaptureClearsEveryColourAndIgnoredViewsAreLeftOut) {
   Level level;
-  level.items = {{ObjectType::Car, 0, 2, tovan::Point(10, 5), 0, 0}, {ObjectType::Blocker, 0, 3, tovan::Point(20, 5), 0, 0},
+  level.items = {{ObjectType::Car, 0, 2, tovan::Point(10, 5), 0, 0},
+                 {ObjectType::Blocker, 0, 3, tovan::Point(20, 5), 0, 0},
                  {ObjectType::Car, 0, 4, tovan::Point(4, 20), 1, 0}};
   Load(level);
   objects[2]->ignore = true;
@@ -118,7 +116,8 @@ TEST_F(LevelGeneratorTest, ChangeColorCountsOnlyVehicles) {
 
 TEST_F(LevelGeneratorTest, LoadFromPoolReadsTheRentedViewsAndRebuildsThemOnTheirCells) {
   Level level;
-  level.items = {{ObjectType::Car, 0, 2, tovan::Point(10, 5), 0, 0}, {ObjectType::Blocker, 0, 3, tovan::Point(20, 5), 0, 0},
+  level.items = {{ObjectType::Car, 0, 2, tovan::Point(10, 5), 0, 0},
+                 {ObjectType::Blocker, 0, 3, tovan::Point(20, 5), 0, 0},
                  {ObjectType::Car, 1, 4, tovan::Point(4, 20), 1, 0}};
   Load(level);
   // Nudged and turned by hand: a vehicle rotated by 270 degrees reads as direction 3, one by 90 as direction 1.

@@ -1,9 +1,8 @@
 // Developer edits of a level list: saving in place or at the end (and nowhere else), removing, and the conversion
 // to a finer grid (cells times 4, the snap distance a quarter, so nothing moves).
-#include "game/puzzle/LevelListEdits.h"
-
 #include <gtest/gtest.h>
 
+#include "game/puzzle/LevelListEdits.h"
 #include "tests/support/EngineFixture.h"
 
 #if defined(TOVAN_DEVELOPER_BUILD)

@@ -1,9 +1,8 @@
 // The developer check of a built board: vehicles boxed in on both ends of their axis, and vehicles standing inside
 // another object, are reported by level number and vehicle.
-#include "game/puzzle/LevelValidation.h"
-
 #include <gtest/gtest.h>
 
+#include "game/puzzle/LevelValidation.h"
 #include "tests/game/puzzle/BoardFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -14,7 +13,9 @@ namespace {
 
 using LevelValidationTest = BoardFixture;
 
-ObjectDescriptor Car(int col, int row, int direction) { return {ObjectType::Car, 0, 1, tovan::Point(col, row), direction, 0}; }
+ObjectDescriptor Car(int col, int row, int direction) {
+  return {ObjectType::Car, 0, 1, tovan::Point(col, row), direction, 0};
+}
 ObjectDescriptor Blocker(int col, int row) { return {ObjectType::Blocker, 0, 0, tovan::Point(col, row), 0, 0}; }
 
 TEST_F(LevelValidationTest, ReportsUnmovableAndOverlappingVehiclesOnly) {
@@ -47,8 +48,10 @@ TEST_F(LevelValidationTest, ReportsUnmovableAndOverlappingVehiclesOnly) {
     std::vector<std::string> wanted;
     for (std::size_t i = 0; i < refs.size(); ++i) {
       const std::string vehicle = LevelValidation::TextForm(*vehicles[i]);
-      if (c.expected[i] == "unmovable" || c.expected[i] == "both") wanted.push_back("this level 4 not valid : unmovable on" + vehicle);
-      if (c.expected[i] == "overlap" || c.expected[i] == "both") wanted.push_back("this level 4 not valid : overlap on" + vehicle + " True");
+      if (c.expected[i] == "unmovable" || c.expected[i] == "both")
+        wanted.push_back("this level 4 not valid : unmovable on" + vehicle);
+      if (c.expected[i] == "overlap" || c.expected[i] == "both")
+        wanted.push_back("this level 4 not valid : overlap on" + vehicle + " True");
     }
     EXPECT_EQ(lines, wanted);
     EXPECT_EQ(log.Messages(engine::LogType::Error), wanted);

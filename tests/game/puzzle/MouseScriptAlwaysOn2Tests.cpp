@@ -1,9 +1,8 @@
 // The recording pointer: hidden and anchored bottom-left at creation; once on, it sits under the mouse and shows
 // its pressed picture only while the primary button is held.
-#include "game/puzzle/MouseScriptAlwaysOn2.h"
-
 #include <gtest/gtest.h>
 
+#include "game/puzzle/MouseScriptAlwaysOn2.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/input/Input.h"

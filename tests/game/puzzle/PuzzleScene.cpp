@@ -9,10 +9,10 @@
 #include "game/puzzle/EffectEnum.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/math/Mathf.h"
 #include "ui/layout/SceneSetting.h"
 #include "ui/layout/TransformByResolution.h"
-#include "platform/engine/ui/RectTransform.h"
 #include "ui/popups/PopupContinue.h"
 #include "ui/popups/PopupGameOver.h"
 #include "ui/popups/PopupMiniMode.h"
@@ -63,9 +63,9 @@ std::unique_ptr<PuzzleScene> PuzzleScene::BuildOn(const BuildRoot& buildRoot, st
     controller->layerInputSelect.Set(BoardScene::kVehicleLayer);
     controller->layerStop = BoardScene::LayerStop();
     controller->layerCheckBlock = BoardScene::LayerCheckBlock();
-    for (const auto& [key, name] : {std::pair{EffectEnum::Collide, "collide"}, std::pair{EffectEnum::Emoji, "emoji"},
-                                    std::pair{EffectEnum::Crash, "crash"},
-                                    std::pair{EffectEnum::AddCoinInScene, "coin"}}) {
+    for (const auto& [key, name] :
+         {std::pair{EffectEnum::Collide, "collide"}, std::pair{EffectEnum::Emoji, "emoji"},
+          std::pair{EffectEnum::Crash, "crash"}, std::pair{EffectEnum::AddCoinInScene, "coin"}}) {
       r.pools->effectDescriptors.push_back({static_cast<int>(key), EffectTemplate(name), 0});
     }
     AddPopup<tovan::PopupWin>(r);

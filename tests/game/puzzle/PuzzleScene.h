@@ -48,8 +48,7 @@ struct PuzzleScene {
   static tovan::Point Cell(float x, float z);
 
  private:
-  using BuildRoot =
-      std::function<std::unique_ptr<testkit::RootScene>(const std::function<void(testkit::RootScene&)>&)>;
+  using BuildRoot = std::function<std::unique_ptr<testkit::RootScene>(const std::function<void(testkit::RootScene&)>&)>;
   static std::unique_ptr<PuzzleScene> BuildOn(const BuildRoot& buildRoot, std::vector<Level> levels,
                                               const Configure& configure);
 };

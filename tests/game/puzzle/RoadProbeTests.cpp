@@ -1,12 +1,11 @@
 // The road probe's points, seen on straight open and closed roads.
-#include "game/puzzle/CheckPoint.h"
-
-#include <gtest/gtest.h>
-
 #include <array>
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "game/puzzle/CheckPoint.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/physics/LayerMask.h"
 #include "platform/spline/SplineContainer.h"

@@ -1,8 +1,7 @@
 // A route being edited is drawn as gizmos: grey spheres with a red last one, joined by lines, on the board.
-#include "game/puzzle/RouteGizmos.h"
-
 #include <gtest/gtest.h>
 
+#include "game/puzzle/RouteGizmos.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/render/Gizmos.h"
 #include "tests/support/EngineFixture.h"

@@ -1,9 +1,9 @@
 // The framework's inspector and animation samples: the one-cell level list edited through a working copy, and
 // the character whose triggers are picked from lists by index.
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <stdexcept>
+
+#include <gtest/gtest.h>
 
 #include "game/puzzle/CharacterAnimationController2.h"
 #include "game/puzzle/DisableShadowScript.h"

@@ -1,8 +1,7 @@
 // Spline knot records: quarter turns, mirroring and reversal, their stored form, and the copy between containers.
-#include "game/puzzle/SplineData.h"
-
 #include <gtest/gtest.h>
 
+#include "game/puzzle/SplineData.h"
 #include "platform/engine/GameObject.h"
 #include "tests/support/EngineFixture.h"
 

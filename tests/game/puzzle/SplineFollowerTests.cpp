@@ -85,8 +85,8 @@ TEST_F(FollowerTest, LoopModesAndEasings) {
     float expected;
   };
   const Case cases[] = {
-      {LoopMode::Once, EasingMode::None, 0.25f, 0.25f},   {LoopMode::Once, EasingMode::EaseIn, 0.5f, 0.25f},
-      {LoopMode::Once, EasingMode::EaseOut, 0.5f, 0.75f}, {LoopMode::Once, EasingMode::EaseInOut, 0.25f, 0.125f},
+      {LoopMode::Once, EasingMode::None, 0.25f, 0.25f},       {LoopMode::Once, EasingMode::EaseIn, 0.5f, 0.25f},
+      {LoopMode::Once, EasingMode::EaseOut, 0.5f, 0.75f},     {LoopMode::Once, EasingMode::EaseInOut, 0.25f, 0.125f},
       {LoopMode::Once, EasingMode::EaseInOut, 0.75f, 0.875f}, {LoopMode::PingPong, EasingMode::None, 1.25f, 0.75f},
       {LoopMode::Loop, EasingMode::None, 0.25f, 0.25f},
   };
@@ -97,7 +97,8 @@ TEST_F(FollowerTest, LoopModesAndEasings) {
     car->SetAtT(lane, 0.0f, false);
     car->SetDuration(1.0f);
     car->Move(false, c.elapsed);
-    EXPECT_NEAR(car->NormalizedTime(), c.expected, 1e-5f) << static_cast<int>(c.loop) << "/" << static_cast<int>(c.easing);
+    EXPECT_NEAR(car->NormalizedTime(), c.expected, 1e-5f)
+        << static_cast<int>(c.loop) << "/" << static_cast<int>(c.easing);
   }
 }
 
@@ -146,8 +147,8 @@ class LaneFitTest : public testkit::EngineFixture {
     engine::ConstructionScope scope;
     engine::GameObject* laneObject = engine::GameObject::Create("lane");
     view = laneObject->AddComponent<RuntimeSplineView>();
-    view->spline = engine::Ref<spline::SplineContainer>(Line("main", {{0, 0, -1}, {0, 0, -0.8f}, {0, 0, -0.5f},
-                                                                      {0, 0, 0}, {0, 0, 0.5f}, {0, 0, 1}}));
+    view->spline = engine::Ref<spline::SplineContainer>(
+        Line("main", {{0, 0, -1}, {0, 0, -0.8f}, {0, 0, -0.5f}, {0, 0, 0}, {0, 0, 0.5f}, {0, 0, 1}}));
     view->spline2 = engine::Ref<spline::SplineContainer>(Line("exit", {{5, 0, 5}, {6, 0, 7}}));
     view->spline->transform()->SetParent(laneObject->transform(), false);
     view->spline2->transform()->SetParent(laneObject->transform(), false);

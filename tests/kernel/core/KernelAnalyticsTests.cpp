@@ -6,8 +6,8 @@
 #include "platform/sdk/Analytics.h"
 #include "platform/sdk/Attribution.h"
 #include "services/ads/AdsManager.h"
-#include "tests/support/KernelScene.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/KernelScene.h"
 
 namespace kerneltest {
 
@@ -61,9 +61,9 @@ TEST_F(KernelAnalytics, AnInterstitialIsLoggedToBothServicesWithPlacementLevelAn
   auto events = NewEvents();
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(events[0].name, "show_interstitial");
-  EXPECT_EQ(events[0].parameters, (std::vector{Parameter::Text("ad_unit", "inter_1"),
-                                               Parameter::Text("placement", "next_level"),
-                                               Parameter::Integer("level", 7), Parameter::Text("mode", "classic")}));
+  EXPECT_EQ(events[0].parameters,
+            (std::vector{Parameter::Text("ad_unit", "inter_1"), Parameter::Text("placement", "next_level"),
+                         Parameter::Integer("level", 7), Parameter::Text("mode", "classic")}));
   auto attribution = NewAttribution();
   ASSERT_EQ(attribution.size(), 2u);
   EXPECT_EQ(attribution[0].name, "af_ad_view");
@@ -120,7 +120,8 @@ TEST_F(KernelAnalytics, TheEndOfTheTutorialLiftsTheBannerBan) {
 
 TEST_F(KernelAnalytics, NamedEventsTakeTheirEnumNames) {
   Kernel::LogFirebase(tovan::EventNameEnum::click_shop);
-  std::vector<LogParameter> parameters{LogParameter(ParameterEnum::name, "gold"), LogParameter(ParameterEnum::value, 3)};
+  std::vector<LogParameter> parameters{LogParameter(ParameterEnum::name, "gold"),
+                                       LogParameter(ParameterEnum::value, 3)};
   Kernel::LogFirebase(tovan::EventNameEnum::buy_iap, parameters);
   Kernel::LogAppFlyer(tovan::EventNameEnumForAf::video_rewarded, parameters);
   Kernel::LogAppFlyer(tovan::EventNameEnumForAf::show_video);

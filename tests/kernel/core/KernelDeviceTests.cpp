@@ -8,8 +8,8 @@
 #include "platform/engine/Time.h"
 #include "platform/sdk/Analytics.h"
 #include "platform/sdk/RemoteConfig.h"
-#include "tests/support/KernelScene.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/KernelScene.h"
 
 namespace kerneltest {
 
@@ -23,10 +23,10 @@ TEST_F(KernelDevice, TheSegmentFollowsWholeGigabytesOfMemory) {
     DeviceSegment segment;
   };
   const Case cases[] = {
-      {0, 0, DeviceSegment::low_end},          {2999, 2, DeviceSegment::low_end},
-      {3000, 3, DeviceSegment::mid_range_low}, {4999, 4, DeviceSegment::mid_range_low},
+      {0, 0, DeviceSegment::low_end},           {2999, 2, DeviceSegment::low_end},
+      {3000, 3, DeviceSegment::mid_range_low},  {4999, 4, DeviceSegment::mid_range_low},
       {5000, 5, DeviceSegment::mid_range_high}, {6999, 6, DeviceSegment::mid_range_high},
-      {7000, 7, DeviceSegment::high_end},      {16384, 16, DeviceSegment::high_end},
+      {7000, 7, DeviceSegment::high_end},       {16384, 16, DeviceSegment::high_end},
   };
   for (const Case& c : cases) {
     Relaunch();
@@ -57,9 +57,8 @@ TEST_F(KernelDevice, TheFrameRateIsPostedEvery18000FramesWhileReady) {
 }
 
 TEST_F(KernelDevice, NoFrameRateBeforeTheKernelIsReady) {
-  testkit::KernelScene::Build([](testkit::KernelScene& s) {
-    s.AddService<tovan::BaseService>("Unready")->forceInitialized = false;
-  });
+  testkit::KernelScene::Build(
+      [](testkit::KernelScene& s) { s.AddService<tovan::BaseService>("Unready")->forceInitialized = false; });
   // Scaled time stands still, so the start-up time-out never comes; frames still count.
   SetTimeScale(0.0f);
   RunFrames(18000);

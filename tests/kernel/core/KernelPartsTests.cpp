@@ -7,8 +7,8 @@
 #include "kernel/core/OnServiceLoadedScript.h"
 #include "kernel/core/OnServiceLoadingScript.h"
 #include "kernel/core/SdkExtenstions.h"
-#include "kernel/core/TovanKernel.h"
 #include "kernel/core/ServiceLocator.h"
+#include "kernel/core/TovanKernel.h"
 #include "kernel/remote/JsonSampleCreator.h"
 #include "platform/engine/GameObject.h"
 #include "tests/support/EngineFixture.h"
@@ -87,8 +87,7 @@ TEST_F(KernelParts, HooksRunBeforeRegistrationAndAtTheKernelLoadedStepAndViewsWa
   Step();
   Step();
   EXPECT_EQ(view->calls, 1);
-  EXPECT_EQ(Journal::lines(),
-            (std::vector<std::string>{"loading with 0 services", "listener", "loaded", "view"}));
+  EXPECT_EQ(Journal::lines(), (std::vector<std::string>{"loading with 0 services", "listener", "loaded", "view"}));
 
   auto* late = engine::GameObject::Create("Late")->AddComponent<WaitingView>();
   Step();

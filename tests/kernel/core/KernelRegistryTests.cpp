@@ -1,16 +1,16 @@
 // The kernel's registries: services by key type, local and remote databases by type, mis-assembled scenes, and the
 // analytics level and mode provider.
-#include <gtest/gtest.h>
-
 #include <memory>
+
+#include <gtest/gtest.h>
 
 #include "kernel/core/Kernel.h"
 #include "kernel/remote/BaseRemoteDatabaseScript.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/storage/PlayerPrefs.h"
-#include "tests/support/KernelScene.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/KernelScene.h"
 
 namespace kerneltest {
 

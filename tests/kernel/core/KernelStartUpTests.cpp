@@ -1,15 +1,15 @@
 // The kernel's start-up: registration, readiness with its 5-second periods and 30-second time-out, the one-shot
 // kernel-loaded step, and the delayed Register pass with the analytics service last.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "kernel/core/Kernel.h"
 #include "platform/engine/GameObject.h"
 #include "platform/sdk/Analytics.h"
-#include "tests/support/KernelScene.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/KernelScene.h"
 
 namespace kerneltest {
 

@@ -246,16 +246,16 @@ TEST_F(RootViewTest, GetPropertyGivesTheRootsReactiveIntegersAndNamesWhatIsNoneO
     const char* error;
   };
   const Case cases[] = {
-      {"gameState", &scene->root->gameState, nullptr},
-      {"onTutorial", &scene->root->onTutorial, nullptr},
+    {"gameState", &scene->root->gameState, nullptr},
+    {"onTutorial", &scene->root->onTutorial, nullptr},
 #if TOVAN_DEVELOPER_BUILD
-      {"testEnable", &tovan::RootView::testEnable(), nullptr},
+    {"testEnable", &tovan::RootView::testEnable(), nullptr},
 #else
-      {"testEnable", nullptr, "Error : testEnable is not a Property/Field"},
+    {"testEnable", nullptr, "Error : testEnable is not a Property/Field"},
 #endif
-      {"pauseMoving", nullptr, "Error : pauseMoving is not a Property"},
-      {"gameController", nullptr, "Error : gameController is not a Property"},
-      {"noSuchMember", nullptr, "Error : noSuchMember is not a Property/Field"},
+    {"pauseMoving", nullptr, "Error : pauseMoving is not a Property"},
+    {"gameController", nullptr, "Error : gameController is not a Property"},
+    {"noSuchMember", nullptr, "Error : noSuchMember is not a Property/Field"},
   };
   for (const Case& c : cases) {
     log().Clear();

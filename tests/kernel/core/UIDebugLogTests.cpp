@@ -66,8 +66,8 @@ TEST_F(UIDebugLogTest, TheOverlayKeepsTheLastMaxLogLinesOfItsChannelsWithTheirCo
   std::vector<std::string> expected;
   for (int i = 2; i <= 6; ++i) expected.push_back("<color=#FF0000>Service</color>: line " + std::to_string(i));
   EXPECT_EQ(UIDebugLog::Instance()->GetLog(), expected);
-  EXPECT_EQ(text->text(), expected[0] + " \n" + expected[1] + " \n" + expected[2] + " \n" + expected[3] + " \n" +
-                              expected[4]);
+  EXPECT_EQ(text->text(),
+            expected[0] + " \n" + expected[1] + " \n" + expected[2] + " \n" + expected[3] + " \n" + expected[4]);
 }
 
 TEST_F(UIDebugLogTest, HidingAChannelHidesItsLinesUntilShownAgain) {
@@ -85,9 +85,9 @@ TEST_F(UIDebugLogTest, HidingAChannelHidesItsLinesUntilShownAgain) {
   EXPECT_EQ(overlay->GetLog().size(), 1u);
 
   overlay->filterToggle[1]->Click();
-  EXPECT_EQ(overlay->GetLog(), (std::vector<std::string>{"<color=#FF0000>Service</color>: service",
-                                                         "<color=#007FFF>Ads</color>: ads",
-                                                         "<color=#007FFF>Ads</color>: ads again"}));
+  EXPECT_EQ(overlay->GetLog(),
+            (std::vector<std::string>{"<color=#FF0000>Service</color>: service", "<color=#007FFF>Ads</color>: ads",
+                                      "<color=#007FFF>Ads</color>: ads again"}));
 }
 
 TEST_F(UIDebugLogTest, ClearEmptiesTheLinesAndCloseHidesTheOverlayWhichStillListens) {

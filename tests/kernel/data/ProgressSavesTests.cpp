@@ -1,13 +1,12 @@
 // ProgressSaves: a grant, spend or stock change on a live record reaches its file by the end of the frame, once per
 // frame, never from a copy, and under the ignore-save switch only when the switch is lifted.
-#include "kernel/data/ProgressSaves.h"
-
 #include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "economy/model/ShopPrice.h"
+#include "kernel/data/ProgressSaves.h"
 #include "kernel/data/RecordFile.h"
 #include "tests/kernel/data/RecordsFixture.h"
 

@@ -17,8 +17,8 @@
 #include "platform/core/Format.h"
 #include "platform/rx/CompositeDisposable.h"
 #include "platform/storage/Files.h"
-#include "tests/support/KernelScene.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/KernelScene.h"
 
 namespace testkit {
 

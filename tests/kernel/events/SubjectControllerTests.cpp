@@ -8,10 +8,10 @@
 
 #include "binding/scripts/IndexBindingScript.h"
 #include "binding/sources/BaseIndexPropertySource.h"
+#include "binding/sources/NamedProperties.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/events/SubjectController.h"
-#include "binding/sources/NamedProperties.h"
 #include "kernel/events/TriggerIndexOnEvent.h"
 #include "kernel/view/BaseFrameworkView.h"
 #include "platform/core/Format.h"

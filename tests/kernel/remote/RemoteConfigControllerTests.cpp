@@ -15,8 +15,8 @@
 #include "platform/sdk/RemoteConfig.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "services/analytics/VorelAnalyticTracker.h"
-#include "tests/support/KernelScene.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/KernelScene.h"
 
 namespace remotetest {
 
@@ -70,14 +70,26 @@ TEST_F(RemoteConfigControllerTest, EachFetchOutcomeGivesItsStatusLinesAndSignals
   pending.status = sdk::LastFetchStatus::Pending;
   engine::DateTime until(2026, 3, 10, 13, 0, 0);
   const OutcomeCase cases[] = {
-      {"completed", FetchScript::Completed({{"interstitial_time_gap", "12"}}), ConfigFetchStatus::Fetched,
-       {"Fetch completed successfully!", "Remote data loaded and ready (last fetch time "}, true},
-      {"faulted", FetchScript::Faulted(), ConfigFetchStatus::FetchedFail,
-       {"Fetch encountered an error.", "Fetch failed for unknown reason"}, false},
+      {"completed",
+       FetchScript::Completed({{"interstitial_time_gap", "12"}}),
+       ConfigFetchStatus::Fetched,
+       {"Fetch completed successfully!", "Remote data loaded and ready (last fetch time "},
+       true},
+      {"faulted",
+       FetchScript::Faulted(),
+       ConfigFetchStatus::FetchedFail,
+       {"Fetch encountered an error.", "Fetch failed for unknown reason"},
+       false},
       {"canceled", FetchScript::Canceled(), ConfigFetchStatus::Fetching, {"Fetch canceled."}, false},
-      {"throttled", FetchScript::Throttled(until), ConfigFetchStatus::FetchedFail,
-       {"Fetch encountered an error.", "Fetch throttled until " + until.ToString()}, false},
-      {"pending", pending, ConfigFetchStatus::Fetched, {"Fetch completed successfully!", "Latest Fetch call still pending."},
+      {"throttled",
+       FetchScript::Throttled(until),
+       ConfigFetchStatus::FetchedFail,
+       {"Fetch encountered an error.", "Fetch throttled until " + until.ToString()},
+       false},
+      {"pending",
+       pending,
+       ConfigFetchStatus::Fetched,
+       {"Fetch completed successfully!", "Latest Fetch call still pending."},
        false},
   };
   for (const OutcomeCase& c : cases) {
@@ -96,7 +108,8 @@ TEST_F(RemoteConfigControllerTest, EachFetchOutcomeGivesItsStatusLinesAndSignals
     EXPECT_EQ(tovan::FireBaseController::FireBaseRemoteReady(), c.succeeded);
     EXPECT_EQ(tovan::VorelAnalyticTracker::FirebaseReady(), c.succeeded);
     EXPECT_EQ(engine::PlayerPrefs::HasKey("remote_value_interstitial_time_gap"), c.succeeded);
-    EXPECT_EQ(log().Count("Service:Vorel FireBaseController initialized"), 1) << "Ready is handled whatever the outcome";
+    EXPECT_EQ(log().Count("Service:Vorel FireBaseController initialized"), 1)
+        << "Ready is handled whatever the outcome";
     EXPECT_EQ(Count(sdk::Attribution::EventNames(), "LaunchApp"), 1);
     EXPECT_EQ(Count(sdk::Analytics::EventNames(), "app_loading"), 2) << "one at start-up, one after the fetch";
     EXPECT_EQ(Sdk().lastCacheExpiration(), engine::TimeSpan::Zero);
@@ -112,10 +125,12 @@ TEST_F(RemoteConfigControllerTest, TheMergedDefaultsGoToTheSdkOnceEachTheControl
   });
   RunFor(1.2f);
   using sdk::ConfigDefault;
-  std::vector<std::pair<std::string, ConfigDefault>> expected{
-      {"interstitial_time_gap", std::int64_t{30}}, {"mediation_platform", std::string("admob")},
-      {"undo_default", std::int64_t{3}}, {"next_or_quit", false}};
-  EXPECT_EQ(Sdk().defaults(), expected) << "the asset's gap is the controller's; a Json entry without asset is left out";
+  std::vector<std::pair<std::string, ConfigDefault>> expected{{"interstitial_time_gap", std::int64_t{30}},
+                                                              {"mediation_platform", std::string("admob")},
+                                                              {"undo_default", std::int64_t{3}},
+                                                              {"next_or_quit", false}};
+  EXPECT_EQ(Sdk().defaults(), expected)
+      << "the asset's gap is the controller's; a Json entry without asset is left out";
   EXPECT_EQ(log().Count("duplicate key mediation_platform"), 1);
 }
 
@@ -201,9 +216,9 @@ TEST_F(RemoteConfigControllerTest, ARememberedIntegerOutside32BitsIsClampedWithA
 
 TEST_F(RemoteConfigControllerTest, ALaterFetchRemembersAgainButSignalsNoMore) {
   Sdk().ScriptFetch(FetchScript::Completed({{"interstitial_time_gap", "12"}}));
-  Sdk().ScriptFetch(FetchScript::Completed(
-      {{"interstitial_time_gap", "14"},
-       {"by_level_condition_interstitial_time_gap", R"({"data":[{"key":0,"value":5}]})"}}));
+  Sdk().ScriptFetch(
+      FetchScript::Completed({{"interstitial_time_gap", "14"},
+                              {"by_level_condition_interstitial_time_gap", R"({"data":[{"key":0,"value":5}]})"}}));
   Build();
   int readyCalls = 0;
   scene.analytics->RemoteConfigReady().Add([&](bool) { ++readyCalls; });

@@ -6,8 +6,8 @@
 #include "kernel/remote/RemoteConfigHelper.h"
 #include "platform/sdk/RemoteConfig.h"
 #include "platform/storage/PlayerPrefs.h"
-#include "tests/support/KernelScene.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/KernelScene.h"
 
 namespace remotetest {
 
@@ -109,8 +109,8 @@ TEST(DefaultRemoteDatabaseAsset, ReadsFromItsJsonForm) {
   EXPECT_EQ(asset.defaultConfigs[0].dataType, tovan::DataType::Int);
   EXPECT_EQ(asset.defaultConfigs[0].defaultInt, 7);
   EXPECT_EQ(asset.defaultConfigs[1].GetKey(), "mediation_platform");
-  EXPECT_EQ(asset.listStringCollectionKeys,
-            (std::vector{RemoteConfigKey::by_level_condition_admob_banner_id, RemoteConfigKey::by_level_condition_max_banner_id}));
+  EXPECT_EQ(asset.listStringCollectionKeys, (std::vector{RemoteConfigKey::by_level_condition_admob_banner_id,
+                                                         RemoteConfigKey::by_level_condition_max_banner_id}));
 }
 
 }  // namespace remotetest

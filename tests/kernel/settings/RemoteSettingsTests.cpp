@@ -10,8 +10,8 @@
 #include "kernel/settings/PlayerPrefRemoteArrayInt.h"
 #include "platform/sdk/RemoteConfig.h"
 #include "platform/storage/PlayerPrefs.h"
-#include "tests/support/KernelScene.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/KernelScene.h"
 
 namespace tovan {
 namespace {

@@ -1,15 +1,14 @@
 // Clock: the fixed clock and its advance, the system clock, time zones and day boundaries across daylight saving.
-#include "platform/core/Clock.h"
-
-#include <gtest/gtest.h>
-#include <time.h>
-
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <time.h>
 
+#include <gtest/gtest.h>
+
+#include "platform/core/Clock.h"
 #include "platform/engine/Statics.h"
 
 namespace engine {
@@ -196,8 +195,10 @@ TEST_F(ClockTest, SkippedAndRepeatedLocalTimes) {
     EXPECT_EQ(Text(Clock::ToUtc(c.local)), Text(c.utc)) << c.zone << " " << Text(c.local);
   }
   ScopedTimeZone berlin("Europe/Berlin");
-  EXPECT_EQ(Text(Clock::ToLocal(DateTime(2024, 10, 27, 0, 30, 0, 0, DateTimeKind::Utc))), "2024-10-27 02:30:00.0000000");
-  EXPECT_EQ(Text(Clock::ToLocal(DateTime(2024, 10, 27, 1, 30, 0, 0, DateTimeKind::Utc))), "2024-10-27 02:30:00.0000000");
+  EXPECT_EQ(Text(Clock::ToLocal(DateTime(2024, 10, 27, 0, 30, 0, 0, DateTimeKind::Utc))),
+            "2024-10-27 02:30:00.0000000");
+  EXPECT_EQ(Text(Clock::ToLocal(DateTime(2024, 10, 27, 1, 30, 0, 0, DateTimeKind::Utc))),
+            "2024-10-27 02:30:00.0000000");
 }
 
 TEST_F(ClockTest, SystemClockHonoursTheTimeZone) {

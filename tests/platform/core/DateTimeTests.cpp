@@ -1,12 +1,11 @@
 // DateTime: civil-date arithmetic over the whole range, month arithmetic, weekdays, week numbers and clamping.
-#include "platform/core/DateTime.h"
-
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdint>
 #include <string>
 
+#include <gtest/gtest.h>
+
+#include "platform/core/DateTime.h"
 #include "tests/platform/core/LogCapture.h"
 
 namespace engine {
@@ -64,8 +63,8 @@ TEST(DateTime, LeapYearsAndMonthLengths) {
     int year;
     bool leap;
   };
-  const Case cases[] = {{1900, false}, {2000, true}, {2023, false}, {2024, true}, {2100, false}, {2400, true},
-                        {1, false},    {4, true},    {9996, true},  {9999, false}};
+  const Case cases[] = {{1900, false}, {2000, true}, {2023, false}, {2024, true}, {2100, false},
+                        {2400, true},  {1, false},   {4, true},     {9996, true}, {9999, false}};
   for (const Case& c : cases) {
     EXPECT_EQ(DateTime::IsLeapYear(c.year), c.leap) << c.year;
     EXPECT_EQ(DateTime::DaysInMonth(c.year, 2), c.leap ? 29 : 28) << c.year;
@@ -82,11 +81,11 @@ TEST(DateTime, DayOfWeekAndDayOfYear) {
     int dayOfYear;
   };
   const Case cases[] = {
-      {DateTime(1, 1, 1), DayOfWeek::Monday, 1},          {DateTime(1970, 1, 1), DayOfWeek::Thursday, 1},
-      {DateTime(2000, 1, 1), DayOfWeek::Saturday, 1},     {DateTime(2024, 2, 29), DayOfWeek::Thursday, 60},
-      {DateTime(2024, 3, 1), DayOfWeek::Friday, 61},      {DateTime(2023, 3, 1), DayOfWeek::Wednesday, 60},
-      {DateTime(2024, 3, 31), DayOfWeek::Sunday, 91},     {DateTime(2024, 12, 31), DayOfWeek::Tuesday, 366},
-      {DateTime(2023, 12, 31), DayOfWeek::Sunday, 365},   {DateTime(9999, 12, 31), DayOfWeek::Friday, 365},
+      {DateTime(1, 1, 1), DayOfWeek::Monday, 1},        {DateTime(1970, 1, 1), DayOfWeek::Thursday, 1},
+      {DateTime(2000, 1, 1), DayOfWeek::Saturday, 1},   {DateTime(2024, 2, 29), DayOfWeek::Thursday, 60},
+      {DateTime(2024, 3, 1), DayOfWeek::Friday, 61},    {DateTime(2023, 3, 1), DayOfWeek::Wednesday, 60},
+      {DateTime(2024, 3, 31), DayOfWeek::Sunday, 91},   {DateTime(2024, 12, 31), DayOfWeek::Tuesday, 366},
+      {DateTime(2023, 12, 31), DayOfWeek::Sunday, 365}, {DateTime(9999, 12, 31), DayOfWeek::Friday, 365},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.date.DayOfWeek(), c.weekday) << Text(c.date);
@@ -181,12 +180,12 @@ TEST(DateTime, WeekOfYearCountsSundayWeeksFromTheFirstOfJanuary) {
     int week;
   };
   const Case cases[] = {
-      {DateTime(2024, 1, 1), 1},   // a Monday: week 1 runs to Saturday 6 January
-      {DateTime(2024, 1, 6), 1},   {DateTime(2024, 1, 7), 2},   {DateTime(2024, 12, 31), 53},
-      {DateTime(2023, 1, 1), 1},   // a Sunday
-      {DateTime(2023, 1, 7), 1},   {DateTime(2023, 1, 8), 2},   {DateTime(2023, 12, 31), 53},
-      {DateTime(2022, 1, 1), 1},   // a Saturday: week 1 is one day long
-      {DateTime(2022, 1, 2), 2},   {DateTime(2022, 12, 31), 53},
+      {DateTime(2024, 1, 1), 1},  // a Monday: week 1 runs to Saturday 6 January
+      {DateTime(2024, 1, 6), 1},    {DateTime(2024, 1, 7), 2},
+      {DateTime(2024, 12, 31), 53}, {DateTime(2023, 1, 1), 1},  // a Sunday
+      {DateTime(2023, 1, 7), 1},    {DateTime(2023, 1, 8), 2},
+      {DateTime(2023, 12, 31), 53}, {DateTime(2022, 1, 1), 1},  // a Saturday: week 1 is one day long
+      {DateTime(2022, 1, 2), 2},    {DateTime(2022, 12, 31), 53},
       {DateTime(2000, 12, 31), 54},  // a leap year that starts on a Saturday has 54 weeks
   };
   for (const Case& c : cases) EXPECT_EQ(WeekOfYear(c.date), c.week) << Text(c.date);

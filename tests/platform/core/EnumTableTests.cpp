@@ -1,12 +1,11 @@
 // EnumTable: name tables from one declaration, parsing, flags and the family registry.
-#include "platform/core/EnumTable.h"
-
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "platform/core/EnumTable.h"
 #include "platform/core/Format.h"
 #include "platform/engine/Statics.h"
 #include "tests/platform/core/LogCapture.h"
@@ -33,38 +32,37 @@ TOVAN_ENUM_NAMES(Legacy, Alpha, Beta)
 
 enum class Plain { A, B };
 
-TOVAN_ENUM(Large, int,
-    Member000 = -100, Member001, Member002, Member003, Member004, Member005, Member006, Member007, Member008,
-    Member009, Member010, Member011, Member012, Member013, Member014, Member015, Member016, Member017, Member018,
-    Member019, Member020, Member021, Member022, Member023, Member024, Member025, Member026, Member027, Member028,
-    Member029, Member030, Member031, Member032, Member033, Member034, Member035, Member036, Member037, Member038,
-    Member039, Member040, Member041, Member042, Member043, Member044, Member045, Member046, Member047, Member048,
-    Member049, Member050, Member051, Member052, Member053, Member054, Member055, Member056, Member057, Member058,
-    Member059, Member060, Member061, Member062, Member063, Member064, Member065, Member066, Member067, Member068,
-    Member069, Member070, Member071, Member072, Member073, Member074, Member075, Member076, Member077, Member078,
-    Member079, Member080, Member081, Member082, Member083, Member084, Member085, Member086, Member087, Member088,
-    Member089, Member090, Member091, Member092, Member093, Member094, Member095, Member096, Member097, Member098,
-    Member099, Member100 = 1000, Member101, Member102, Member103, Member104, Member105, Member106, Member107,
-    Member108, Member109, Member110, Member111, Member112, Member113, Member114, Member115, Member116, Member117,
-    Member118, Member119, Member120, Member121, Member122, Member123, Member124, Member125, Member126, Member127,
-    Member128, Member129, Member130, Member131, Member132, Member133, Member134, Member135, Member136, Member137,
-    Member138, Member139, Member140, Member141, Member142, Member143, Member144, Member145, Member146, Member147,
-    Member148, Member149, Member150, Member151, Member152, Member153, Member154, Member155, Member156, Member157,
-    Member158, Member159, Member160, Member161, Member162, Member163, Member164, Member165, Member166, Member167,
-    Member168, Member169, Member170, Member171, Member172, Member173, Member174, Member175, Member176, Member177,
-    Member178, Member179, Member180, Member181, Member182, Member183, Member184, Member185, Member186, Member187,
-    Member188, Member189, Member190, Member191, Member192, Member193, Member194, Member195, Member196, Member197,
-    Member198, Member199, Member200 = Member100 | 0x7, Member201, Member202, Member203, Member204, Member205,
-    Member206, Member207, Member208, Member209, Member210, Member211, Member212, Member213, Member214, Member215,
-    Member216, Member217, Member218, Member219, Member220, Member221, Member222, Member223, Member224, Member225,
-    Member226, Member227, Member228, Member229, Member230, Member231, Member232, Member233, Member234, Member235,
-    Member236, Member237, Member238, Member239, Member240, Member241, Member242, Member243, Member244, Member245,
-    Member246, Member247, Member248, Member249, Member250, Member251, Member252, Member253, Member254, Member255,
-    Member256, Member257, Member258, Member259, Member260, Member261, Member262, Member263, Member264, Member265,
-    Member266, Member267, Member268, Member269, Member270, Member271, Member272, Member273, Member274, Member275,
-    Member276, Member277, Member278, Member279, Member280, Member281, Member282, Member283, Member284, Member285,
-    Member286, Member287, Member288, Member289, Member290, Member291, Member292, Member293, Member294, Member295,
-    Member296, Member297, Member298, Member299 = Member000 + Member199)
+TOVAN_ENUM(Large, int, Member000 = -100, Member001, Member002, Member003, Member004, Member005, Member006, Member007,
+           Member008, Member009, Member010, Member011, Member012, Member013, Member014, Member015, Member016, Member017,
+           Member018, Member019, Member020, Member021, Member022, Member023, Member024, Member025, Member026, Member027,
+           Member028, Member029, Member030, Member031, Member032, Member033, Member034, Member035, Member036, Member037,
+           Member038, Member039, Member040, Member041, Member042, Member043, Member044, Member045, Member046, Member047,
+           Member048, Member049, Member050, Member051, Member052, Member053, Member054, Member055, Member056, Member057,
+           Member058, Member059, Member060, Member061, Member062, Member063, Member064, Member065, Member066, Member067,
+           Member068, Member069, Member070, Member071, Member072, Member073, Member074, Member075, Member076, Member077,
+           Member078, Member079, Member080, Member081, Member082, Member083, Member084, Member085, Member086, Member087,
+           Member088, Member089, Member090, Member091, Member092, Member093, Member094, Member095, Member096, Member097,
+           Member098, Member099, Member100 = 1000, Member101, Member102, Member103, Member104, Member105, Member106,
+           Member107, Member108, Member109, Member110, Member111, Member112, Member113, Member114, Member115, Member116,
+           Member117, Member118, Member119, Member120, Member121, Member122, Member123, Member124, Member125, Member126,
+           Member127, Member128, Member129, Member130, Member131, Member132, Member133, Member134, Member135, Member136,
+           Member137, Member138, Member139, Member140, Member141, Member142, Member143, Member144, Member145, Member146,
+           Member147, Member148, Member149, Member150, Member151, Member152, Member153, Member154, Member155, Member156,
+           Member157, Member158, Member159, Member160, Member161, Member162, Member163, Member164, Member165, Member166,
+           Member167, Member168, Member169, Member170, Member171, Member172, Member173, Member174, Member175, Member176,
+           Member177, Member178, Member179, Member180, Member181, Member182, Member183, Member184, Member185, Member186,
+           Member187, Member188, Member189, Member190, Member191, Member192, Member193, Member194, Member195, Member196,
+           Member197, Member198, Member199, Member200 = Member100 | 0x7, Member201, Member202, Member203, Member204,
+           Member205, Member206, Member207, Member208, Member209, Member210, Member211, Member212, Member213, Member214,
+           Member215, Member216, Member217, Member218, Member219, Member220, Member221, Member222, Member223, Member224,
+           Member225, Member226, Member227, Member228, Member229, Member230, Member231, Member232, Member233, Member234,
+           Member235, Member236, Member237, Member238, Member239, Member240, Member241, Member242, Member243, Member244,
+           Member245, Member246, Member247, Member248, Member249, Member250, Member251, Member252, Member253, Member254,
+           Member255, Member256, Member257, Member258, Member259, Member260, Member261, Member262, Member263, Member264,
+           Member265, Member266, Member267, Member268, Member269, Member270, Member271, Member272, Member273, Member274,
+           Member275, Member276, Member277, Member278, Member279, Member280, Member281, Member282, Member283, Member284,
+           Member285, Member286, Member287, Member288, Member289, Member290, Member291, Member292, Member293, Member294,
+           Member295, Member296, Member297, Member298, Member299 = Member000 + Member199)
 
 }  // namespace enumtest
 
@@ -72,9 +70,9 @@ namespace engine {
 namespace {
 
 using coretest::LogCapture;
-using enumtest_game::PointDirection;
 using enumtest::Large;
 using enumtest::Level;
+using enumtest_game::PointDirection;
 
 static_assert(EnumHasTable<PointDirection>);
 static_assert(EnumHasTable<enumtest::Legacy>);
@@ -116,7 +114,8 @@ TEST(EnumTable, ValuesAndNamesInDeclarationOrder) {
             (std::vector<Level>{Level::Negative, Level::Zero, Level::Nothing, Level::Big, Level::AfterBig}));
   EXPECT_EQ(EnumNames<Level>(), (std::vector<std::string_view>{"Negative", "Zero", "Nothing", "Big", "AfterBig"}));
   EXPECT_EQ(EnumCount<Level>(), 5u);
-  EXPECT_EQ(EnumValues<enumtest::Legacy>(), (std::vector<enumtest::Legacy>{enumtest::Legacy::Alpha, enumtest::Legacy::Beta}));
+  EXPECT_EQ(EnumValues<enumtest::Legacy>(),
+            (std::vector<enumtest::Legacy>{enumtest::Legacy::Alpha, enumtest::Legacy::Beta}));
   EXPECT_EQ(EnumTableOf<Level>().name, "Level");
 }
 

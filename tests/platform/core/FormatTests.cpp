@@ -1,8 +1,4 @@
 // Format: composite items and the .NET numeric, TimeSpan, DateTime and enum format strings (invariant culture).
-#include "platform/core/Format.h"
-
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -10,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "platform/core/Clock.h"
+#include "platform/core/Format.h"
 #include "tests/platform/core/LogCapture.h"
 
 namespace formattest {
@@ -95,8 +94,12 @@ TEST(Format, Integers) {
           {Format("{0:G3}", 12345), "1.23E+04"},
           {Format("{0:G}", 12345), "12345"},
           {Format("{0:P0}", 1), "100 %"},
-          {Format("{0:C}", 1234), "\xC2\xA4" "1,234.00"},
-          {Format("{0:C0}", -5), "(\xC2\xA4" "5)"},
+          {Format("{0:C}", 1234),
+           "\xC2\xA4"
+           "1,234.00"},
+          {Format("{0:C0}", -5),
+           "(\xC2\xA4"
+           "5)"},
           {Format("{0:00}", 7), "07"},
           {Format("{0:000}", -7), "-007"},
           {Format("{0:#,##0}", 1234567), "1,234,567"},
@@ -157,8 +160,12 @@ TEST(Format, FloatingPointStandardFormats) {
           {Format("{0:P}", 0.5), "50.00 %"},
           {Format("{0:P1}", -0.1234), "-12.3 %"},
           {Format("{0:P0}", 123.45), "12,345 %"},
-          {Format("{0:C}", 1.5), "\xC2\xA4" "1.50"},
-          {Format("{0:C}", -1234.5), "(\xC2\xA4" "1,234.50)"},
+          {Format("{0:C}", 1.5),
+           "\xC2\xA4"
+           "1.50"},
+          {Format("{0:C}", -1234.5),
+           "(\xC2\xA4"
+           "1,234.50)"},
           {Format("{0:R}", 0.1), "0.1"},
           {Format("{0:R}", 0.1f), "0.1"},
       },

@@ -1,13 +1,12 @@
 // Log: entries reach listeners in order, with the context object's name.
-#include "platform/core/Log.h"
-
-#include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "platform/core/Guard.h"
+#include "platform/core/Log.h"
 
 namespace engine {
 namespace {
@@ -71,10 +70,8 @@ TEST(Log, AnEntryIsHeardWhereTheConsoleLevelLetsItThroughOrAListenerIsAttached) 
     bool warningHeard;
   };
   const Case cases[] = {
-      {false, LogLevel::Debug, false, false, false},
-      {true, LogLevel::Warning, false, false, true},
-      {true, LogLevel::Error, false, false, false},
-      {true, LogLevel::Info, false, true, true},
+      {false, LogLevel::Debug, false, false, false}, {true, LogLevel::Warning, false, false, true},
+      {true, LogLevel::Error, false, false, false},  {true, LogLevel::Info, false, true, true},
       {false, LogLevel::Error, true, true, true},
   };
   for (const Case& c : cases) {

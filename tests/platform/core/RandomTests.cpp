@@ -1,13 +1,12 @@
 // Random: range rules, seeding, saved states and known answers of the global generator and the generator object.
-#include "platform/core/Random.h"
-
-#include <gtest/gtest.h>
-
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "platform/core/Random.h"
 #include "platform/engine/Statics.h"
 
 namespace engine {

@@ -1,11 +1,11 @@
 // TimeSpan: factories, components that truncate toward zero, totals and saturating arithmetic.
-#include "platform/core/TimeSpan.h"
-
-#include <gtest/gtest.h>
-
 #include <climits>
 #include <cmath>
 #include <cstdint>
+
+#include <gtest/gtest.h>
+
+#include "platform/core/TimeSpan.h"
 
 namespace engine {
 namespace {
@@ -16,24 +16,15 @@ TEST(TimeSpan, FactoriesKeepWholeTicksTowardZero) {
     std::int64_t ticks;
   };
   const Case cases[] = {
-      {TimeSpan::FromSeconds(1.5), 15'000'000},
-      {TimeSpan::FromSeconds(75), 750'000'000},
-      {TimeSpan::FromMilliseconds(0.5), 5'000},
-      {TimeSpan::FromMinutes(-1.5), -900'000'000},
-      {TimeSpan::FromHours(1), 36'000'000'000},
-      {TimeSpan::FromDays(0.5), 432'000'000'000},
-      {TimeSpan::FromSeconds(1.5e-7), 1},
-      {TimeSpan::FromSeconds(-1.5e-7), -1},
-      {TimeSpan::FromSeconds(std::nan("")), 0},
-      {TimeSpan::FromDays(1e300), INT64_MAX},
-      {TimeSpan::FromDays(-1e300), INT64_MIN},
-      {TimeSpan::FromTicks(42), 42},
-      {TimeSpan(1, 2, 3), 37'230'000'000},
-      {TimeSpan(1, 2, 3, 4, 5), 937'840'050'000},
-      {TimeSpan(0, 25, 0, 0), 900'000'000'000},
-      {TimeSpan(0, 0, -90), -900'000'000},
-      {TimeSpan(INT_MAX, 0, 0, 0), INT64_MAX},
-      {TimeSpan(INT_MIN, 0, 0, 0), INT64_MIN},
+      {TimeSpan::FromSeconds(1.5), 15'000'000}, {TimeSpan::FromSeconds(75), 750'000'000},
+      {TimeSpan::FromMilliseconds(0.5), 5'000}, {TimeSpan::FromMinutes(-1.5), -900'000'000},
+      {TimeSpan::FromHours(1), 36'000'000'000}, {TimeSpan::FromDays(0.5), 432'000'000'000},
+      {TimeSpan::FromSeconds(1.5e-7), 1},       {TimeSpan::FromSeconds(-1.5e-7), -1},
+      {TimeSpan::FromSeconds(std::nan("")), 0}, {TimeSpan::FromDays(1e300), INT64_MAX},
+      {TimeSpan::FromDays(-1e300), INT64_MIN},  {TimeSpan::FromTicks(42), 42},
+      {TimeSpan(1, 2, 3), 37'230'000'000},      {TimeSpan(1, 2, 3, 4, 5), 937'840'050'000},
+      {TimeSpan(0, 25, 0, 0), 900'000'000'000}, {TimeSpan(0, 0, -90), -900'000'000},
+      {TimeSpan(INT_MAX, 0, 0, 0), INT64_MAX},  {TimeSpan(INT_MIN, 0, 0, 0), INT64_MIN},
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(cases[i].actual.Ticks(), cases[i].ticks) << "case " << i;
 }

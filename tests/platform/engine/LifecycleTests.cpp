@@ -1,9 +1,9 @@
 // Lifecycle: the order of Awake, OnEnable, Start, Update, OnDisable and OnDestroy, and deferred destruction.
-#include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
@@ -55,7 +55,7 @@ TEST_F(Lifecycle, ActiveObjectAwakesAndEnablesAtOnceAndStartsBeforeItsFirstUpdat
   Step();
   Step();
   EXPECT_EQ(calls, (std::vector<std::string>{"probe.Start", "probe.Update", "probe.LateUpdate", "probe.Update",
-                                              "probe.LateUpdate"}));
+                                             "probe.LateUpdate"}));
   EXPECT_TRUE(probe->isActiveAndEnabled());
 }
 
@@ -126,7 +126,7 @@ TEST_F(Lifecycle, DestroyMidFrameTakesEffectAtTheEndOfTheFrame) {
   EXPECT_FALSE(ref);
   EXPECT_FALSE(childRef);
   EXPECT_EQ(calls, (std::vector<std::string>{"p.Update", "c.Update", "p.LateUpdate", "c.LateUpdate", "p.OnDisable",
-                                              "c.OnDisable", "p.OnDestroy", "c.OnDestroy"}));
+                                             "c.OnDisable", "p.OnDestroy", "c.OnDestroy"}));
   calls.clear();
   Step();
   EXPECT_TRUE(calls.empty());
@@ -182,7 +182,7 @@ TEST_F(Lifecycle, BehaviourAddedDuringUpdateStartsNextFrame) {
   EXPECT_EQ(calls, (std::vector<std::string>{"probe.Awake", "probe.OnEnable"}));
   Step();
   EXPECT_EQ(calls, (std::vector<std::string>{"probe.Awake", "probe.OnEnable", "late.Start", "late.Update",
-                                              "late.LateUpdate"}));
+                                             "late.LateUpdate"}));
 }
 
 TEST_F(Lifecycle, GetComponentsInChildrenIsDepthFirstWithOwnComponentsFirst) {

@@ -1,10 +1,10 @@
 // Routines: every wait kind, their clocks, nesting, and stopping (also from inside the routine's own step).
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
@@ -57,22 +57,26 @@ TEST_F(Routines, WaitKindsTable) {
          t->Mark();
        },
        1.0f, 1},
-      {"half a second", [](Routines* t) -> Routine {
+      {"half a second",
+       [](Routines* t) -> Routine {
          co_await WaitForSeconds{0.5f};
          t->Mark();
        },
        1.0f, 32},
-      {"scaled wait at half speed", [](Routines* t) -> Routine {
+      {"scaled wait at half speed",
+       [](Routines* t) -> Routine {
          co_await WaitForSeconds{0.5f};
          t->Mark();
        },
        0.5f, 64},
-      {"real-time wait ignores the time scale", [](Routines* t) -> Routine {
+      {"real-time wait ignores the time scale",
+       [](Routines* t) -> Routine {
          co_await WaitForSecondsRealtime{0.5f};
          t->Mark();
        },
        0.0f, 32},
-      {"end of frame resumes in the same frame", [](Routines* t) -> Routine {
+      {"end of frame resumes in the same frame",
+       [](Routines* t) -> Routine {
          co_await NextFrame{};
          co_await WaitForEndOfFrame{};
          t->Mark();
@@ -213,11 +217,13 @@ TEST_F(Routines, CoroutineHandleCanBeAwaited) {
 }
 
 TEST_F(Routines, MicroRunnerTakesTheFirstStepAtItsNextPass) {
-  world().microRoutines().Start([](Routines* t) -> Routine {
-    t->Mark();
-    co_await NextFrame{};
-    t->Mark();
-  }(this), nullptr, false);
+  world().microRoutines().Start(
+      [](Routines* t) -> Routine {
+        t->Mark();
+        co_await NextFrame{};
+        t->Mark();
+      }(this),
+      nullptr, false);
   EXPECT_TRUE(marks.empty());
   RunFrames(2);
   EXPECT_EQ(marks, (std::vector<std::uint64_t>{1, 2}));

@@ -1,10 +1,10 @@
 // Scenes, application events and the dispatcher: additive loads held at 0.9, pause and focus order, posts from
 // other threads.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/core/Clock.h"
 #include "platform/engine/Application.h"

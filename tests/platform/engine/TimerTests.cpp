@@ -1,7 +1,7 @@
 // Timers: due times on each clock, the next-frame rule, cancellation, repetition and owners.
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
@@ -17,7 +17,8 @@ class Timing : public testkit::EngineFixture {
  protected:
   std::vector<std::uint64_t> fired;
   TimerHandle Schedule(TimerClock clock, float due, float period = 0.0f, const Object* owner = nullptr) {
-    return world().timers().Schedule(clock, due, [this] { fired.push_back(Time::frameCount()); }, period, owner);
+    return world().timers().Schedule(
+        clock, due, [this] { fired.push_back(Time::frameCount()); }, period, owner);
   }
 };
 

@@ -1,7 +1,7 @@
 // Transform: local and world placement, reparenting with and without keeping the world placement, siblings.
-#include <gtest/gtest.h>
-
 #include <stdexcept>
+
+#include <gtest/gtest.h>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"

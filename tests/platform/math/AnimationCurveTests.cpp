@@ -1,8 +1,4 @@
 // AnimationCurve: Hermite segments against hand-computed values, steps, wrap modes and key bookkeeping.
-#include "platform/math/AnimationCurve.h"
-
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <functional>
 #include <initializer_list>
@@ -11,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "platform/core/Log.h"
+#include "platform/math/AnimationCurve.h"
 
 namespace engine {
 namespace {
@@ -53,7 +52,8 @@ TEST(AnimationCurve, NoKeysGiveZeroAndOneKeyGivesItsValueEverywhere) {
 }
 
 TEST(AnimationCurve, LinearIsLinear) {
-  ExpectSamples(AnimationCurve::Linear(0, 0, 1, 1), {{0, 0}, {0.1f, 0.1f}, {0.25f, 0.25f}, {0.5f, 0.5f}, {0.9f, 0.9f}, {1, 1}});
+  ExpectSamples(AnimationCurve::Linear(0, 0, 1, 1),
+                {{0, 0}, {0.1f, 0.1f}, {0.25f, 0.25f}, {0.5f, 0.5f}, {0.9f, 0.9f}, {1, 1}});
   ExpectSamples(AnimationCurve::Linear(2, 10, 4, 20), {{2.5f, 12.5f}, {3, 15}, {3.5f, 17.5f}});
   ExpectSamples(AnimationCurve::Linear(0, 5, 1, -5), {{0.25f, 2.5f}, {0.75f, -2.5f}});
 }
@@ -72,9 +72,9 @@ TEST(AnimationCurve, TangentsAreSlopesScaledByTheKeyInterval) {
   // At s = 0.5 the Hermite weights are 1/2 for each value, +1/8 for the out tangent and -1/8 for the in tangent,
   // each tangent times the interval.
   const Case cases[] = {
-      {{0, 0, 0, 2}, {1, 1, 0, 0}, 0.5f, 0.75f},   // 0.5 + 0.125 * 2 * 1
-      {{0, 0, 0, 2}, {2, 1, 0, 0}, 1.0f, 1.0f},    // 0.5 + 0.125 * 2 * 2
-      {{0, 0, 0, 0}, {1, 0, -4, 0}, 0.5f, 0.5f},   // -0.125 * -4 * 1
+      {{0, 0, 0, 2}, {1, 1, 0, 0}, 0.5f, 0.75f},    // 0.5 + 0.125 * 2 * 1
+      {{0, 0, 0, 2}, {2, 1, 0, 0}, 1.0f, 1.0f},     // 0.5 + 0.125 * 2 * 2
+      {{0, 0, 0, 0}, {1, 0, -4, 0}, 0.5f, 0.5f},    // -0.125 * -4 * 1
       {{10, 1, 0, 1}, {12, 3, 1, 0}, 11.0f, 2.0f},  // slopes matching the chord: a straight line
   };
   for (const Case& c : cases) {
@@ -95,7 +95,7 @@ TEST(AnimationCurve, ConstantHoldsItsValue) {
 }
 
 TEST(AnimationCurve, WrapModesContinueBeyondTheKeys) {
-  AnimationCurve curve = AnimationCurve::Linear(1, 0, 3, 4);  // value = 2 * (time - 1)
+  AnimationCurve curve = AnimationCurve::Linear(1, 0, 3, 4);      // value = 2 * (time - 1)
   ExpectSamples(curve, {{0, 0}, {-10, 0}, {3.5f, 4}, {100, 4}});  // Clamp by default
 
   curve.SetPostWrapMode(WrapMode::Loop);

@@ -1,10 +1,9 @@
 // Color and Color32: defaults, arithmetic, HSV conversion both ways and the byte form's rounding and clamping.
-#include "platform/math/Color.h"
+#include <limits>
 
 #include <gtest/gtest.h>
 
-#include <limits>
-
+#include "platform/math/Color.h"
 #include "tests/platform/math/MathTestSupport.h"
 
 namespace engine {

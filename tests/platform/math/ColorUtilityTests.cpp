@@ -1,10 +1,9 @@
 // ColorUtility: html hex and colour names in, upper-case hex out; bad text leaves the colour alone.
-#include "platform/math/ColorUtility.h"
+#include <string>
 
 #include <gtest/gtest.h>
 
-#include <string>
-
+#include "platform/math/ColorUtility.h"
 #include "tests/platform/math/MathTestSupport.h"
 
 namespace engine {
@@ -16,8 +15,8 @@ TEST(ColorUtility, ParsesHexInEveryLengthAndCase) {
     Color32 expected;
   };
   const Case cases[] = {
-      {"#F00", {255, 0, 0, 255}},         {"#f00", {255, 0, 0, 255}},         {"#1234", {0x11, 0x22, 0x33, 0x44}},
-      {"#FF8000", {255, 128, 0, 255}},    {"#aBcDeF", {171, 205, 239, 255}},  {"#FF800080", {255, 128, 0, 128}},
+      {"#F00", {255, 0, 0, 255}},      {"#f00", {255, 0, 0, 255}},        {"#1234", {0x11, 0x22, 0x33, 0x44}},
+      {"#FF8000", {255, 128, 0, 255}}, {"#aBcDeF", {171, 205, 239, 255}}, {"#FF800080", {255, 128, 0, 128}},
       {"#00000000", {0, 0, 0, 0}},
   };
   for (const Case& c : cases) {
@@ -33,9 +32,9 @@ TEST(ColorUtility, ParsesColourNamesInAnyCase) {
     Color32 expected;
   };
   const Case cases[] = {
-      {"red", {255, 0, 0, 255}},     {"RED", {255, 0, 0, 255}},       {"Orange", {255, 165, 0, 255}},
-      {"grey", {128, 128, 128, 255}}, {"gray", {128, 128, 128, 255}}, {"yellow", {255, 255, 0, 255}},
-      {"white", {255, 255, 255, 255}}, {"black", {0, 0, 0, 255}},     {"green", {0, 128, 0, 255}},
+      {"red", {255, 0, 0, 255}},       {"RED", {255, 0, 0, 255}},      {"Orange", {255, 165, 0, 255}},
+      {"grey", {128, 128, 128, 255}},  {"gray", {128, 128, 128, 255}}, {"yellow", {255, 255, 0, 255}},
+      {"white", {255, 255, 255, 255}}, {"black", {0, 0, 0, 255}},      {"green", {0, 128, 0, 255}},
   };
   for (const Case& c : cases) {
     Color color;
@@ -45,8 +44,8 @@ TEST(ColorUtility, ParsesColourNamesInAnyCase) {
 }
 
 TEST(ColorUtility, RejectsMalformedTextAndKeepsTheColour) {
-  const char* bad[] = {"", "#", "#F", "#FF", "#FFFFF", "#FFFFFFF", "#FF0000FF00", "#GG0000", "#FF 000", "FF0000",
-                       "redd", " red", "#-12"};
+  const char* bad[] = {"",        "#",       "#F",     "#FF",  "#FFFFF", "#FFFFFFF", "#FF0000FF00",
+                       "#GG0000", "#FF 000", "FF0000", "redd", " red",   "#-12"};
   for (const char* html : bad) {
     Color color(0.1f, 0.2f, 0.3f, 0.4f);
     EXPECT_FALSE(ColorUtility::TryParseHtmlString(html, color)) << '"' << html << '"';

@@ -1,10 +1,10 @@
 // Ease: the stored numbering, values at fixed fractions, exact end points for every ease, and the Flash family.
-#include "platform/math/Ease.h"
+#include <cmath>
+#include <limits>
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
+#include "platform/math/Ease.h"
 
 namespace engine {
 namespace {
@@ -27,18 +27,41 @@ TEST(Ease, ValuesAtFixedFractions) {
     float t, expected;
   };
   const Case cases[] = {
-      {Ease::Linear, 0.3f, 0.3f},           {Ease::InternalCustom, 0.3f, 0.3f}, {Ease::Unset, 0.5f, 0.75f},
-      {Ease::InSine, 0.5f, 0.29289322f},    {Ease::OutSine, 0.5f, 0.70710678f}, {Ease::InOutSine, 0.25f, 0.1464466f},
-      {Ease::InQuad, 0.5f, 0.25f},          {Ease::OutQuad, 0.5f, 0.75f},       {Ease::InOutQuad, 0.25f, 0.125f},
-      {Ease::InOutQuad, 0.75f, 0.875f},     {Ease::InCubic, 0.5f, 0.125f},      {Ease::OutCubic, 0.5f, 0.875f},
-      {Ease::InOutCubic, 0.25f, 0.0625f},   {Ease::InQuart, 0.5f, 0.0625f},     {Ease::OutQuart, 0.5f, 0.9375f},
-      {Ease::InOutQuart, 0.75f, 0.96875f},  {Ease::InQuint, 0.5f, 0.03125f},    {Ease::OutQuint, 0.5f, 0.96875f},
-      {Ease::InOutQuint, 0.25f, 0.015625f}, {Ease::InExpo, 0.5f, 0.03125f},     {Ease::OutExpo, 0.5f, 0.96875f},
-      {Ease::InOutExpo, 0.25f, 0.015625f},  {Ease::InCirc, 0.5f, 0.1339746f},   {Ease::OutCirc, 0.5f, 0.8660254f},
-      {Ease::InOutCirc, 0.25f, 0.0669873f}, {Ease::InBack, 0.5f, -0.0876975f},  {Ease::OutBack, 0.5f, 1.0876975f},
-      {Ease::InOutBack, 0.25f, -0.0996818f}, {Ease::InBounce, 0.5f, 0.234375f}, {Ease::OutBounce, 0.5f, 0.765625f},
-      {Ease::OutBounce, 0.2f, 0.3025f},     {Ease::OutBounce, 0.8f, 0.94f},     {Ease::OutBounce, 0.95f, 0.98453125f},
-      {Ease::InOutBounce, 0.25f, 0.1171875f}, {Ease::OutElastic, 0.5f, 0.9783663f},
+      {Ease::Linear, 0.3f, 0.3f},
+      {Ease::InternalCustom, 0.3f, 0.3f},
+      {Ease::Unset, 0.5f, 0.75f},
+      {Ease::InSine, 0.5f, 0.29289322f},
+      {Ease::OutSine, 0.5f, 0.70710678f},
+      {Ease::InOutSine, 0.25f, 0.1464466f},
+      {Ease::InQuad, 0.5f, 0.25f},
+      {Ease::OutQuad, 0.5f, 0.75f},
+      {Ease::InOutQuad, 0.25f, 0.125f},
+      {Ease::InOutQuad, 0.75f, 0.875f},
+      {Ease::InCubic, 0.5f, 0.125f},
+      {Ease::OutCubic, 0.5f, 0.875f},
+      {Ease::InOutCubic, 0.25f, 0.0625f},
+      {Ease::InQuart, 0.5f, 0.0625f},
+      {Ease::OutQuart, 0.5f, 0.9375f},
+      {Ease::InOutQuart, 0.75f, 0.96875f},
+      {Ease::InQuint, 0.5f, 0.03125f},
+      {Ease::OutQuint, 0.5f, 0.96875f},
+      {Ease::InOutQuint, 0.25f, 0.015625f},
+      {Ease::InExpo, 0.5f, 0.03125f},
+      {Ease::OutExpo, 0.5f, 0.96875f},
+      {Ease::InOutExpo, 0.25f, 0.015625f},
+      {Ease::InCirc, 0.5f, 0.1339746f},
+      {Ease::OutCirc, 0.5f, 0.8660254f},
+      {Ease::InOutCirc, 0.25f, 0.0669873f},
+      {Ease::InBack, 0.5f, -0.0876975f},
+      {Ease::OutBack, 0.5f, 1.0876975f},
+      {Ease::InOutBack, 0.25f, -0.0996818f},
+      {Ease::InBounce, 0.5f, 0.234375f},
+      {Ease::OutBounce, 0.5f, 0.765625f},
+      {Ease::OutBounce, 0.2f, 0.3025f},
+      {Ease::OutBounce, 0.8f, 0.94f},
+      {Ease::OutBounce, 0.95f, 0.98453125f},
+      {Ease::InOutBounce, 0.25f, 0.1171875f},
+      {Ease::OutElastic, 0.5f, 0.9783663f},
       {Ease::InElastic, 0.5f, -0.0528837f},
   };
   for (const Case& c : cases) {
@@ -104,14 +127,14 @@ TEST(Ease, FlashSwingsBetweenTheEndsTheGivenNumberOfTimes) {
   for (const Case& c : legEnds) EXPECT_NEAR(Evaluate(Ease::Flash, c.t, 3.0f), c.expected, 1e-5f) << c.t;
 
   // The default overshoot rounds to two flashes (three legs); the kinds differ in how each leg is shaped.
-  const float legMiddle = 1.0f / 6.0f;    // halfway along the first (rising) leg
-  const float returnMiddle = 0.5f;        // halfway along the falling leg
+  const float legMiddle = 1.0f / 6.0f;  // halfway along the first (rising) leg
+  const float returnMiddle = 0.5f;      // halfway along the falling leg
   EXPECT_NEAR(Evaluate(Ease::Flash, legMiddle), 0.5f, 1e-5f);
   EXPECT_NEAR(Evaluate(Ease::InFlash, legMiddle), 0.25f, 1e-5f);
   EXPECT_NEAR(Evaluate(Ease::OutFlash, legMiddle), 0.75f, 1e-5f);
   EXPECT_NEAR(Evaluate(Ease::InOutFlash, legMiddle), 0.5f, 1e-5f);
   EXPECT_NEAR(Evaluate(Ease::InOutFlash, legMiddle / 2.0f), 0.125f, 1e-5f);
-  EXPECT_NEAR(Evaluate(Ease::InFlash, returnMiddle), 0.75f, 1e-5f);  // speeds up into 0
+  EXPECT_NEAR(Evaluate(Ease::InFlash, returnMiddle), 0.75f, 1e-5f);   // speeds up into 0
   EXPECT_NEAR(Evaluate(Ease::OutFlash, returnMiddle), 0.25f, 1e-5f);  // slows down into 0
   EXPECT_NEAR(Evaluate(Ease::Flash, 1.0f / 3.0f), 1.0f, 1e-5f);
 }

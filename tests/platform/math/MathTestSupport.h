@@ -1,10 +1,10 @@
 // MathTestSupport: gtest printers for the math types and tolerance checks that show both values on failure.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <ostream>
+
+#include <gtest/gtest.h>
 
 #include "platform/math/Color.h"
 #include "platform/math/Quaternion.h"
@@ -26,7 +26,9 @@ inline void PrintTo(Vector3Int v, std::ostream* os) { *os << "(" << v.x << ", " 
 inline void PrintTo(Quaternion q, std::ostream* os) {
   *os << "(" << q.x << ", " << q.y << ", " << q.z << ", " << q.w << ")";
 }
-inline void PrintTo(Color c, std::ostream* os) { *os << "RGBA(" << c.r << ", " << c.g << ", " << c.b << ", " << c.a << ")"; }
+inline void PrintTo(Color c, std::ostream* os) {
+  *os << "RGBA(" << c.r << ", " << c.g << ", " << c.b << ", " << c.a << ")";
+}
 inline void PrintTo(Color32 c, std::ostream* os) {
   *os << "RGBA32(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ", " << int(c.a) << ")";
 }

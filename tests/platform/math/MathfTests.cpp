@@ -1,12 +1,12 @@
 // Mathf: rounding half to even, saturating conversions, the engines' Approximately, angles, damping and powers of two.
-#include "platform/math/Mathf.h"
-
-#include <gtest/gtest.h>
-
 #include <climits>
 #include <cmath>
 #include <limits>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/math/Mathf.h"
 
 namespace engine {
 namespace {
@@ -19,9 +19,10 @@ TEST(Mathf, RoundToIntRoundsHalvesToEven) {
     int expected;
   };
   const Case cases[] = {
-      {0.5f, 0},   {1.5f, 2},   {2.5f, 2},   {3.5f, 4},   {-0.5f, 0},  {-1.5f, -2},
-      {-2.5f, -2}, {0.49999997f, 0}, {0.50000006f, 1}, {2.4f, 2}, {2.6f, 3}, {-2.6f, -3},
-      {8388609.0f, 8388609},  // above 2^23 every float is already whole
+      {0.5f, 0},        {1.5f, 2},        {2.5f, 2}, {3.5f, 4}, {-0.5f, 0},  {-1.5f, -2},           {-2.5f, -2},
+      {0.49999997f, 0}, {0.50000006f, 1}, {2.4f, 2}, {2.6f, 3}, {-2.6f, -3}, {8388609.0f, 8388609},  // above 2^23 every
+                                                                                                     // float is already
+                                                                                                     // whole
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Mathf::RoundToInt(c.input), c.expected) << c.input;
@@ -40,7 +41,7 @@ TEST(Mathf, FloatToIntConversionsSaturateAndMapNaNToZero) {
       {Mathf::NegativeInfinity, INT_MIN, INT_MIN, INT_MIN},
       {3e9f, INT_MAX, INT_MAX, INT_MAX},
       {-3e9f, INT_MIN, INT_MIN, INT_MIN},
-      {2147483648.0f, INT_MAX, INT_MAX, INT_MAX},  // 2^31: the first float past INT_MAX
+      {2147483648.0f, INT_MAX, INT_MAX, INT_MAX},   // 2^31: the first float past INT_MAX
       {-2147483648.0f, INT_MIN, INT_MIN, INT_MIN},  // -2^31 itself fits
       {-1.25f, -1, -2, -1},
       {1.75f, 2, 1, 2},
@@ -58,12 +59,12 @@ TEST(Mathf, ApproximatelyIsRelativeWithAFloorForZero) {
     bool expected;
   };
   const Case cases[] = {
-      {1.0f, 1.0f + 5e-7f, true},        // within 1e-6 relative
+      {1.0f, 1.0f + 5e-7f, true},  // within 1e-6 relative
       {1.0f, 1.0f + 3e-6f, false},
-      {1000000.0f, 1000000.5f, true},    // relative: 0.5 < 1e-6 * 1e6
+      {1000000.0f, 1000000.5f, true},  // relative: 0.5 < 1e-6 * 1e6
       {1000000.0f, 1000002.0f, false},
       {0.0f, 0.0f, true},
-      {0.0f, 1e-44f, true},              // below 8 * Epsilon
+      {0.0f, 1e-44f, true},  // below 8 * Epsilon
       {0.0f, 1e-30f, false},
       {-1.0f, 1.0f, false},
       {kNaN, kNaN, false},
@@ -128,7 +129,7 @@ TEST(Mathf, RepeatAndPingPongWrapIntoTheRange) {
     float t, length, repeat, pingPong;
   };
   const Case cases[] = {
-      {0.5f, 2.0f, 0.5f, 0.5f}, {2.5f, 2.0f, 0.5f, 1.5f}, {3.0f, 2.0f, 1.0f, 1.0f},
+      {0.5f, 2.0f, 0.5f, 0.5f},  {2.5f, 2.0f, 0.5f, 1.5f}, {3.0f, 2.0f, 1.0f, 1.0f},
       {-0.5f, 2.0f, 1.5f, 0.5f}, {5.0f, 2.0f, 1.0f, 1.0f}, {4.0f, 2.0f, 0.0f, 0.0f},
   };
   for (const Case& c : cases) {
@@ -189,9 +190,18 @@ TEST(Mathf, PowersOfTwo) {
     int next, closest;
   };
   const Case cases[] = {
-      {-4, false, 0, 0}, {0, false, 0, 0},  {1, true, 1, 1},   {2, true, 2, 2},     {3, false, 4, 4},
-      {5, false, 8, 4},  {6, false, 8, 8},  {7, false, 8, 8},  {1000, false, 1024, 1024},
-      {1 << 30, true, 1 << 30, 1 << 30}, {(1 << 30) + 1, false, 0, 1 << 30}, {INT_MAX, false, 0, 1 << 30},
+      {-4, false, 0, 0},
+      {0, false, 0, 0},
+      {1, true, 1, 1},
+      {2, true, 2, 2},
+      {3, false, 4, 4},
+      {5, false, 8, 4},
+      {6, false, 8, 8},
+      {7, false, 8, 8},
+      {1000, false, 1024, 1024},
+      {1 << 30, true, 1 << 30, 1 << 30},
+      {(1 << 30) + 1, false, 0, 1 << 30},
+      {INT_MAX, false, 0, 1 << 30},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Mathf::IsPowerOfTwo(c.value), c.isPower) << c.value;

@@ -1,11 +1,10 @@
 // Matrix4x4: agreement with Quaternion, inverse round trips, projections onto clip space and the camera chain.
-#include "platform/math/Matrix4x4.h"
-
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <stdexcept>
 
+#include <gtest/gtest.h>
+
+#include "platform/math/Matrix4x4.h"
 #include "tests/platform/math/MathTestSupport.h"
 
 namespace engine {
@@ -63,8 +62,8 @@ TEST(Matrix4x4, TRSAgreesWithQuaternionRotation) {
     }
   }
   // A yaw of 90 degrees turns forward to right in matrix form too.
-  EXPECT_TRUE(Near(Matrix4x4::Rotate(Quaternion::Euler(0, 90, 0)).MultiplyVector(Vector3::forward()),
-                   Vector3::right(), 1e-6f));
+  EXPECT_TRUE(
+      Near(Matrix4x4::Rotate(Quaternion::Euler(0, 90, 0)).MultiplyVector(Vector3::forward()), Vector3::right(), 1e-6f));
 }
 
 TEST(Matrix4x4, InverseRoundTrips) {

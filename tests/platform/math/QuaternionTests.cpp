@@ -1,11 +1,10 @@
 // Quaternion: the left-handed conventions against hand-computed cases, Euler decomposition, look and from-to
 // rotations, composition order and interpolation.
-#include "platform/math/Quaternion.h"
+#include <cmath>
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
+#include "platform/math/Quaternion.h"
 #include "tests/platform/math/MathTestSupport.h"
 
 namespace engine {
@@ -49,9 +48,9 @@ TEST(Quaternion, EulerMatchesTheHalfAngleComponents) {
                            Quaternion::Euler(0, 90, 0).w),
                    Vector4(0, h, 0, h), 1e-6f));
   EXPECT_TRUE(SameRotation(Quaternion::AngleAxis(90, Vector3::up()), Quaternion::Euler(0, 90, 0)));
-  EXPECT_TRUE(SameRotation(Quaternion::Euler(30, 45, 60),
-                           Quaternion::AngleAxis(45, Vector3::up()) * Quaternion::AngleAxis(30, Vector3::right()) *
-                               Quaternion::AngleAxis(60, Vector3::forward())));
+  EXPECT_TRUE(SameRotation(Quaternion::Euler(30, 45, 60), Quaternion::AngleAxis(45, Vector3::up()) *
+                                                              Quaternion::AngleAxis(30, Vector3::right()) *
+                                                              Quaternion::AngleAxis(60, Vector3::forward())));
 }
 
 TEST(Quaternion, ProductAppliesTheRightOperandFirst) {
@@ -114,7 +113,8 @@ TEST(Quaternion, LookRotationTurnsForwardOntoTheDirection) {
   EXPECT_TRUE(SameRotation(Quaternion::LookRotation(Vector3(1, 0, 1)), Quaternion::Euler(0, 45, 0)));
   EXPECT_TRUE(SameRotation(Quaternion::LookRotation(Vector3(0, -1, 1)), Quaternion::Euler(45, 0, 0)));
   // The up hint rolls the rotation: up lands on the hint.
-  EXPECT_TRUE(SameRotation(Quaternion::LookRotation(Vector3::forward(), Vector3::right()), Quaternion::Euler(0, 0, -90)));
+  EXPECT_TRUE(
+      SameRotation(Quaternion::LookRotation(Vector3::forward(), Vector3::right()), Quaternion::Euler(0, 0, -90)));
 }
 
 TEST(Quaternion, LookRotationKeepsUpInThePlaneOfTheHint) {
@@ -122,7 +122,10 @@ TEST(Quaternion, LookRotationKeepsUpInThePlaneOfTheHint) {
     Vector3 forward, up;
   };
   const Case cases[] = {
-      {{1, 2, 3}, Vector3::up()}, {{-4, 0.5f, -1}, Vector3::up()}, {{0, 0, 5}, {1, 1, 0}}, {{2, -1, 0}, {0, 1, 1}},
+      {{1, 2, 3}, Vector3::up()},
+      {{-4, 0.5f, -1}, Vector3::up()},
+      {{0, 0, 5}, {1, 1, 0}},
+      {{2, -1, 0}, {0, 1, 1}},
   };
   for (const Case& c : cases) {
     Quaternion q = Quaternion::LookRotation(c.forward, c.up);
@@ -147,8 +150,9 @@ TEST(Quaternion, FromToRotationTakesTheShortestTurn) {
     Vector3 from, to;
   };
   const Case cases[] = {
-      {Vector3::forward(), Vector3::right()}, {Vector3::up(), Vector3(1, 1, 0)},   {Vector3(0, 0, 2), Vector3(0, 0, 5)},
-      {Vector3::forward(), Vector3::back()},  {Vector3::right(), Vector3::left()}, {Vector3(1, 2, 3), Vector3(-3, 1, 2)},
+      {Vector3::forward(), Vector3::right()}, {Vector3::up(), Vector3(1, 1, 0)},
+      {Vector3(0, 0, 2), Vector3(0, 0, 5)},   {Vector3::forward(), Vector3::back()},
+      {Vector3::right(), Vector3::left()},    {Vector3(1, 2, 3), Vector3(-3, 1, 2)},
   };
   for (const Case& c : cases) {
     Quaternion q = Quaternion::FromToRotation(c.from, c.to);
@@ -208,7 +212,8 @@ TEST(Quaternion, SlerpFollowsTheShorterArcAtConstantSpeed) {
 
 TEST(Quaternion, RotateTowardsStepsByAtMostTheGivenAngle) {
   Quaternion target = Quaternion::Euler(0, 90, 0);
-  EXPECT_TRUE(SameRotation(Quaternion::RotateTowards(Quaternion::identity(), target, 30.0f), Quaternion::Euler(0, 30, 0)));
+  EXPECT_TRUE(
+      SameRotation(Quaternion::RotateTowards(Quaternion::identity(), target, 30.0f), Quaternion::Euler(0, 30, 0)));
   EXPECT_TRUE(SameRotation(Quaternion::RotateTowards(Quaternion::identity(), target, 200.0f), target));
   EXPECT_TRUE(SameRotation(Quaternion::RotateTowards(target, target, 5.0f), target));
 }

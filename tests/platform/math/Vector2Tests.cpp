@@ -1,10 +1,9 @@
 // Vector2: the 2D helpers, with angles and perpendiculars turning counter-clockwise (right toward up).
-#include "platform/math/Vector2.h"
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
+#include "platform/math/Vector2.h"
 #include "tests/platform/math/MathTestSupport.h"
 
 namespace engine {
@@ -44,10 +43,8 @@ TEST(Vector2, AnglesTurnCounterClockwise) {
     float unsignedAngle, signedAngle;
   };
   const Case cases[] = {
-      {Vector2::right(), Vector2::up(), 90.0f, 90.0f},
-      {Vector2::up(), Vector2::right(), 90.0f, -90.0f},
-      {Vector2::right(), Vector2(1, -1), 45.0f, -45.0f},
-      {Vector2::right(), Vector2::left(), 180.0f, 180.0f},
+      {Vector2::right(), Vector2::up(), 90.0f, 90.0f},   {Vector2::up(), Vector2::right(), 90.0f, -90.0f},
+      {Vector2::right(), Vector2(1, -1), 45.0f, -45.0f}, {Vector2::right(), Vector2::left(), 180.0f, 180.0f},
       {Vector2::zero(), Vector2::up(), 0.0f, 0.0f},
   };
   for (const Case& c : cases) {

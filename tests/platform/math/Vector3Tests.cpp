@@ -1,10 +1,9 @@
 // Vector3: arithmetic, the engines' approximate equality, the left-handed conventions and the geometric helpers.
-#include "platform/math/Vector3.h"
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
+#include "platform/math/Vector3.h"
 #include "tests/platform/math/MathTestSupport.h"
 
 namespace engine {
@@ -38,10 +37,8 @@ TEST(Vector3, CrossFollowsTheAxesCyclically) {
     Vector3 a, b, expected;
   };
   const Case cases[] = {
-      {Vector3::right(), Vector3::up(), Vector3::forward()},
-      {Vector3::up(), Vector3::forward(), Vector3::right()},
-      {Vector3::forward(), Vector3::right(), Vector3::up()},
-      {Vector3::up(), Vector3::right(), Vector3::back()},
+      {Vector3::right(), Vector3::up(), Vector3::forward()}, {Vector3::up(), Vector3::forward(), Vector3::right()},
+      {Vector3::forward(), Vector3::right(), Vector3::up()}, {Vector3::up(), Vector3::right(), Vector3::back()},
       {Vector3(2, 0, 0), Vector3(2, 0, 0), Vector3::zero()},
   };
   for (const Case& c : cases) EXPECT_EQ(Vector3::Cross(c.a, c.b), c.expected);
@@ -49,8 +46,8 @@ TEST(Vector3, CrossFollowsTheAxesCyclically) {
 
 TEST(Vector3, EqualityIsApproximateBySquaredDistance) {
   Vector3 v(1, 2, 3);
-  EXPECT_TRUE(v == Vector3(1, 2, 3.000005f));   // squared distance 2.5e-11
-  EXPECT_FALSE(v == Vector3(1, 2, 3.00002f));   // squared distance 4e-10
+  EXPECT_TRUE(v == Vector3(1, 2, 3.000005f));  // squared distance 2.5e-11
+  EXPECT_FALSE(v == Vector3(1, 2, 3.00002f));  // squared distance 4e-10
   EXPECT_TRUE(v != Vector3(1.001f, 2, 3));
 }
 
@@ -113,10 +110,8 @@ TEST(Vector3, AnglesInDegrees) {
     float angle;
   };
   const Case cases[] = {
-      {Vector3::right(), Vector3::up(), 90.0f},
-      {Vector3::forward(), Vector3::back(), 180.0f},
-      {Vector3(2, 0, 0), Vector3(5, 0, 0), 0.0f},
-      {Vector3(1, 1, 0), Vector3::right(), 45.0f},
+      {Vector3::right(), Vector3::up(), 90.0f},   {Vector3::forward(), Vector3::back(), 180.0f},
+      {Vector3(2, 0, 0), Vector3(5, 0, 0), 0.0f}, {Vector3(1, 1, 0), Vector3::right(), 45.0f},
       {Vector3::zero(), Vector3::up(), 0.0f},
   };
   for (const Case& c : cases) EXPECT_NEAR(Vector3::Angle(c.from, c.to), c.angle, 1e-3f);

@@ -1,10 +1,9 @@
 // Vector4: conversions to and from the smaller vectors, projection and the shared helpers.
-#include "platform/math/Vector4.h"
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
+#include "platform/math/Vector4.h"
 #include "tests/platform/math/MathTestSupport.h"
 
 namespace engine {

@@ -1,9 +1,4 @@
 // Vector2Int and Vector3Int: exact equality, value hashing, wrapping arithmetic and conversions from float vectors.
-#include "platform/math/Vector2Int.h"
-#include "platform/math/Vector3Int.h"
-
-#include <gtest/gtest.h>
-
 #include <climits>
 #include <functional>
 #include <stdexcept>
@@ -12,7 +7,11 @@
 #include <unordered_set>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "platform/core/Log.h"
+#include "platform/math/Vector2Int.h"
+#include "platform/math/Vector3Int.h"
 #include "tests/platform/math/MathTestSupport.h"
 
 namespace engine {
@@ -65,7 +64,7 @@ TEST(VectorInt, ArithmeticWrapsInsteadOfOverflowing) {
   EXPECT_EQ(Vector2Int(INT_MAX, 0) + Vector2Int(1, 0), Vector2Int(INT_MIN, 0));
   EXPECT_EQ(-Vector2Int(INT_MIN, 1), Vector2Int(INT_MIN, -1));
   EXPECT_EQ(Vector3Int(INT_MIN, 0, 0) - Vector3Int(1, 0, 0), Vector3Int(INT_MAX, 0, 0));
-  EXPECT_EQ(Vector2Int(1 << 16, 0).sqrMagnitude(), 0);  // 2^32 wraps to 0
+  EXPECT_EQ(Vector2Int(1 << 16, 0).sqrMagnitude(), 0);            // 2^32 wraps to 0
   EXPECT_FLOAT_EQ(Vector2Int(1 << 16, 0).magnitude(), 65536.0f);  // computed in float
   EXPECT_EQ(Vector2Int(INT_MIN, 6) / -1, Vector2Int(INT_MIN, -6));
 }

@@ -1,12 +1,12 @@
 // Splines: lengths, evaluation by distance, open and closed ends, knot frames, up vectors, nearest points, knot
 // edits, paths and world-space evaluation through a container.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -57,15 +57,13 @@ TEST(Spline, LengthsWithinOneThousandth) {
   // knot, local +z is world -x at the second).
   Quaternion turnedRight = Quaternion::Euler(0, 90, 0);
   Quaternion turnedLeft = Quaternion::Euler(0, -90, 0);
-  Spline turnedFrames(
-      {BezierKnot({10, 0, 0}, {kCircleHandle * 10, 0, 0}, {-kCircleHandle * 10, 0, 0}, turnedRight),
-       BezierKnot({0, 0, 10}, {0, 0, -kCircleHandle * 10}, {0, 0, kCircleHandle * 10}, turnedLeft)});
+  Spline turnedFrames({BezierKnot({10, 0, 0}, {kCircleHandle * 10, 0, 0}, {-kCircleHandle * 10, 0, 0}, turnedRight),
+                       BezierKnot({0, 0, 10}, {0, 0, -kCircleHandle * 10}, {0, 0, kCircleHandle * 10}, turnedLeft)});
   const std::vector<Case> cases = {
       {"straight", Polyline({{0, 0, 0}, {10, 0, 0}}), 10.0f},
       {"straight through unevenly spaced knots", Polyline({{0, 0, 0}, {1, 0, 0}, {10, 0, 0}}), 10.0f},
-      {"straight with tangents along it", Spline({BezierKnot({0, 0, 0}, {0, 0, -1}, {0, 0, 3}),
-                                                  BezierKnot({0, 0, 10}, {0, 0, -3}, {0, 0, 1})}),
-       10.0f},
+      {"straight with tangents along it",
+       Spline({BezierKnot({0, 0, 0}, {0, 0, -1}, {0, 0, 3}), BezierKnot({0, 0, 10}, {0, 0, -3}, {0, 0, 1})}), 10.0f},
       {"quarter circle", QuarterCircle(10.0f), 5.0f * kPi},
       {"quarter circle, tangents in turned knot frames", turnedFrames, 5.0f * kPi},
       {"closed square", Polyline({{0, 0, 0}, {2, 0, 0}, {2, 0, 2}, {0, 0, 2}}, true), 8.0f},
@@ -101,9 +99,9 @@ TEST(Spline, OpenEndsClampAndClosedSplinesWrap) {
   };
   // A 2 x 2 square: each side is a quarter of the closed length, a third of the open one.
   const std::vector<Case> cases = {
-      {false, -0.5f, {0, 0, 0}},  {false, 1.5f, {0, 0, 2}}, {false, 0.5f, {2, 0, 1}},
-      {true, 0.25f, {2, 0, 0}},   {true, 1.25f, {2, 0, 0}}, {true, -0.75f, {2, 0, 0}},
-      {true, 0.875f, {0, 0, 1}},  {true, -0.125f, {0, 0, 1}}, {true, 1.0f, {0, 0, 0}},
+      {false, -0.5f, {0, 0, 0}}, {false, 1.5f, {0, 0, 2}},   {false, 0.5f, {2, 0, 1}},
+      {true, 0.25f, {2, 0, 0}},  {true, 1.25f, {2, 0, 0}},   {true, -0.75f, {2, 0, 0}},
+      {true, 0.875f, {0, 0, 1}}, {true, -0.125f, {0, 0, 1}}, {true, 1.0f, {0, 0, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.closed ? "closed" : "open") + " at " + std::to_string(c.t));
@@ -143,8 +141,11 @@ TEST(Spline, NearestPointTable) {
       {"inside the arc near its start", QuarterCircle(10.0f), {8, 0, 0}, {10, 0, 0}, 0.0f},
       {"beside a line", Polyline({{0, 0, 0}, {1, 0, 0}, {10, 0, 0}}), {7.5f, 0, -2}, {7.5f, 0, 0}, 0.75f},
       {"beyond the end of a line", Polyline({{0, 0, 0}, {10, 0, 0}}), {15, 0, 1}, {10, 0, 0}, 1.0f},
-      {"near the seam of a closed square", Polyline({{0, 0, 0}, {2, 0, 0}, {2, 0, 2}, {0, 0, 2}}, true),
-       {-1, 0, 0.25f}, {0, 0, 0.25f}, 0.96875f},
+      {"near the seam of a closed square",
+       Polyline({{0, 0, 0}, {2, 0, 0}, {2, 0, 2}, {0, 0, 2}}, true),
+       {-1, 0, 0.25f},
+       {0, 0, 0.25f},
+       0.96875f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -194,8 +195,7 @@ TEST(Spline, DegenerateSplinesEvaluateSafely) {
 }
 
 TEST(Spline, TransformedCarriesTheCurveThroughTheMatrix) {
-  engine::Matrix4x4 matrix =
-      engine::Matrix4x4::TRS({5, -1, 2}, Quaternion::Euler(10, 70, 0), {2, 2, 2});
+  engine::Matrix4x4 matrix = engine::Matrix4x4::TRS({5, -1, 2}, Quaternion::Euler(10, 70, 0), {2, 2, 2});
   Spline arc = QuarterCircle(3.0f);
   Spline moved = Transformed(arc, matrix);
   for (float t : {0.0f, 0.25f, 0.6f, 1.0f}) {
@@ -285,12 +285,12 @@ TEST_F(Containers, KnotEditsTellTheChangeListeners) {
 
   using M = SplineModification;
   EXPECT_EQ(seen, (std::vector<std::pair<int, SplineModification>>{{0, M::KnotInserted},
-                                                                    {1, M::KnotInserted},
-                                                                    {1, M::KnotModified},
-                                                                    {1, M::KnotInserted},
-                                                                    {-1, M::ClosedModified},
-                                                                    {2, M::KnotRemoved},
-                                                                    {-1, M::Default}}));
+                                                                   {1, M::KnotInserted},
+                                                                   {1, M::KnotModified},
+                                                                   {1, M::KnotInserted},
+                                                                   {-1, M::ClosedModified},
+                                                                   {2, M::KnotRemoved},
+                                                                   {-1, M::Default}}));
   const std::vector<float> expectedLengths = {0, 5, 8, 8, 16, 4, 6};
   ASSERT_EQ(lengths.size(), expectedLengths.size());
   for (std::size_t i = 0; i < lengths.size(); ++i) EXPECT_NEAR(lengths[i], expectedLengths[i], 1e-3f) << i;
@@ -330,7 +330,8 @@ TEST_F(Containers, ALengthInAnotherSpaceIsTheTransformedCopysLengthToTheLastBit)
   object->transform()->SetLocalEulerAngles({10, 35, 0});
   object->transform()->SetLocalScale({1.5f, 1, 0.75f});
   auto* container = object->AddComponent<SplineContainer>();
-  std::vector<BezierKnot> knots{BezierKnot(Vector3(0, 0, 0)), BezierKnot(Vector3(1, 0, 2)), BezierKnot(Vector3(3, 1, 2))};
+  std::vector<BezierKnot> knots{BezierKnot(Vector3(0, 0, 0)), BezierKnot(Vector3(1, 0, 2)),
+                                BezierKnot(Vector3(3, 1, 2))};
   knots[1].TangentOut = {kCircleHandle, 0, 0};
   knots[1].TangentIn = {-kCircleHandle, 0, 0};
   container->SetSpline(Spline(knots, true));

@@ -1,13 +1,13 @@
 // DataFolderTest: a fresh data folder per test, the log's warnings and errors captured, statics reset afterwards.
 #pragma once
 
-#include <gtest/gtest.h>
-#include <stdlib.h>
-
 #include <cstdint>
 #include <filesystem>
+#include <stdlib.h>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/core/Log.h"
 #include "platform/engine/Application.h"

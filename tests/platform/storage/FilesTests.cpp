@@ -1,22 +1,21 @@
 // Files: saves replace whole files or nothing (even when killed mid-save), and unreadable files are kept aside.
-#include "platform/storage/Files.h"
-
-#include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <optional>
 #include <random>
+#include <signal.h>
 #include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "platform/storage/Files.h"
 #include "tests/platform/storage/DataFolderTest.h"
 
 namespace engine {

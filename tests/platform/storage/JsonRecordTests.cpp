@@ -1,14 +1,14 @@
 // JsonRecord: declaration order on write, partial and checked reads, exact numbers, and lookups through the table.
-#include "platform/storage/JsonRecord.h"
-
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/storage/JsonRecord.h"
 
 namespace engine {
 namespace {
@@ -97,18 +97,16 @@ struct Wide {
       f35 = 35, f36 = 36, f37 = 37, f38 = 38, f39 = 39, f40 = 40, f41 = 41, f42 = 42, f43 = 43, f44 = 44, f45 = 45,
       f46 = 46, f47 = 47, f48 = 48, f49 = 49, f50 = 50, f51 = 51, f52 = 52, f53 = 53, f54 = 54, f55 = 55, f56 = 56,
       f57 = 57, f58 = 58, f59 = 59, f60 = 60, f61 = 61, f62 = 62, f63 = 63;
-  TOVAN_RECORD(Wide, f0, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12, f13, f14, f15, f16, f17, f18, f19, f20,
-               f21, f22, f23, f24, f25, f26, f27, f28, f29, f30, f31, f32, f33, f34, f35, f36, f37, f38, f39, f40,
-               f41, f42, f43, f44, f45, f46, f47, f48, f49, f50, f51, f52, f53, f54, f55, f56, f57, f58, f59, f60,
-               f61, f62, f63)
+  TOVAN_RECORD(Wide, f0, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12, f13, f14, f15, f16, f17, f18, f19, f20, f21,
+               f22, f23, f24, f25, f26, f27, f28, f29, f30, f31, f32, f33, f34, f35, f36, f37, f38, f39, f40, f41, f42,
+               f43, f44, f45, f46, f47, f48, f49, f50, f51, f52, f53, f54, f55, f56, f57, f58, f59, f60, f61, f62, f63)
 };
 
 TEST(JsonRecord, WritesInDeclarationOrderBaseFirstAndReadsBack) {
   Player player = SamplePlayer();
   std::string text = ToJsonText(player);
-  EXPECT_EQ(text,
-            R"({"level":3,"name":"Ann","items":[1,2],"inner":{"x":4,"label":"in"},"ticks":638400000000000000,)"
-            R"("speed":0.3,"tier":2,"vip":true,"bonus":null,"friends":[{"x":1,"label":"f"}]})");
+  EXPECT_EQ(text, R"({"level":3,"name":"Ann","items":[1,2],"inner":{"x":4,"label":"in"},"ticks":638400000000000000,)"
+                  R"("speed":0.3,"tier":2,"vip":true,"bonus":null,"friends":[{"x":1,"label":"f"}]})");
 
   player.bonus = 5;
   std::optional<Player> back = TryParse<Player>(ToJsonText(player));

@@ -1,22 +1,21 @@
 // PlayerPrefs: values survive a relaunch, keys from data stay verbatim, and an unusable folder falls back to memory.
-#include "platform/storage/PlayerPrefs.h"
-
-#include <gtest/gtest.h>
-#include <sqlite3.h>
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <signal.h>
+#include <sqlite3.h>
 #include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "platform/storage/PlayerPrefs.h"
 #include "tests/platform/storage/DataFolderTest.h"
 
 namespace engine {
@@ -93,13 +92,14 @@ TEST_F(PlayerPrefsTest, LongValuesStayExact) {
                                             std::numeric_limits<std::int64_t>::min(), (std::int64_t{1} << 53) + 1, -1};
   for (std::size_t i = 0; i < values.size(); ++i) PlayerPrefs::SetLong("long" + std::to_string(i), values[i]);
   Relaunch();
-  for (std::size_t i = 0; i < values.size(); ++i) EXPECT_EQ(PlayerPrefs::GetLong("long" + std::to_string(i)), values[i]);
+  for (std::size_t i = 0; i < values.size(); ++i)
+    EXPECT_EQ(PlayerPrefs::GetLong("long" + std::to_string(i)), values[i]);
 }
 
 TEST_F(PlayerPrefsTest, KeysFromDataAreStoredVerbatim) {
   const std::vector<std::string> keys = {
-      "it's",           "say \"hi\"", "x'); DROP TABLE prefs; --", "100%_done", "' OR '1'='1",
-      "a;b;c",          "?1",         "ключ \xF0\x9F\x9A\x97",        "",
+      "it's",  "say \"hi\"", "x'); DROP TABLE prefs; --", "100%_done", "' OR '1'='1",
+      "a;b;c", "?1",         "ключ \xF0\x9F\x9A\x97",     "",
   };
   PlayerPrefs::SetString("survivor", "still here");
   for (const std::string& key : keys) PlayerPrefs::SetString(key, "value of " + key);
@@ -167,8 +167,8 @@ TEST_F(PlayerPrefsTest, FailedWriteKeepsValuesInMemoryForTheRun) {
     std::string big(1 << 20, 'b');
     PlayerPrefs::SetString("big", big);
     PlayerPrefs::SetInt("after", 2);
-    bool kept = PlayerPrefs::GetString("big") == big && PlayerPrefs::GetInt("after") == 2 &&
-                PlayerPrefs::GetInt("small") == 1;
+    bool kept =
+        PlayerPrefs::GetString("big") == big && PlayerPrefs::GetInt("after") == 2 && PlayerPrefs::GetInt("small") == 1;
     bool oneError = problems().size() == 1 && problems()[0].find("\"big\"") != std::string::npos;
     _exit(kept && oneError ? 0 : 1);
   }

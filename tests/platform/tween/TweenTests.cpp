@@ -1,11 +1,11 @@
 // Tweens: eases, delay, loops, clocks, callbacks, kills, targets and routine waits, stepped through the World.
-#include <gtest/gtest.h>
-
 #include <array>
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
@@ -17,8 +17,8 @@
 #include "platform/rx/Disposable.h"
 #include "platform/tween/Shortcuts.h"
 #include "platform/tween/To.h"
-#include "platform/tween/TweenObservable.h"
 #include "platform/tween/Tween.h"
+#include "platform/tween/TweenObservable.h"
 #include "platform/tween/Tweens.h"
 #include "tests/platform/tween/TweenTargets.h"
 #include "tests/support/EngineFixture.h"
@@ -139,9 +139,8 @@ TEST_F(Tweens, LoopsTable) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     completions = 0;
-    Tween t = Number(0.0f, 4.0f, 0.5f).SetEase(Ease::Linear).SetLoops(c.loops, c.type).OnComplete([this] {
-      ++completions;
-    });
+    Tween t =
+        Number(0.0f, 4.0f, 0.5f).SetEase(Ease::Linear).SetLoops(c.loops, c.type).OnComplete([this] { ++completions; });
     std::vector<float> seen;
     for (std::size_t i = 0; i < c.samples.size(); ++i) {
       RunFrames(16);
@@ -167,9 +166,10 @@ TEST_F(Tweens, TimeScaleZeroStopsScaledTweensOnly) {
   float scaled = 0.0f;
   float independent = 0.0f;
   To([&] { return scaled; }, [&](float v) { scaled = v; }, 1.0f, 0.5f);
-  Tween free = To([&] { return independent; }, [&](float v) { independent = v; }, 1.0f, 0.5f)
-                   .SetUpdate(true)
-                   .OnComplete([this] { ++completions; });
+  Tween free =
+      To([&] { return independent; }, [&](float v) { independent = v; }, 1.0f, 0.5f).SetUpdate(true).OnComplete([this] {
+        ++completions;
+      });
   SetTimeScale(0.0f);
   RunFor(1.0f);
   EXPECT_EQ(scaled, 0.0f);
@@ -215,9 +215,8 @@ TEST_F(Tweens, KillWithCompletingJumpsToTheEndOnce) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     completions = 0;
-    Tween t = Number(0.0f, 1.0f, 1.0f).SetLoops(c.loops, c.type).SetDelay(c.delay).OnComplete([this] {
-      ++completions;
-    });
+    Tween t =
+        Number(0.0f, 1.0f, 1.0f).SetLoops(c.loops, c.type).SetDelay(c.delay).OnComplete([this] { ++completions; });
     RunFrames(8);
     t.Kill(true);
     t.Kill(true);
@@ -297,11 +296,20 @@ TEST_F(Tweens, CompletionAsAnObservableTable) {
     rx::Disposable watching =
         OnCompleteAsObservable(t).Subscribe([&](const rx::Unit&) { ++values; }, {}, [&] { ++completions; });
     switch (c.end) {
-      case End::RunsOut: break;
-      case End::KillCompleting: t.Kill(true); break;
-      case End::Kill: t.Kill(); break;
-      case End::DestroyTarget: engine::Object::Destroy(mover->gameObject()); break;
-      case End::Unsubscribe: watching.Dispose(); break;
+      case End::RunsOut:
+        break;
+      case End::KillCompleting:
+        t.Kill(true);
+        break;
+      case End::Kill:
+        t.Kill();
+        break;
+      case End::DestroyTarget:
+        engine::Object::Destroy(mover->gameObject());
+        break;
+      case End::Unsubscribe:
+        watching.Dispose();
+        break;
     }
     RunFor(0.5f);
     EXPECT_EQ(values, c.values);
@@ -311,9 +319,8 @@ TEST_F(Tweens, CompletionAsAnObservableTable) {
   int lateCompletions = 0;
   Tween ended = Number(0.0f, 1.0f, 0.0f);
   Step();
-  rx::Disposable late = OnCompleteAsObservable(ended).Subscribe([](const rx::Unit&) { FAIL(); }, {}, [&] {
-    ++lateCompletions;
-  });
+  rx::Disposable late =
+      OnCompleteAsObservable(ended).Subscribe([](const rx::Unit&) { FAIL(); }, {}, [&] { ++lateCompletions; });
   EXPECT_EQ(lateCompletions, 1);
 }
 
@@ -463,8 +470,9 @@ TEST_F(Tweens, MissingTargetLogsAndGivesAnEmptyHandle) {
 TEST_F(Tweens, SetTargetKeepsAShortcutsOwnTarget) {
   engine::Transform* other = engine::GameObject::Create("other")->transform();
   DOScale(mover, 2.0f, 1.0f).SetTarget(other);
-  EXPECT_EQ(log().Messages(engine::LogType::Warning),
-            (std::vector<std::string>{"TWEEN: SetTarget is only for tweens without a target; the tween keeps its own"}));
+  EXPECT_EQ(
+      log().Messages(engine::LogType::Warning),
+      (std::vector<std::string>{"TWEEN: SetTarget is only for tweens without a target; the tween keeps its own"}));
   EXPECT_TRUE(IsTweening(mover));
   EXPECT_FALSE(IsTweening(other));
 }
@@ -577,8 +585,9 @@ TEST_F(Tweens, OversizedCallbacksWorkTheSame) {
   std::array<float, 64> weights{};
   weights.fill(2.0f);
   std::vector<float> values;
-  Tween kept = Float(0.0f, 1.0f, 2.0f / 64.0f, [weights, &values](float v) { values.push_back(v * weights[63]); })
-                   .SetEase(Ease::Linear);
+  Tween kept = Float(0.0f, 1.0f, 2.0f / 64.0f, [weights, &values](float v) {
+                 values.push_back(v * weights[63]);
+               }).SetEase(Ease::Linear);
   Tween killed = Float(0.0f, 1.0f, 1.0f, [weights](float) { (void)weights; });
   RunFrames(3);
   killed.Kill();

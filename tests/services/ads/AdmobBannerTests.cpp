@@ -134,19 +134,17 @@ TEST_P(BannerChecks, ARequestStopsAtTheFirstFailingCheck) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BannerChecks,
-    ::testing::Values(CheckCase{"noInternet",
-                                [](auto&) {
-                                  engine::Application::SetInternetReachability(
-                                      engine::NetworkReachability::NotReachable);
-                                },
-                                "AdsInstanceAdmob: RequestBanner failed no Internet", State::Failed},
-                      CheckCase{"noConsent", [](auto& n) { n.SetConsentReady(false); },
-                                "AdsInstanceAdmob: Consent is not set", State::NotStart},
-                      CheckCase{"noAds", [](auto&) { AdsManager::SetNoAds(true); }, "Banner not show NoAds",
-                                State::NotStart},
-                      CheckCase{"suppressed", [](auto&) { AdsManager::SetNotShowBanner(true); },
-                                "Banner not show NotShowBanner", State::NotStart},
-                      CheckCase{"requested", [](auto&) {}, "AdsInstanceAdmob: RequestBanner", State::Requesting}),
+    ::testing::Values(
+        CheckCase{
+            "noInternet",
+            [](auto&) { engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable); },
+            "AdsInstanceAdmob: RequestBanner failed no Internet", State::Failed},
+        CheckCase{"noConsent", [](auto& n) { n.SetConsentReady(false); }, "AdsInstanceAdmob: Consent is not set",
+                  State::NotStart},
+        CheckCase{"noAds", [](auto&) { AdsManager::SetNoAds(true); }, "Banner not show NoAds", State::NotStart},
+        CheckCase{"suppressed", [](auto&) { AdsManager::SetNotShowBanner(true); }, "Banner not show NotShowBanner",
+                  State::NotStart},
+        CheckCase{"requested", [](auto&) {}, "AdsInstanceAdmob: RequestBanner", State::Requesting}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Banners, CheckShowBannerRequestsOnlyTheFormatsThatNeedIt) {

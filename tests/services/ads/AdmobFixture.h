@@ -65,7 +65,8 @@ class AdmobFixture : public testkit::EngineFixture {
   static const sdk::LoggedEvent* LastEvent(const std::string& name) {
     static std::vector<sdk::LoggedEvent> events;
     events = sdk::Analytics::Events();
-    auto found = std::find_if(events.rbegin(), events.rend(), [&](const sdk::LoggedEvent& e) { return e.name == name; });
+    auto found =
+        std::find_if(events.rbegin(), events.rend(), [&](const sdk::LoggedEvent& e) { return e.name == name; });
     return found == events.rend() ? nullptr : &*found;
   }
 

@@ -1,8 +1,8 @@
 // The AdMob network on the simulated SDKs: set-up and consent, ad-unit ids, the full-screen formats with app-open
 // ads, the guard flags, the back-off, the reloads and the ad analytics.
-#include <gtest/gtest.h>
-
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 #include "platform/engine/Application.h"
 #include "platform/sdk/Consent.h"
@@ -17,8 +17,8 @@
 
 namespace adstest {
 
-using tovan::AdsManager;
 using tovan::AdsInstanceAdmob;
+using tovan::AdsManager;
 
 class OnTheSdk : public AdmobFixture {
  protected:
@@ -109,8 +109,10 @@ TEST_F(Setup, ReadyAtSetupThenTheSdkStartsAndTheFirstRequestsFollowItsCompletion
   const struct {
     const char* call;
     float after;
-  } requests[] = {{"LoadBanner unit-banner", 0.5f},    {"LoadBanner unit-native", 1.0f},
-                  {"LoadInterstitial unit-inter", 1.0f}, {"LoadAppOpen unit-open", 1.0f},
+  } requests[] = {{"LoadBanner unit-banner", 0.5f},
+                  {"LoadBanner unit-native", 1.0f},
+                  {"LoadInterstitial unit-inter", 1.0f},
+                  {"LoadAppOpen unit-open", 1.0f},
                   {"LoadRewarded unit-video", 1.0f}};
   for (const auto& request : requests) {
     _seen.clear();
@@ -164,23 +166,58 @@ TEST_P(ConsentPaths, ConsentIsReadyOnlyWhereTheFlowAllowsIt) {
 using Status = sdk::ConsentStatus;
 INSTANTIATE_TEST_SUITE_P(
     Table, ConsentPaths,
-    ::testing::Values(
-        ConsentCase{"cached", {}, 1, true, {}, 1, 0},
-        ConsentCase{"answered", {}, 0, true, {"Update", "LoadForm", "ShowForm", "LoadForm"}, 1, 1},
-        ConsentCase{"noForm", Consent([](auto& s) { s.formAvailable = false; }), 0, true, {"Update"}, 0, 0},
-        ConsentCase{"updateError",
-                    Consent([](auto& s) { s.updateError = sdk::FormError{2, "offline"}; }), 0, false, {"Update"}, 0,
-                    0},
-        ConsentCase{"alreadyObtained", Consent([](auto& s) { s.statusAfterUpdate = Status::Obtained; }), 0, true,
-                    {"Update", "LoadForm"}, 0, 0},
-        ConsentCase{"notRequired", Consent([](auto& s) { s.statusAfterUpdate = Status::NotRequired; }), 0, true,
-                    {"Update", "LoadForm"}, 0, 0},
-        ConsentCase{"unknown", Consent([](auto& s) { s.statusAfterUpdate = Status::Unknown; }), 0, true,
-                    {"Update", "LoadForm"}, 0, 0},
-        ConsentCase{"loadError", Consent([](auto& s) { s.loadError = sdk::FormError{3, "no form"}; }), 0, false,
-                    {"Update", "LoadForm"}, 0, 0},
-        ConsentCase{"showError", Consent([](auto& s) { s.showError = sdk::FormError{4, "dismissed"}; }), 0, false,
-                    {"Update", "LoadForm", "ShowForm"}, 0, 0}),
+    ::testing::Values(ConsentCase{"cached", {}, 1, true, {}, 1, 0},
+                      ConsentCase{"answered", {}, 0, true, {"Update", "LoadForm", "ShowForm", "LoadForm"}, 1, 1},
+                      ConsentCase{
+                          "noForm", Consent([](auto& s) { s.formAvailable = false; }), 0, true, {"Update"}, 0, 0},
+                      ConsentCase{"updateError",
+                                  Consent([](auto& s) {
+                                    s.updateError = sdk::FormError{2, "offline"};
+                                  }),
+                                  0,
+                                  false,
+                                  {"Update"},
+                                  0,
+                                  0},
+                      ConsentCase{"alreadyObtained",
+                                  Consent([](auto& s) { s.statusAfterUpdate = Status::Obtained; }),
+                                  0,
+                                  true,
+                                  {"Update", "LoadForm"},
+                                  0,
+                                  0},
+                      ConsentCase{"notRequired",
+                                  Consent([](auto& s) { s.statusAfterUpdate = Status::NotRequired; }),
+                                  0,
+                                  true,
+                                  {"Update", "LoadForm"},
+                                  0,
+                                  0},
+                      ConsentCase{"unknown",
+                                  Consent([](auto& s) { s.statusAfterUpdate = Status::Unknown; }),
+                                  0,
+                                  true,
+                                  {"Update", "LoadForm"},
+                                  0,
+                                  0},
+                      ConsentCase{"loadError",
+                                  Consent([](auto& s) {
+                                    s.loadError = sdk::FormError{3, "no form"};
+                                  }),
+                                  0,
+                                  false,
+                                  {"Update", "LoadForm"},
+                                  0,
+                                  0},
+                      ConsentCase{"showError",
+                                  Consent([](auto& s) {
+                                    s.showError = sdk::FormError{4, "dismissed"};
+                                  }),
+                                  0,
+                                  false,
+                                  {"Update", "LoadForm", "ShowForm"},
+                                  0,
+                                  0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Setup, GdprIgnoreSkipsTheFlowAndGdprResetClearsTheCachedConsent) {
@@ -241,8 +278,8 @@ TEST_P(AdUnitIds, EachReadChoosesTheIdForThePlayerNow) {
   const IdCase& c = GetParam();
   Build(c.remote, [&](AdsInstanceAdmob& n) { n.testAds = c.testAds; });
   RunFor(4.0f);
-  scene.remote->ResolveDataByLevel({}, std::vector<tovan::RemoteConfigKey>{
-                                           tovan::RemoteConfigKey::by_level_condition_admob_interstitial_id});
+  scene.remote->ResolveDataByLevel(
+      {}, std::vector<tovan::RemoteConfigKey>{tovan::RemoteConfigKey::by_level_condition_admob_interstitial_id});
   tovan::FireBaseController::SetUserPropertyLevel(c.level);
   EXPECT_EQ(network->InterstitialId(), c.interstitial);
 }
@@ -479,9 +516,8 @@ TEST_F(AdAnalytics, APaidImpressionLogsMicrosAndTheRevenueRecord) {
   EXPECT_DOUBLE_EQ(std::get<double>(open->Find("ad_value")->value), 250.0);
   const sdk::LoggedEvent* revenue = LastEvent("paid_ad_impression");
   ASSERT_NE(revenue, nullptr);
-  EXPECT_EQ(revenue->Names(),
-            (std::vector<std::string>{"valuemicros", "value", "currency", "precision", "ad_format", "fb_instance_id",
-                                      "ad_placement", "ad_source", "ad_platform"}));
+  EXPECT_EQ(revenue->Names(), (std::vector<std::string>{"valuemicros", "value", "currency", "precision", "ad_format",
+                                                        "fb_instance_id", "ad_placement", "ad_source", "ad_platform"}));
   EXPECT_NEAR(std::get<double>(revenue->Find("value")->value), 0.00025, 1e-9);
   EXPECT_EQ(std::get<std::string>(revenue->Find("precision")->value), "Precise");
   EXPECT_EQ(std::get<std::string>(revenue->Find("ad_placement")->value), "level_end");

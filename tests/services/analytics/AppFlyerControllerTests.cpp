@@ -1,11 +1,11 @@
 // The attribution service: its key and app id from configuration (never logged, white space removed, a dummy key
 // when none), the start-up calls, the customer user id, and the first conversion data forwarded once per install.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+
+#include <gtest/gtest.h>
 
 #include "platform/core/Clock.h"
 #include "platform/sdk/Analytics.h"
@@ -65,7 +65,10 @@ TEST_F(AttributionTest, TheKeyComesFromTheEnvironmentTheFileOrTheSceneWithoutWhi
       {"nothing", nullptr, nullptr, "", "SIMULATEDATTRIBUTION00", true},
       {"scene", nullptr, nullptr, "Scene Key\n01", "SceneKey01", false},
       {"file", nullptr, R"({"devKey": " File\tKey 02 ", "appId": "com.file.app"})", "SceneKey", "FileKey02", false},
-      {"environment", "Env\r\nKey\xC2\xA0" "03", R"({"devKey": "FileKey"})", "SceneKey", "EnvKey03", false},
+      {"environment",
+       "Env\r\nKey\xC2\xA0"
+       "03",
+       R"({"devKey": "FileKey"})", "SceneKey", "EnvKey03", false},
       {"only blanks", " \t ", nullptr, "", "SIMULATEDATTRIBUTION00", true},
       {"damaged file", nullptr, "{devKey", "", "SIMULATEDATTRIBUTION00", true},
   };
@@ -140,7 +143,12 @@ TEST_F(AttributionTest, TheAppIdComesFromConfigurationElseTheApplicationIdentifi
 
 TEST(AttributionWhiteSpace, EveryKindOfWhiteSpaceGoes) {
   EXPECT_EQ(Config::RemoveWhiteSpace(" a\tb\nc\rd\ve\ff "), "abcdef");
-  EXPECT_EQ(Config::RemoveWhiteSpace("a\xC2\xA0" "b\xE2\x80\x83" "c\xE2\x80\xA8" "d\xE3\x80\x80" "e"), "abcde");
+  EXPECT_EQ(Config::RemoveWhiteSpace("a\xC2\xA0"
+                                     "b\xE2\x80\x83"
+                                     "c\xE2\x80\xA8"
+                                     "d\xE3\x80\x80"
+                                     "e"),
+            "abcde");
   EXPECT_EQ(Config::RemoveWhiteSpace("caf\xC3\xA9"), "caf\xC3\xA9") << "other characters stay whole";
   EXPECT_EQ(Config::RemoveWhiteSpace(""), "");
 }
@@ -151,7 +159,7 @@ TEST_F(AttributionTest, RegistrationStartsTheSdkAndReportsReadyTwoSecondsLater) 
   ASSERT_TRUE(scene.attribution->IsRegistered());
   std::string id = AppFlyerController::CustomerUserId();
   EXPECT_EQ(sdk::Attribution::Calls(), (std::vector<std::string>{"SetCustomerUserId " + id, "SetIsDebug false",
-                                                                  "InitSDK", "StartSDK", "StartAdRevenue"}));
+                                                                 "InitSDK", "StartSDK", "StartAdRevenue"}));
   EXPECT_TRUE(sdk::Attribution::IsStarted());
   EXPECT_FALSE(scene.attribution->Initialized());
   RunFor(1.9f);
@@ -186,11 +194,12 @@ TEST_F(AttributionTest, TheCustomerUserIdIsMadeOnceAndKeptForTheInstall) {
 }
 
 TEST(AttributionPriority, ClickDetailsGoFirstThenSubParameters) {
-  const std::pair<const char*, int> cases[] = {{"af_sub1", 1}, {"iscache", 1}, {"af_r", 1}, {"af_referrer", 1},
-                                               {"is_universal_link", 1}, {"af_click_lookback", 1},
-                                               {"is_incentivized", 1}, {"clickid", 2}, {"match_type", 2},
-                                               {"is_branded_link", 2}, {"http_referrer", 2}, {"campaign", 0},
-                                               {"media_source", 0}, {"af_status", 0}, {"clickids", 0}};
+  const std::pair<const char*, int> cases[] = {
+      {"af_sub1", 1},         {"iscache", 1},           {"af_r", 1},
+      {"af_referrer", 1},     {"is_universal_link", 1}, {"af_click_lookback", 1},
+      {"is_incentivized", 1}, {"clickid", 2},           {"match_type", 2},
+      {"is_branded_link", 2}, {"http_referrer", 2},     {"campaign", 0},
+      {"media_source", 0},    {"af_status", 0},         {"clickids", 0}};
   for (auto [key, prior] : cases) EXPECT_EQ(AppFlyerController::GetPrior(key), prior) << key;
 }
 
@@ -241,10 +250,10 @@ TEST_F(ConversionForwarding, ValuesOfAtMostAHundredCharactersAreKept) {
   RunFor(6.0f);
   auto forwarded = Forwarded();
   ASSERT_EQ(forwarded.size(), 1u);
-  EXPECT_EQ(forwarded[0].parameters, (std::vector{sdk::Parameter::Text("edge", std::string(100, 'y')),
-                                                  sdk::Parameter::Text("is_first_launch", "True"),
-                                                  sdk::Parameter::Text("clicks", "3"),
-                                                  sdk::Parameter::Text("af_sub2", "x")}));
+  EXPECT_EQ(
+      forwarded[0].parameters,
+      (std::vector{sdk::Parameter::Text("edge", std::string(100, 'y')), sdk::Parameter::Text("is_first_launch", "True"),
+                   sdk::Parameter::Text("clicks", "3"), sdk::Parameter::Text("af_sub2", "x")}));
   EXPECT_EQ(log().Count("tovan: edge=" + std::string(100, 'y') + ",is_first_launch=True,clicks=3,af_sub2=x"), 1);
 }
 

@@ -83,8 +83,7 @@ TEST_F(AnalyticsService, ALaunchTurnsCollectionOnLogsTheLoadingAndFirstOpenAndSt
   EXPECT_EQ(sdk::Analytics::Calls(),
             (std::vector<std::string>{"CheckAndFixDependenciesAsync", "SetAnalyticsCollectionEnabled true",
                                       "LogEvent app_loading", "LogEvent my_first_open"}));
-  EXPECT_EQ(sdk::RemoteConfig::DefaultInstance().calls(),
-            (std::vector<std::string>{"SetDefaultsAsync", "FetchAsync"}));
+  EXPECT_EQ(sdk::RemoteConfig::DefaultInstance().calls(), (std::vector<std::string>{"SetDefaultsAsync", "FetchAsync"}));
   EXPECT_EQ(tovan::SharedRemoteConfigController::FetchStatus(), tovan::ConfigFetchStatus::Fetching);
 
   RunFor(1.0f);
@@ -173,9 +172,9 @@ TEST_F(AnalyticsService, StandardEventsCarryTheirParametersInOrder) {
   std::vector<sdk::LoggedEvent> sent(events.begin() + static_cast<std::ptrdiff_t>(start), events.end());
   ASSERT_EQ(sent.size(), 6u);
   EXPECT_EQ(sent[0].name, "earn_virtual_currency");
-  EXPECT_EQ(sent[0].parameters, (std::vector{Parameter::Integer("value", 50),
-                                             Parameter::Text("virtual_currency_name", "gold"),
-                                             Parameter::Text("placement", "daily")}));
+  EXPECT_EQ(sent[0].parameters,
+            (std::vector{Parameter::Integer("value", 50), Parameter::Text("virtual_currency_name", "gold"),
+                         Parameter::Text("placement", "daily")}));
   EXPECT_EQ(sent[1].parameters,
             (std::vector{Parameter::Text("item_name", "hint"), Parameter::Integer("value", 20),
                          Parameter::Text("virtual_currency_name", "gem"), Parameter::Text("placement", "shop")}));
@@ -192,8 +191,8 @@ TEST_F(AnalyticsService, RevenueTakesItsPlacementFromTheAdType) {
   tovan::VorelAnalyticTracker::SetInterstitialLogName("next_level");
   tovan::VorelAnalyticTracker::SetRewardedLogName("double_coins");
   const std::pair<const char*, const char*> cases[] = {{"interstitial", "next_level"}, {"app_open", "next_level"},
-                                                       {"banner", "banner"},          {"rewarded", "double_coins"},
-                                                       {"rewarded_video", ""},        {"native", ""}};
+                                                       {"banner", "banner"},           {"rewarded", "double_coins"},
+                                                       {"rewarded_video", ""},         {"native", ""}};
   for (auto [adType, placement] : cases) {
     analytics().LogFirebaseRevenue(tovan::AdsPlatform::googleadmob, "GoogleAdapter", 0.01, "estimated", adType, "USD");
     auto last = sdk::Analytics::EventsNamed("paid_ad_impression").back();

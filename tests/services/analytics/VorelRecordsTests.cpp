@@ -48,9 +48,9 @@ TEST_F(VorelRecords, LevelEndListsItsCountsThenTheOutcome) {
   won.lose_cause = "ignored on a win";
   sdk::LoggedEvent event = Sent(std::move(won));
   EXPECT_EQ(event.name, "level_end");
-  EXPECT_EQ(event.parameters, (Params{T("level", "12"), T("mode", "classic"), I("use_booster_count", 1),
-                                      I("play_time", 95), I("move_count", 14), T("success", "true"),
-                                      T("is_first_play", "false"), kWifi}));
+  EXPECT_EQ(event.parameters,
+            (Params{T("level", "12"), T("mode", "classic"), I("use_booster_count", 1), I("play_time", 95),
+                    I("move_count", 14), T("success", "true"), T("is_first_play", "false"), kWifi}));
 
   Vorel::VorelLogLevelEnd lost;
   lost.level = "3";
@@ -59,10 +59,9 @@ TEST_F(VorelRecords, LevelEndListsItsCountsThenTheOutcome) {
   lost.lose_cause = "crash_old_lady";
   lost.SetExtraParameter({Vorel::LogParameter(std::string("remain_item"), 4)});
   event = Sent(std::move(lost));
-  EXPECT_EQ(event.parameters, (Params{T("level", "3"), I("use_booster_count", 0), I("play_time", 0),
-                                      I("move_count", 0), I("score", 120), T("success", "false"),
-                                      T("is_first_play", "true"), T("lose_cause", "crash_old_lady"), kWifi,
-                                      I("remain_item", 4)}));
+  EXPECT_EQ(event.parameters, (Params{T("level", "3"), I("use_booster_count", 0), I("play_time", 0), I("move_count", 0),
+                                      I("score", 120), T("success", "false"), T("is_first_play", "true"),
+                                      T("lose_cause", "crash_old_lady"), kWifi, I("remain_item", 4)}));
 }
 
 TEST_F(VorelRecords, AdRecordsListPlacementThenWhatIsSet) {
@@ -90,8 +89,8 @@ TEST_F(VorelRecords, AdRecordsListPlacementThenWhatIsSet) {
   click.fb_instance_id = "fid";
   event = Sent(std::move(click));
   EXPECT_EQ(event.name, "paid_ad_click");
-  EXPECT_EQ(event.parameters, (Params{T("ad_format", "app_open"), T("ad_placement", "resume"),
-                                      T("fb_instance_id", "fid"), kWifi}));
+  EXPECT_EQ(event.parameters,
+            (Params{T("ad_format", "app_open"), T("ad_placement", "resume"), T("fb_instance_id", "fid"), kWifi}));
 }
 
 TEST_F(VorelRecords, GameRecordsListTheirFieldsInOrder) {
@@ -173,8 +172,8 @@ TEST_F(VorelRecords, LevelStartReportsTheLifetimeValuesOncePerInstallOnTheLogged
   };
   sdk::LoggedEvent first = start("10", "classic");
   EXPECT_EQ(first.name, "level_start");
-  EXPECT_EQ(first.parameters, (Params{T("level", "10"), T("mode", "classic"), F("vr_ltv_iaa", 0.25f),
-                                      F("vr_ltv_iap", 1.99f), kWifi}));
+  EXPECT_EQ(first.parameters,
+            (Params{T("level", "10"), T("mode", "classic"), F("vr_ltv_iaa", 0.25f), F("vr_ltv_iap", 1.99f), kWifi}));
   EXPECT_EQ(start("10", "classic").parameters, (Params{T("level", "10"), T("mode", "classic"), kWifi}));
   EXPECT_EQ(start("11", "classic").parameters.size(), 3u);
   EXPECT_EQ(start("15", "mini").parameters, (Params{T("level", "15"), T("mode", "mini"), kWifi}));

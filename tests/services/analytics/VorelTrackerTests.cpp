@@ -1,10 +1,10 @@
 // The analytics tracker: records queued until remote configuration first succeeds and flushed in posting order
 // (also across threads), the queue's bound, ad revenue with the lifetime value, and the network-name table.
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <set>
 #include <thread>
+
+#include <gtest/gtest.h>
 
 #include "platform/sdk/Analytics.h"
 #include "platform/sdk/Attribution.h"
@@ -125,8 +125,9 @@ class AdRevenue : public testkit::EngineFixture {
 
 TEST_F(AdRevenue, ARevenueEventGoesToBothServicesAndRaisesTheLifetimeValue) {
   VorelAnalyticTracker::SetFirebaseReady(true);
-  VorelAnalyticTracker::LogRevenue(tovan::AdsPlatform::googleadmob, "com.google.ads.mediation.applovin.AppLovinMediationAdapter",
-                                   0.0125, "precise", tovan::AdTypeLog::rewarded, "fid-1", "double_coins", "USD");
+  VorelAnalyticTracker::LogRevenue(tovan::AdsPlatform::googleadmob,
+                                   "com.google.ads.mediation.applovin.AppLovinMediationAdapter", 0.0125, "precise",
+                                   tovan::AdTypeLog::rewarded, "fid-1", "double_coins", "USD");
   auto impressions = sdk::Analytics::EventsNamed("paid_ad_impression");
   ASSERT_EQ(impressions.size(), 1u);
   EXPECT_EQ(impressions[0].parameters,
@@ -187,7 +188,8 @@ TEST(NetworkNames, TheFirstFragmentTheAdaptersLastPieceContainsNamesItsNetwork) 
       {"com.x.GoogleMobileAds", AdsPlatform::ironsource, "admob"},
       {"com.vungle.MaxAdapter", AdsPlatform::googleadmob, "applovinmax"},
   };
-  for (const Case& c : cases) EXPECT_EQ(VorelTrackingHelper::GetNetworkName(c.adapter, c.platform), c.network) << c.adapter;
+  for (const Case& c : cases)
+    EXPECT_EQ(VorelTrackingHelper::GetNetworkName(c.adapter, c.platform), c.network) << c.adapter;
   EXPECT_EQ(VorelTrackingHelper::mediationDict().size(), 29u);
   EXPECT_THROW(VorelTrackingHelper::GetDefault(static_cast<AdsPlatform>(9)), std::out_of_range);
   EXPECT_THROW(VorelAnalyticTracker::GetNetworkType(static_cast<AdsPlatform>(9)), std::out_of_range);

@@ -1,8 +1,8 @@
 // The generator's departure rule and solver on small hand-made boards: what blocks a vehicle, the order of a
 // clearing, lanes across the walker's way, and the problems a board can have.
-#include "tools/levelgen/BoardModel.h"
-
 #include <gtest/gtest.h>
+
+#include "tools/levelgen/BoardModel.h"
 
 namespace tovan::levelgen {
 namespace {
@@ -111,8 +111,7 @@ TEST(BoardModel, ALaneAcrossAWalkersWayIsTakenOnlyWhenSheLeavesItClearSometimes)
 }
 
 TEST(BoardModel, ProblemsNameOverlapsStrayObjectsAndUnknownTemplates) {
-  const Board board =
-      MakeBoard({{Car, 1, 10, 15, 0}, {Car, 0, 10, 17, 1}, {Car, 1, 25, 15, 1}, {Block, 5, 10, 3, 0}});
+  const Board board = MakeBoard({{Car, 1, 10, 15, 0}, {Car, 0, 10, 17, 1}, {Car, 1, 25, 15, 1}, {Block, 5, 10, 3, 0}});
   EXPECT_EQ(Problems(board), (std::vector<std::string>{
                                  "item 0 (type 0, key 1 at 10/15) overlaps item 1 (type 0, key 0 at 10/17)",
                                  "item 2 (type 0, key 1 at 25/15) lies outside the board",

@@ -1,10 +1,9 @@
 // The walker's clock as the generator keeps it: her walk with its pauses, and a leaving vehicle that meets her,
 // gets through clear of her, or must wait for her.
-#include "tools/levelgen/WalkerSchedule.h"
-
 #include <gtest/gtest.h>
 
 #include "tools/levelgen/Difficulty.h"
+#include "tools/levelgen/WalkerSchedule.h"
 
 namespace tovan::levelgen {
 namespace {
@@ -31,7 +30,7 @@ TEST(WalkerSchedule, SheWalksThereAndBackPausingBeforeEachLeg) {
     std::pair<int, int> centre;
   };
   const Case cases[] = {{0.0f, {100, 200}}, {0.45f, {100, 200}}, {1.5f, {200, 200}}, {2.5f, {300, 200}},
-                        {2.9f, {300, 200}}, {4.0f, {200, 200}}, {5.0f, {100, 200}}, {6.5f, {200, 200}}};
+                        {2.9f, {300, 200}}, {4.0f, {200, 200}},  {5.0f, {100, 200}}, {6.5f, {200, 200}}};
   for (const Case& c : cases) EXPECT_EQ(Centre(walkers.At(c.seconds, 0).at(0)), c.centre) << c.seconds << " s";
 }
 
@@ -74,8 +73,8 @@ TEST(WalkerSchedule, AVehicleMeetsHerWaitsForHerOrNeverCrossesHerWay) {
 
 TEST(Difficulty, TheHintedFirstMoveIsATrapWhenItRunsIntoTheWalkerAtOnce) {
   // Two cars face right, the first with a block behind it; the walker stands in the lane of the first until the end
-  // of her pause, then walks up across the second's. Where she stands at the start hides the first car's way out from the hint, so the hint
-  // shows the second's, which runs into her when sent at once.
+  // of her pause, then walks up across the second's. Where she stands at the start hides the first car's way out from
+  // the hint, so the hint shows the second's, which runs into her when sent at once.
   const Piece first{Car, 0, 4, 15, 1};
   const Piece second{Car, 0, 4, 20, 1};
   const Piece wall{ObjectType::Blocker, 0, -4, 15, 0};

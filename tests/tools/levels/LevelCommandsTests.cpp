@@ -1,7 +1,5 @@
 // `tovan-levels` over level list files: listing, validating the shipped list and broken ones, and the edits that
 // write the list back (or refuse and leave it as it was).
-#include "tools/levels/LevelCommands.h"
-
 #include <filesystem>
 #include <sstream>
 
@@ -10,8 +8,9 @@
 #include "game/puzzle/LevelDatabase.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/JsonRecord.h"
-#include "tools/levels/HeadlessBoard.h"
 #include "tests/support/EngineFixture.h"
+#include "tools/levels/HeadlessBoard.h"
+#include "tools/levels/LevelCommands.h"
 
 namespace tovan::levels {
 namespace {
@@ -45,8 +44,8 @@ class LevelCommandsTest : public testkit::EngineFixture {
 
 // A level record with one item per entry of `items` (type, key, col, row, direction) on road 0.
 std::string LevelText(int id, const std::string& items, int moves = 0) {
-  return R"({"id":)" + std::to_string(id) + R"(,"time":0,"moves":)" + std::to_string(moves) + R"(,"items":[)" +
-         items + R"(],"paths":[],"setting":0})";
+  return R"({"id":)" + std::to_string(id) + R"(,"time":0,"moves":)" + std::to_string(moves) + R"(,"items":[)" + items +
+         R"(],"paths":[],"setting":0})";
 }
 std::string Item(int type, int key, int col, int row, int direction) {
   return R"({"type":)" + std::to_string(type) + R"(,"key":)" + std::to_string(key) +
@@ -108,8 +107,9 @@ TEST_F(LevelCommandsTest, SaveReplacesOrAppendsAndAnIndexPastTheEndLeavesTheFile
   EXPECT_EQ(replaced.status, 0) << replaced.err;
   EXPECT_EQ(replaced.out, list + ": 102 levels\n");
   const Result listed = Run({"list", list});
-  EXPECT_EQ(listed.out.substr(0, listed.out.find('\n')), "level 1: id 99, 1 vehicle, 0 obstacles, no walker, time 0, "
-                                                         "moves 0, road 0");
+  EXPECT_EQ(listed.out.substr(0, listed.out.find('\n')),
+            "level 1: id 99, 1 vehicle, 0 obstacles, no walker, time 0, "
+            "moves 0, road 0");
   EXPECT_NE(listed.out.find("\nlevel 101: id 99, "), std::string::npos);
 }
 
@@ -197,8 +197,10 @@ TEST_F(LevelCommandsTest, RebuildListsTheBoardAsPlacedAndCaptureWritesItBackKeep
 
 TEST_F(LevelCommandsTest, TheRoundTripNamesWhatDidNotComeBack) {
   HeadlessBoard board;
-  Mobrix::Level level = *engine::TryParse<Mobrix::Level>(LevelText(0, Item(0, 0, 10, 15, 0) + "," + Item(0, 9, 4, 4, 1)));
-  EXPECT_EQ(RoundTrip(board, level), std::vector<std::string>{"built Car 9 colour 0 at 4/4 facing 1 route 0, not captured"});
+  Mobrix::Level level =
+      *engine::TryParse<Mobrix::Level>(LevelText(0, Item(0, 0, 10, 15, 0) + "," + Item(0, 9, 4, 4, 1)));
+  EXPECT_EQ(RoundTrip(board, level),
+            std::vector<std::string>{"built Car 9 colour 0 at 4/4 facing 1 route 0, not captured"});
   level.items.resize(1);
   EXPECT_EQ(RoundTrip(board, level), std::vector<std::string>{});
   EXPECT_EQ(board.Objects().size(), 1u) << "each build starts from an empty board";
@@ -223,8 +225,8 @@ TEST_F(LevelCommandsTest, MalformedCommandsAndFilesAreRefusedWithAReason) {
       {{"validate", wrongType}, 1, wrongType + ": levels[0].id"},
       {{"rebuild", kShippedList, "101"}, 1, "there is no level 101"},
       {{"capture", kShippedList, "-1", dataPath() + "/out.json"}, 2, "the level must be a whole number from 1, not -1"},
-      {{"rebuild", Write("road.json", R"({"levels":[{"id":0,"items":[)" + Item(0, 0, 10, 15, 0) + R"(],"setting":7}]})"),
-        "1"},
+      {{"rebuild",
+        Write("road.json", R"({"levels":[{"id":0,"items":[)" + Item(0, 0, 10, 15, 0) + R"(],"setting":7}]})"), "1"},
        1,
        "level 1: there is no road 7"},
       {{"roundtrip", notJson}, 1, notJson + " is not JSON"},

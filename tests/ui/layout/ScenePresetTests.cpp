@@ -1,11 +1,8 @@
 // The scene preset switcher and the camera rig: presets set the scene targets and the rig's list, and the rig's
 // tween moves the camera between two presets of that list.
-#include "ui/layout/SceneSetting.h"
-#include "ui/layout/TransformByResolution.h"
+#include <vector>
 
 #include <gtest/gtest.h>
-
-#include <vector>
 
 #include "platform/engine/Device.h"
 #include "platform/engine/GameObject.h"
@@ -13,6 +10,8 @@
 #include "platform/engine/render/Camera.h"
 #include "platform/math/Quaternion.h"
 #include "tests/support/EngineFixture.h"
+#include "ui/layout/SceneSetting.h"
+#include "ui/layout/TransformByResolution.h"
 
 namespace tovan {
 namespace {
@@ -127,8 +126,9 @@ TEST_F(ScenePresetTest, ATweenToAPresetTheListLacksIsLoggedAndMovesNothing) {
   scene->ApplyPreset(0);
   bool completed = false;
   int values = 0;
-  rx::Disposable tween = rig->IoTween({0, 2, 0.5f}).Subscribe([&values](const rx::Unit&) { ++values; }, {},
-                                                              [&completed] { completed = true; });
+  rx::Disposable tween =
+      rig->IoTween({0, 2, 0.5f})
+          .Subscribe([&values](const rx::Unit&) { ++values; }, {}, [&completed] { completed = true; });
   RunFrames(40);
   EXPECT_EQ(rig->transform()->localPosition(), Vector3(0, 10, 0));
   EXPECT_EQ(values, 0);

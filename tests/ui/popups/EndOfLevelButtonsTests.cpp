@@ -20,10 +20,9 @@ TEST(EndOfLevelButtons, RateLevelsRepeatAtTheLastStepOnlyWhenAskedAndNeverForASi
     bool rate;
   };
   const Case cases[] = {
-      {defaults, 5, false, true},  {defaults, 7, false, false}, {defaults, 45, false, false},
-      {defaults, 45, true, true},  {defaults, 60, true, true},  {defaults, 50, true, false},
-      {defaults, 0, true, false},  {{5}, 10, true, false},      {{5}, 5, true, true},
-      {{}, 3, true, false},        {{10, 9}, 40, true, true},
+      {defaults, 5, false, true}, {defaults, 7, false, false}, {defaults, 45, false, false}, {defaults, 45, true, true},
+      {defaults, 60, true, true}, {defaults, 50, true, false}, {defaults, 0, true, false},   {{5}, 10, true, false},
+      {{5}, 5, true, true},       {{}, 3, true, false},        {{10, 9}, 40, true, true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(tovan::IsRepeatingLevel(c.levels, c.level, c.loop), c.rate) << c.level << (c.loop ? " loop" : "");

@@ -177,8 +177,8 @@ TEST_F(PopupAddOns, WithAnEnergyCheckOnlyAValidityScriptLetsTheLevelStartAndNoEn
   };
   const Case cases[] = {
       {false, 0, false, false, true, 0},  // no energy check: always valid
-      {true, 0, false, false, false, 1},  {true, 3, false, false, false, 0},
-      {true, 0, false, true, true, 0},    {true, 3, true, false, true, 0},
+      {true, 0, false, false, false, 1}, {true, 3, false, false, false, 0},
+      {true, 0, false, true, true, 0},   {true, 3, true, false, true, 0},
   };
   for (const Case& c : cases) {
     controller->calls.clear();
@@ -190,7 +190,8 @@ TEST_F(PopupAddOns, WithAnEnergyCheckOnlyAValidityScriptLetsTheLevelStartAndNoEn
     booster->actionWhenNotEnough = c.energyCheck ? notEnough : nullptr;
     booster->forceValidScripts = {first, second};
     booster->HandlerPlay();
-    EXPECT_EQ(!controller->calls.empty(), c.starts) << c.energyCheck << " " << c.energy << c.firstValid << c.secondValid;
+    EXPECT_EQ(!controller->calls.empty(), c.starts)
+        << c.energyCheck << " " << c.energy << c.firstValid << c.secondValid;
     EXPECT_EQ(notEnough->starts, c.notEnoughStarts) << c.energy;
   }
 }
@@ -205,9 +206,9 @@ TEST_F(PopupAddOns, TheBoosterInterstitialSkipsTheFirstPressOffThePlayScreenAndO
     std::vector<std::size_t> requestsPerPress;  // cumulative, over two presses
   };
   const Case cases[] = {
-      {true, true, true, {}, {0, 1}},    // the first press of the run shows none
-      {true, false, true, {}, {1, 2}},   {false, false, true, {}, {0, 0}},
-      {true, false, false, {}, {0, 0}},  {true, false, true, {6}, {0, 0}},
+      {true, true, true, {}, {0, 1}},  // the first press of the run shows none
+      {true, false, true, {}, {1, 2}},  {false, false, true, {}, {0, 0}},
+      {true, false, false, {}, {0, 0}}, {true, false, true, {6}, {0, 0}},
   };
   for (const Case& c : cases) {
     auto* fresh = [&] {

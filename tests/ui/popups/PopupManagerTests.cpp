@@ -220,7 +220,7 @@ TEST_F(Popups, AnimatedCloseAllRunsEveryCloseHandlerAndCompletesWithTheLowestPop
   manager->ShowPopupNext(b);
   bool completed = false;
   subscriptions.Add(manager->CloseAllPopupAsObservable().Subscribe([](const rx::Unit&) {}, nullptr,
-                                                                    [&completed] { completed = true; }));
+                                                                   [&completed] { completed = true; }));
   Step();
   EXPECT_TRUE(completed);
   EXPECT_EQ(events, (std::vector<std::string>{"showed A", "showed B", "closed B", "closed A"}));
@@ -487,7 +487,7 @@ TEST_F(AnimatedPopups, TheAnimatedCloseAllWaitsForTheLowestPopupTheInstantOneDoe
   RunFor(0.3f);
   bool completed = false;
   subscriptions.Add(manager->CloseAllPopupAsObservable().Subscribe([](const rx::Unit&) {}, nullptr,
-                                                                    [&completed] { completed = true; }));
+                                                                   [&completed] { completed = true; }));
   RunFor(0.1f);
   EXPECT_FALSE(completed);
   EXPECT_TRUE(a->gameObject()->activeSelf());

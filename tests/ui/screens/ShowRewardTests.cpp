@@ -4,23 +4,23 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "common/extensions/TimingExtensions.h"
 #include "economy/model/Quantity.h"
 #include "economy/rewards/PopupShowRewardBase.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/data/ReactivePlayerData.h"
+#include "platform/engine/ui/Button.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/ui/screens/UiScene.h"
 #include "ui/dialogs/DialogAddCurrency.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/dialogs/DialogReward.h"
-#include "platform/engine/ui/Button.h"
 
 namespace uitest {
 namespace {
@@ -80,7 +80,8 @@ class ShowReward : public testkit::EngineFixture {
     EngineFixture::SetUp();
     ui = UiScene::Build([this](testkit::RootScene& s, UiScene&) {
       single = UiScene::AddPopup<PopupShowReward>(s, "Reward");
-      dialogs = engine::GameObject::Create("Dialogs", s.screenRoot->transform())->AddComponent<tovan::DialogController>();
+      dialogs =
+          engine::GameObject::Create("Dialogs", s.screenRoot->transform())->AddComponent<tovan::DialogController>();
       dialogs->dialogContainer = dialogs->transform();
       s.screenRoot->dialogController = dialogs;
       currency = engine::GameObject::Create("Currency", dialogs->transform())->AddComponent<tovan::DialogAddCurrency>();
@@ -125,8 +126,8 @@ class ShowReward : public testkit::EngineFixture {
 
 TEST_F(ShowReward, AQuietClaimGrantsAndSavesAtOnceAndHoldsNoLaterSave) {
   int afterClaims = 0;
-  for (RewardTypeFlag flag : {RewardTypeFlag::ClaimQuietly,
-                              RewardTypeFlag::ClaimQuietly | RewardTypeFlag::ClaimInDialogAddCurrency}) {
+  for (RewardTypeFlag flag :
+       {RewardTypeFlag::ClaimQuietly, RewardTypeFlag::ClaimQuietly | RewardTypeFlag::ClaimInDialogAddCurrency}) {
     root->ShowReward(Request(flag, {Product(Quantity::Diamond, 5)}), [&afterClaims] { ++afterClaims; });
     RunFrames(2);
     EXPECT_FALSE(tovan::ReactivePlayerData::IsIgnoringSave()) << "nothing is left for a pre-save to hold";
@@ -193,7 +194,8 @@ TEST_F(ShowReward, APopupClosedWithoutAClaimEndsTheHoldSoALaterPurchaseIsSaved) 
 }
 
 TEST_F(ShowReward, AMultiTradeGoesToTheMultiPopupAndCloseCurrentTakesTheTopmostPlace) {
-  ShowRewardInput input = Request(RewardTypeFlag::IsReward, {Product(Quantity::Diamond, 5), Product(Quantity::Gold, 3)});
+  ShowRewardInput input =
+      Request(RewardTypeFlag::IsReward, {Product(Quantity::Diamond, 5), Product(Quantity::Gold, 3)});
   root->ShowReward(input, nullptr);
   EXPECT_EQ(ui->popups()->levels[0].CurrentPopup(), multi);
   EXPECT_EQ(multi->Input()->trade, input.trade);

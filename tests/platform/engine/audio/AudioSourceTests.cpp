@@ -1,9 +1,9 @@
 // Audio sources: playing until the clip's length has passed on real time, loops, one-shots, pause, stop, activation.
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/audio/AudioSource.h"

@@ -1,7 +1,7 @@
 // Pointer input: press, hold and release frames from fed events, and a scripted drag through a camera.
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -34,8 +34,8 @@ struct FrameView {
 };
 
 std::ostream& operator<<(std::ostream& out, const FrameView& view) {
-  return out << "{down " << view.down << ", held " << view.held << ", up " << view.up << ", touches "
-             << view.touches << ", at " << view.position.x << "," << view.position.y << "}";
+  return out << "{down " << view.down << ", held " << view.held << ", up " << view.up << ", touches " << view.touches
+             << ", at " << view.position.x << "," << view.position.y << "}";
 }
 
 FrameView Read() {
@@ -50,9 +50,15 @@ TEST_F(Pointer, FramesOfPressHoldAndRelease) {
   };
   const std::vector<Frame> frames = {
       {[] {}, {false, false, false, 0, {0, 0}}},
-      {[] { Input::Down({10, 20}); }, {true, true, false, 1, {10, 20}}},
+      {[] {
+         Input::Down({10, 20});
+       },
+       {true, true, false, 1, {10, 20}}},
       {[] {}, {false, true, false, 1, {10, 20}}},
-      {[] { Input::Move({15, 25}); }, {false, true, false, 1, {15, 25}}},
+      {[] {
+         Input::Move({15, 25});
+       },
+       {false, true, false, 1, {15, 25}}},
       {[] {
          Input::Move({16, 26});
          Input::Up();
@@ -76,7 +82,10 @@ TEST_F(Pointer, FramesOfPressHoldAndRelease) {
        {true, true, false, 1, {50, 50}}},
       {[] {}, {false, true, false, 1, {70, 50}}},
       // A second press while pressed only moves; a release while released does nothing.
-      {[] { Input::Down({80, 50}); }, {false, true, false, 1, {80, 50}}},
+      {[] {
+         Input::Down({80, 50});
+       },
+       {false, true, false, 1, {80, 50}}},
       {[] { Input::Up(); }, {false, false, true, 1, {80, 50}}},
       {[] { Input::Up(); }, {false, false, false, 0, {80, 50}}},
   };

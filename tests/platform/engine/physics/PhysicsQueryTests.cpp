@@ -1,11 +1,11 @@
 // Physics queries: ray and box casts with their buffers, oriented overlaps, what queries never see, layers by name.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/engine/physics/LayerMask.h"
 #include "platform/engine/physics/Physics.h"
@@ -71,26 +71,96 @@ TEST_F(PhysicsQueries, RayDistancesPointsAndNormals) {
     Vector3 normal;
   };
   const std::vector<Case> cases = {
-      {"box ahead", [](auto& t, int l) { return t.Box("b", {0, 0, 5}, Vector3::one(), 0, l); },
-       Ray({0, 0, 0}, {0, 0, 1}), 100, true, 4.5f, {0, 0, -1}},
-      {"box from the side", [](auto& t, int l) { return t.Box("b", {0, 0, 5}, {2, 1, 1}, 0, l); },
-       Ray({-10, 0, 5}, {1, 0, 0}), 100, true, 9.0f, {-1, 0, 0}},
-      {"turned box face", [](auto& t, int l) { return t.Box("b", {0, 0, 5}, {4, 1, 1}, 90, l); },
-       Ray({0, 0, 0}, {0, 0, 1}), 100, true, 3.0f, {0, 0, -1}},
-      {"sphere", [](auto& t, int l) { return t.Ball("s", {3, 0, 0}, 1.0f, l); }, Ray({0, 0, 0}, {1, 0, 0}), 100,
-       true, 2.0f, {-1, 0, 0}},
-      {"beyond max distance", [](auto& t, int l) { return t.Box("b", {0, 0, 5}, Vector3::one(), 0, l); },
-       Ray({0, 0, 0}, {0, 0, 1}), 4.4f, false, 0, {}},
-      {"behind the origin", [](auto& t, int l) { return t.Box("b", {0, 0, -5}, Vector3::one(), 0, l); },
-       Ray({0, 0, 0}, {0, 0, 1}), 100, false, 0, {}},
-      {"starting inside a box", [](auto& t, int l) { return t.Box("b", {0, 0, 0}, Vector3::one(), 0, l); },
-       Ray({0, 0, 0}, {0, 0, 1}), 100, false, 0, {}},
-      {"starting inside a sphere", [](auto& t, int l) { return t.Ball("s", {0, 0, 0}, 1.0f, l); },
-       Ray({0, 0, 0}, {0, 0, 1}), 100, false, 0, {}},
-      {"zero direction", [](auto& t, int l) { return t.Box("b", {0, 0, 5}, Vector3::one(), 0, l); },
-       Ray({0, 0, 0}, {0, 0, 0}), 100, false, 0, {}},
-      {"flat plane from above", [](auto& t, int l) { return t.Box("p", {0, 0, 0}, {100, 0, 100}, 0, l); },
-       Ray({0, 10, -10}, {0, -1, 1}), 100, true, 14.142136f, {0, 1, 0}},
+      {"box ahead",
+       [](auto& t, int l) {
+         return t.Box("b", {0, 0, 5}, Vector3::one(), 0, l);
+       },
+       Ray({0, 0, 0}, {0, 0, 1}),
+       100,
+       true,
+       4.5f,
+       {0, 0, -1}},
+      {"box from the side",
+       [](auto& t, int l) {
+         return t.Box("b", {0, 0, 5}, {2, 1, 1}, 0, l);
+       },
+       Ray({-10, 0, 5}, {1, 0, 0}),
+       100,
+       true,
+       9.0f,
+       {-1, 0, 0}},
+      {"turned box face",
+       [](auto& t, int l) {
+         return t.Box("b", {0, 0, 5}, {4, 1, 1}, 90, l);
+       },
+       Ray({0, 0, 0}, {0, 0, 1}),
+       100,
+       true,
+       3.0f,
+       {0, 0, -1}},
+      {"sphere",
+       [](auto& t, int l) {
+         return t.Ball("s", {3, 0, 0}, 1.0f, l);
+       },
+       Ray({0, 0, 0}, {1, 0, 0}),
+       100,
+       true,
+       2.0f,
+       {-1, 0, 0}},
+      {"beyond max distance",
+       [](auto& t, int l) {
+         return t.Box("b", {0, 0, 5}, Vector3::one(), 0, l);
+       },
+       Ray({0, 0, 0}, {0, 0, 1}),
+       4.4f,
+       false,
+       0,
+       {}},
+      {"behind the origin",
+       [](auto& t, int l) {
+         return t.Box("b", {0, 0, -5}, Vector3::one(), 0, l);
+       },
+       Ray({0, 0, 0}, {0, 0, 1}),
+       100,
+       false,
+       0,
+       {}},
+      {"starting inside a box",
+       [](auto& t, int l) {
+         return t.Box("b", {0, 0, 0}, Vector3::one(), 0, l);
+       },
+       Ray({0, 0, 0}, {0, 0, 1}),
+       100,
+       false,
+       0,
+       {}},
+      {"starting inside a sphere",
+       [](auto& t, int l) {
+         return t.Ball("s", {0, 0, 0}, 1.0f, l);
+       },
+       Ray({0, 0, 0}, {0, 0, 1}),
+       100,
+       false,
+       0,
+       {}},
+      {"zero direction",
+       [](auto& t, int l) {
+         return t.Box("b", {0, 0, 5}, Vector3::one(), 0, l);
+       },
+       Ray({0, 0, 0}, {0, 0, 0}),
+       100,
+       false,
+       0,
+       {}},
+      {"flat plane from above",
+       [](auto& t, int l) {
+         return t.Box("p", {0, 0, 0}, {100, 0, 100}, 0, l);
+       },
+       Ray({0, 10, -10}, {0, -1, 1}),
+       100,
+       true,
+       14.142136f,
+       {0, 1, 0}},
   };
   int layer = 8;
   for (const Case& c : cases) {
@@ -167,8 +237,7 @@ TEST_F(BoxCastFromInside, ReportsTheCollidersItStartsInIncludingTheCastersOwnAtD
   ExpectNear(buffer[3].normal, {0, 0, -1});
   EXPECT_NEAR(buffer[3].point.z, 4.5f, 1e-3f);
 
-  EXPECT_EQ(Physics::BoxCastAll({0, 0, 0.5f}, {0.5f, 0.5f, 0.5f}, {0, 0, 1}, Quaternion::identity(), 10.0f).size(),
-            4u);
+  EXPECT_EQ(Physics::BoxCastAll({0, 0, 0.5f}, {0.5f, 0.5f, 0.5f}, {0, 0, 1}, Quaternion::identity(), 10.0f).size(), 4u);
   RaycastHit nearest;
   ASSERT_TRUE(Physics::BoxCast({0, 0, 0.5f}, {0.5f, 0.5f, 0.5f}, {0, 0, 1}, nearest));
   EXPECT_EQ(nearest.collider, own) << "of equally near hits, the first collider made wins";
@@ -255,11 +324,26 @@ TEST_F(PhysicsQueries, DisabledCollidersAndInactiveObjectsAreNeverSeen) {
   const std::vector<std::pair<const char*, Query>> queries = {
       {"Raycast", [&] { return Physics::Raycast(ray) ? 1 : 0; }},
       {"RaycastNonAlloc", [&] { return Physics::RaycastNonAlloc(ray, hits); }},
-      {"BoxCastNonAlloc", [&] { return Physics::BoxCastNonAlloc({0, 0, 0}, {0.2f, 0.2f, 0.2f}, {0, 0, 1}, hits); }},
-      {"BoxCast at the start", [&] { return Physics::BoxCastNonAlloc({0, 0, 5}, Vector3::one(), {0, 0, 0}, hits); }},
-      {"OverlapBox", [&] { return static_cast<int>(Physics::OverlapBox({0, 0, 5}, Vector3::one()).size()); }},
-      {"OverlapBoxNonAlloc", [&] { return Physics::OverlapBoxNonAlloc({0, 0, 5}, Vector3::one(), colliders); }},
-      {"OverlapSphere", [&] { return Physics::OverlapSphereNonAlloc({0, 0, 5}, 1.0f, colliders); }},
+      {"BoxCastNonAlloc",
+       [&] {
+         return Physics::BoxCastNonAlloc({0, 0, 0}, {0.2f, 0.2f, 0.2f}, {0, 0, 1}, hits);
+       }},
+      {"BoxCast at the start",
+       [&] {
+         return Physics::BoxCastNonAlloc({0, 0, 5}, Vector3::one(), {0, 0, 0}, hits);
+       }},
+      {"OverlapBox",
+       [&] {
+         return static_cast<int>(Physics::OverlapBox({0, 0, 5}, Vector3::one()).size());
+       }},
+      {"OverlapBoxNonAlloc",
+       [&] {
+         return Physics::OverlapBoxNonAlloc({0, 0, 5}, Vector3::one(), colliders);
+       }},
+      {"OverlapSphere",
+       [&] {
+         return Physics::OverlapSphereNonAlloc({0, 0, 5}, 1.0f, colliders);
+       }},
   };
   Transform* parent = GameObject::Create("parent")->transform();
   GameObject* object = GameObject::Create("target", parent);
@@ -288,7 +372,7 @@ TEST_F(PhysicsQueries, DisabledCollidersAndInactiveObjectsAreNeverSeen) {
 TEST_F(PhysicsQueries, QueriesFindAColliderWhereverItsPlacementOrShapeTookIt) {
   // A unit box under a parent at (50, 0, 0); each change takes it onto the origin. Queries must meet it there and
   // no longer at its old place, however the change came about.
-  using Change = std::function<void(BoxCollider& box, Transform& parent, Transform& elsewhere)>;
+  using Change = std::function<void(BoxCollider & box, Transform & parent, Transform & elsewhere)>;
   struct Case {
     const char* change;
     Vector3 localStart;
@@ -297,12 +381,24 @@ TEST_F(PhysicsQueries, QueriesFindAColliderWhereverItsPlacementOrShapeTookIt) {
   const std::vector<Case> cases = {
       {"its own position", {}, [](BoxCollider& box, Transform&, Transform&) { box.transform()->SetPosition({}); }},
       {"its parent's position", {}, [](BoxCollider&, Transform& parent, Transform&) { parent.SetPosition({}); }},
-      {"its parent's turn", {50, 0, 0},
-       [](BoxCollider&, Transform& parent, Transform&) { parent.SetEulerAngles({0, 180, 0}); }},
-      {"a new parent", {50, 0, 0},
+      {"its parent's turn",
+       {50, 0, 0},
+       [](BoxCollider&, Transform& parent, Transform&) {
+         parent.SetEulerAngles({0, 180, 0});
+       }},
+      {"a new parent",
+       {50, 0, 0},
        [](BoxCollider& box, Transform&, Transform& elsewhere) { box.transform()->SetParent(&elsewhere, false); }},
-      {"its size", {}, [](BoxCollider& box, Transform&, Transform&) { box.SetSize({101, 1, 1}); }},
-      {"its centre", {}, [](BoxCollider& box, Transform&, Transform&) { box.SetCenter({-50, 0, 0}); }},
+      {"its size",
+       {},
+       [](BoxCollider& box, Transform&, Transform&) {
+         box.SetSize({101, 1, 1});
+       }},
+      {"its centre",
+       {},
+       [](BoxCollider& box, Transform&, Transform&) {
+         box.SetCenter({-50, 0, 0});
+       }},
   };
   const Ray down({0, 5, 0}, {0, -1, 0});
   for (const Case& c : cases) {
@@ -370,8 +466,7 @@ TEST_F(PhysicsQueries, LayersByNameAndMasks) {
     return found;
   };
   EXPECT_EQ(collidersOf(Physics::RaycastAll(ray, 100.0f, stop)), (std::vector<Collider*>{vehicle, block}));
-  EXPECT_EQ(collidersOf(Physics::RaycastAll(ray, 100.0f, LayerMask::GetMask("block"))),
-            std::vector<Collider*>{block});
+  EXPECT_EQ(collidersOf(Physics::RaycastAll(ray, 100.0f, LayerMask::GetMask("block"))), std::vector<Collider*>{block});
   EXPECT_EQ(collidersOf(Physics::RaycastAll(ray)), (std::vector<Collider*>{vehicle, block, ground}))
       << "the default mask leaves out \"Ignore Raycast\"";
   EXPECT_EQ(Physics::OverlapBox({0, 0, 8}, {0.5f, 0.5f, 4.0f}),

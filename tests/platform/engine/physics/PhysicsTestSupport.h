@@ -1,9 +1,9 @@
 // PhysicsTestSupport: a fixture that places colliders with one call and compares vectors with a tolerance.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"

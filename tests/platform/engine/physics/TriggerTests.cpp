@@ -1,8 +1,8 @@
 // Trigger entries: told at the next physics phase, once per entry, to both sides, in creation order, safely.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/engine/physics/Rigidbody.h"
 #include "tests/platform/engine/physics/PhysicsTestSupport.h"

@@ -1,9 +1,9 @@
 // Animator: triggers and end-of-state transitions of a declared state machine, parameters, and the call record.
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/render/Animator.h"
@@ -82,10 +82,9 @@ TEST_F(Animators, ParametersAndTheRecordOfCalls) {
   for (const auto& parameter : animator->parameters()) {
     if (parameter.type == Type::Trigger) animator->ResetTrigger(parameter.name);
   }
-  EXPECT_EQ(animator->calls(),
-            (std::vector<std::string>{"SetBool walking False", "SetInteger lane 2", "SetFloat pace 0.25",
-                                      "SetFloat lane 9", "SetTrigger jump", "Play fly", "ResetTrigger run",
-                                      "ResetTrigger hit"}));
+  EXPECT_EQ(animator->calls(), (std::vector<std::string>{"SetBool walking False", "SetInteger lane 2",
+                                                         "SetFloat pace 0.25", "SetFloat lane 9", "SetTrigger jump",
+                                                         "Play fly", "ResetTrigger run", "ResetTrigger hit"}));
   for (int i = 0; i < 300; ++i) animator->SetInteger("lane", i);
   EXPECT_EQ(animator->calls().size(), Animator::kRecordedCalls);
   EXPECT_EQ(animator->calls().back(), "SetInteger lane 299");

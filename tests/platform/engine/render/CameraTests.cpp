@@ -1,7 +1,7 @@
 // Camera: world, viewport and screen conversions in both projections, their round trips, and Camera::main.
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/engine/Device.h"
 #include "platform/engine/GameObject.h"

@@ -1,9 +1,8 @@
 // The debug-draw list: shapes carry the colour set when they were added, and a new frame starts a fresh list.
-#include "platform/engine/render/Gizmos.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/engine/Time.h"
+#include "platform/engine/render/Gizmos.h"
 #include "tests/support/EngineFixture.h"
 
 namespace engine {

@@ -1,9 +1,9 @@
 // Renderers: a renderer's own material, property defaults, bounds through the transform, sorting layers.
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"

@@ -1,9 +1,9 @@
 // Canvas and CanvasScaler: the root rectangle from the screen size and the scaler's mode and match, kept over the
 // screen's pixels; a camera canvas filling its camera's view.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/engine/Device.h"
 #include "platform/engine/GameObject.h"
@@ -55,8 +55,7 @@ TEST_F(Canvases, RootRectangleFromTheScreenAndTheScaler) {
       {"match width", phone, ScaleMode::ScaleWithScreenSize, 1, ScreenMatchMode::MatchWidthOrHeight, 0, 1},
       {"match height", phone, ScaleMode::ScaleWithScreenSize, 1, ScreenMatchMode::MatchWidthOrHeight, 1, 1.21875f},
       // Halfway in log space: the geometric mean of the two scales.
-      {"match half", phone, ScaleMode::ScaleWithScreenSize, 1, ScreenMatchMode::MatchWidthOrHeight, 0.5f,
-       1.1039701f},
+      {"match half", phone, ScaleMode::ScaleWithScreenSize, 1, ScreenMatchMode::MatchWidthOrHeight, 0.5f, 1.1039701f},
       {"expand", phone, ScaleMode::ScaleWithScreenSize, 1, ScreenMatchMode::Expand, 1, 1},
       {"shrink", phone, ScaleMode::ScaleWithScreenSize, 1, ScreenMatchMode::Shrink, 0, 1.21875f},
   };

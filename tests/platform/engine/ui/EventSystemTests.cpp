@@ -1,10 +1,10 @@
 // EventSystem: the top-most raycast target across canvases and siblings, canvas groups that let the pointer
 // through, disabled raycasters and event systems, the order of a press and a release, drags reaching a scroll
 // view, and a camera canvas.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/render/Camera.h"
@@ -49,12 +49,11 @@ TEST_F(Events, TopMostTargetWinsAcrossCanvasesAndSiblings) {
     std::string top;
   };
   const std::vector<Probe> probes = {
-      {{0, 0}, "right"},     // later sibling over earlier one
-      {{-40, 0}, "right"},   // a later sibling covers an earlier sibling's children too
-      {{-70, 0}, "child"},   // a child over its parent
-      {{200, 0}, "top"},     // a higher sorting order over a later place in the hierarchy
-      {{-400, 0}, "back"},
-      {{0, 300}, "back"},
+      {{0, 0}, "right"},    // later sibling over earlier one
+      {{-40, 0}, "right"},  // a later sibling covers an earlier sibling's children too
+      {{-70, 0}, "child"},  // a child over its parent
+      {{200, 0}, "top"},    // a higher sorting order over a later place in the hierarchy
+      {{-400, 0}, "back"}, {{0, 300}, "back"},
   };
   for (const Probe& probe : probes) EXPECT_EQ(TopAt(AtCentre(probe.offset)), probe.top) << probe.offset.x;
 
@@ -109,8 +108,8 @@ TEST_F(Events, PressAndReleaseSendEnterDownUpClickExitInOrder) {
   EXPECT_EQ(heard, (Strings{"child enter", "left enter", "child down"}));
   EXPECT_TRUE(events->IsPointerOverGameObject());
   Release();
-  EXPECT_EQ(heard, (Strings{"child enter", "left enter", "child down", "child up", "child click", "child exit",
-                            "left exit"}));
+  EXPECT_EQ(heard,
+            (Strings{"child enter", "left enter", "child down", "child up", "child click", "child exit", "left exit"}));
   // The released touch still counts in its last frame.
   EXPECT_TRUE(events->IsPointerOverGameObject());
   Step();

@@ -1,10 +1,10 @@
 // Graphics: the native size of an image's sprite, the fill amount, the drawn colour under canvas groups, and the
 // texts (formatted through the system's formatter; rich text without its tags).
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/CanvasScaler.h"

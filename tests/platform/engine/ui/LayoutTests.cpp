@@ -1,9 +1,9 @@
 // Layout: grid cells by corner, axis and constraint; a row sharing its room by layout elements; aspect-ratio
 // fitting.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
@@ -30,9 +30,7 @@ class Layouts : public testkit::EngineFixture {
     return group;
   }
 
-  static Vector2 Centre(Transform* child) {
-    return Vector2(child->localPosition().x, child->localPosition().y);
-  }
+  static Vector2 Centre(Transform* child) { return Vector2(child->localPosition().x, child->localPosition().y); }
 };
 
 TEST_F(Layouts, GridPlacesChildrenInCells) {
@@ -49,14 +47,34 @@ TEST_F(Layouts, GridPlacesChildrenInCells) {
   // Cells 100 x 50 with 10 between them in a 330 x 200 group (rectangle -165..165, -100..100): three columns
   // fit, and rows come down from the top in steps of 60.
   const std::vector<Case> cases = {
-      {"rows from the top left", Grid::Corner::UpperLeft, Grid::Axis::Horizontal, Grid::Constraint::Flexible, 2,
-       TextAnchor::UpperLeft, {{-115, 75}, {-5, 75}, {105, 75}, {-115, 15}}},
-      {"rows from the bottom right", Grid::Corner::LowerRight, Grid::Axis::Horizontal, Grid::Constraint::Flexible, 2,
-       TextAnchor::UpperLeft, {{105, 15}, {-5, 15}, {-115, 15}, {105, 75}}},
-      {"columns of two rows", Grid::Corner::UpperLeft, Grid::Axis::Vertical, Grid::Constraint::FixedRowCount, 2,
-       TextAnchor::UpperLeft, {{-115, 75}, {-115, 15}, {-5, 75}, {-5, 15}}},
-      {"two columns centred", Grid::Corner::UpperLeft, Grid::Axis::Horizontal, Grid::Constraint::FixedColumnCount, 2,
-       TextAnchor::MiddleCenter, {{-55, 30}, {55, 30}, {-55, -30}, {55, -30}}},
+      {"rows from the top left",
+       Grid::Corner::UpperLeft,
+       Grid::Axis::Horizontal,
+       Grid::Constraint::Flexible,
+       2,
+       TextAnchor::UpperLeft,
+       {{-115, 75}, {-5, 75}, {105, 75}, {-115, 15}}},
+      {"rows from the bottom right",
+       Grid::Corner::LowerRight,
+       Grid::Axis::Horizontal,
+       Grid::Constraint::Flexible,
+       2,
+       TextAnchor::UpperLeft,
+       {{105, 15}, {-5, 15}, {-115, 15}, {105, 75}}},
+      {"columns of two rows",
+       Grid::Corner::UpperLeft,
+       Grid::Axis::Vertical,
+       Grid::Constraint::FixedRowCount,
+       2,
+       TextAnchor::UpperLeft,
+       {{-115, 75}, {-115, 15}, {-5, 75}, {-5, 15}}},
+      {"two columns centred",
+       Grid::Corner::UpperLeft,
+       Grid::Axis::Horizontal,
+       Grid::Constraint::FixedColumnCount,
+       2,
+       TextAnchor::MiddleCenter,
+       {{-55, 30}, {55, 30}, {-55, -30}, {55, -30}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,9 +1,9 @@
 // RectTransform: rectangles from anchors, pivot, size delta and anchored position; layouts that follow a resized
 // parent; reparenting with and without keeping the world placement.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -51,7 +51,13 @@ TEST_F(RectTransforms, RectangleFromAnchorsPivotSizeAndPosition) {
       {"stretched with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-40, -60}, {-10, 10}, {-180, -70, 360, 140}, {-10, 10}},
       {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {30, -20}, {-50, -25, 100, 50}, {30, -20}},
       {"top-right corner", {1, 1}, {1, 1}, {1, 1}, {80, 40}, {-10, -10}, {-80, -40, 80, 40}, {190, 90}},
-      {"bottom-left corner, centred pivot", {0, 0}, {0, 0}, {0.5f, 0.5f}, {50, 50}, {25, 25}, {-25, -25, 50, 50},
+      {"bottom-left corner, centred pivot",
+       {0, 0},
+       {0, 0},
+       {0.5f, 0.5f},
+       {50, 50},
+       {25, 25},
+       {-25, -25, 50, 50},
        {-175, -75}},
       {"top strip", {0, 1}, {1, 1}, {0.5f, 1}, {0, 30}, {0, 0}, {-200, -30, 400, 30}, {0, 100}},
   };

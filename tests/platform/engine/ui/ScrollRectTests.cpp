@@ -1,9 +1,9 @@
 // ScrollRect: the normalised position both ways, elastic edges that stretch and spring back, and gliding that
 // slows down and stops at a clamped edge.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/engine/ui/ScrollRect.h"
 #include "tests/platform/engine/ui/UiTestSupport.h"

@@ -1,10 +1,10 @@
 // Controls: button listeners and when a button refuses a click, toggle groups, input fields and drop-downs.
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"

@@ -2,10 +2,10 @@
 // and a probe that records the pointer events it hears.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/engine/Device.h"
 #include "platform/engine/GameObject.h"
