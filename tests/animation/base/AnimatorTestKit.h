@@ -1,5 +1,6 @@
-// AnimatorTestKit: a probe animator whose routines record what runs and take a set number of frames, a toggle that
-// records its values, the bus's after-in callbacks, and a fixture that builds animators as a scene would.
+// AnimatorTestKit: a probe animator whose routines record what runs and take a set number of frames, a toggle and a
+// progress display that record their values, the bus's after-in callbacks, and a fixture that builds animators as a
+// scene would.
 #pragma once
 
 #include <functional>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "animation/base/BaseRxAnimator.h"
+#include "binding/progress/ProgressScript.h"
 #include "binding/scripts/ToggleScript.h"
 #include "common/grid/PointParameter.h"
 #include "kernel/events/SubjectController.h"
@@ -72,6 +74,22 @@ class Toggled : public tovan::ToggleScript {
   std::vector<bool> values;
   void LoadComponent() override {}
   void Trigger(bool val) override { values.push_back(val); }
+};
+
+/// A progress display that records every value it is fed, and the direction of each toggle-driven one.
+class RecordedProgress : public tovan::ProgressScript {
+ public:
+  TOVAN_TYPE(RecordedProgress, tovan::ProgressScript)
+  std::vector<float> values;
+  std::vector<bool> reversed;
+  void Trigger(float value) override {
+    ProgressScript::Trigger(value);
+    values.push_back(value);
+  }
+  void TriggerToggle(float value, bool reverse) override {
+    values.push_back(value);
+    reversed.push_back(reverse);
+  }
 };
 
 /// The after-in callbacks published while it lives, with the real time of each.

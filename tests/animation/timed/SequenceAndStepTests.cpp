@@ -66,7 +66,9 @@ TEST_F(Sequence, AnIndexPastItsArrayOrAMissingInjectIsLoggedAndEndsTheRun) {
   } cases[] = {{"inject", tovan::RxSequenceAction2::MoveToInject},
                {"target", tovan::RxSequenceAction2::MoveToTarget},
                {"progress", tovan::RxSequenceAction2::SetProgressScript},
-               {"animator", tovan::RxSequenceAction2::StartAnimation}};
+               {"animator", tovan::RxSequenceAction2::StartAnimation},
+               {"inject script", tovan::RxSequenceAction2::TriggerInjectScript},
+               {"progress ramp", tovan::RxSequenceAction2::RunProgressScript}};
   for (const Case& c : cases) {
     log().Clear();
     tovan::RxSequenceAnimator2* sequence = MakeSequence(true);

@@ -2,12 +2,14 @@
 // and the frame script's sequences, the empty sequence and the idle that ends on disable.
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "animation/frames/RxFrameAnimationScript.h"
+#include "animation/frames/RxHandClickToggle.h"
 #include "animation/pingpong/BaseRxPingPong.h"
 #include "animation/progress/RxProgressScriptHandler.h"
 #include "animation/progress/RxTogglePopProgress.h"
@@ -70,25 +72,10 @@ TEST_F(PingPong, NoHalfCyclesOrNoLengthWritesTheStartPoseAndEnds) {
   }
 }
 
-class Recorded : public tovan::ProgressScript {
- public:
-  TOVAN_TYPE(Recorded, tovan::ProgressScript)
-  std::vector<float> values;
-  std::vector<bool> reversed;
-  void Trigger(float value) override {
-    ProgressScript::Trigger(value);
-    values.push_back(value);
-  }
-  void TriggerToggle(float value, bool reverse) override {
-    values.push_back(value);
-    reversed.push_back(reverse);
-  }
-};
-
 using Progress = AnimatorFixture;
 
 TEST_F(Progress, HandlerFeedsTheCurveUnclampedFromTheFirstFrame) {
-  Recorded* display = Make<Recorded>();
+  RecordedProgress* display = Make<RecordedProgress>();
   tovan::RxProgressScriptHandler* handler =
       Make<tovan::RxProgressScriptHandler>([&](tovan::RxProgressScriptHandler& a) {
         a.settings.deactiveAfterOut = false;
@@ -107,7 +94,7 @@ TEST_F(Progress, HandlerFeedsTheCurveUnclampedFromTheFirstFrame) {
 }
 
 TEST_F(Progress, TogglePopClimbsHoldsDescendsAndASameValueRetriggerClimbsAgain) {
-  Recorded* display = Make<Recorded>();
+  RecordedProgress* display = Make<RecordedProgress>();
   tovan::RxTogglePopProgress* pop = Make<tovan::RxTogglePopProgress>([&](tovan::RxTogglePopProgress& a) {
     a.progressScripts = {display};
     a.speed = 2.0f;
@@ -179,6 +166,38 @@ TEST_F(Frames, OnceShowsEachFrameOneIntervalApartFromTheStart) {
   EXPECT_EQ(Changes(frames, 60, &at), (std::vector<std::string>{"f0", "f1", "f2", "f3"}));
   EXPECT_EQ(at, (std::vector<int>{8, 16, 24, 32}));
   EXPECT_FALSE(frames->IsPlaying());
+}
+
+TEST_F(Frames, HandClickTogglePlaysTheClickWhenOnAndTheIdleWhenOff) {
+  using Type = tovan::RxHandClickToggle::FramePlayType;
+  struct Case {
+    Type type;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {Type::PingPongOnce, {"f0", "f1", "f2", "f1", "f0"}},
+      {Type::Once, {"f0", "f1", "f2"}},
+      {Type::OnceReverse, {"f2", "f1", "f0"}},
+      {Type::Idle, {"f0", "f1", "f2", "f0", "f1", "f2"}},
+      {Type::PingOnce, {"f0", "f1", "f2"}},
+  };
+  for (const Case& c : cases) {
+    tovan::RxFrameAnimationScript* frames = MakeFrames(3, 0.0625f);
+    auto* hand = frames->gameObject()->AddComponent<tovan::RxHandClickToggle>();
+    hand->LoadComponent();
+    hand->whenClick = {c.type, 0};
+    hand->whenIdle = {Type::Once, 1};
+    hand->OnChanged(true);
+    std::vector<std::string> shown{Shown(frames)};
+    for (const std::string& name : Changes(frames, 24)) shown.push_back(name);
+    if (shown.front().empty()) shown.erase(shown.begin());
+    EXPECT_EQ(shown, c.expected) << "type " << static_cast<int>(c.type);
+    hand->OnChanged(false);
+    EXPECT_EQ(Changes(frames, 8), (std::vector<std::string>{"idle"})) << "off plays the idle entry";
+  }
+  auto* hand = MakeFrames(3, 0.0625f)->gameObject()->AddComponent<tovan::RxHandClickToggle>();
+  hand->LoadComponent();
+  hand->whenClick = {static_cast<Type>(7), 0};
+  EXPECT_THROW(hand->OnChanged(true), std::out_of_range);
 }
 
 TEST_F(Frames, SequencesPlayInTheirOrder) {

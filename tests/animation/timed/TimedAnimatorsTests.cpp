@@ -127,6 +127,26 @@ TEST_F(TimedAnimators, RepeatSoundPlaysTheBoundCountButAtMostTheEntries) {
   }
 }
 
+TEST_F(TimedAnimators, RepeatSoundPlaysEachEntryAfterItsSecondsFromTheStartDelay) {
+  Bound* bound = Make<Bound>();
+  bound->value.SetValue(2);
+  tovan::RxIndexByRetrieverPlayRepeatSound* repeat =
+      Make<tovan::RxIndexByRetrieverPlayRepeatSound>([&](tovan::RxIndexByRetrieverPlayRepeatSound& a) {
+        a.settings.deactiveAfterOut = false;
+        a.retriever = bound;
+        a.add = 1;
+        a.startDelay = 0.25f;
+        a.sound.assign(3, tovan::IntFloat(1, 0.25f));
+      });
+  repeat->Animator_In();
+  const std::vector<int> frames = SoundFrames(100);
+  // 64 frames are one second: 0.25 s of start delay, then 0.25, 0.5 and 0.75 s.
+  ASSERT_EQ(frames.size(), 3u);
+  EXPECT_NEAR(frames[0], 32, 1);
+  EXPECT_NEAR(frames[1], 48, 1);
+  EXPECT_NEAR(frames[2], 64, 1);
+}
+
 TEST_F(TimedAnimators, SetActiveShowsAfterItsDelayInRealTimeWhilePaused) {
   tovan::RxAnimatorSetActive* show = Make<tovan::RxAnimatorSetActive>([](tovan::RxAnimatorSetActive& a) {
     a.settings.deactiveAfterOut = false;
