@@ -42,34 +42,41 @@ class TimedAnimators : public AnimatorFixture {
 };
 
 TEST_F(TimedAnimators, PlaySoundRepeatsAtTheInTimeThenPublishesTheCallback) {
-  tovan::RxPlaySound* sound = Make<tovan::RxPlaySound>([](tovan::RxPlaySound& a) {
-    a.settings.deactiveAfterOut = false;
-    a.settings.afterInCallBack = 2;
-    a.sound = 1;
-    a.repeat = 3;
-    a.interval = 0.25f;
-    a.inTime = 0.5f;
-  });
-  CallBacks callBacks;
-  sound->Animator_In();
-  std::vector<int> frames;
-  size_t before = Plays();
-  size_t callBacksAtLastSound = 99;
-  for (int frame = 1; frame <= 80; ++frame) {
-    Step();
-    if (Plays() > before) {
-      before = Plays();
-      frames.push_back(frame);
-      callBacksAtLastSound = callBacks.values.size();
+  // 64 frames are one second: 0.5, 0.75 and 1.0 s after the start delay.
+  struct Case {
+    float startDelay;
+    std::vector<int> frames;
+  } cases[] = {{0.0f, {32, 48, 64}}, {0.25f, {48, 64, 80}}};
+  for (const Case& c : cases) {
+    tovan::RxPlaySound* sound = Make<tovan::RxPlaySound>([&](tovan::RxPlaySound& a) {
+      a.settings.deactiveAfterOut = false;
+      a.settings.afterInCallBack = 2;
+      a.settings.delayBeforeIn = c.startDelay;
+      a.sound = 1;
+      a.repeat = 3;
+      a.interval = 0.25f;
+      a.inTime = 0.5f;
+    });
+    CallBacks callBacks;
+    sound->Animator_In();
+    std::vector<int> frames;
+    size_t before = Plays();
+    size_t callBacksAtLastSound = 99;
+    for (int frame = 1; frame <= 100; ++frame) {
+      Step();
+      if (Plays() > before) {
+        before = Plays();
+        frames.push_back(frame);
+        callBacksAtLastSound = callBacks.values.size();
+      }
     }
+    ASSERT_EQ(frames.size(), 3u) << "start delay " << c.startDelay;
+    for (size_t i = 0; i < frames.size(); ++i) {
+      EXPECT_NEAR(frames[i], c.frames[i], 1) << "start delay " << c.startDelay << ", sound " << i;
+    }
+    ASSERT_EQ(callBacks.values.size(), 1u);
+    EXPECT_EQ(callBacksAtLastSound, 1u) << "the callback follows the last sound in its frame";
   }
-  // 64 frames are one second: 0.5, 0.75 and 1.0 s.
-  ASSERT_EQ(frames.size(), 3u);
-  EXPECT_NEAR(frames[0], 32, 1);
-  EXPECT_NEAR(frames[1], 48, 1);
-  EXPECT_NEAR(frames[2], 64, 1);
-  ASSERT_EQ(callBacks.values.size(), 1u);
-  EXPECT_EQ(callBacksAtLastSound, 1u) << "the callback follows the last sound in its frame";
 }
 
 TEST_F(TimedAnimators, InAndOutSoundsPlayWhileTheObjectIsInactive) {
