@@ -12,9 +12,8 @@
 #include "animation/animators/RxRotateSequence.h"
 #include "kernel/core/Kernel.h"
 #include "tests/animation/base/AnimatorTestKit.h"
+#include "tests/animation/base/PopupAnchor.h"
 #include "tests/support/RootScene.h"
-#include "ui/popups/PopupShop.h"
-#include "ui/screens/LocationManager.h"
 
 namespace animtest {
 namespace {
@@ -137,17 +136,7 @@ class MoveToLocation : public AnimatorFixture {
     ASSERT_TRUE(tovan::Kernel::IsReady());
   }
   /// A popup on level 0 with a gold anchor at (300, 400, 0).
-  void ShowPopupWithGoldAnchor() {
-    engine::ConstructionScope scope;
-    engine::ui::RectTransform* anchor = engine::ui::RectTransform::Create("GoldCounter");
-    anchor->SetPosition({300.0f, 400.0f, 0.0f});
-    anchor->gameObject()->AddComponent<tovan::LocationItem>()->locationEnum = tovan::LocationEnum::Gold;
-    auto* manager = engine::GameObject::Create("Anchors")->AddComponent<tovan::LocationManager>();
-    manager->locations = {anchor->gameObject()->GetComponent<tovan::LocationItem>()};
-    auto* popup = engine::GameObject::Create("Popup")->AddComponent<tovan::PopupShop>();
-    popup->locationManager = manager;
-    scene->popupManager->levels.at(0).SetCurrentPopup(popup);
-  }
+  void ShowPopupWithGoldAnchor() { ShowPopupAnchor(*scene, {300.0f, 400.0f, 0.0f}); }
   std::unique_ptr<testkit::RootScene> scene;
 };
 

@@ -12,9 +12,8 @@
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "tests/animation/base/AnimatorTestKit.h"
+#include "tests/animation/base/PopupAnchor.h"
 #include "tests/support/RootScene.h"
-#include "ui/popups/PopupShop.h"
-#include "ui/screens/LocationManager.h"
 
 namespace animtest {
 namespace {
@@ -183,19 +182,7 @@ class StepFlight : public StepChannels {
     scene = testkit::RootScene::Build();
     Step();
   }
-  /// A popup whose gold anchor stands at `at`.
-  engine::ui::RectTransform* ShowAnchorAt(engine::Vector3 at) {
-    engine::ConstructionScope scope;
-    engine::ui::RectTransform* anchor = engine::ui::RectTransform::Create("GoldCounter");
-    anchor->SetPosition(at);
-    anchor->gameObject()->AddComponent<tovan::LocationItem>()->locationEnum = tovan::LocationEnum::Gold;
-    auto* manager = engine::GameObject::Create("Anchors")->AddComponent<tovan::LocationManager>();
-    manager->locations = {anchor->gameObject()->GetComponent<tovan::LocationItem>()};
-    auto* popup = engine::GameObject::Create("Popup")->AddComponent<tovan::PopupShop>();
-    popup->locationManager = manager;
-    scene->popupManager->levels.at(0).SetCurrentPopup(popup);
-    return anchor;
-  }
+  engine::ui::RectTransform* ShowAnchorAt(engine::Vector3 at) { return ShowPopupAnchor(*scene, at); }
   /// Flies its steps (by default one to the gold anchor); an image to fade when `faded`.
   tovan::RxStepAnimator* MakeFlier(float velocity, std::vector<tovan::StepAnimatorData> steps = {},
                                    bool faded = false) {
