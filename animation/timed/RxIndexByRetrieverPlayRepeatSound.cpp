@@ -2,13 +2,16 @@
 #include "animation/timed/RxIndexByRetrieverPlayRepeatSound.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "common/extensions/TimedRoutineUtilities.h"
 
 namespace tovan {
 
 int RxIndexByRetrieverPlayRepeatSound::Count(int value) const {
-  return std::clamp(value + add, 0, static_cast<int>(sound.size()));
+  // Summed wide: a bound value at the edge of int plus `add` must not overflow.
+  const std::int64_t wanted = std::int64_t{value} + add;
+  return static_cast<int>(std::clamp<std::int64_t>(wanted, 0, static_cast<std::int64_t>(sound.size())));
 }
 
 engine::Routine RxIndexByRetrieverPlayRepeatSound::ThisDoAnimate_In() {

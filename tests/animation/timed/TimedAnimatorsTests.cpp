@@ -1,6 +1,7 @@
 // The timed, sound, activation and trigger animators: repeated sounds on game time after a real-time start delay,
 // the in and out sounds of an inactive object, a count bounded by the entries, the show after a real-time delay
 // while paused, and the trigger timings.
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -118,7 +119,13 @@ TEST_F(TimedAnimators, RepeatSoundPlaysTheBoundCountButAtMostTheEntries) {
     int add;
     int entries;
     size_t expected;
-  } cases[] = {{2, 1, 3, 3u}, {2, 1, 5, 3u}, {4, 0, 3, 3u}, {0, 0, 3, 0u}, {-2, 1, 3, 0u}};
+  } cases[] = {{2, 1, 3, 3u},
+               {2, 1, 5, 3u},
+               {4, 0, 3, 3u},
+               {0, 0, 3, 0u},
+               {-2, 1, 3, 0u},
+               {std::numeric_limits<int>::max(), 1, 3, 3u},
+               {std::numeric_limits<int>::min(), -1, 3, 0u}};
   for (const Case& c : cases) {
     Bound* bound = Make<Bound>();
     bound->value.SetValue(c.bound);
