@@ -3,8 +3,9 @@
 // (16.7 ms), and how much faster than real time a whole level runs under the automatic player. The data folder is
 // made under TMPDIR: on a disk, the saves' flushes take wall time that CPU figures leave out. And the steady frames of
 // the whole game on boards of 10 to 640 vehicles, with the interface up: heap allocations and CPU per frame while the
-// vehicles stand and while every one of them departs, each held to a bound (a run past one fails). With
-// TOVAN_BENCH_ALLOCATION_SITES set, the stacks of those allocations go to stderr.
+// vehicles stand and while every one of them departs, each held to a bound (a run past one fails); the frames of the
+// ad break that comes within the departure are counted apart. With TOVAN_BENCH_ALLOCATION_SITES set, the stacks of
+// the steady frames' allocations go to stderr.
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -24,9 +25,16 @@
 #include "bench/support/HeapCount.h"
 #include "binding/buttons/BuiltInButton.h"
 #include "game/puzzle/GameController.h"
+#include "kernel/core/Kernel.h"
 #include "kernel/core/RootView.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
+#include "platform/sdk/MobileAds.h"
+#include "services/ads/AdsManager.h"
+#include "services/ads/LoadingTransition.h"
+#include "ui/dialogs/DialogAdBreak.h"
+#include "ui/dialogs/DialogController.h"
 #include "ui/screens/BaseScreen.h"
 #include "ui/screens/ScreenRoot.h"
 
@@ -225,31 +233,63 @@ int VehiclesInPlay() {
   return count;
 }
 
+/// The ad break, which comes every one and a half to two and a half minutes of play and so within a departure: its
+/// countdown dialog, the loading overlay, the full-screen ad (the app out of focus), the reward it grants and saves
+/// at once, and the load of the next ad. It is no steady frame, as the level's end is none: a dialog opens, an ad
+/// takes the screen and a grant is written before the frame ends. Its frames have figures of their own.
+bool InAdBreak() {
+  tovan::ScreenRoot* screens = Screens();
+  tovan::DialogController* dialogs = screens ? screens->dialogController.Get() : nullptr;
+  tovan::DialogAdBreak* dialog =
+      dialogs && dialogs->HasKey<tovan::DialogAdBreak>() ? dialogs->Resolve<tovan::DialogAdBreak>() : nullptr;
+  tovan::LoadingTransition* overlay = tovan::LoadingTransition::Instance();
+  tovan::AdsManager* ads = tovan::Kernel::ResolveDirty<tovan::AdsManager>();
+  return (dialog && dialog->gameObject()->activeInHierarchy()) ||
+         (overlay && overlay->gameObject()->activeInHierarchy()) || !engine::Application::isFocused() ||
+         sdk::MobileAds::IsShowingFullScreen() || (ads && !ads->IsInterstitialAdsReady());
+}
+
 /// Frames of the game alone (the automatic player's own work is left out): CPU and heap allocations.
-struct SteadyCost {
+struct FrameFigures {
   FrameCost cpu;
   long allocations = 0;
   /// Each frame's CPU seconds, for the typical frame: a loaded machine stretches the worst frames, not the median.
   std::vector<double> frames;
 
-  SteadyCost() { frames.reserve(kMaxFrames); }
+  FrameFigures() { frames.reserve(kMaxFrames); }
 
-  void Step(tovan::host::Launch& launch) {
-    const long heapBefore = bench::HeapAllocations();
-    const double before = CpuSeconds();
-    if (bench::AllocationSitesWanted()) bench::TraceAllocationSites(true);
-    launch.Step(kHeadlessFrameSeconds);
-    if (bench::AllocationSitesWanted()) bench::TraceAllocationSites(false);
-    const double spent = CpuSeconds() - before;
-    allocations += bench::HeapAllocations() - heapBefore;
-    cpu.Add(spent);
-    frames.push_back(spent);
+  void Add(double seconds, long allocated) {
+    cpu.Add(seconds);
+    allocations += allocated;
+    frames.push_back(seconds);
   }
   double MedianUs() {
     if (frames.empty()) return 0.0;
     auto middle = frames.begin() + static_cast<std::ptrdiff_t>(frames.size() / 2);
     std::nth_element(frames.begin(), middle, frames.end());
     return 1e6 * *middle;
+  }
+};
+
+/// Steady frames, and apart from them the frames an ad break touches (in play before or after the frame's step).
+struct SteadyCost {
+  FrameFigures steady;
+  FrameFigures adBreak;
+
+  void Step(tovan::host::Launch& launch) {
+    const bool adBreakBefore = InAdBreak();
+    const int sitesBefore = bench::TracedAllocationSites();
+    const long heapBefore = bench::HeapAllocations();
+    const double before = CpuSeconds();
+    if (bench::AllocationSitesWanted()) bench::TraceAllocationSites(!adBreakBefore);
+    launch.Step(kHeadlessFrameSeconds);
+    if (bench::AllocationSitesWanted()) bench::TraceAllocationSites(false);
+    const double spent = CpuSeconds() - before;
+    const long allocated = bench::HeapAllocations() - heapBefore;
+    const bool inAdBreak = adBreakBefore || InAdBreak();
+    // The stacks traced are those of steady frames: an ad break that began in this frame takes its own back.
+    if (inAdBreak) bench::ForgetAllocationSitesFrom(sitesBefore);
+    (inAdBreak ? adBreak : steady).Add(spent, allocated);
   }
 };
 
@@ -273,23 +313,15 @@ void FailPastBounds(benchmark::State& state, std::initializer_list<Bound> bounds
   state.SkipWithError(past.str().c_str());
 }
 
-/// The heap allocations of a whole departure today, by board, with a little room: the ad break that comes within
-/// the first minute saves the player's record and logs its events (how much of it falls in the departure moves a
-/// little with the simulated ad's real-time delays), and the effect pools still grow to the board's need. Bounds, not
-/// goals: steady frames are meant to allocate nothing.
-double DepartureAllocationBound(int vehicles) {
-  switch (vehicles) {
-    case 10:
-      return 45;
-    case 40:
-    case 160:
-      return 1450;
-    case 640:
-      return 1460;
-    default:
-      return 1e9;
-  }
-}
+/// The ad break's frames, from its countdown to the next ad's load, take about nine seconds; many more would mean
+/// that its test takes steady frames for it. Its allocations are those of its dialog, the ad's analytics, the save of
+/// the reward it grants and the one at the loss of focus (each a JSON text of the player's record), with room.
+constexpr double kAdBreakMostFrames = 60 * 30;
+constexpr double kAdBreakMostAllocations = 1300;
+/// A departure's allocations that are no steady frame's: those the level's first departures make once in a fresh
+/// game (static type names read for the first time, the world's behaviour lists growing to the first count of
+/// effects awake at once, the first action's analytics event and its mark in the preferences).
+constexpr double kDepartureFirstTimeAllocations = 16;
 
 /// The whole game on a board of `state.range(0)` vehicles: a minute of parked frames, then the departure of every
 /// vehicle, driven by the automatic player, up to the frame before the last one leaves the road (the level's end
@@ -338,30 +370,38 @@ void BM_SteadyFramesOfTheWholeGame(benchmark::State& state) {
   std::filesystem::remove_all(assets);
   const double runs = static_cast<double>(state.iterations());
   state.counters["find_way_out_us"] = 1e6 * search / runs;
-  state.counters["parked_allocs"] = static_cast<double>(parked.allocations) / runs;
-  state.counters["parked_mean_us"] = 1000.0 * parked.cpu.MeanMs();
-  state.counters["parked_max_us"] = 1000.0 * parked.cpu.MaxMs();
-  state.counters["departing_frames"] = departing.cpu.frames / runs;
-  state.counters["departing_allocs"] = static_cast<double>(departing.allocations) / runs;
-  state.counters["departing_mean_us"] = 1000.0 * departing.cpu.MeanMs();
-  state.counters["departing_max_us"] = 1000.0 * departing.cpu.MaxMs();
-  state.counters["departing_worst_frame"] = departing.cpu.worst;
-  state.counters["parked_median_us"] = parked.MedianUs();
-  state.counters["departing_median_us"] = departing.MedianUs();
+  state.counters["parked_allocs"] = static_cast<double>(parked.steady.allocations) / runs;
+  state.counters["parked_mean_us"] = 1000.0 * parked.steady.cpu.MeanMs();
+  state.counters["parked_max_us"] = 1000.0 * parked.steady.cpu.MaxMs();
+  state.counters["departing_frames"] = departing.steady.cpu.frames / runs;
+  state.counters["departing_allocs"] = static_cast<double>(departing.steady.allocations) / runs;
+  state.counters["departing_mean_us"] = 1000.0 * departing.steady.cpu.MeanMs();
+  state.counters["departing_max_us"] = 1000.0 * departing.steady.cpu.MaxMs();
+  state.counters["departing_worst_frame"] = departing.steady.cpu.worst;
+  state.counters["parked_median_us"] = parked.steady.MedianUs();
+  state.counters["departing_median_us"] = departing.steady.MedianUs();
+  FrameFigures& adBreak = departing.adBreak;
+  for (double seconds : parked.adBreak.frames) adBreak.Add(seconds, 0);
+  adBreak.allocations += parked.adBreak.allocations;
+  state.counters["ad_break_frames"] = adBreak.cpu.frames / runs;
+  state.counters["ad_break_allocs"] = static_cast<double>(adBreak.allocations) / runs;
+  state.counters["ad_break_max_us"] = 1000.0 * adBreak.cpu.MaxMs();
   // Counts are exact, so their bounds are strict. Times are CPU times on a shared machine: the typical frame is
   // held by its median to 30 us up to 40 vehicles and to linear growth past them, the worst frame only to a whole
-  // 60 Hz frame.
+  // 60 Hz frame. The ad break is held to its length (so that it never swallows the departure) and its worst frame.
   const double typicalUs = 30.0 * std::max(1.0, vehicles / 40.0);
-  FailPastBounds(state,
-                 {
-                     {"parked_allocs", state.counters["parked_allocs"], 0},
-                     {"departing_allocs", state.counters["departing_allocs"], DepartureAllocationBound(vehicles)},
-                     {"parked_median_us", state.counters["parked_median_us"], typicalUs},
-                     {"departing_median_us", state.counters["departing_median_us"], typicalUs},
-                     {"parked_max_us", state.counters["parked_max_us"], 16667},
-                     {"departing_max_us", state.counters["departing_max_us"], 16667},
-                     {"find_way_out_us", state.counters["find_way_out_us"], vehicles <= 40 ? 20.0 : 1000.0},
-                 });
+  FailPastBounds(state, {
+                            {"parked_allocs", state.counters["parked_allocs"], 0},
+                            {"departing_allocs", state.counters["departing_allocs"], kDepartureFirstTimeAllocations},
+                            {"parked_median_us", state.counters["parked_median_us"], typicalUs},
+                            {"departing_median_us", state.counters["departing_median_us"], typicalUs},
+                            {"parked_max_us", state.counters["parked_max_us"], 16667},
+                            {"departing_max_us", state.counters["departing_max_us"], 16667},
+                            {"find_way_out_us", state.counters["find_way_out_us"], vehicles <= 40 ? 20.0 : 1000.0},
+                            {"ad_break_frames", state.counters["ad_break_frames"], kAdBreakMostFrames},
+                            {"ad_break_allocs", state.counters["ad_break_allocs"], kAdBreakMostAllocations},
+                            {"ad_break_max_us", state.counters["ad_break_max_us"], 16667},
+                        });
 }
 BENCHMARK(BM_SteadyFramesOfTheWholeGame)
     ->Arg(10)

@@ -1,7 +1,9 @@
 // Tweens per frame: 1,000 and 10,000 eased float tweens advanced by one frame, ours and (when its headers are
-// installed, as bench/run and bench/tween-bench.sh do) the tweeny library's on the same work. Also counts heap
-// allocations inside the timed loop.
+// installed, as bench/run and bench/tween-bench.sh do) the tweeny library's on the same work, and a run that fails
+// when our step is slower than tweeny's value form. Also counts heap allocations inside the timed loop.
+#include <ctime>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -116,6 +118,9 @@ BENCHMARK(TovanMoveShortcutsInWorldFrame)->Arg(1000)->Arg(10000);
 
 using TweenyFloat = tweeny::tween<float>;
 
+/// Frames each side steps in its turn: long enough for the process clock to measure.
+constexpr int kTurnFrames = 200;
+
 std::vector<TweenyFloat> MakeTweeny(int count) {
   std::vector<TweenyFloat> tweens;
   tweens.reserve(static_cast<std::size_t>(count));
@@ -164,6 +169,41 @@ void TweenyStepCallbacks(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(TweenyStepCallbacks)->Arg(1000)->Arg(10000);
+
+double CpuNow() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+/// Ours and tweeny's value form on the same tweens, stepped in turns within one run (so both see the same load):
+/// the ratio of their CPU times, and a failed run when ours is the slower.
+void OursAgainstTweenyValues(benchmark::State& state) {
+  engine::Debug::SetConsoleEnabled(false);
+  const int count = static_cast<int>(state.range(0));
+  std::vector<float> ours(static_cast<std::size_t>(count), 0.0f), theirs(ours.size(), 0.0f);
+  tween::Reserve(count);
+  for (int i = 0; i < count; ++i) {
+    float* v = &ours[static_cast<std::size_t>(i)];
+    tween::To([v] { return *v; }, [v](float x) { *v = x; }, 1.0f, DurationOf(i)).SetEase(engine::Ease::OutQuad);
+  }
+  std::vector<TweenyFloat> tweens = MakeTweeny(count);
+  tween::Step(kFrameSeconds, kFrameSeconds);
+  double oursSeconds = 0, theirsSeconds = 0;
+  for (auto _ : state) {
+    double start = CpuNow();
+    for (int frame = 0; frame < kTurnFrames; ++frame) tween::Step(kFrameSeconds, kFrameSeconds);
+    oursSeconds += CpuNow() - start;
+    start = CpuNow();
+    for (int frame = 0; frame < kTurnFrames; ++frame) {
+      for (std::size_t i = 0; i < tweens.size(); ++i) theirs[i] = tweens[i].step(kFrameMs);
+      benchmark::DoNotOptimize(theirs.data());
+    }
+    theirsSeconds += CpuNow() - start;
+  }
+  benchmark::DoNotOptimize(ours.data());
+  const double ratio = theirsSeconds > 0 ? oursSeconds / theirsSeconds : 0.0;
+  state.counters["ours_over_tweeny"] = ratio;
+  if (ratio > 1.0) state.SkipWithError(("our step is " + std::to_string(ratio) + "x tweeny's value form").c_str());
+  engine::Statics::ResetAll();
+}
+BENCHMARK(OursAgainstTweenyValues)->Arg(1000)->Arg(10000)->Iterations(20);
 
 #endif
 

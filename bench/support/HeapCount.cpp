@@ -50,6 +50,10 @@ void bench::TraceAllocationSites(bool on) {
   tracing = on;
 }
 
+int bench::TracedAllocationSites() { return siteCount; }
+
+void bench::ForgetAllocationSitesFrom(int count) { siteCount = std::min(siteCount, std::max(count, 0)); }
+
 void bench::PrintAllocationSites() {
   tracing = false;
   std::map<std::vector<void*>, int> counts;

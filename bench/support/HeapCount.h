@@ -11,6 +11,9 @@ long HeapAllocations();
 bool AllocationSitesWanted();
 /// Records the call stack of every allocation while on (up to a fixed number of them).
 void TraceAllocationSites(bool on);
+/// How many stacks are recorded so far; ForgetAllocationSitesFrom(n) drops those recorded after the first n.
+int TracedAllocationSites();
+void ForgetAllocationSitesFrom(int count);
 /// Writes the recorded stacks to stderr, the most frequent first: each frame as its module and offset, for nm or
 /// addr2line. Then forgets them.
 void PrintAllocationSites();

@@ -18,6 +18,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 
@@ -107,6 +108,22 @@ class Pool final : public IPool {
     for (std::size_t i = _active.size(); i > 0; --i) {
       if (i > _active.size()) continue;
       if (T* item = _active[i - 1].Get()) item->DestroyView();
+    }
+  }
+
+  /// Makes copies until the pool holds `count`, each hidden before it wakes (so it shows and plays nothing until
+  /// rented): a level's start warms the pools its frames rent from, so that those frames make none.
+  void Warm(int count) {
+    std::erase_if(_list, [](const engine::Ref<T>& item) { return !item; });
+    if (!_template) return;
+    _active.reserve(static_cast<std::size_t>(std::max(count, 0)));
+    engine::ConstructionScope hidden;
+    while (std::ssize(_list) < count) {
+      T* made = _template.Instantiate();
+      if (!made) return;
+      made->gameObject()->SetActive(false);
+      made->pool = this;
+      _list.emplace_back(made);
     }
   }
 

@@ -54,6 +54,10 @@ EffectView* PoolManager::RentFxWorld(int key, engine::Transform* parent, engine:
   return effects[key].RentWorld(parent, position);
 }
 
+void PoolManager::WarmFx(int key, int count) {
+  if (effects.Contains(key)) effects[key].Warm(count);
+}
+
 MiscItemView* PoolManager::RentMisc(int key) {
   MiscItemView* item = miscs[key].Rent(nullptr, engine::Vector3::zero());
   if (item) engine::Debug::Log(item->name(), item);

@@ -52,6 +52,8 @@ class PoolManager : public BaseView {
   /// Effect keyAndDelay.value after keyAndDelay.value2 seconds of game time (0: the next frame; below 0: now),
   /// in world or local placement; nothing for a key below 0. A delayed rent is dropped when the pool manager goes.
   void RentFx(const IntFloat& keyAndDelay, engine::Vector3 position, engine::Transform* parent, bool isWorld);
+  /// Warms the pool of effect `key` to `count` copies (Pool::Warm); a key without a pool is left to its rents.
+  void WarmFx(int key, int count);
   /// The rented effects of `key`; a key without a pool is a std::out_of_range.
   int CountFx(int key) const { return effects.Count(key); }
   /// Returns every active 3D-to-canvas item, then the miscellaneous items, then the effects; not the generic items.

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "common/extensions/TimingExtensions.h"
+#include "common/pools/PoolManager.h"
 #include "devtools/EnumTypes.h"
 #include "economy/model/ShopDatabase.h"
 #include "game/puzzle/BoardGeometry.h"
@@ -345,6 +346,13 @@ void GameController::LoadState(const BoardState& state) {
 
 void GameController::AfterLoadState() {
   tovan::SubjectController::NotifyCustomGameCondition().OnNext(true);
+  // Each vehicle that leaves rents a coin effect (Eat), and one whose way is blocked an emoji: both pools are warmed
+  // to the board here, so that the departures make none.
+  if (tovan::PoolManager* pools = PoolManager()) {
+    const int vehicles = static_cast<int>(_activeVehicleViews.size());
+    for (EffectEnum effect : {EffectEnum::AddCoinInScene, EffectEnum::Emoji})
+      pools->WarmFx(static_cast<int>(effect), vehicles);
+  }
   // The booster-equip popup takes payment for the boosters it hands over, so they are applied here as the framework
   // would, once the board stands.
   Timer(

@@ -301,15 +301,16 @@ void MobileAds::Pump() {
   std::vector<Pending> due = Locked([](AdsState& state) {
     const double now = Now();
     std::vector<Pending> ready;
-    auto notDue = std::stable_partition(state.pending.begin(), state.pending.end(),
-                                        [now](const Pending& p) { return p.due <= now; });
+    // Most frames nothing is due: they take nothing from the heap. (A stable partition would, for its buffer.)
+    auto notDue =
+        std::partition(state.pending.begin(), state.pending.end(), [now](const Pending& p) { return p.due <= now; });
     std::move(state.pending.begin(), notDue, std::back_inserter(ready));
     state.pending.erase(state.pending.begin(), notDue);
     return ready;
   });
-  std::stable_sort(due.begin(), due.end(), [](const Pending& a, const Pending& b) {
-    return a.due != b.due ? a.due < b.due : a.order < b.order;
-  });
+  // The queue order breaks ties of due times, so the order of the pending list itself never matters.
+  std::sort(due.begin(), due.end(),
+            [](const Pending& a, const Pending& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
   for (Pending& pending : due) pending.run();
 }
 

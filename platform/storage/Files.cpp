@@ -1,9 +1,12 @@
 // Files: POSIX reads and writes (fsync is what makes a save survive a crash), std::filesystem for the rest.
 #include "platform/storage/Files.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -67,6 +70,25 @@ std::string FreeCorruptName(const std::string& path) {
   return candidate;
 }
 
+// True when the regular file at `path` holds exactly `text`; read in pieces, so no copy of the file is made.
+bool HoldsText(const std::string& path, std::string_view text) {
+  int fd = ::open(ToPath(path).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat status {};
+  bool same = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
+              static_cast<std::uintmax_t>(status.st_size) == text.size();
+  char buffer[16 * 1024];
+  for (std::size_t read = 0; same && read < text.size();) {
+    ssize_t count = ::read(fd, buffer, std::min(sizeof buffer, text.size() - read));
+    if (count < 0 && errno == EINTR) continue;
+    same = count > 0 && text.compare(read, static_cast<std::size_t>(count),
+                                     std::string_view(buffer, static_cast<std::size_t>(count))) == 0;
+    read += count > 0 ? static_cast<std::size_t>(count) : 0;
+  }
+  ::close(fd);
+  return same;
+}
+
 }  // namespace
 
 std::string Files::Combine(const std::string& a, const std::string& b) { return FromPath(ToPath(a) / ToPath(b)); }
@@ -95,6 +117,8 @@ std::optional<std::string> Files::ReadAllText(const std::string& path) {
 }
 
 bool Files::WriteAllText(const std::string& path, std::string_view text) {
+  // A file that already holds the text was synced when it was saved: writing it again would only cost the flushes.
+  if (HoldsText(path, text)) return true;
   fs::path target = ToPath(path);
   fs::path temporary = target;
   temporary += ".tmp";

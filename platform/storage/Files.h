@@ -16,7 +16,8 @@ class Files {
   /// The whole file, or none when it is missing or cannot be read (the caller decides what to log).
   static std::optional<std::string> ReadAllText(const std::string& path);
   /// Writes "<path>.tmp", syncs it to disk and renames it over `path`, so a crash leaves the old or the new file,
-  /// never a mix. On failure logs the error, leaves the old file as it was and returns false.
+  /// never a mix; a file that already holds `text` is left as it is. On failure logs the error, leaves the old file
+  /// as it was and returns false.
   static bool WriteAllText(const std::string& path, std::string_view text);
   /// True when the file is gone afterwards (also when there was none).
   static bool Delete(const std::string& path);

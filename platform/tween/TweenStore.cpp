@@ -178,7 +178,7 @@ void Store::Step(float scaledDeltaSeconds, float unscaledDeltaSeconds) {
 }
 
 template <class Body>
-void Store::RunGuarded(Record& record, Body body) {
+void Store::RunGuarded(Record& record, Body&& body) {
   const std::uint64_t id = record.id;
   auto live = [&] { return record.id == id && record.state == SlotState::Live; };
   bool ok = engine::Guard::RunThenFindContext(

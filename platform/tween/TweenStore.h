@@ -30,7 +30,9 @@ namespace tween::detail {
 
 enum class SlotState : std::uint8_t { Free, Live, Killed };
 
-struct Record {
+/// One cache line of what every step reads, then the plugin's own storage, so that a step touches two or three
+/// neighbouring lines of one record; what a step reads only when set lies after them.
+struct alignas(64) Record {
   static constexpr std::size_t kInlineBytes = 112;
 
   Record() = default;
@@ -39,7 +41,15 @@ struct Record {
   ~Record() { DestroyPlugin(); }
   void DestroyPlugin();
 
-  // Read on every step: kept within the first 64 bytes, with the target and the plugin's own data right after.
+  std::uint64_t id = 0;
+  Plugin* plugin = nullptr;
+  std::int64_t completedLoops = 0;
+  float duration = 0.0f;
+  float position = 0.0f;
+  float overshoot = 1.70158f;
+  float period = 0.0f;
+  int loops = 1;
+  std::uint32_t bornStep = 0;
   SlotState state = SlotState::Free;
   bool paused = false;
   bool independent = false;
@@ -47,24 +57,14 @@ struct Record {
   bool hasTarget = false;
   bool useCurve = false;
   bool hasOnUpdate = false;
-  bool heapPlugin = false;
   LoopType loopType = LoopType::Restart;
   engine::Ease ease = engine::Ease::Unset;
-  int loops = 1;
-  std::uint32_t bornStep = 0;
-  std::int64_t completedLoops = 0;
-  float duration = 0.0f;
+  alignas(64) std::byte storage[kInlineBytes];
+
+  // Read only when set, or before the tween starts.
+  engine::Ref<engine::Trackable> target;
   float delay = 0.0f;
   float delayElapsed = 0.0f;
-  float position = 0.0f;
-  float overshoot = 1.70158f;
-  float period = 0.0f;
-  Plugin* plugin = nullptr;
-  engine::Ref<engine::Trackable> target;
-  std::uint64_t id = 0;
-  alignas(std::max_align_t) std::byte storage[kInlineBytes];
-
-  // Read only when set.
   std::uint32_t index = 0;
   std::function<void()> onUpdate;
   std::function<void()> onComplete;
@@ -79,7 +79,6 @@ struct Record {
   void* heapMemory = nullptr;
   std::size_t heapAlign = 0;
 };
-
 class Store {
  public:
   static Store& Get();
@@ -130,7 +129,7 @@ class Store {
   /// Runs `body(target, live)` for a tween under the engine's guard: a lost target kills the tween instead, and a
   /// throw ends it, so the error is logged once, not every frame. `live()` says whether the tween still runs.
   template <class Body>
-  void RunGuarded(Record& record, Body body);
+  void RunGuarded(Record& record, Body&& body);
   /// Starts the plugin on the tween's first step; false when that start ended the tween.
   template <class Live>
   bool StartPlugin(Record& record, engine::Trackable* target, Live live);

@@ -1,5 +1,5 @@
 // Pools: reuse after the delay in level time, the order of the rent steps, placements, returns newest first, copies
-// hidden by other code, adopted copies, missing templates and keys, and the keyed collections.
+// hidden by other code, adopted copies, warming, missing templates and keys, and the keyed collections.
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
@@ -13,6 +13,7 @@
 #include "common/pools/PoolCollection.h"
 #include "common/pools/PoolExtensions.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Prefab.h"
 #include "platform/engine/Transform.h"
 #include "tests/common/pools/PoolTestSupport.h"
 #include "tests/support/EngineFixture.h"
@@ -220,6 +221,48 @@ TEST_F(PoolTest, AdoptedCopiesAreReturnedAndReusedFirst) {
   EXPECT_EQ(adopting.Count(), 0);
   EXPECT_EQ(under->pool, &adopting);
   EXPECT_FALSE(under->gameObject()->activeSelf());
+}
+
+/// Counts its wake-ups: a warmed copy must not wake (nor show, nor play its sound) before it is rented.
+class WakingItem : public tovan::PoolItem {
+ public:
+  TOVAN_TYPE(WakingItem, tovan::PoolItem)
+  int awakes = 0;
+  int enables = 0;
+
+ protected:
+  void Awake() override {
+    PoolItem::Awake();
+    ++awakes;
+  }
+  void OnEnable() override {
+    PoolItem::OnEnable();
+    ++enables;
+  }
+};
+
+TEST_F(PoolTest, WarmingMakesHiddenCopiesThatWakeOnlyWhenRentedAndRentsThenMakeNone) {
+  Pool<WakingItem> pool(engine::Prefab("Waking", [](engine::GameObject& object) { object.AddComponent<WakingItem>(); }),
+                        nullptr, 1.0f);
+  pool.Warm(3);
+  ASSERT_EQ(pool.All().size(), 3u);
+  for (const engine::Ref<WakingItem>& item : pool.All()) {
+    EXPECT_FALSE(item->gameObject()->activeSelf());
+    EXPECT_EQ(item->awakes + item->enables, 0) << "asleep until rented";
+  }
+  EXPECT_EQ(pool.Count(), 0);
+  RunFor(1.1f);
+  std::vector<WakingItem*> rented;
+  for (int i = 0; i < 3; ++i) rented.push_back(pool.Rent());
+  EXPECT_EQ(pool.All().size(), 3u) << "the rents took the warmed copies";
+  for (WakingItem* item : rented) {
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->awakes, 1);
+    EXPECT_EQ(item->enables, 1);
+  }
+  pool.Warm(2);
+  EXPECT_EQ(pool.All().size(), 3u) << "a pool that holds enough is left as it is";
+  EXPECT_EQ(pool.Count(), 3) << "and its rented copies stay rented";
 }
 
 TEST_F(PoolTest, CollectionsByIndexAndByKey) {

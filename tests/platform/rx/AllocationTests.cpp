@@ -1,12 +1,14 @@
 // Allocation: sending values allocates nothing once subscribed, and timers, routines and their chains started and
-// ended in steady frames take nothing from the heap once warmed up. This file replaces the global operator new and
-// delete of the test program with counting versions that forward to malloc and free.
+// ended in steady frames take nothing from the heap once warmed up, nor does the ad SDK's pump while an answer is
+// pending. This file replaces the global operator new and delete of the test program with counting versions that
+// forward to malloc and free.
 #include <array>
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -17,6 +19,7 @@
 #include "platform/rx/FrameSources.h"
 #include "platform/rx/ReactiveProperty.h"
 #include "platform/rx/Subject.h"
+#include "platform/sdk/MobileAds.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -229,6 +232,22 @@ TEST_F(SteadyFrames, OperatorChainsOverTimersTakeNothingFromTheHeap) {
                   .Subscribe([this](long) { ++ended; });
             }),
             0u);
+}
+
+TEST_F(SteadyFrames, AnAdStillLoadingTakesNothingFromTheHeapWhileItWaits) {
+  sdk::AdScript script;
+  script.fillAfter = 2.0;
+  sdk::MobileAds::Script("unit-waiting", script);
+  bool loaded = false;
+  sdk::LoadInterstitialAd("unit-waiting", [&loaded](std::shared_ptr<sdk::FullScreenAd> ad,
+                                                    std::optional<sdk::AdError>) { loaded = ad != nullptr; });
+  RunFrames(2);
+  HeapCount count;
+  RunFrames(30);
+  EXPECT_EQ(count.Allocations(), 0u) << "the SDK's frame pump, with an answer not yet due";
+  EXPECT_FALSE(loaded);
+  RunFrames(120);
+  EXPECT_TRUE(loaded) << "the answer came once due";
 }
 
 TEST_F(SteadyFrames, ALongLivedGroupLetsEndedMembersGo) {

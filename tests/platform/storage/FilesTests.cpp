@@ -41,6 +41,40 @@ TEST_F(FilesTest, WriteReplacesTheWholeFile) {
   EXPECT_TRUE(problems().empty());
 }
 
+// Each save that writes replaces the file with a new one (a new inode); a save of what the file holds leaves it.
+TEST_F(FilesTest, OnlyASaveThatChangesTheTextWritesTheFile) {
+  const std::string path = PathOf("save.json");
+  auto inode = [&] {
+    struct stat status {};
+    EXPECT_EQ(::stat(path.c_str(), &status), 0);
+    return status.st_ino;
+  };
+  const std::string large(100000, 'x');
+  struct Case {
+    const char* what;
+    std::string text;
+    bool written;
+  };
+  const std::vector<Case> cases = {
+      {"first save", "version one", true},
+      {"the same text", "version one", false},
+      {"same length, new text", "version two", true},
+      {"a longer text", "version two!", true},
+      {"a large text", large, true},
+      {"the same large text", large, false},
+      {"an empty text", "", true},
+      {"empty again", "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto before = Files::Exists(path) ? inode() : 0;
+    ASSERT_TRUE(Files::WriteAllText(path, c.text));
+    EXPECT_EQ(Files::ReadAllText(path), c.text);
+    EXPECT_EQ(inode() != before, c.written);
+  }
+  EXPECT_TRUE(problems().empty());
+}
+
 TEST_F(FilesTest, ReadGivesNoneForMissingOrUnreadablePaths) {
   EXPECT_EQ(Files::ReadAllText(PathOf("missing.json")), std::nullopt);
   EXPECT_EQ(Files::ReadAllText(folder()), std::nullopt);

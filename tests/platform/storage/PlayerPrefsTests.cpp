@@ -1,4 +1,5 @@
-// PlayerPrefs: values survive a relaunch, keys from data stay verbatim, and an unusable folder falls back to memory.
+// PlayerPrefs: values survive a relaunch and a kill, keys from data stay verbatim, and an unusable folder falls back
+// to memory.
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -180,6 +181,32 @@ TEST_F(PlayerPrefsTest, FailedWriteKeepsValuesInMemoryForTheRun) {
   Relaunch();
   EXPECT_FALSE(PlayerPrefs::HasKey("big"));
   EXPECT_EQ(PlayerPrefs::GetInt("small"), 1);
+}
+
+// A change is committed when its call returns: a program killed right after it (no close, no Save, no checkpoint)
+// leaves it in the database, and the database opens whole, however many changes came before.
+TEST_F(PlayerPrefsTest, ACommittedChangeSurvivesAKillOfTheProgram) {
+  PlayerPrefs::SetInt("coins", 1);
+  Relaunch();  // SQLite connections must not cross a fork: the child opens its own
+  for (const int changes : {1, 50, 2000}) {
+    SCOPED_TRACE(testing::Message() << changes << " changes before the kill");
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (int i = 1; i <= changes; ++i) PlayerPrefs::SetInt("coins", changes * 10 + i);
+      PlayerPrefs::SetString("last", "written " + std::to_string(changes));
+      ::raise(SIGKILL);
+      _exit(3);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+    Relaunch();
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), changes * 11);
+    EXPECT_EQ(PlayerPrefs::GetString("last"), "written " + std::to_string(changes));
+    EXPECT_TRUE(problems().empty());
+    Relaunch();
+  }
 }
 
 TEST_F(PlayerPrefsTest, DamagedDatabaseIsKeptAsideAndAFreshOneServes) {
