@@ -16,6 +16,10 @@ set(TOVAN_WARNINGS -Wall -Wextra -Wpedantic)
 if(TOVAN_WERROR)
   list(APPEND TOVAN_WARNINGS -Werror)
 endif()
+# A unity build includes sources into one another, so g++ takes their file-local types for a header's.
+if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND TOVAN_WARNINGS -Wno-subobject-linkage)
+endif()
 set(TOVAN_SANITIZERS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
 if(TOVAN_FUZZ)
   # clang 14 cannot emit the function-type check of a coroutine together with the fuzzer's coverage.
