@@ -11,10 +11,24 @@ function(tovan_glob_sources out)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
+# Rebuilding one program after one change: the static libraries are thin archives (they name their objects instead
+# of copying hundreds of megabytes of them), and lld, where it is installed, links in a third of ld's time.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld TOVAN_HAVE_LLD)
+if(TOVAN_HAVE_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
 set(TOVAN_WARNINGS -Wall -Wextra -Wpedantic)
 # Only the developer's build (the dev preset) turns warnings into errors: a newer compiler must not break ./play.
 if(TOVAN_WERROR)
   list(APPEND TOVAN_WARNINGS -Werror)
+endif()
+# A unity build includes sources into one another, so g++ takes their file-local types for a header's.
+if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND TOVAN_WARNINGS -Wno-subobject-linkage)
 endif()
 set(TOVAN_SANITIZERS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
 if(TOVAN_FUZZ)

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "common/math/ClampToInt.h"
 #include "game/framework/BaseGameControllerExtension.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
@@ -20,8 +21,6 @@ namespace {
 float Ratio(int progress, int condition) {
   return condition <= 0 ? 1.0f : static_cast<float>(progress) / static_cast<float>(condition);
 }
-
-int ClampToInt(std::int64_t value) { return static_cast<int>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX)); }
 
 }  // namespace
 

@@ -70,13 +70,6 @@ namespace {
 
 using tovan::TovanExtensions::Timer;
 
-constexpr int kStar = static_cast<int>(GameSaveKey::Star);
-constexpr int kTimeRemain = static_cast<int>(GameSaveKey::TimeRemain);
-constexpr int kMoves = static_cast<int>(GameSaveKey::Moves);
-constexpr float kNoMouse = -std::numeric_limits<float>::infinity();
-
-engine::Vector3 NoMouse() { return {kNoMouse, kNoMouse, kNoMouse}; }
-
 engine::Vector3& FurthestTopRightValue() {
   static engine::Vector3 value;
   static engine::StaticReset reset([] { value = engine::Vector3::zero(); });
@@ -84,6 +77,11 @@ engine::Vector3& FurthestTopRightValue() {
 }
 
 }  // namespace
+
+engine::Vector3 GameController::NoMouse() {
+  constexpr float none = -std::numeric_limits<float>::infinity();
+  return {none, none, none};
+}
 
 GameController::GameController() : logLevelStart("log_level_start_array", {1, 5, 10, 15, 30}), _lastMouse(NoMouse()) {}
 
@@ -170,6 +168,7 @@ void GameController::Register() {
   tovan::EnumTypes::Register<CustomGameCondition>();
   tovan::EnumTypes::Register<CustomSessionDataProperty>();
   tovan::EnumTypes::Register<CustomDailyDataProperty>();
+  tovan::EnumTypes::Register<CustomWaveDataProperty>();
   tovan::EnumTypes::Register<CustomPlayerDataProperty>();
   tovan::EnumTypes::Register<AfterInCallBackEnum>();
   tovan::EnumTypes::Register<EffectEnum>();
@@ -179,19 +178,10 @@ void GameController::Register() {
   tovan::EnumTypes::Register<LogPlacement>();
   tovan::EnumTypes::Register<LogItemType>();
   tovan::EnumTypes::Register<QuestEnum>();
+  tovan::EnumTypes::Register<AchievementEnum>();
   tovan::EnumTypes::Register<TutorialButtonEnum>();
   GameControllerBase::Register();
   if (currentGameSetting) currentGameSetting->Validate();
-}
-
-std::vector<tovan::BuiltInEnumType> GameController::initLogTypes() const {
-  // The puzzle has no achievement keys of its own or wave properties to name.
-  std::vector<tovan::BuiltInEnumType> families = GameControllerBase::initLogTypes();
-  std::erase_if(families, [](tovan::BuiltInEnumType family) {
-    return family == tovan::BuiltInEnumType::AchievementEnum ||
-           family == tovan::BuiltInEnumType::CustomWaveDataProperty;
-  });
-  return families;
 }
 
 int GameController::Level() const { return PlayerData().CurrentLevel(); }
@@ -412,7 +402,7 @@ void GameController::UpdateGameSaveDisplay() {
 void GameController::UpdateTimeWarning() {
   // An untimed level holds -1: it has no time to warn about.
   const bool warning = CurrentGameSave && GameRules::IsTimeWarning(true, CurrentGameSave->Get(kTimeRemain));
-  WaveData().GetCustomProperty(0).SetBoolValue(warning);
+  WaveData().GetCustomProperty(static_cast<int>(CustomWaveDataProperty::TimeWarning)).SetBoolValue(warning);
 }
 
 // ---- Other overrides ----

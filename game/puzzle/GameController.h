@@ -156,7 +156,6 @@ class GameController : public GameControllerBase, public IBoardHost {
   int Level() const override;
   tovan::BaseCurrentGameSetting* BaseCurrentGameSetting() override;
   std::string NameSpace() const override { return "Mobrix"; }
-  std::vector<tovan::BuiltInEnumType> initLogTypes() const override;
   void CheckWon() override;
   void RegisterBoard() override;
   void RegisterCurrentGame() override;
@@ -219,6 +218,13 @@ class GameController : public GameControllerBase, public IBoardHost {
   void Register() override;
 
  private:
+  // The game save's slots, as its integer keys.
+  static constexpr int kStar = static_cast<int>(GameSaveKey::Star);
+  static constexpr int kTimeRemain = static_cast<int>(GameSaveKey::TimeRemain);
+  static constexpr int kMoves = static_cast<int>(GameSaveKey::Moves);
+  /// The last mouse position when no press is held.
+  static engine::Vector3 NoMouse();
+
   /// Sets the scene and the camera rig for `level`'s road preset.
   void ApplyScenePreset(const Mobrix::Level* level);
   void OnTimeOut();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 #include <tuple>
 
 #include "common/extensions/RandomExtensions.h"
@@ -31,13 +30,7 @@ namespace Mobrix {
 
 namespace {
 
-constexpr int kMoves = static_cast<int>(GameSaveKey::Moves);
 constexpr float kMovedPixels = 0.01f;
-
-engine::Vector3 NoMouse() {
-  constexpr float none = -std::numeric_limits<float>::infinity();
-  return {none, none, none};
-}
 
 /// Posts a once-per-installation event, guarded by the preference of its name.
 void PostOnce(const char* name) {

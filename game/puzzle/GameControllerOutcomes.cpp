@@ -48,9 +48,6 @@ namespace {
 
 using tovan::TovanExtensions::Timer;
 
-constexpr int kStar = static_cast<int>(GameSaveKey::Star);
-constexpr int kTimeRemain = static_cast<int>(GameSaveKey::TimeRemain);
-constexpr int kMoves = static_cast<int>(GameSaveKey::Moves);
 constexpr int kContinueMoves = 15;
 constexpr int kContinueSeconds = 180;
 constexpr int kQuestAcquiredStar = 4;

@@ -1,5 +1,5 @@
-// MetaGameKeys: the game's keys of shop items, ad items, quests and tutorial buttons, the families the framework
-// names values of in analytics and logs.
+// MetaGameKeys: the game's keys of shop items, ad items, quests, achievements and tutorial buttons, the families the
+// framework names values of in analytics and logs.
 #pragma once
 
 #include "platform/core/EnumTable.h"
@@ -29,6 +29,10 @@ TOVAN_ENUM(LogItemType, int, undefined = 0, rewarded_ads = 1, iap = 2, exchange 
 
 /// Daily quests and achievements share these keys.
 TOVAN_ENUM(QuestEnum, int, WatchAds = 0, SpendGold = 1, SpendGem = 2, CompleteQuest = 3, AcquiredStar = 4,
+           FinishLevel = 5, CollectStar = 6)
+
+/// The keys as the achievements' records name them: the quest keys.
+TOVAN_ENUM(AchievementEnum, int, WatchAds = 0, SpendGold = 1, SpendGem = 2, CompleteQuest = 3, AcquiredStar = 4,
            FinishLevel = 5, CollectStar = 6)
 
 TOVAN_ENUM(TutorialButtonEnum, int, UseLookup = 0, UseMagnetize = 1)

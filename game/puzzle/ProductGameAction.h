@@ -1,6 +1,6 @@
 // ProductGameAction and its kin: what a game-action product does in the puzzle, the booster conditions the shop asks
-// about, the session and day custom properties the win and the mini mode use, and the callback and location keys of
-// the fly animations.
+// about, the session, day and run custom properties the win, the mini mode and the clock use, and the callback and
+// location keys of the fly animations.
 #pragma once
 
 #include "platform/core/EnumTable.h"
@@ -19,6 +19,9 @@ TOVAN_ENUM(CustomSessionDataProperty, int, ShopTab = 0, WinStar = 1, IsHardLevel
 
 /// CurrentLevelMode1 counts the day's mini-mode wins.
 TOVAN_ENUM(CustomDailyDataProperty, int, DailyHomeGift = 0, CurrentLevelMode1 = 1, MiniModeHeart = 2)
+
+/// TimeWarning is on while a timed level has under 30 s left.
+TOVAN_ENUM(CustomWaveDataProperty, int, TimeWarning = 0)
 
 /// What a flying item reports when it arrives.
 TOVAN_ENUM(AfterInCallBackEnum, int, None = 0, ShakeCamera = 1, AddStar = 2, CollectTarget = 3)

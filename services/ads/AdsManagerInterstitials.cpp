@@ -30,7 +30,6 @@ constexpr float kConsentRecheckAfter = 30.0f;
 constexpr float kAwayTooLong = 1800.0f;
 constexpr float kFocusDelay = 0.1f;
 
-const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 float RealNow() { return engine::Time::realtimeSinceStartup(); }
 float GameNow() { return engine::Time::time(); }
 int RemoteInt(RemoteConfigKey key) { return static_cast<int>(RemoteConfigHelper::GetValueInt(key)); }
@@ -227,12 +226,12 @@ bool AdsManager::ShowInters(const Vorel::VorelLogShowInterstitial& log, bool isO
 // ---- Pause and focus ----
 
 void AdsManager::OnApplicationPause(bool paused) {
-  UIDebugLog::Log(TrueFalse(paused), LogType::Service);
+  UIDebugLog::Log(paused, LogType::Service);
   _applicationOutTime = RealNow();
 }
 
 void AdsManager::OnApplicationFocus(bool focused) {
-  UIDebugLog::Log(TrueFalse(focused), LogType::Service);
+  UIDebugLog::Log(focused, LogType::Service);
   if (GameNow() > kConsentRecheckAfter) {
     ForEachReady([](AdsInstance& instance) {
       if (!instance.ConsentReady()) instance.LoadGDPR();

@@ -8,6 +8,7 @@
 
 #include "app/scene/BoardScene.h"
 #include "common/effects/EffectView.h"
+#include "game/framework/BaseGameControllerExtension.h"
 #include "game/puzzle/BoardSetup.h"
 #include "game/puzzle/CustomPlayerDataProperty.h"
 #include "game/puzzle/GameController.h"
@@ -190,6 +191,25 @@ TEST_F(GameControllerTest, AnUntimedLevelHoldsMinusOneAndNeverWarns) {
   EXPECT_FALSE(tovan::BaseFrameworkView::WaveData().GetCustomProperty(0).BoolValue());
   RunFor(2.0f);
   EXPECT_EQ(Save(kTimeRemain), -1);
+}
+
+TEST_F(GameControllerTest, EveryEnumFamilyTheFrameworkNamesValuesOfIsDeclaredByTheGame) {
+  Play(PuzzleScene::MakeLevel({PuzzleScene::Vehicle(1, 1, 0)}));
+  EXPECT_FALSE(log().Contains("not found Type")) << ::testing::PrintToString(log().Messages());
+  for (tovan::BuiltInEnumType family : controller().initLogTypes()) {
+    EXPECT_FALSE(tovan::BaseGameControllerExtension::GetName(family, 0).starts_with("not_found_"))
+        << engine::EnumName(family);
+  }
+  struct Case {
+    tovan::BuiltInEnumType family;
+    int key;
+    std::string name;
+  };
+  const Case cases[] = {
+      {tovan::BuiltInEnumType::AchievementEnum, 4, "AcquiredStar"},
+      {tovan::BuiltInEnumType::CustomWaveDataProperty, 0, "TimeWarning"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(tovan::BaseGameControllerExtension::GetName(c.family, c.key), c.name);
 }
 
 // ---- Touch ----
