@@ -239,7 +239,7 @@ void BuildLevelButton(engine::GameObject& root) {
   select->btns.emplace_back(root.AddComponent<engine::ui::Button>());
   auto* look = root.AddComponent<tovan::IndexBindingColorChange>();
   look->target2 = face;
-  look->mod = 2;
+  look->sharedSetting.mod = 2;
   look->colors = {kLevelOpen, kLevelLocked};
   select->stateBindings.emplace_back(look);
   auto* number =
