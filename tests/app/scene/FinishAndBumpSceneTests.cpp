@@ -117,5 +117,21 @@ TEST_F(FinishAndBump, ACrashPlaysTheLevelFailedFinishBeforeTheGameOverPopup) {
   ExpectTheBannerBeforeThePopup<tovan::PopupGameOver>(*finish);
 }
 
+TEST_F(FinishAndBump, ABannerCutShortByAQuitIsHiddenWhenTheNextGameStarts) {
+  auto* finish = dynamic_cast<LevelEndView*>(Ui().FinishingObservableLose());
+  ASSERT_NE(finish, nullptr);
+  RunUntil([] { return false; }, 1.1f);
+  tovan::SubjectController::OnNext(tovan::GameActionEvent::ForceBoardLose);
+  ASSERT_TRUE(RunUntil([&] { return finish->gameObject()->activeSelf(); }, 1.0f)) << _messages.str();
+  tovan::SubjectController::OnNext(tovan::GameActionEvent::Quit);
+  ASSERT_TRUE(RunUntil([&] { return OnHome(); }, 5.0f)) << _messages.str();
+  EXPECT_TRUE(finish->gameObject()->activeSelf()) << "the quit ended the finish before it hid its banner";
+  EXPECT_EQ(Screens().popupManager->GetCurrentPopup(), nullptr) << "no game over after a quit";
+  Screens().CurrentScreen()->gameObject()->GetComponentInChildren<tovan::BuiltInButton>()->TriggerOnClick();
+  ASSERT_TRUE(RunUntil([&] { return Controller().GameState() == GameState::Playing; }, 5.0f)) << _messages.str();
+  EXPECT_FALSE(finish->gameObject()->activeSelf());
+  EXPECT_FALSE(Ui().FinishingObservableWin()->gameObject()->activeSelf());
+}
+
 }  // namespace
 }  // namespace Mobrix
