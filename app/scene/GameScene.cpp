@@ -11,7 +11,7 @@
 
 #include "app/scene/AssetsLocation.h"
 #include "app/scene/BoardScene.h"
-#include "app/scene/LevelClearView.h"
+#include "app/scene/LevelEndView.h"
 #include "binding/buttons/AdsItemButtonForShopItemView.h"
 #include "binding/buttons/BuiltInButton.h"
 #include "binding/buttons/ShowPopupButton.h"
@@ -239,7 +239,7 @@ void BuildLevelButton(engine::GameObject& root) {
   select->btns.emplace_back(root.AddComponent<engine::ui::Button>());
   auto* look = root.AddComponent<tovan::IndexBindingColorChange>();
   look->target2 = face;
-  look->mod = 2;
+  look->sharedSetting.mod = 2;
   look->colors = {kLevelOpen, kLevelLocked};
   select->stateBindings.emplace_back(look);
   auto* number =
@@ -310,6 +310,14 @@ void AddShop(engine::Transform* popupsUnder) {
   shop->close = AddView<engine::ui::Button>("CloseButton", shop->transform());
 }
 
+/// A hidden end-of-level banner with its text.
+engine::Ref<tovan::ObservableView> AddLevelEnd(const std::string& name, const std::string& text,
+                                               engine::Transform* parent) {
+  auto* banner = AddHidden<LevelEndView>(name, parent);
+  AddView<engine::ui::Text>(name + "Text", banner->transform())->SetText(text);
+  return engine::Ref<tovan::ObservableView>(banner);
+}
+
 tovan::ScreenRoot* AddInterface(engine::Camera* camera, int levelCount) {
   auto* screens = AddView<tovan::ScreenRoot>("ScreenRoot");
   engine::Transform* under = screens->transform();
@@ -334,12 +342,12 @@ tovan::ScreenRoot* AddInterface(engine::Camera* camera, int levelCount) {
   auto* play = AddHidden<tovan::PlayScreen>("PlayScreen", under);
   AddButton("PauseButton", tovan::BuiltInFunction::Pause, play->transform());
   screens->playScreen = play;
-  // The game's interface on the play screen; a win holds its level-clear banner before the win popup.
+  // The game's interface on the play screen; a win holds its level-clear banner before the win popup, a crash its
+  // level-failed banner before the game-over popup.
   auto* gameUi = AddView<tovan::GameUIGeneric>("GameUI", play->transform());
   play->dependencies.emplace_back(gameUi);
-  auto* levelClear = AddHidden<LevelClearView>("LevelClear", gameUi->transform());
-  AddView<engine::ui::Text>("LevelClearText", levelClear->transform())->SetText("Level clear!");
-  gameUi->finishingObservableWin = engine::Ref<tovan::ObservableView>(levelClear);
+  gameUi->finishingObservableWin = AddLevelEnd("LevelClear", "Level clear!", gameUi->transform());
+  gameUi->finishingObservableLose = AddLevelEnd("LevelFailed", "Level failed!", gameUi->transform());
   screens->screens = {loading, home, play, AddLevelSelect(under, levelCount)};
 
   auto* popups = AddView<tovan::PopupManager>("PopupManager", under);

@@ -1,5 +1,5 @@
-// RayCastExtensions: TovanExtensions' ray casts that find the component under a ray: the nearest accepted hit, or
-// the first in buffer order, over a bounded buffer of hit slots.
+// RayCastExtensions: TovanExtensions' ray casts that find the component under a ray: the nearest accepted hit (also
+// through a hit proxy), or the first in buffer order, over a bounded buffer of hit slots.
 #pragma once
 
 #include <algorithm>
@@ -51,6 +51,34 @@ T* Accepted(const engine::RaycastHit& hit, const HitPredicate<T>& predicate) {
   return found;
 }
 
+/// The view a HitView3D on `object` stands for; none without one.
+engine::Component* HitViewParent(const engine::GameObject& object);
+
+/// The T a hit's HitView3D stands for when it passes `predicate`.
+template <class T>
+T* AcceptedParent(const engine::RaycastHit& hit, const HitPredicate<T>& predicate) {
+  if (!hit.collider) return nullptr;
+  T* found = dynamic_cast<T*>(HitViewParent(*hit.collider->gameObject()));
+  if (!found || (predicate && !predicate(found))) return nullptr;
+  return found;
+}
+
+/// What `accept` makes of the hit with the smallest distance among those it makes something of; the earlier slot
+/// wins a tie.
+template <class T, class Accept>
+T* Nearest(std::span<const engine::RaycastHit> hits, Accept&& accept) {
+  T* result = nullptr;
+  float best = std::numeric_limits<float>::max();
+  for (const engine::RaycastHit& hit : hits) {
+    T* found = accept(hit);
+    if (found && hit.distance < best) {
+      result = found;
+      best = hit.distance;
+    }
+  }
+  return result;
+}
+
 }  // namespace detail
 
 /// The accepted T with the smallest hit distance among the first `take` hits of `ray` on the layers of `mask`;
@@ -58,16 +86,19 @@ T* Accepted(const engine::RaycastHit& hit, const HitPredicate<T>& predicate) {
 template <class T>
 T* RayCast3DNonAllocMin(const engine::Ray& ray, int mask, const HitPredicate<T>& predicate, int take) {
   return detail::WithHits(ray, mask, take, engine::Mathf::Infinity, [&](std::span<const engine::RaycastHit> hits) {
-    T* result = nullptr;
-    float best = std::numeric_limits<float>::max();
-    for (const engine::RaycastHit& hit : hits) {
+    return detail::Nearest<T>(hits, [&](const engine::RaycastHit& hit) { return detail::Accepted(hit, predicate); });
+  });
+}
+
+/// As RayCast3DNonAllocMin, where a hit on a HitView3D proxy whose object carries no accepted T stands for the
+/// proxy's parent view.
+template <class T>
+T* RayCast3DNonAllocMinHitView3D(const engine::Ray& ray, int mask, const HitPredicate<T>& predicate, int take) {
+  return detail::WithHits(ray, mask, take, engine::Mathf::Infinity, [&](std::span<const engine::RaycastHit> hits) {
+    return detail::Nearest<T>(hits, [&](const engine::RaycastHit& hit) {
       T* found = detail::Accepted(hit, predicate);
-      if (found && hit.distance < best) {
-        result = found;
-        best = hit.distance;
-      }
-    }
-    return result;
+      return found ? found : detail::AcceptedParent(hit, predicate);
+    });
   });
 }
 

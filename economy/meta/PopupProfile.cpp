@@ -21,15 +21,21 @@ void PopupProfile::OnShowHandler(WhenPopupClose whenPopupClosed) {
 }
 
 void PopupProfile::ReportNameTakenWhileShown(BasePopup& popup) {
+  // Ended by the popup's close, not by its deactivation: the show handler runs before the popup manager activates
+  // the popup, so waiting for the next deactivation would end at once.
+  engine::Ref<BasePopup> shown(&popup);
+  rx::Observable<engine::Ref<BasePopup>> closed = SubjectController::OnPopupClosed().AsObservable().First(
+      [shown](const engine::Ref<BasePopup>& closing) { return closing.Get() == shown.Get(); });
   std::ignore =
       SubjectController::GlobalError()
           .AsObservable()
           .Where([](const int& error) { return error == kPlayFabNameTaken; })
-          .TakeUntilDisable(&popup)
-          .Subscribe([self = engine::Ref<BasePopup>(&popup)](const int&) {
+          .TakeUntil(closed)
+          .TakeUntilDestroy(&popup)
+          .Subscribe([shown](const int&) {
             tovan::ScreenRoot* root = BaseFrameworkView::ScreenRoot();
-            if (!self || !root || !root->dialogController || !root->popupManager) return;
-            if (root->dialogController->AnyDialogShow() || root->popupManager->GetCurrentPopup() != self.Get()) return;
+            if (!shown || !root || !root->dialogController || !root->popupManager) return;
+            if (root->dialogController->AnyDialogShow() || root->popupManager->GetCurrentPopup() != shown.Get()) return;
             root->dialogController->ShowMessage("Name not available", nullptr, nullptr);
           });
 }

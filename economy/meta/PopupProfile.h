@@ -11,7 +11,7 @@ class PopupProfile : public BasePopup {
 
   void OnShowHandler(WhenPopupClose whenPopupClosed) override;
 
-  /// Until `popup` is disabled: a name-taken error shows "Name not available" when no dialog shows and `popup` is the
+  /// Until `popup` next closes: a name-taken error shows "Name not available" when no dialog shows and `popup` is the
   /// popup manager's current popup.
   static void ReportNameTakenWhileShown(BasePopup& popup);
 };

@@ -62,7 +62,7 @@ engine::Vector2 InfinitiveScrollRect::GetItemAnchorPos(int index) {
   return pos;
 }
 
-void InfinitiveScrollRect::WhenValueChanged(bool force) {
+void InfinitiveScrollRect::WhenValueChanged(bool /*force*/) {
   if (!content) return;
   const int axis = Axis();
   const float scrolled = content->anchoredPosition()[axis] * (reverse ? 1.0f : -1.0f);
@@ -76,9 +76,10 @@ void InfinitiveScrollRect::WhenValueChanged(bool force) {
     ++firstVisible;
   }
   int first = engine::Mathf::Max(firstVisible - adjustColRowIndex, 0);
-  // A list shorter than its item views would otherwise start at a negative row.
-  if (force) first = engine::Mathf::Max(engine::Mathf::Min(first, _totalColRow - _colRowActive), 0);
-  if (first == _lastColRowIndex || first >= _totalColRow - _colRowActive + 1) return;
+  // Capped at the last full window, so that a fast scroll that jumps past it still fills the last rows; never
+  // negative, for a list shorter than its item views.
+  first = engine::Mathf::Max(engine::Mathf::Min(first, _totalColRow - _colRowActive), 0);
+  if (first == _lastColRowIndex) return;
   _lastColRowIndex = first;
   const int from = first * itemInRow;
   const int to = (first + _colRowActive) * itemInRow;

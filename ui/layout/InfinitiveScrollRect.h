@@ -36,7 +36,8 @@ class InfinitiveScrollRect : public BaseReactiveScrollRect {
   /// Sizes the content along the scroll axis for `total` entries.
   void SetSize(int total) override;
   engine::Vector2 GetItemAnchorPos(int index) override;
-  /// Fills the rows from the first visible one when it changed (`force`: also near the end).
+  /// Fills the rows from the first visible one (or the last full window, nearer the end) when that changed; a jump
+  /// and a scroll fill alike.
   void WhenValueChanged(bool force) override;
   engine::Vector2 GetIndicatePos(int index) override;
 

@@ -1,6 +1,6 @@
 // The level-select screen of the game in the desktop window under a private X server: from the home screen a click
-// opens it, mouse drags scroll it through every shipped level, each button showing its level and stars, and a click
-// on an unlocked level starts that level.
+// opens it, mouse drags scroll it through every shipped level, each button showing its level, its stars and the face
+// of its lock state, and, back down the list, a click on an unlocked level starts that level.
 #include <SDL.h>
 #include <array>
 #include <cstdlib>
@@ -19,6 +19,7 @@
 #include "kernel/view/BaseFrameworkView.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/Text.h"
@@ -44,7 +45,11 @@ int StarsOf(int level) { return level % 4; }
 struct LevelSight {
   std::map<int, std::string> numbers;
   std::map<int, std::string> stars;
+  /// The face colour each level's button showed.
+  std::map<int, engine::Color> faces;
   int drags = 0;
+  /// Drags back toward level 1 once the top of the list was reached.
+  int dragsBack = 0;
   int clickedLevel = -1;
   int playedLevel = -1;
   bool levelsOpened = false;
@@ -84,35 +89,49 @@ class LevelWatcher : public engine::Behaviour {
     if (!list) return;
     for (const engine::Ref<RxScrollItem>& item : list->activeItems) {
       if (!item || !item->gameObject()->activeInHierarchy()) continue;
+      sight->faces[item->Index()] = item->GetComponent<engine::ui::Image>()->color();
       for (engine::ui::Text* label : item->gameObject()->GetComponentsInChildren<engine::ui::Text>()) {
         if (label->gameObject()->name() == "Number") sight->numbers[item->Index()] = label->text();
         if (label->gameObject()->name() == "Stars") sight->stars[item->Index()] = label->text();
       }
     }
     const float position = list->content->anchoredPosition().y;
-    if (sight->drags < 3 || position != _lastPosition) {
+    const bool moved = position != _lastPosition;
+    _lastPosition = position;
+    if (!_atTop && (sight->drags < 3 || moved)) {
       // Pull the list down a screen's worth: the higher levels come up from below the top bar.
-      _lastPosition = position;
       ++sight->drags;
-      Queue({{SDL_MOUSEBUTTONDOWN, 270, 200},
-             {SDL_MOUSEMOTION, 270, 230},
-             {SDL_MOUSEMOTION, 270, 500},
-             {SDL_MOUSEMOTION, 270, 850},
-             {SDL_MOUSEBUTTONUP, 270, 850}});
+      Drag(200, 850);
       return;
     }
-    if (sight->clickedLevel >= 0) return;
-    const std::array<Vector3, 4> view = engine::ui::RectTransform::Of(list)->GetWorldCorners();
-    for (const engine::Ref<RxScrollItem>& item : list->activeItems) {
-      auto* select = item ? item->GetComponent<LevelSelect>() : nullptr;
-      if (!select || !item->gameObject()->activeInHierarchy() || item->Index() >= kDays - 3) continue;
-      // A button wholly inside the list's view, clear of the bar above it.
+    _atTop = true;
+    if (sight->clickedLevel >= 0 || ClickAnOpenLevel(*list)) return;
+    // Only locked levels show at the top of the list: push it back up toward level 1.
+    ++sight->dragsBack;
+    Drag(850, 200);
+  }
+
+  /// Clicks a button of an open level wholly inside the list's view, clear of the bar above it.
+  bool ClickAnOpenLevel(InfinitiveScrollRect& list) {
+    const std::array<Vector3, 4> view = engine::ui::RectTransform::Of(&list)->GetWorldCorners();
+    for (const engine::Ref<RxScrollItem>& item : list.activeItems) {
+      if (!item || !item->gameObject()->activeInHierarchy() || item->Index() >= kDays - 3) continue;
       const std::array<Vector3, 4> button = engine::ui::RectTransform::Of(item.Get())->GetWorldCorners();
       if (button[0].y < view[0].y || button[2].y > view[2].y) continue;
       sight->clickedLevel = item->Index();
       ClickOn(*item->gameObject(), "");
-      return;
+      return true;
     }
+    return false;
+  }
+
+  /// A vertical mouse drag through the list from window row `fromY` to `toY`.
+  void Drag(int fromY, int toY) {
+    Queue({{SDL_MOUSEBUTTONDOWN, 270, fromY},
+           {SDL_MOUSEMOTION, 270, fromY + (toY > fromY ? 30 : -30)},
+           {SDL_MOUSEMOTION, 270, (fromY + toY) / 2},
+           {SDL_MOUSEMOTION, 270, toY},
+           {SDL_MOUSEBUTTONUP, 270, toY}});
   }
 
   struct Mouse {
@@ -152,12 +171,13 @@ class LevelWatcher : public engine::Behaviour {
 
   int _homeFrames = 0;
   float _lastPosition = 0.0f;
+  bool _atTop = false;
   std::vector<Mouse> _queue;
   std::size_t _next = 0;
   int _wait = 0;
 };
 
-TEST(LevelSelectWindow, DISABLED_DragsScrollThroughEveryShippedLevelWithItsStarsAndAClickOnAnOpenLevelStartsIt) {
+TEST(LevelSelectWindow, DragsScrollThroughEveryShippedLevelWithItsStarsAndAClickOnAnOpenLevelStartsIt) {
   testing::XServer server;
   if (!server.UseForSdl()) GTEST_SKIP() << "no X server can be started: " << server.problem();
 
@@ -177,11 +197,17 @@ TEST(LevelSelectWindow, DISABLED_DragsScrollThroughEveryShippedLevelWithItsStars
 
   ASSERT_TRUE(sight.levelsOpened) << messages.str();
   EXPECT_GT(sight.drags, 3);
-  ASSERT_EQ(sight.numbers.size(), 100u) << "every shipped level scrolled past";
+  ASSERT_EQ(sight.numbers.size(), 100u) << "every shipped level scrolled past; drags " << sight.drags << ", back "
+                                        << sight.dragsBack << ", clicked " << sight.clickedLevel << ", first "
+                                        << sight.numbers.begin()->first << ", last " << sight.numbers.rbegin()->first;
   for (int level = 0; level < 100; ++level) {
     EXPECT_EQ(sight.numbers[level], "Level " + std::to_string(level + 1));
     EXPECT_EQ(sight.stars[level], std::to_string(StarsOf(level)) + " \u2605") << level;
+    // Every open level shares the face of level 1, every locked one that of the last level.
+    EXPECT_EQ(sight.faces[level] == sight.faces[0], level < kDays) << level;
+    EXPECT_EQ(sight.faces[level] == sight.faces[99], level >= kDays) << level;
   }
+  EXPECT_GT(sight.dragsBack, 0) << "the top of the list shows only locked levels";
   ASSERT_GE(sight.clickedLevel, 0) << "no open level was on the screen";
   EXPECT_EQ(sight.playedLevel, sight.clickedLevel) << messages.str();
 }

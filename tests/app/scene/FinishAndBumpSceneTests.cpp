@@ -1,10 +1,11 @@
-// The game's scene in play: a blocked vehicle's bump tilts what it ran into (a vehicle or an obstacle), and a win plays
-// the play screen's level-clear finish before the win popup.
+// The game's scene in play: a blocked vehicle's bump tilts what it ran into (a vehicle or an obstacle), a win plays
+// the play screen's level-clear finish before the win popup, and a board lost to a crash its level-failed finish
+// before the game-over popup.
 #include <gtest/gtest.h>
 
 #include "animation/effects/TiltObjectScript.h"
 #include "app/scene/GameScene.h"
-#include "app/scene/LevelClearView.h"
+#include "app/scene/LevelEndView.h"
 #include "binding/buttons/BuiltInButton.h"
 #include "common/grid/PointExtension.h"
 #include "game/framework/BaseGameUI.h"
@@ -15,8 +16,10 @@
 #include "kernel/events/SubjectController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/ui/Text.h"
 #include "tests/app/scene/LaunchedScene.h"
 #include "tests/support/LogCapture.h"
+#include "ui/popups/PopupGameOver.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupWin.h"
 #include "ui/screens/PlayScreen.h"
@@ -31,6 +34,23 @@ class FinishAndBump : public scenetest::LaunchedScene {
     ASSERT_TRUE(RunUntil([&] { return OnHome(); }, 10.0f)) << _messages.str();
     Screens().CurrentScreen()->gameObject()->GetComponentInChildren<tovan::BuiltInButton>()->TriggerOnClick();
     ASSERT_TRUE(RunUntil([&] { return Controller().GameState() == GameState::Playing; }, 5.0f)) << _messages.str();
+  }
+  tovan::BaseGameUI& Ui() {
+    auto* ui = Screens().playScreen->ResolveDependency<tovan::BaseGameUI>();
+    EXPECT_NE(ui, nullptr);
+    return *ui;
+  }
+  /// The banner `finish` shows, then `popup` once the banner is gone, never before.
+  template <class Popup>
+  void ExpectTheBannerBeforeThePopup(LevelEndView& finish) {
+    auto shown = [&] { return dynamic_cast<Popup*>(Screens().popupManager->GetCurrentPopup()) != nullptr; };
+    ASSERT_TRUE(RunUntil([&] { return finish.gameObject()->activeSelf(); }, 1.0f)) << _messages.str();
+    EXPECT_FALSE(shown());
+    RunUntil([] { return false; }, finish.holdSeconds * 0.8f);
+    EXPECT_TRUE(finish.gameObject()->activeSelf());
+    EXPECT_FALSE(shown()) << "the popup waits for the finish";
+    ASSERT_TRUE(RunUntil(shown, 5.0f)) << _messages.str();
+    EXPECT_FALSE(finish.gameObject()->activeSelf());
   }
   /// The reaction on a board object's body.
   static tovan::TiltObjectScript* Reaction(const ObjectView& view) {
@@ -77,22 +97,40 @@ TEST_F(FinishAndBump, ABlockedVehiclesBumpTiltsWhatItHit) {
 }
 
 TEST_F(FinishAndBump, AWinPlaysTheLevelClearFinishBeforeTheWinPopup) {
-  auto* ui = Screens().playScreen->ResolveDependency<tovan::BaseGameUI>();
-  ASSERT_NE(ui, nullptr);
-  auto* finish = dynamic_cast<LevelClearView*>(ui->FinishingObservableWin());
+  auto* finish = dynamic_cast<LevelEndView*>(Ui().FinishingObservableWin());
   ASSERT_NE(finish, nullptr);
   EXPECT_FALSE(finish->gameObject()->activeSelf()) << "hidden at the game's start";
   // Past the popup manager's guard against showing one popup twice within a second.
   RunUntil([] { return false; }, 1.1f);
   tovan::SubjectController::OnNext(tovan::GameActionEvent::ForceGameWin);
-  auto winShown = [&] { return dynamic_cast<tovan::PopupWin*>(Screens().popupManager->GetCurrentPopup()) != nullptr; };
+  ExpectTheBannerBeforeThePopup<tovan::PopupWin>(*finish);
+}
+
+TEST_F(FinishAndBump, ACrashPlaysTheLevelFailedFinishBeforeTheGameOverPopup) {
+  auto* finish = dynamic_cast<LevelEndView*>(Ui().FinishingObservableLose());
+  ASSERT_NE(finish, nullptr);
+  EXPECT_FALSE(finish->gameObject()->activeSelf()) << "hidden at the game's start";
+  EXPECT_EQ(finish->gameObject()->GetComponentInChildren<engine::ui::Text>(true)->text(), "Level failed!");
+  RunUntil([] { return false; }, 1.1f);
+  // What a crash sends once its wreck has shown.
+  tovan::SubjectController::OnNext(tovan::GameActionEvent::ForceBoardLose);
+  ExpectTheBannerBeforeThePopup<tovan::PopupGameOver>(*finish);
+}
+
+TEST_F(FinishAndBump, ABannerCutShortByAQuitIsHiddenWhenTheNextGameStarts) {
+  auto* finish = dynamic_cast<LevelEndView*>(Ui().FinishingObservableLose());
+  ASSERT_NE(finish, nullptr);
+  RunUntil([] { return false; }, 1.1f);
+  tovan::SubjectController::OnNext(tovan::GameActionEvent::ForceBoardLose);
   ASSERT_TRUE(RunUntil([&] { return finish->gameObject()->activeSelf(); }, 1.0f)) << _messages.str();
-  EXPECT_FALSE(winShown());
-  RunUntil([] { return false; }, finish->holdSeconds * 0.8f);
-  EXPECT_TRUE(finish->gameObject()->activeSelf());
-  EXPECT_FALSE(winShown()) << "the popup waits for the finish";
-  ASSERT_TRUE(RunUntil(winShown, 5.0f)) << _messages.str();
+  tovan::SubjectController::OnNext(tovan::GameActionEvent::Quit);
+  ASSERT_TRUE(RunUntil([&] { return OnHome(); }, 5.0f)) << _messages.str();
+  EXPECT_TRUE(finish->gameObject()->activeSelf()) << "the quit ended the finish before it hid its banner";
+  EXPECT_EQ(Screens().popupManager->GetCurrentPopup(), nullptr) << "no game over after a quit";
+  Screens().CurrentScreen()->gameObject()->GetComponentInChildren<tovan::BuiltInButton>()->TriggerOnClick();
+  ASSERT_TRUE(RunUntil([&] { return Controller().GameState() == GameState::Playing; }, 5.0f)) << _messages.str();
   EXPECT_FALSE(finish->gameObject()->activeSelf());
+  EXPECT_FALSE(Ui().FinishingObservableWin()->gameObject()->activeSelf());
 }
 
 }  // namespace

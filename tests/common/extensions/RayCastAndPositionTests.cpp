@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "animation/effects/HitView3D.h"
 #include "common/extensions/PositionExtensions.h"
 #include "common/extensions/RayCastExtensions.h"
+#include "kernel/view/BaseFrameworkView.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/physics/BoxCollider.h"
@@ -75,6 +77,39 @@ TEST_F(RayCastTest, TheMaskLimitsTheLayersSeen) {
   EXPECT_EQ(ext::RayCast3DNonAllocMin<Pickable>(Touch(), 1 << 0, {}, 10), onDefault);
   EXPECT_EQ(ext::RayCast3DNonAllocMin<Pickable>(Touch(), 1 << 8, {}, 10), onLayer8);
   EXPECT_EQ(ext::RayCast3DNonAllocMin<Pickable>(Touch(), 1 << 9, {}, 10), nullptr);
+}
+
+/// A board view that may stand behind a hit proxy.
+class Board : public tovan::BaseFrameworkView {
+ public:
+  TOVAN_TYPE(Board, tovan::BaseFrameworkView)
+  bool pickable = true;
+};
+
+TEST_F(RayCastTest, AHitOnAProxyStandsForItsParentViewAndThePredicateJudgesThatView) {
+  // The proxied view has no collider of its own; its proxy lies nearer on the ray than a view hit directly.
+  auto* proxied = engine::GameObject::Create("proxied")->AddComponent<Board>();
+  engine::GameObject* proxy = engine::GameObject::Create("proxy", proxied->transform());
+  proxy->transform()->SetPosition({0.0f, 0.0f, 3.5f});
+  proxy->AddComponent<engine::BoxCollider>();
+  proxy->AddComponent<tovan::HitView3D>()->parentView = engine::Ref<tovan::BaseFrameworkView>(proxied);
+  engine::GameObject* direct = engine::GameObject::Create("direct");
+  direct->transform()->SetPosition({0.0f, 0.0f, 6.5f});
+  direct->AddComponent<engine::BoxCollider>();
+  auto* board = direct->AddComponent<Board>();
+  const ext::HitPredicate<Board> pickable = [](Board* view) { return view->pickable; };
+
+  EXPECT_EQ(ext::RayCast3DNonAllocMinHitView3D<Board>(Touch(), ~0, pickable, 10), proxied);
+  EXPECT_EQ(ext::RayCast3DNonAllocMin<Board>(Touch(), ~0, pickable, 10), board) << "without the proxy rule";
+  proxied->pickable = false;
+  EXPECT_EQ(ext::RayCast3DNonAllocMinHitView3D<Board>(Touch(), ~0, pickable, 10), board);
+  proxied->pickable = true;
+  board->transform()->SetPosition({0.0f, 0.0f, 1.5f});
+  EXPECT_EQ(ext::RayCast3DNonAllocMinHitView3D<Board>(Touch(), ~0, pickable, 10), board) << "the nearer hit wins";
+  proxy->GetComponent<tovan::HitView3D>()->parentView = {};
+  board->pickable = false;
+  EXPECT_EQ(ext::RayCast3DNonAllocMinHitView3D<Board>(Touch(), ~0, pickable, 10), nullptr)
+      << "a proxy without a parent stands for nothing";
 }
 
 TEST_F(RayCastTest, WorldToAnchorPosIsRelativeToTheCanvasCentre) {

@@ -134,7 +134,7 @@ TEST_F(LeaderBoardTest, TheDeveloperActionMakesAHundredPlayersWithStrictlyRising
   }
 }
 
-TEST_F(LeaderBoardTest, DISABLED_EachShowingShowsTenRowsThroughThePoolWithThePlayerMarkedAndCountsTheShowing) {
+TEST_F(LeaderBoardTest, EachShowingShowsTenRowsThroughThePoolWithThePlayerMarkedAndCountsTheShowing) {
   Player().bestScore.SetValue(505);
   for (int showing = 1; showing <= 2; ++showing) {
     scene->popupManager->ShowPopup(popup, 0);
@@ -150,7 +150,8 @@ TEST_F(LeaderBoardTest, DISABLED_EachShowingShowsTenRowsThroughThePoolWithThePla
     EXPECT_EQ(static_cast<bindingtest::Shown*>(popup->player->score.Get())->values.back(), 505);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("popupleaderboard_fake_show_time"), showing);
     scene->popupManager->CloseAllPopUpInstant();
-    RunFor(0.2f);
+    // Past the popup manager's refusal of a second showing of one popup within a second.
+    RunFor(0.7f);
   }
   EXPECT_EQ(popup->leaderBoard.PoolAt(0).All().size(), 10u) << "the second showing reused the first showing's rows";
 }

@@ -35,7 +35,10 @@ class LevelSelectorTest : public MetaScene {
   void Configure(testkit::RootScene&) override {
     RectTransform* view = engine::ui::RectTransform::Create("Levels");
     view->SetSizeDelta({100.0f, 300.0f});
+    // Level 0 is the bottom row: the content hangs from the view's bottom edge, as the game's list does.
     content = engine::ui::RectTransform::Create("Content", view);
+    content->SetAnchorMin({0.5f, 0.0f});
+    content->SetAnchorMax({0.5f, 0.0f});
     auto* scroll = view->gameObject()->AddComponent<engine::ui::ScrollRect>();
     scroll->content = engine::Ref<RectTransform>(content);
     scroll->horizontal = false;
@@ -103,7 +106,7 @@ TEST_F(LevelSelectorTest, TheOtherUnlockTypesUnlockEveryLevelAndAnUnknownTypeIsA
   EXPECT_THROW(selector->GetState(0), std::out_of_range);
 }
 
-TEST_F(LevelSelectorTest, DISABLED_EachShowFillsTheShownButtonsWithLevelStateStarsAndTheReadyToUnlockFlag) {
+TEST_F(LevelSelectorTest, EachShowFillsTheShownButtonsWithLevelStateStarsAndTheReadyToUnlockFlag) {
   Player().days = 3;
   Player().levelProgress.Set(0, 3);
   Player().levelProgress.Set(2, 1);
@@ -125,7 +128,7 @@ TEST_F(LevelSelectorTest, DISABLED_EachShowFillsTheShownButtonsWithLevelStateSta
   EXPECT_TRUE(Button(4)->ReadyToUnlock());
 }
 
-TEST_F(LevelSelectorTest, DISABLED_ATapStartsTheLevelOnlyWhenItsButtonIsUnlocked) {
+TEST_F(LevelSelectorTest, ATapStartsTheLevelOnlyWhenItsButtonIsUnlocked) {
   Player().days = 2;
   Player().levelProgress.Set(1, 2);
   selector->OnShow();

@@ -59,12 +59,13 @@ class ProfileTest : public MetaScene {
     editPopup->inputName = field;
     editPopup->btnUpdate = update;
   }
-  /// Opens the edit popup from the profile popup, types `name` and taps update.
+  /// Opens the edit popup from the profile popup, types `name` and taps update, more than a second after the profile
+  /// popup showed: the update shows it again, and the popup manager refuses a second showing within a second.
   void EditName(const std::string& name) {
     scene->popupManager->ShowPopup(profilePopup, 0);
     RunFor(0.5f);
     edit->Click();
-    RunFor(0.5f);
+    RunFor(0.6f);
     field->SetText(name);
     update->Click();
     RunFor(0.5f);
@@ -148,7 +149,7 @@ TEST_F(ProfileTest, SpecialCharactersAreRemovedAndUnicodeLettersAndDigitsStay) {
   EXPECT_EQ(field->text(), "NoName1");
 }
 
-TEST_F(ProfileTest, DISABLED_TheEditFlowRefusesABadNameWithItsMessageAndStoresAGoodOneThatLastsARelaunch) {
+TEST_F(ProfileTest, TheEditFlowRefusesABadNameWithItsMessageAndStoresAGoodOneThatLastsARelaunch) {
   const std::string before = profile->GetPlayerDisplayName();
   EditName("a");
   EXPECT_EQ(Shown(), "Name must be more than 2 character");
@@ -190,7 +191,7 @@ TEST_F(ProfileTest, AChosenAvatarIsShownStoredAndBackAfterARelaunch) {
   EXPECT_EQ(profile->PlayerProfile->avatarIndex, 5);
 }
 
-TEST_F(ProfileTest, DISABLED_ATakenNameShowsNameNotAvailableOnlyOverTheCurrentPopup) {
+TEST_F(ProfileTest, ATakenNameShowsNameNotAvailableOnlyOverTheCurrentPopup) {
   scene->popupManager->ShowPopup(profilePopup, 0);
   RunFor(0.5f);
   tovan::SubjectController::GlobalError().OnNext(1);

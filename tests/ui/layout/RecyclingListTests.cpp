@@ -173,6 +173,13 @@ TEST_F(RecyclingListTest, AJumpNearTheEndShowsTheLastFullWindow) {
   EXPECT_EQ(Indexes(*shortList), (std::vector<int>{0, 1, 2, 3, 4})) << "a short list never takes negative rows";
 }
 
+TEST_F(RecyclingListTest, AScrollThatJumpsPastTheLastFullWindowStillFillsIt) {
+  CountingList* list = Build(10);
+  content->SetAnchoredPosition({0.0f, -850.0f});  // row 8 first visible, past the last window of rows 5 to 9
+  Step();
+  EXPECT_EQ(Indexes(*list), (std::vector<int>{5, 6, 7, 8, 9}));
+}
+
 TEST_F(RecyclingListTest, TheTweenToAnEntryTakesItsDistanceOverAThousandAfterTheDelay) {
   CountingList* list = Build(10);
   list->delayTween = 0.5f;
