@@ -173,6 +173,13 @@ INSTANTIATE_TEST_SUITE_P(
                                  std::to_string(none.Row) + " " + Describe(*some.EnumLists) + some.SizePropertyName;
                         },
                         "2bB20 034 ProductSystemAction - size"},
+        ConstructorCase{
+            "ARowOfUnequalArraysEndsAtTheShortest",
+            [] {
+              tovan::EditorDisplayNameAttribute row({1, 2, 3}, Names{"a", "b"}, Names{"A", "B", "C"}, {10, 20, 30});
+              return std::to_string(row.Data.size()) + row.Data.back().propertyName;
+            },
+            "2b"},
         ConstructorCase{"DivideDataForms",
                         [] {
                           tovan::DivideData named(2, "value", std::string("LogType"));

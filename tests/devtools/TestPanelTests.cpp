@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "devtools/BuiltInButtonTestSdk.h"
 #include "devtools/ServicesTestPanel.h"
 #include "devtools/SetPlayerPref.h"
 #include "devtools/TestingSettings.h"
@@ -19,6 +20,7 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "services/ads/AdsManager.h"
 #include "services/purchases/BasePurchaser.h"
+#include "tests/binding/buttons/RecordingAds.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/RootScene.h"
 
@@ -33,11 +35,16 @@ class TestPanel : public testkit::EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    scene = testkit::RootScene::Build([this](testkit::RootScene&) {
+    scene = testkit::RootScene::Build([this](testkit::RootScene& s) {
+      engine::Object::DestroyImmediate(s.ads);
+      ads = Add<buttontest::RecordingAds>("RecordingAds", s.root->transform());
+      s.ads = ads;
       panel = Add<tovan::ServicesTestPanel>("Panel");
       panel->textCoin = Add<engine::ui::Text>("Coins", panel->transform());
       panel->watchAdsButton = Add<engine::ui::Button>("Watch", panel->transform());
       panel->btnDeleteAllPref = Add<engine::ui::Button>("DeleteAll", panel->transform());
+      panel->btnShowInterstitial = Add<engine::ui::Button>("Interstitial", panel->transform());
+      sdkButton = Add<engine::ui::Button>("SdkTest")->gameObject()->AddComponent<tovan::BuiltInButtonTestSdk>();
       panel->btnLogRemote = Add<engine::ui::Button>("LogRemote", panel->transform());
       panel->dropdownRemoteKey = Add<engine::ui::Dropdown>("Keys", panel->transform());
       for (const char* name : {"Page0", "Page1"}) {
@@ -54,8 +61,25 @@ class TestPanel : public testkit::EngineFixture {
   std::string Coins() const { return panel->textCoin->text(); }
 
   std::unique_ptr<testkit::RootScene> scene;
+  buttontest::RecordingAds* ads = nullptr;
   tovan::ServicesTestPanel* panel = nullptr;
+  tovan::BuiltInButtonTestSdk* sdkButton = nullptr;
 };
+
+TEST_F(TestPanel, OnlyTheTestButtonsInterstitialPassesTheLevelCondition) {
+  ASSERT_TRUE(panel->btnShowInterstitial->Click());
+  sdkButton->Enum = tovan::BuiltInFunctionTestSdk::ShowInters;
+  ASSERT_TRUE(sdkButton->GetComponent<engine::ui::Button>()->Click());
+  EXPECT_EQ(ads->requests, (std::vector<bool>{false, true}));
+}
+
+TEST_F(TestPanel, ATestFunctionOutsideTheFamilyIsAnOutOfRangeError) {
+  sdkButton->Enum = static_cast<tovan::BuiltInFunctionTestSdk>(2);
+  EXPECT_THROW(sdkButton->OnClick(), std::out_of_range);
+  sdkButton->Enum = tovan::BuiltInFunctionTestSdk::Vibrate;
+  sdkButton->OnClick();
+  EXPECT_TRUE(log().Messages().empty()) << "Vibrate does nothing";
+}
 
 TEST_F(TestPanel, CoinsComeFromRewardsAndFromPurchasesOfShopItemOne) {
   EXPECT_EQ(Coins(), "0");
