@@ -6,12 +6,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "devtools/OwnButton.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/core/UIDebugLog.h"
 #include "platform/core/Format.h"
 #include "platform/engine/Device.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/ui/Button.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/VorelLogCreator.h"
 #include "services/analytics/VorelLogs.h"
@@ -19,11 +18,7 @@
 namespace tovan {
 
 void BuiltInButtonTestSdk::Start() {
-  auto* button = GetComponent<engine::ui::Button>();
-  if (!button) return;
-  button->onClick().AddListener([self = engine::Ref<BuiltInButtonTestSdk>(this)] {
-    if (self) self->OnClick();
-  });
+  OnOwnButton(this, [](BuiltInButtonTestSdk& self) { self.OnClick(); });
 }
 
 void BuiltInButtonTestSdk::OnClick() {

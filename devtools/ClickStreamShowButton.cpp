@@ -3,9 +3,9 @@
 
 #if defined(TOVAN_DEVELOPER_BUILD)
 
+#include "devtools/OwnButton.h"
 #include "kernel/core/RootView.h"
 #include "platform/core/Log.h"
-#include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/rx/Operators.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -22,12 +22,9 @@ void ClickStreamShowButton::Start() {
   // Clickable but invisible.
   if (auto* image = GetComponent<engine::ui::Image>()) image->SetColor(engine::Color(0, 0, 0, 0));
   engine::Debug::Log("clickStream");
-  auto* button = GetComponent<engine::ui::Button>();
-  if (!button) return;
-  button->onClick().AddListener([self = engine::Ref<ClickStreamShowButton>(this)] {
-    if (!self) return;
-    ++self->_taps;
-    self->_clicks.OnNext(rx::Unit{});
+  OnOwnButton(this, [](ClickStreamShowButton& self) {
+    ++self._taps;
+    self._clicks.OnNext(rx::Unit{});
   });
   _disposer.Add(_clicks.AsObservable().Throttle(throttleTime / 1000.0f).Subscribe([this](const rx::Unit&) {
     const int taps = _taps;

@@ -3,6 +3,7 @@
 
 #if defined(TOVAN_DEVELOPER_BUILD)
 
+#include "devtools/OwnButton.h"
 #include "devtools/SceneObjects.h"
 #include "platform/engine/GameObject.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -18,11 +19,7 @@ void SetPlayerPref::Start() {
 }
 
 void ShowTestPopupButton::Start() {
-  auto* button = GetComponent<engine::ui::Button>();
-  if (!button) return;
-  button->onClick().AddListener([self = engine::Ref<ShowTestPopupButton>(this)] {
-    if (self) self->OnClick();
-  });
+  OnOwnButton(this, [](ShowTestPopupButton& self) { self.OnClick(); });
 }
 
 void ShowTestPopupButton::OnClick() {

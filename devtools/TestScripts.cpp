@@ -6,30 +6,16 @@
 #include <algorithm>
 #include <string>
 
+#include "devtools/OwnButton.h"
 #include "devtools/SceneObjects.h"
 #include "economy/quests/GenericQuestItemView.h"
 #include "economy/rewards/ClaimProductView.h"
 #include "kernel/core/RootView.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/render/MeshRenderer.h"
-#include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/RichTextLabel.h"
 
 namespace tovan {
-namespace {
-
-/// Runs `action` on each click of the button beside `owner`, while the owner lives.
-template <class T, class Action>
-void OnOwnButton(T* owner, Action action) {
-  auto* button = owner->template GetComponent<engine::ui::Button>();
-  if (!button) return;
-  button->onClick().AddListener([self = engine::Ref<T>(owner), action] {
-    if (self) action(*self);
-  });
-}
-
-}  // namespace
-
 void TestEnableBinding::Start() {
   KernelLoadedView::Start();
   gameObject()->SetActive(false);
