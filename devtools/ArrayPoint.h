@@ -1,8 +1,9 @@
-// ArrayPoint: a serialisable list of grid cells kept as two parallel arrays (the editor's form of a route), with a
-// parameter record.
+// ArrayPoint: a serialisable list of grid cells kept as two parallel arrays (the editor's form of a route), with an
+// optional parameter record for the whole list.
 #pragma once
 
-#include <cstddef>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "common/grid/Point.h"
@@ -12,9 +13,17 @@
 namespace tovan {
 
 struct ArrayPoint {
-  PointParameter parameter;
+  /// None for a list built from cells or arrays alone; an empty list (the serializer's) starts with a zero one.
+  std::optional<PointParameter> parameter = PointParameter();
   std::vector<int> cols;
   std::vector<int> rows;
+
+  ArrayPoint() = default;
+  /// The parameter is copied without its enum pair (PointParameter::CloneCurrent); the arrays are copied.
+  ArrayPoint(const PointParameter& parameter, std::vector<int> cols, std::vector<int> rows);
+  ArrayPoint(const PointParameter& parameter, std::span<const Point> points);
+  ArrayPoint(std::vector<int> cols, std::vector<int> rows);
+  explicit ArrayPoint(std::span<const Point> points);
 
   int Length() const { return static_cast<int>(cols.size()); }
   /// A new cell; an index outside either array is a std::out_of_range.
@@ -32,7 +41,8 @@ struct ArrayPoint {
     cols.push_back(point.col);
     rows.push_back(point.row);
   }
-  ArrayPoint Clone() const { return *this; }
+  /// A deep copy; its parameter, when there is one, loses its enum pair as in the constructors.
+  ArrayPoint Clone() const;
 
   TOVAN_RECORD(ArrayPoint, parameter, cols, rows)
 

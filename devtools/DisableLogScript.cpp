@@ -1,6 +1,8 @@
 // DisableLogScript: the console switch.
 #include "devtools/DisableLogScript.h"
 
+#if defined(TOVAN_DEVELOPER_BUILD)
+
 #include "platform/core/Log.h"
 #include "platform/storage/PlayerPrefs.h"
 
@@ -11,3 +13,5 @@ void DisableLogScript::Awake() {
 }
 
 }  // namespace tovan
+
+#endif

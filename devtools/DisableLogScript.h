@@ -1,6 +1,9 @@
 // DisableLogScript: at creation switches the engine's console log on or off by the preference "logEnabled"; the
-// on-screen log is not affected.
+// on-screen log is not affected. Developer builds only: a release build never turns the console on from a
+// preference.
 #pragma once
+
+#if defined(TOVAN_DEVELOPER_BUILD)
 
 #include "platform/engine/Component.h"
 
@@ -18,3 +21,5 @@ class DisableLogScript : public engine::Behaviour {
 };
 
 }  // namespace tovan
+
+#endif

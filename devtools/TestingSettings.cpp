@@ -9,6 +9,7 @@ namespace {
 struct Switches {
   bool debugBreak = false;
   bool debugBreak1 = false;
+  bool turnOffBanner = false;
 };
 
 Switches& State() {
@@ -23,5 +24,7 @@ bool TestingSettings::DebugBreak() { return State().debugBreak; }
 void TestingSettings::SetDebugBreak(bool on) { State().debugBreak = on; }
 bool TestingSettings::DebugBreak1() { return State().debugBreak1; }
 void TestingSettings::SetDebugBreak1(bool on) { State().debugBreak1 = on; }
+bool TestingSettings::TurnOffBanner() { return State().turnOffBanner; }
+void TestingSettings::SetTurnOffBanner(bool on) { State().turnOffBanner = on; }
 
 }  // namespace tovan

@@ -11,6 +11,7 @@
 
 #include "app/scene/AssetsLocation.h"
 #include "app/scene/BoardScene.h"
+#include "app/scene/DeveloperPanel.h"
 #include "app/scene/LevelEndView.h"
 #include "binding/buttons/AdsItemButtonForShopItemView.h"
 #include "binding/buttons/BuiltInButton.h"
@@ -613,6 +614,9 @@ void Build(engine::Scene& /*scene*/) {
   root->audioManager = AddAudio();
   root->poolManager = AddPools();
   AddLoadingTransition();
+#if defined(TOVAN_DEVELOPER_BUILD)
+  DeveloperPanel::Add(nullptr);
+#endif
   root->databases = {assets->gameSetting.get(), assets->shop.get()};
 }
 

@@ -1,4 +1,6 @@
 // The developer switches: the console log follows the stored "logEnabled" at creation.
+#if defined(TOVAN_DEVELOPER_BUILD)
+
 #include <gtest/gtest.h>
 
 #include "devtools/DisableLogScript.h"
@@ -32,3 +34,5 @@ TEST_F(DeveloperSwitches, TheConsoleFollowsTheStoredSwitchElseTheScriptsOwn) {
 }
 
 }  // namespace devtoolstest
+
+#endif

@@ -363,10 +363,13 @@ void AdsInstanceAdmob::ShowId() {
 }
 
 void AdsInstanceAdmob::ShowDebugger() {
+  // The ad network's inspector is a developer tool: a release build never opens it.
+#if defined(TOVAN_DEVELOPER_BUILD)
   sdk::MobileAds::OpenAdInspector([](std::optional<sdk::AdError> error) {
     if (error) UIDebugLog::Log("OpenAdInspector :" + error->message, LogType::Ads);
   });
   UIDebugLog::Log("AdsInstanceAdmob ShowDebugger", LogType::Ads);
+#endif
 }
 
 }  // namespace tovan
