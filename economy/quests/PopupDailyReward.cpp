@@ -117,6 +117,8 @@ void PopupDailyReward::AfterClaim() {
   player.Save();
   daily.Save();
   UpdateStatus();
+  // The press re-checked the badges before the take was recorded; they see it now.
+  SubjectController::NotifyEvent().OnNext(NotifyEnum::DailyGift);
   if (FireBaseController* analytics = Kernel::ResolveDirty<FireBaseController>()) {
     const std::vector<LogParameter> parameters{LogParameter(std::string("day"), player.dailyGiftProgress)};
     analytics->LogEvent("daily_reward", std::span<const LogParameter>(parameters));
