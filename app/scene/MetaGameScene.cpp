@@ -85,14 +85,15 @@ void AddBadgedButton(const std::string& name, tovan::InScreenPopupEnum popup, to
   badge->visitButtons = {button};
 }
 
+/// The handler stays active to hear the bus; the toast it shows is a child its animator shows and hides.
 void AddToasts(engine::Transform* under) {
   auto* toasts = AddView<tovan::InGameNotificationHandler>("InGameNotifications", under);
-  auto* text = AddView<tovan::BindingToStringTextChange>("ToastText", toasts->transform());
-  text->_text = text->gameObject()->AddComponent<engine::ui::Text>();
-  toasts->textChange = text;
-  auto* shown = toasts->gameObject()->AddComponent<tovan::RxAnimatorDoNothing>();
+  auto* shown = AddView<tovan::RxAnimatorDoNothing>("Toast", toasts->transform());
   shown->timeIn = kToastSeconds;
   toasts->anims.emplace_back(shown);
+  auto* text = AddView<tovan::BindingToStringTextChange>("ToastText", shown->transform());
+  text->_text = text->gameObject()->AddComponent<engine::ui::Text>();
+  toasts->textChange = text;
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 // The meta-game in the running game: the home screen offers the check-in once a day, over relaunches of the same
 // data folder, and its buttons open the quest and achievement lists; a won level advances the quests and lights
 // their badges until they are visited.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "binding/sources/BindingToStringTextChange.h"
+#include "economy/quests/InGameNotificationHandler.h"
 #include "economy/quests/NotifyChecker.h"
 #include "economy/quests/PopupDailyQuest.h"
 #include "economy/quests/PopupDailyReward.h"
@@ -17,6 +21,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Text.h"
 #include "tests/app/scene/LaunchedScene.h"
 #include "tests/support/PlayerFile.h"
 #include "ui/popups/PopupManager.h"
@@ -27,6 +32,7 @@ namespace Mobrix {
 namespace {
 
 constexpr int kFinishLevel = 5;
+constexpr int kCompleteQuest = 3;
 
 class MetaGameScene : public scenetest::LaunchedScene {
  protected:
@@ -60,6 +66,24 @@ class MetaGameScene : public scenetest::LaunchedScene {
     return daily->takeButton->Click() && RunUntil([&] { return reward->IsShowing(); }, 3.0f) &&
            RunUntil([&] { return !reward->IsShowing(); }, 8.0f);
   }
+  /// Plays level `index` and wins it: the win popup shows.
+  bool WinLevel(int index) {
+    GameController& game = Controller();
+    game.StartLevel(index);
+    if (!RunUntil([&] { return game.GameState() == GameState::Playing; }, 5.0f)) return false;
+    // Past the popup manager's guard against showing one popup twice within a second.
+    RunUntil([] { return false; }, 1.1f);
+    tovan::SubjectController::OnNext(tovan::GameActionEvent::ForceGameWin);
+    return RunUntil([] { return Showing<tovan::PopupWin>(); }, 8.0f);
+  }
+  /// Home, as the quit buttons go.
+  bool GoHome() {
+    Screens().ShowScreen(tovan::ScreenEnum::Home, false);
+    Controller().Clear();
+    Controller().QuitGameHandler();
+    return RunUntil([] { return OnHome() && !Screens().popupManager->GetCurrentPopup(); }, 3.0f);
+  }
+  static int Today(int key) { return tovan::BaseFrameworkView::DailyData().dailyQuestData[key]; }
   bool CloseCurrent() {
     tovan::BasePopup* popup = Screens().popupManager->GetCurrentPopup();
     return popup && popup->close->Click() && RunUntil([] { return !Screens().popupManager->GetCurrentPopup(); }, 3.0f);
@@ -100,29 +124,30 @@ TEST_F(MetaGameScene, AWonLevelAdvancesTheQuestsAndLightsTheirBadgesUntilVisited
   ASSERT_TRUE(RunUntil([] { return Showing<tovan::PopupDailyReward>(); }, 3.0f));
   ASSERT_TRUE(CloseCurrent());
   EXPECT_FALSE(Lit("AchievementsButton")) << "nothing won yet";
+  EXPECT_FALSE(Lit("QuestsButton"));
 
-  GameController& game = Controller();
-  game.StartLevel(0);
-  ASSERT_TRUE(RunUntil([&] { return game.GameState() == GameState::Playing; }, 5.0f)) << _messages.str();
-  RunUntil([] { return false; }, 1.1f);
-  tovan::SubjectController::OnNext(tovan::GameActionEvent::ForceGameWin);
-  ASSERT_TRUE(RunUntil([] { return Showing<tovan::PopupWin>(); }, 8.0f)) << _messages.str();
-  EXPECT_EQ(Player().achievementData[kFinishLevel], 1);
-  EXPECT_EQ(tovan::BaseFrameworkView::DailyData().dailyQuestData[kFinishLevel], 1);
-  EXPECT_TRUE(Lit("AchievementsButton")) << "the first milestone is reached";
-  EXPECT_FALSE(Lit("QuestsButton")) << "no daily quest is finished";
+  Player().achievementData.Set(kFinishLevel, 9);
+  ASSERT_TRUE(WinLevel(4)) << _messages.str();
+  EXPECT_EQ(Player().achievementData[kFinishLevel], 5) << "the won level's number, even below what it held";
+  EXPECT_EQ(Today(kFinishLevel), 5);
+  EXPECT_EQ(Today(kCompleteQuest), 1) << "\"Reach level 3\" is finished";
+  auto* toast = Screens().GetComponentInChildren<tovan::InGameNotificationHandler>();
+  ASSERT_NE(toast, nullptr);
+  EXPECT_EQ(toast->textChange->_text->text(), "<color=green>Complete:</color> Reach level 3");
 
-  // Home, as the quit buttons go.
-  Screens().ShowScreen(tovan::ScreenEnum::Home, false);
-  game.Clear();
-  game.QuitGameHandler();
-  ASSERT_TRUE(RunUntil([] { return OnHome() && !Screens().popupManager->GetCurrentPopup(); }, 3.0f));
+  ASSERT_TRUE(GoHome());
   EXPECT_TRUE(Lit("AchievementsButton"));
+  EXPECT_TRUE(Lit("QuestsButton"));
+  ASSERT_TRUE(Button("QuestsButton")->Click());
+  ASSERT_TRUE(RunUntil([] { return Showing<tovan::PopupDailyQuest>(); }, 2.0f));
+  EXPECT_FALSE(Lit("QuestsButton")) << "visited";
+  ASSERT_TRUE(CloseCurrent());
+  RunUntil([] { return false; }, 1.1f);
+
   ASSERT_TRUE(Button("AchievementsButton")->Click());
   ASSERT_TRUE(RunUntil([] { return Showing<tovan::PopupAchievement>(); }, 2.0f));
-  EXPECT_FALSE(Lit("AchievementsButton")) << "visited";
-  auto* list = Popup<tovan::PopupAchievement>();
-  tovan::GenericQuestItemView* first = list->items[0].Get();
+  EXPECT_FALSE(Lit("AchievementsButton"));
+  tovan::GenericQuestItemView* first = Popup<tovan::PopupAchievement>()->items[0].Get();
   ASSERT_EQ(first->State(), tovan::QuestState::Complete);
   const int gold = Player().gold.Value();
   ASSERT_TRUE(first->btnGet->Click());
@@ -131,7 +156,64 @@ TEST_F(MetaGameScene, AWonLevelAdvancesTheQuestsAndLightsTheirBadgesUntilVisited
   ASSERT_TRUE(RunUntil([&] { return reward->IsShowing(); }, 3.0f));
   ASSERT_TRUE(RunUntil([&] { return !reward->IsShowing(); }, 8.0f));
   EXPECT_EQ(Player().gold.Value(), gold + 100);
-  EXPECT_EQ(first->State(), tovan::QuestState::InProgress) << "the next milestone is 5 wins";
+  EXPECT_EQ(first->State(), tovan::QuestState::Complete) << "5 wins reach the second milestone too";
+}
+
+TEST_F(MetaGameScene, FinishedDailyQuestsCountOncePerQuestAndDayOverRelaunches) {
+  LaunchOn(10);
+  ASSERT_TRUE(CloseCurrent());
+  ASSERT_TRUE(WinLevel(4)) << _messages.str();
+  ASSERT_EQ(Today(kCompleteQuest), 1);
+  ASSERT_TRUE(GoHome());
+  ASSERT_TRUE(WinLevel(5)) << _messages.str();
+  EXPECT_EQ(Today(kFinishLevel), 6);
+  EXPECT_EQ(Today(kCompleteQuest), 1) << "the same quest counts once a day";
+
+  LaunchOn(10);
+  EXPECT_EQ(Today(kCompleteQuest), 1) << "kept over a relaunch";
+  EXPECT_EQ(tovan::BaseFrameworkView::DailyData().checks, (std::vector<int>{kFinishLevel}));
+  LaunchOn(11);
+  EXPECT_EQ(Today(kCompleteQuest), 0) << "a new day";
+  ASSERT_TRUE(CloseCurrent());
+  ASSERT_TRUE(WinLevel(4)) << _messages.str();
+  EXPECT_EQ(Today(kCompleteQuest), 1);
+}
+
+/// One day of a check-in run: launched and taken, launched and left, or not launched.
+enum class Visit { Take, Look, Away };
+
+TEST_F(MetaGameScene, TenDaysOfCheckInsWithSkippedDaysMoveOnOnlyAfterTakes) {
+  const Visit days[] = {Visit::Take, Visit::Take, Visit::Look, Visit::Take, Visit::Take,
+                        Visit::Away, Visit::Take, Visit::Take, Visit::Take, Visit::Take};
+  const int goldOf[] = {100, 150, 200, 250, 300, 400};
+  int takes = 0;
+  int gold = 0;
+  int gems = 0;
+  for (int day = 1; day <= 10; ++day) {
+    const Visit visit = days[day - 1];
+    if (visit == Visit::Away) continue;
+    SCOPED_TRACE("day " + std::to_string(day));
+    LaunchOn(day);
+    if (day == 1) {
+      gold = Player().gold.Value();
+      gems = Player().gem.Value();
+    }
+    ASSERT_TRUE(RunUntil([] { return Showing<tovan::PopupDailyReward>(); }, 3.0f));
+    EXPECT_EQ(Player().dailyGiftProgress, takes) << "one step per day taken, none for days left or away";
+    EXPECT_TRUE(Popup<tovan::PopupDailyReward>()->items[static_cast<std::size_t>(std::min(takes, 6))]->IsCurrent());
+    if (visit == Visit::Take) {
+      ASSERT_TRUE(TakeCheckIn()) << _messages.str();
+      if (takes < 6)
+        gold += goldOf[takes];
+      else
+        gems += 5;
+      ++takes;
+    }
+    EXPECT_EQ(Player().gold.Value(), gold);
+    EXPECT_EQ(Player().gem.Value(), gems) << "past the row the last reward repeats";
+  }
+  EXPECT_EQ(takes, 8);
+  EXPECT_EQ(testkit::StoredPlayerCounter("gem"), gems);
 }
 
 }  // namespace
