@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "animation/base/RxAnimatorDoNothing.h"
+#include "animation/base/RxAnimator.h"
 #include "app/scene/DailyGiftOffer.h"
 #include "binding/buttons/ShowPopupButton.h"
 #include "binding/sources/BindingToStringTextChange.h"
@@ -23,8 +23,9 @@
 namespace Mobrix::MetaGameScene {
 namespace {
 
-/// Seconds a toast stays up.
+/// Seconds a toast stays up, and takes to grow or shrink.
 constexpr float kToastSeconds = 2.0f;
+constexpr float kToastTurnSeconds = 0.25f;
 
 template <class T>
 T* AddView(const std::string& name, engine::Transform* parent) {
@@ -88,8 +89,10 @@ void AddBadgedButton(const std::string& name, tovan::InScreenPopupEnum popup, to
 /// The handler stays active to hear the bus; the toast it shows is a child its animator shows and hides.
 void AddToasts(engine::Transform* under) {
   auto* toasts = AddView<tovan::InGameNotificationHandler>("InGameNotifications", under);
-  auto* shown = AddView<tovan::RxAnimatorDoNothing>("Toast", toasts->transform());
-  shown->timeIn = kToastSeconds;
+  // An animator that reports itself busy, so that the next toast waits for it.
+  auto* shown = AddView<tovan::RxAnimator>("Toast", toasts->transform());
+  shown->scaleIn = {true, {1.0f, 1.0f, 1.0f}, kToastTurnSeconds};
+  shown->scaleOut = {true, {0.0f, 0.0f, 0.0f}, kToastTurnSeconds, kToastSeconds};
   toasts->anims.emplace_back(shown);
   auto* text = AddView<tovan::BindingToStringTextChange>("ToastText", shown->transform());
   text->_text = text->gameObject()->AddComponent<engine::ui::Text>();

@@ -2,13 +2,21 @@
 // reward popups: the maths of milestones, and claims that pay only what is due.
 #include <gtest/gtest.h>
 
+#include "animation/base/RxAnimator.h"
+#include "animation/tweens/TweenDisplayScript.h"
+#include "binding/sources/BindingToStringTextChange.h"
 #include "economy/quests/AchievementProgressBar.h"
 #include "economy/quests/EventDayManager.h"
 #include "economy/quests/GenericQuestItemView.h"
+#include "economy/quests/InGameNotificationHandler.h"
 #include "economy/quests/NotifyChecker.h"
 #include "economy/quests/PopupDailyReward.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/data/StaticDataController.h"
+#include "kernel/events/SubjectController.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "tests/binding/BindingDoubles.h"
 #include "tests/economy/rewards/RewardScene.h"
 
 namespace {
@@ -243,6 +251,70 @@ TEST_F(Quests, ADayEventRewardNeedsItsTargetAndIsTakenOnce) {
   ASSERT_TRUE(stored);
   EXPECT_EQ(stored->claimed, (std::vector<bool>{true, false, false}));
   EXPECT_EQ(stored->progress, 15);
+}
+
+TEST_F(Quests, AnAnimatedBarCountsOnFromWhatItShowedAndChainsTheClaimsOfReadyMilestones) {
+  tovan::AchievementProgressBarWithAnim* bar = nullptr;
+  std::vector<bindingtest::Shown*> marks;
+  {
+    engine::ConstructionScope scope;
+    bar = AddView<tovan::AchievementProgressBarWithAnim>("AnimatedBar");
+    bar->key = 5;
+    bar->delay = 0.5f;
+    auto* count = AddChild<tovan::TweenDisplayText>(bar, "Count");
+    count->text = count->gameObject()->AddComponent<engine::ui::Text>();
+    bar->progressFill.emplace_back(count);
+    for (int i = 0; i < 3; ++i) {
+      marks.push_back(AddChild<bindingtest::Shown>(bar, "Mark" + std::to_string(i)));
+      bar->finishStateBindings.emplace_back(marks.back());
+    }
+    engine::PlayerPrefs::SetInt("achievement_5", 5);
+    Player().achievementData.Set(5, 25);
+  }
+  // Mark 0 lit Ready while mark 1 still showed NotActive: the marks light one by one as the count passes them.
+  auto readyFirst = [&] { return !marks[0]->values.empty() && marks[0]->values.back() == 2; };
+  for (int frame = 0; frame < 180 && !readyFirst(); ++frame) Step();
+  ASSERT_TRUE(readyFirst());
+  EXPECT_EQ(marks[1]->values.back(), 0);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("achievement_5"), 25) << "the progress shown is kept";
+  RunFor(12.0f);
+  EXPECT_EQ(Player().achievementChecker[5], 2) << "the first claim's update opened the second";
+  EXPECT_EQ(Player().gem.Value(), 3 + 5);
+  EXPECT_EQ((std::vector<int>{marks[0]->values.back(), marks[1]->values.back(), marks[2]->values.back()}),
+            (std::vector<int>{4, 4, 0}));
+}
+
+TEST_F(Quests, ToastsShowOneAfterAnotherInTheOrderTheyArrived) {
+  tovan::InGameNotificationHandler* toasts = nullptr;
+  engine::ui::Text* text = nullptr;
+  {
+    engine::ConstructionScope scope;
+    toasts = AddView<tovan::InGameNotificationHandler>("Toasts");
+    auto* shown = AddChild<tovan::RxAnimator>(toasts, "Toast");
+    shown->scaleIn = {true, {1.0f, 1.0f, 1.0f}, 0.5f};
+    shown->scaleOut = {true, {0.0f, 0.0f, 0.0f}, 0.5f};
+    toasts->anims.emplace_back(shown);
+    auto* binding = AddChild<tovan::BindingToStringTextChange>(shown, "Text");
+    text = binding->gameObject()->AddComponent<engine::ui::Text>();
+    binding->_text = text;
+    toasts->textChange = binding;
+  }
+  for (const char* message : {"one", "two", "three"})
+    tovan::SubjectController::InGameNotification().OnNext({std::string("quest"), std::string(message)});
+  std::vector<std::string> seen;
+  std::vector<int> frames;
+  for (int frame = 0; frame < 60 * 5; ++frame) {
+    if (seen.empty() || seen.back() != text->text()) {
+      seen.push_back(text->text());
+      frames.push_back(frame);
+    }
+    Step();
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"one", "two", "three"}));
+  ASSERT_EQ(frames.size(), 3u);
+  EXPECT_GE(frames[1] - frames[0], 60) << "each toast waits for the one before";
+  EXPECT_GE(frames[2] - frames[1], 60);
+  EXPECT_FALSE(toasts->Busy());
 }
 
 }  // namespace
