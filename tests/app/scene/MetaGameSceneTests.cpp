@@ -22,6 +22,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/sdk/Analytics.h"
 #include "tests/app/scene/LaunchedScene.h"
 #include "tests/support/PlayerFile.h"
 #include "ui/popups/PopupManager.h"
@@ -157,6 +158,11 @@ TEST_F(MetaGameScene, AWonLevelAdvancesTheQuestsAndLightsTheirBadgesUntilVisited
   ASSERT_TRUE(RunUntil([&] { return !reward->IsShowing(); }, 8.0f));
   EXPECT_EQ(Player().gold.Value(), gold + 100);
   EXPECT_EQ(first->State(), tovan::QuestState::Complete) << "5 wins reach the second milestone too";
+  const auto posted = sdk::Analytics::EventsNamed("achievement");
+  ASSERT_EQ(posted.size(), 1u);
+  EXPECT_EQ(posted[0].parameters,
+            (std::vector<sdk::Parameter>{sdk::Parameter::Integer("gold", 100),
+                                         sdk::Parameter::Text("name", "AchievementItem_FinishLevel")}));
 }
 
 TEST_F(MetaGameScene, FinishedDailyQuestsCountOncePerQuestAndDayOverRelaunches) {

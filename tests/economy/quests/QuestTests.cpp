@@ -15,6 +15,7 @@
 #include "kernel/data/StaticDataController.h"
 #include "kernel/events/SubjectController.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/sdk/Analytics.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "tests/binding/BindingDoubles.h"
 #include "tests/economy/rewards/RewardScene.h"
@@ -315,6 +316,80 @@ TEST_F(Quests, ToastsShowOneAfterAnotherInTheOrderTheyArrived) {
   EXPECT_GE(frames[1] - frames[0], 60) << "each toast waits for the one before";
   EXPECT_GE(frames[2] - frames[1], 60);
   EXPECT_FALSE(toasts->Busy());
+}
+
+TEST_F(Quests, ClaimsPostTheRewardTakenAndTheQuestsNameAndBadgesRecheckASecondLater) {
+  RunFor(1.5f);  // the analytics service is ready
+  std::vector<int> allAt;
+  int frame = 0;
+  rx::Disposable watch = tovan::SubjectController::NotifyEvent().AsObservable().Subscribe([&](tovan::NotifyEnum topic) {
+    if (topic == tovan::NotifyEnum::All) allAt.push_back(frame);
+  });
+  auto* view = AddView<tovan::GenericQuestItemView>("Quest");
+  view->Setup(scene->setting->dailyQuestItems[0]);
+  tovan::BaseFrameworkView::FillQuest(0, 2);
+  view->UpdateStatus();
+  allAt.clear();
+  view->GetReward();
+  for (; frame < 90; ++frame) Step();
+  ASSERT_EQ(allAt.size(), 1u);
+  EXPECT_NEAR(allAt[0], 60, 4) << "1 s after the claim";
+
+  auto* achievement = AddView<tovan::GenericQuestItemView>("Achievement");
+  Player().achievementData.Set(5, 25);
+  achievement->Setup(scene->setting->achievementItems[0]);
+  achievement->GetReward();
+  RunFor(3.5f);
+  // The quest key's name needs the game's enum lists, which this scene lacks; the game's scene test reads it.
+  auto reward = [](const char* event) {
+    const auto posted = sdk::Analytics::EventsNamed(event);
+    return posted.size() == 1 && posted[0].parameters.size() == 2 ? posted[0].parameters[0] : sdk::Parameter{};
+  };
+  EXPECT_EQ(reward("daily_quest"), sdk::Parameter::Integer("diamond", 3));
+  EXPECT_EQ(reward("achievement"), sdk::Parameter::Integer("diamond", 3))
+      << "the first milestone's reward, the one taken";
+  EXPECT_EQ(sdk::Analytics::EventsNamed("achievement")[0].Names(), (std::vector<std::string>{"diamond", "name"}));
+  watch.Dispose();
+}
+
+TEST_F(Quests, ATakenCheckInShowsItsCellsTakenAndTheNextHighlightedAndPostsTheDayTaken) {
+  RunFor(1.5f);  // the analytics service is ready
+  tovan::PopupDailyReward* popup = nullptr;
+  std::vector<bindingtest::Toggled*> taken;
+  std::vector<bindingtest::Toggled*> highlighted;
+  bindingtest::Toggled* onTaken = nullptr;
+  {
+    engine::ConstructionScope scope;
+    popup = AddPopup<tovan::PopupDailyReward>(*scene, "PopupDailyReward");
+    onTaken = AddChild<bindingtest::Toggled>(popup, "OnTaken");
+    popup->onTaken.emplace_back(onTaken);
+    for (int i = 0; i < 7; ++i) {
+      auto* cell = AddChild<tovan::DailyGiftItemView>(popup, "Day" + std::to_string(i));
+      taken.push_back(AddChild<bindingtest::Toggled>(cell, "Taken"));
+      highlighted.push_back(AddChild<bindingtest::Toggled>(cell, "Border"));
+      cell->takens.emplace_back(taken.back());
+      cell->borders.emplace_back(highlighted.back());
+      popup->items.emplace_back(cell);
+    }
+    Player().dailyGiftProgress = 2;
+  }
+  popup->CheckRegister();
+  popup->TakeReward();
+  RunFor(3.5f);
+  ASSERT_TRUE(Daily().dailyGiftChecked);
+  EXPECT_EQ(Player().gem.Value(), 3) << "the third reward";
+  std::vector<bool> takenShown;
+  std::vector<bool> highlightShown;
+  for (int i = 0; i < 7; ++i) {
+    takenShown.push_back(taken[i]->triggered.back());
+    highlightShown.push_back(highlighted[i]->triggered.back());
+  }
+  EXPECT_EQ(takenShown, (std::vector<bool>{true, true, true, false, false, false, false}));
+  EXPECT_EQ(highlightShown, (std::vector<bool>{false, false, false, true, false, false, false}));
+  EXPECT_TRUE(onTaken->triggered.back());
+  const auto posted = sdk::Analytics::EventsNamed("daily_reward");
+  ASSERT_EQ(posted.size(), 1u);
+  EXPECT_EQ(posted[0].parameters, (std::vector<sdk::Parameter>{sdk::Parameter::Integer("day", 2)}));
 }
 
 }  // namespace
