@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "economy/quests/CustomClaimScript.h"
+#include "economy/quests/CustomDailyGiftClaimScript.h"
 #include "economy/quests/DailyDataGameChecker.h"
 #include "economy/quests/DailyQuestNotifyChecker.h"
 #include "economy/quests/DependencyQuestAchievementPopup.h"
@@ -14,6 +16,7 @@
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/data/ReactiveSessionData.h"
 #include "kernel/events/SubjectController.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "tests/binding/BindingDoubles.h"
 #include "tests/economy/rewards/RewardScene.h"
@@ -38,6 +41,10 @@ class QuestViews : public economytest::RewardScene {
     levels.key = 5;
     levels.rewards = {Product(Quantity::Diamond, 2, 0, 10, 0), Product(Quantity::Diamond, 4, 0, 20, 0)};
     s.setting->achievementItems = {levels};
+    tovan::CustomDailyGift gift;
+    gift.key = 0;
+    gift.rewards = {Product(Quantity::Diamond, 2), Product(Quantity::Gold, 30)};
+    s.setting->customDailyGifts = {gift};
   }
   static tovan::ReactivePlayerDailyData& Daily() { return tovan::BaseFrameworkView::DailyData(); }
   template <class V>
@@ -204,6 +211,38 @@ TEST_F(QuestViews, AFiveDayCellStaysCurrentOnTheFifthDayPastTheRow) {
     EXPECT_EQ(current, c.current);
     EXPECT_EQ(taken, c.taken);
   }
+}
+
+TEST_F(QuestViews, ACustomClaimGrantsTheGiftsFirstRewardOnlyASecondAfterThePress) {
+  tovan::CustomDailyGiftClaimScript* gift = nullptr;
+  testkit::CountingAnimator* shown = nullptr;
+  bindingtest::Shown* amount = nullptr;
+  {
+    engine::ConstructionScope scope;
+    gift = AddView<tovan::CustomDailyGiftClaimScript>("HomeGift");
+    gift->takeButton = gift->gameObject()->AddComponent<engine::ui::Button>();
+    gift->rewardTypeFlag = tovan::RewardTypeFlag::CustomClaimScript;
+    auto* claim = AddView<tovan::CustomClaimScript>("GiftClaim");
+    shown = AddChild<testkit::CountingAnimator>(claim, "Shown");
+    amount = AddChild<bindingtest::Shown>(claim, "Amount");
+    claim->animsIn.emplace_back(shown);
+    claim->bindingFinalRewardAmount.emplace_back(amount);
+    gift->customClaimScript = claim;
+  }
+  Step();
+  const int gold = Player().gold.Value();
+  ASSERT_TRUE(gift->takeButton->Click());
+  EXPECT_EQ(shown->ins, 1);
+  ASSERT_FALSE(amount->values.empty());
+  EXPECT_EQ(amount->values.back(), 2);
+  EXPECT_FALSE(gift->IsAvailable()) << "taken today at once";
+  RunFor(0.9f);
+  EXPECT_EQ(Player().gem.Value(), 0) << "not before the delay";
+  RunFor(0.2f);
+  EXPECT_EQ(Player().gem.Value(), 2);
+  EXPECT_EQ(Player().gold.Value(), gold) << "only the first reward";
+  EXPECT_EQ(Stored("gem"), 2);
+  EXPECT_EQ(scene->popupManager->GetCurrentPopup(), nullptr) << "no reward popup";
 }
 
 }  // namespace
