@@ -85,9 +85,7 @@ void EventDayManager::LoadEvent() {
   if (event) {
     eventBind.SetValue(event->eventKey);
     if (arrayProgressBar) {
-      std::vector<int> targets;
-      for (const Product& reward : event->rewards) targets.push_back(reward.parameter);
-      arrayProgressBar->SetTargets(std::move(targets));
+      arrayProgressBar->SetTargets(event->Targets());
     }
     if (bindEventName) bindEventName->OnChanged(event->eventName);
   } else {

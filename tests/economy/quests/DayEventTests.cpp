@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 
 #include "economy/quests/EventDayManager.h"
+#include "economy/quests/GenericPopupEventDependency.h"
 #include "economy/quests/PopupEvent.h"
 #include "kernel/data/StaticDataController.h"
 #include "kernel/remote/RemoteConfigController.h"
 #include "platform/core/Clock.h"
+#include "platform/engine/Prefab.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/storage/Files.h"
+#include "tests/binding/BindingDoubles.h"
 #include "tests/economy/rewards/RewardScene.h"
 
 namespace {
@@ -134,6 +137,49 @@ TEST_F(DayEvents, TheEventFileKeepsItsMembersInOrderAndReadsBackWhatWasSaved) {
   tovan::ProgressState state{};
   EXPECT_EQ(read->GetCurrentTargetIndex(state), 2);
   EXPECT_EQ(state, tovan::ProgressState::InProgress);
+}
+
+TEST_F(DayEvents, ThePopupsTrackHasAViewPerRewardAndTakesOnlyReachedTargetsOnce) {
+  SetDay(2024, 12, 26);
+  tovan::GenericPopupEventDependency* track = nullptr;
+  bindingtest::Shown* shownEvent = nullptr;
+  {
+    engine::ConstructionScope scope;
+    track = AddChild<tovan::GenericPopupEventDependency>(popup, "Track");
+    track->rewards.container = track->transform();
+    track->rewards.templates.emplace_back(engine::Prefab("RewardView", [](engine::GameObject& root) {
+      auto* view = root.AddComponent<tovan::RewardViewExtended>();
+      view->button = root.AddComponent<engine::ui::Button>();
+      auto* ready = engine::GameObject::Create("Ready", root.transform())->AddComponent<bindingtest::Toggled>();
+      view->onReady.emplace_back(ready);
+    }));
+    shownEvent = AddChild<bindingtest::Shown>(track, "Event");
+    track->bindEvent.emplace_back(shownEvent);
+    popup->dependencies.emplace_back(track);
+  }
+  track->CheckRegister();
+  ASSERT_EQ(track->RewardViews().size(), 3u);
+  auto readiness = [&] {
+    std::vector<bool> ready;
+    for (tovan::RewardViewExtended* view : track->RewardViews())
+      ready.push_back(view->GetComponentInChildren<bindingtest::Toggled>(true)->triggered.back());
+    return ready;
+  };
+  EXPECT_EQ(readiness(), (std::vector<bool>{false, false, false}));
+  track->TestFill(15);
+  EXPECT_EQ(readiness(), (std::vector<bool>{true, false, false}));
+
+  popup->Show();
+  RunFor(0.2f);
+  ASSERT_TRUE(track->RewardViews()[1]->Button()->Click());
+  ASSERT_TRUE(track->RewardViews()[0]->Button()->Click());
+  ASSERT_TRUE(track->RewardViews()[0]->Button()->Click());
+  RunFor(3.5f);
+  EXPECT_EQ(Player().gem.Value(), 1) << "the first target's reward, once; the second is not reached";
+  EXPECT_EQ(CurrentEventDayPlayerData::Load()->claimed, (std::vector<bool>{true, false, false}));
+  track->OnShow();
+  ASSERT_FALSE(shownEvent->values.empty());
+  EXPECT_EQ(shownEvent->values.back(), kChristmas);
 }
 
 }  // namespace
