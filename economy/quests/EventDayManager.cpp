@@ -125,12 +125,16 @@ void EventDayManager::TakeReward() {
   SubjectController::CustomUpdatedEvent().OnNext(CustomUpdateEvent::Event);
 }
 
-void EventDayManager::TestFill(int amount) {
+bool EventDayManager::AddEventProgress(int amount) {
   std::optional<CurrentEventDayPlayerData>& event = Data();
-  if (!event) return;
+  if (!event) return false;
   event->progress += amount;
   event->Save();
-  UpdateView();
+  return true;
+}
+
+void EventDayManager::TestFill(int amount) {
+  if (AddEventProgress(amount)) UpdateView();
 }
 
 }  // namespace tovan

@@ -102,11 +102,7 @@ void GenericPopupEventDependency::OnShow() {
 }
 
 void GenericPopupEventDependency::TestFill(int amount) {
-  std::optional<CurrentEventDayPlayerData>& event = Data();
-  if (!event) return;
-  event->progress += amount;
-  event->Save();
-  UpdateProgress();
+  if (EventDayManager::AddEventProgress(amount)) UpdateProgress();
 }
 
 }  // namespace tovan
