@@ -22,9 +22,9 @@ void EpochDayBindingManager::Register() {
   if (!index) return;
   // Which art each binding was given goes to the developers' log; a date range is no error.
   for (const engine::Ref<IndexBindingScript>& binding : bindings) {
-    if (binding)
-      engine::Debug::Log(binding->name() + " (" + engine::ShortTypeName(typeid(*binding.Get())) + ") " +
-                         std::to_string(*index));
+    if (!binding) continue;
+    const IndexBindingScript& script = *binding.Get();
+    engine::Debug::Log(script.name() + " (" + engine::ShortTypeName(typeid(script)) + ") " + std::to_string(*index));
   }
 }
 

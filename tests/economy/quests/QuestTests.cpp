@@ -392,4 +392,27 @@ TEST_F(Quests, ATakenCheckInShowsItsCellsTakenAndTheNextHighlightedAndPostsTheDa
   EXPECT_EQ(posted[0].parameters, (std::vector<sdk::Parameter>{sdk::Parameter::Integer("day", 2)}));
 }
 
+TEST_F(Quests, TheBarsLastMilestoneIsShownAndClaimedByItsOwnRewardType) {
+  tovan::AchievementProgressBar* bar = nullptr;
+  {
+    engine::ConstructionScope scope;
+    bar = AddView<tovan::AchievementProgressBar>("Bar");
+    bar->key = 5;
+    bar->rewardTypeFlag2 = tovan::RewardTypeFlag::ClaimQuietly;
+  }
+  Player().achievementData.Set(5, 30);
+  Player().achievementChecker.Set(5, 1);
+  bar->Claim();
+  EXPECT_TRUE(single->IsShowing()) << "the second milestone in the popup";
+  RunFor(3.5f);
+  EXPECT_EQ(Player().gem.Value(), 5);
+  RunFor(1.1f);
+  bar->Claim();
+  EXPECT_FALSE(single->IsShowing()) << "the last one quietly";
+  EXPECT_EQ(Player().gem.Value(), 5 + 7);
+  bar->UpdateCurrentProgress();
+  EXPECT_EQ(Player().achievementChecker[5], 0) << "a fully claimed list starts over";
+  EXPECT_EQ(Player().achievementData[5], 0);
+}
+
 }  // namespace
