@@ -14,6 +14,7 @@
 #include "platform/engine/input/Input.h"
 #include "platform/engine/input/PointerDrag.h"
 #include "platform/engine/render/Camera.h"
+#include "platform/engine/ui/Button.h"
 #include "ui/popups/BasePopup.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupWin.h"
@@ -107,6 +108,9 @@ void Autoplayer::Play(RootView& root, Mobrix::GameController& controller) {
     } else if (Lost(controller) && EndLevel(false) && !Finished()) {
       AfterLoss(controller);
       _pressed = true;
+    } else if (!_started && popup->close) {
+      // What the home screen offers before the first level (the daily check-in) is closed unanswered.
+      _pressed = popup->close->Click();
     }
     return;
   }

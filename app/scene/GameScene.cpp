@@ -13,6 +13,7 @@
 #include "app/scene/BoardScene.h"
 #include "app/scene/DeveloperPanel.h"
 #include "app/scene/LevelEndView.h"
+#include "app/scene/MetaGameScene.h"
 #include "binding/buttons/AdsItemButtonForShopItemView.h"
 #include "binding/buttons/BuiltInButton.h"
 #include "binding/buttons/ShowPopupButton.h"
@@ -386,6 +387,7 @@ tovan::ScreenRoot* AddInterface(engine::Camera* camera, int levelCount) {
   reward->claimButton = AddView<engine::ui::Button>("ClaimButton", reward->transform());
   AddHidden<tovan::PopupRateUs>("PopupRateUs", popupsUnder);
   AddShop(popupsUnder);
+  MetaGameScene::Add(*home, popupsUnder, under);
 
   auto* dialogs = AddView<tovan::DialogController>("DialogController", under);
   dialogs->dialogContainer = dialogs->transform();

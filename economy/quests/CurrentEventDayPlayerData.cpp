@@ -8,6 +8,13 @@
 
 namespace tovan {
 
+std::vector<int> CurrentEventDayPlayerData::Targets() const {
+  std::vector<int> targets;
+  targets.reserve(rewards.size());
+  for (const Product& reward : rewards) targets.push_back(reward.parameter);
+  return targets;
+}
+
 std::string CurrentEventDayPlayerData::FilePath() { return RecordFile::PathOf(kFileName); }
 
 void CurrentEventDayPlayerData::Save() const { RecordFile::Write(FilePath(), *this); }

@@ -24,6 +24,8 @@ struct CurrentEventDayPlayerData : EventDescriptor {
   explicit CurrentEventDayPlayerData(const EventDescriptor& descriptor) : EventDescriptor(descriptor) {}
 
   int EventKey() const { return eventKey; }
+  /// The rewards' progress targets, in order.
+  std::vector<int> Targets() const;
   static std::string FilePath();
   /// Replaces the file.
   void Save() const;

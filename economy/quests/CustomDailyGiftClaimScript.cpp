@@ -3,6 +3,7 @@
 
 #include "common/extensions/TimingExtensions.h"
 #include "economy/model/GameSetting.h"
+#include "economy/quests/CustomClaimScript.h"
 #include "economy/quests/FreeReward.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/events/SubjectController.h"
@@ -50,7 +51,11 @@ void CustomDailyGiftClaimScript::TakeReward() {
   const Product& first = gift->rewards.front();
   ShowRewardInput input(FreeTrade(gift->rewards, EarnLogOf(first, FreeRewardLog::kItemDailyGift, placement, logName)),
                         rewardTypeFlag, false);
-  ShowFreeReward(input, nullptr);
+  if (input.Has(RewardTypeFlag::CustomClaimScript) && customClaimScript) {
+    customClaimScript->Handler(input, nullptr);
+  } else {
+    ShowFreeReward(input, nullptr);
+  }
   SubjectController::NotifyEvent().OnNext(NotifyEnum::All);
   SubjectController::OnAdsRewarded().OnNext(key);
   Property().SetValue(1);

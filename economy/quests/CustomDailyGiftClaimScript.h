@@ -16,6 +16,8 @@ class Button;
 
 namespace tovan {
 
+class CustomClaimScript;
+
 /// The day record's custom properties the game's custom daily gifts use.
 TOVAN_ENUM(CustomDailyDataProperty, int, DailyHomeGift = 0, CurrentLevelMode1 = 1, MiniModeHeart = 2)
 
@@ -46,6 +48,8 @@ class CustomDailyGiftClaimScript : public CustomDailyPropertyEnabler {
 
   engine::Ref<engine::ui::Button> takeButton;
   RewardTypeFlag rewardTypeFlag = RewardTypeFlag::ClaimInstantInPopup;
+  /// Presents the gift when the flag is CustomClaimScript.
+  engine::Ref<CustomClaimScript> customClaimScript;
   std::string logName = "daily_custom_reward";
   /// The earn log's placement.
   int placement = 0;

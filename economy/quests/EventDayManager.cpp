@@ -85,9 +85,7 @@ void EventDayManager::LoadEvent() {
   if (event) {
     eventBind.SetValue(event->eventKey);
     if (arrayProgressBar) {
-      std::vector<int> targets;
-      for (const Product& reward : event->rewards) targets.push_back(reward.parameter);
-      arrayProgressBar->SetTargets(std::move(targets));
+      arrayProgressBar->SetTargets(event->Targets());
     }
     if (bindEventName) bindEventName->OnChanged(event->eventName);
   } else {
@@ -127,12 +125,16 @@ void EventDayManager::TakeReward() {
   SubjectController::CustomUpdatedEvent().OnNext(CustomUpdateEvent::Event);
 }
 
-void EventDayManager::TestFill(int amount) {
+bool EventDayManager::AddEventProgress(int amount) {
   std::optional<CurrentEventDayPlayerData>& event = Data();
-  if (!event) return;
+  if (!event) return false;
   event->progress += amount;
   event->Save();
-  UpdateView();
+  return true;
+}
+
+void EventDayManager::TestFill(int amount) {
+  if (AddEventProgress(amount)) UpdateView();
 }
 
 }  // namespace tovan

@@ -51,6 +51,8 @@ class EventDayManager : public BaseFrameworkView {
   /// Hands reward `index` of the running event to the reward display and records the take in its file; nothing when
   /// it was taken or its target is not met.
   static bool TakeEventReward(int index, const EarningRewardSetting& setting);
+  /// Adds `amount` to the running event's progress and saves its file; false without a running event.
+  static bool AddEventProgress(int amount);
   /// The end of the running event, at midnight.
   static engine::DateTime EndOfEvent(const CurrentEventDayPlayerData& event);
 

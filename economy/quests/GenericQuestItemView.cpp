@@ -1,11 +1,13 @@
 // GenericQuestItemView: the quest item's display and claim.
 #include "economy/quests/GenericQuestItemView.h"
 
+#include "animation/base/BaseRxAnimator.h"
 #include "binding/sources/BindingToStringTextChange.h"
 #include "common/extensions/TimingExtensions.h"
 #include "economy/model/GameSetting.h"
 #include "economy/quests/FreeReward.h"
 #include "economy/rewards/RewardView.h"
+#include "kernel/data/ReactivePlayerData.h"
 #include "kernel/events/SubjectController.h"
 #include "platform/core/Log.h"
 #include "platform/engine/ui/Button.h"
@@ -131,6 +133,53 @@ void AchievementItemView::PushFragment(bool animated) {
   for (const engine::Ref<BindingToStringTextChange>& binding : fragmentProgressText) {
     if (binding) binding->OnChanged(text);
   }
+}
+
+void AchievementItemView_StupidUpdateEnable::Register() {
+  AchievementItemView::Register();
+  _incrementValue.emplace("achievement_stupid_" + std::to_string(key));
+  // Only progress gained from now on is shown as a gain.
+  _incrementValue->SetValue(PlayerData().achievementData[key]);
+}
+
+void AchievementItemView_StupidUpdateEnable::OnEnable() {
+  // The refresh follows the popups instead of the enable.
+  BaseFrameworkView::OnEnable();
+  _popupChanges.Set(SubjectController::PopupChanged().AsObservable().Subscribe([this](bool) { UpdateStatus(); }));
+}
+
+void AchievementItemView_StupidUpdateEnable::OnDisable() {
+  _popupChanges.Set(rx::Disposable{});
+  AchievementItemView::OnDisable();
+}
+
+void AchievementItemView_StupidUpdateEnable::UpdateStatus() {
+  CheckRegister();
+  CheckKernelLoaded();
+  if (!_achievement || !_incrementValue) return;
+  BaseUpdateStatus();
+  const int value = _achievement->IncrementProgressValue();
+  const int shown = _incrementValue->Value();
+  if (shown < value) {
+    for (const engine::Ref<BaseRxAnimator>& anim : anims) {
+      if (anim) anim->Animator_In();
+    }
+    TovanExtensions::OnChanged(addBinds, value - shown);
+    engine::Ref<AchievementItemView_StupidUpdateEnable> self(this);
+    TovanExtensions::Timer(
+        delayTween,
+        [self] {
+          if (!self) return;
+          self->PushFragment(self->tween);
+          for (const engine::Ref<BaseRxAnimator>& anim : self->animsOnTween) {
+            if (anim) anim->Animator_In();
+          }
+        },
+        *this);
+  } else {
+    PushFragment(false);
+  }
+  _incrementValue->SetValue(value);
 }
 
 }  // namespace tovan

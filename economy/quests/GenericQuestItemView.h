@@ -11,8 +11,10 @@
 #include "binding/scripts/IndexBindingScript.h"
 #include "economy/quests/BaseQuestItem.h"
 #include "economy/rewards/ShowRewardInput.h"
+#include "kernel/settings/PlayerPrefInt.h"
 #include "kernel/view/BaseFrameworkView.h"
 #include "platform/engine/Ref.h"
+#include "platform/rx/SerialDisposable.h"
 
 namespace engine::ui {
 class Button;
@@ -22,6 +24,7 @@ class Text;
 
 namespace tovan {
 
+class BaseRxAnimator;
 class BindingToStringTextChange;
 class RewardView;
 
@@ -96,6 +99,34 @@ class AchievementItemView : public GenericQuestItemView {
   void PushFragment(bool animated);
 
   const AchievementItem* _achievement = nullptr;
+};
+
+/// An achievement view that shows the progress gained since it last looked: its gain animators and the gain, then
+/// the milestone bars a moment later. It refreshes whenever the popups change.
+class AchievementItemView_StupidUpdateEnable : public AchievementItemView {
+ public:
+  TOVAN_TYPE(AchievementItemView_StupidUpdateEnable, AchievementItemView)
+
+  /// Played in when progress was gained.
+  std::vector<engine::Ref<BaseRxAnimator>> anims;
+  /// Receive the gained amount.
+  IndexBindingList addBinds;
+  float delayTween = 1.0f;
+  /// Played in when the bars start to move.
+  std::vector<engine::Ref<BaseRxAnimator>> animsOnTween;
+
+  void UpdateStatus() override;
+  /// The progress last shown.
+  int IncrementValue() const { return _incrementValue ? _incrementValue->Value() : 0; }
+
+ protected:
+  void Register() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  std::optional<PlayerPrefInt> _incrementValue;
+  rx::SerialDisposable _popupChanges;
 };
 
 }  // namespace tovan

@@ -49,20 +49,26 @@ void QuestListPopup::OnShowHandler(WhenPopupClose whenPopupClosed) {
   UpdateStatus();
 }
 
-void QuestListPopup::UpdateStatus() {
-  for (const engine::Ref<GenericQuestItemView>& view : items) {
+void UpdateQuests(const std::vector<engine::Ref<GenericQuestItemView>>& views) {
+  for (const engine::Ref<GenericQuestItemView>& view : views) {
     if (view) view->UpdateStatus();
   }
 }
 
-std::vector<const BaseQuestItem*> PopupDailyQuest::Quests() const {
+std::vector<const BaseQuestItem*> DailyQuestList() {
   const tovan::GameSetting* settings = BaseFrameworkView::GameSetting();
   return settings ? Pointers(settings->dailyQuestItems) : std::vector<const BaseQuestItem*>{};
 }
 
-std::vector<const BaseQuestItem*> PopupAchievement::Quests() const {
+std::vector<const BaseQuestItem*> AchievementList() {
   const tovan::GameSetting* settings = BaseFrameworkView::GameSetting();
   return settings ? Pointers(settings->achievementItems) : std::vector<const BaseQuestItem*>{};
 }
+
+void QuestListPopup::UpdateStatus() { UpdateQuests(items); }
+
+std::vector<const BaseQuestItem*> PopupDailyQuest::Quests() const { return DailyQuestList(); }
+
+std::vector<const BaseQuestItem*> PopupAchievement::Quests() const { return AchievementList(); }
 
 }  // namespace tovan

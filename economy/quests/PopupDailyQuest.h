@@ -45,6 +45,12 @@ class PopupAchievement : public QuestListPopup {
   CustomUpdateEvent Topic() const override { return CustomUpdateEvent::Achievement; }
 };
 
+/// The settings' daily quests, or achievements, as quest items; none without settings.
+std::vector<const BaseQuestItem*> DailyQuestList();
+std::vector<const BaseQuestItem*> AchievementList();
+/// UpdateStatus on every view.
+void UpdateQuests(const std::vector<engine::Ref<GenericQuestItemView>>& views);
+
 /// Shows `quests` on `views` in order: a view is active exactly while it has an item; items without a view are
 /// logged and left out.
 void ShowQuests(const std::vector<engine::Ref<GenericQuestItemView>>& views,

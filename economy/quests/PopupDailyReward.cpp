@@ -23,23 +23,52 @@
 
 namespace tovan {
 
-void DailyGiftItemView::Setup(const Product& product, int index, int max) {
-  _index = index;
+namespace {
+
+/// The cell's day and reward; the caller then updates its status.
+void ShowDay(IndexBindingScript* title, RewardView* rewardView, const Product& product, int index) {
   if (title) title->OnChanged(index);
   if (rewardView) rewardView->SetData(product, false);
+}
+
+/// Whether cell `index` of a row of `max` shows taken: the days before the progress, and today's once taken; the
+/// last cell, which repeats, once taken today at or past it.
+bool ShownTaken(int index, int max) {
+  const int progress = BaseFrameworkView::PlayerData().dailyGiftProgress;
+  const bool taken = BaseFrameworkView::DailyData().dailyGiftChecked;
+  return index < max ? (index < progress || (index == progress && taken)) : (taken && progress >= index);
+}
+
+}  // namespace
+
+void DailyGiftItemView::Setup(const Product& product, int index, int max) {
+  _index = index;
+  ShowDay(title.Get(), rewardView.Get(), product, index);
   UpdateStatus(max);
 }
 
 bool DailyGiftItemView::UpdateStatus(int max) {
   const int progress = PlayerData().dailyGiftProgress;
-  const bool taken = DailyData().dailyGiftChecked;
-  const bool shownTaken =
-      _index < max ? (_index < progress || (_index == progress && taken)) : (taken && progress >= _index);
-  TovanExtensions::OnChanged(takens, shownTaken);
+  TovanExtensions::OnChanged(takens, ShownTaken(_index, max));
   _isCurrent = progress >= max ? _index == max - 1 : _index == progress;
   TovanExtensions::OnChanged(currents, _isCurrent);
   return _index == progress;
 }
+
+void BaseDailyGiftItemView::Setup(const Product& product, int index, int max) {
+  _index = index;
+  ShowDay(title.Get(), rewardView.Get(), product, index);
+  UpdateStatus(max);
+}
+
+bool BaseDailyGiftItemView::UpdateStatus(int max) {
+  const int progress = PlayerData().dailyGiftProgress;
+  if (taken) taken->OnChanged(ShownTaken(_index, max));
+  if (current) current->OnChanged(progress < kRowDays ? _index == progress : _index == kRowDays - 1);
+  return _index == progress;
+}
+
+bool BaseDailyGiftItemView::IsCurrent() const { return current && current->CurrentValue(); }
 
 void DailyGiftItemView::SetBorder(bool on) { TovanExtensions::OnChanged(borders, on); }
 
@@ -117,6 +146,8 @@ void PopupDailyReward::AfterClaim() {
   player.Save();
   daily.Save();
   UpdateStatus();
+  // The press re-checked the badges before the take was recorded; they see it now.
+  SubjectController::NotifyEvent().OnNext(NotifyEnum::DailyGift);
   if (FireBaseController* analytics = Kernel::ResolveDirty<FireBaseController>()) {
     const std::vector<LogParameter> parameters{LogParameter(std::string("day"), player.dailyGiftProgress)};
     analytics->LogEvent("daily_reward", std::span<const LogParameter>(parameters));

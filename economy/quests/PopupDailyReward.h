@@ -45,6 +45,32 @@ class DailyGiftItemView : public BaseFrameworkView {
   bool _isCurrent = false;
 };
 
+/// The single-toggle day cell of a five-day row; no popup of the framework drives it.
+class BaseDailyGiftItemView : public BaseFrameworkView {
+ public:
+  TOVAN_TYPE(BaseDailyGiftItemView, BaseFrameworkView)
+
+  /// The days of its row; past them the last cell stays current.
+  static constexpr int kRowDays = 5;
+
+  engine::Ref<RewardView> rewardView;
+  engine::Ref<IndexBindingScript> title;
+  engine::Ref<ToggleScript> current;
+  engine::Ref<ToggleScript> taken;
+  engine::Ref<ToggleScript> border;
+  engine::Ref<engine::ui::Button> button;
+
+  void Setup(const Product& product, int index, int max);
+  /// As DailyGiftItemView's, but the current cell is the progress's while it is below five, else the fifth.
+  bool UpdateStatus(int max);
+  int Index() const { return _index; }
+  /// The value the current toggle holds.
+  bool IsCurrent() const;
+
+ private:
+  int _index = 0;
+};
+
 class PopupDailyReward : public BasePopup {
  public:
   TOVAN_TYPE(PopupDailyReward, BasePopup)

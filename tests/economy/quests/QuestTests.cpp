@@ -2,13 +2,22 @@
 // reward popups: the maths of milestones, and claims that pay only what is due.
 #include <gtest/gtest.h>
 
+#include "animation/base/RxAnimator.h"
+#include "animation/tweens/TweenDisplayScript.h"
+#include "binding/sources/BindingToStringTextChange.h"
 #include "economy/quests/AchievementProgressBar.h"
 #include "economy/quests/EventDayManager.h"
 #include "economy/quests/GenericQuestItemView.h"
+#include "economy/quests/InGameNotificationHandler.h"
 #include "economy/quests/NotifyChecker.h"
 #include "economy/quests/PopupDailyReward.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/data/StaticDataController.h"
+#include "kernel/events/SubjectController.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/sdk/Analytics.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "tests/binding/BindingDoubles.h"
 #include "tests/economy/rewards/RewardScene.h"
 
 namespace {
@@ -243,6 +252,167 @@ TEST_F(Quests, ADayEventRewardNeedsItsTargetAndIsTakenOnce) {
   ASSERT_TRUE(stored);
   EXPECT_EQ(stored->claimed, (std::vector<bool>{true, false, false}));
   EXPECT_EQ(stored->progress, 15);
+}
+
+TEST_F(Quests, AnAnimatedBarCountsOnFromWhatItShowedAndChainsTheClaimsOfReadyMilestones) {
+  tovan::AchievementProgressBarWithAnim* bar = nullptr;
+  std::vector<bindingtest::Shown*> marks;
+  {
+    engine::ConstructionScope scope;
+    bar = AddView<tovan::AchievementProgressBarWithAnim>("AnimatedBar");
+    bar->key = 5;
+    bar->delay = 0.5f;
+    auto* count = AddChild<tovan::TweenDisplayText>(bar, "Count");
+    count->text = count->gameObject()->AddComponent<engine::ui::Text>();
+    bar->progressFill.emplace_back(count);
+    for (int i = 0; i < 3; ++i) {
+      marks.push_back(AddChild<bindingtest::Shown>(bar, "Mark" + std::to_string(i)));
+      bar->finishStateBindings.emplace_back(marks.back());
+    }
+    engine::PlayerPrefs::SetInt("achievement_5", 5);
+    Player().achievementData.Set(5, 25);
+  }
+  // Mark 0 lit Ready while mark 1 still showed NotActive: the marks light one by one as the count passes them.
+  auto readyFirst = [&] { return !marks[0]->values.empty() && marks[0]->values.back() == 2; };
+  for (int frame = 0; frame < 180 && !readyFirst(); ++frame) Step();
+  ASSERT_TRUE(readyFirst());
+  EXPECT_EQ(marks[1]->values.back(), 0);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("achievement_5"), 25) << "the progress shown is kept";
+  RunFor(12.0f);
+  EXPECT_EQ(Player().achievementChecker[5], 2) << "the first claim's update opened the second";
+  EXPECT_EQ(Player().gem.Value(), 3 + 5);
+  EXPECT_EQ((std::vector<int>{marks[0]->values.back(), marks[1]->values.back(), marks[2]->values.back()}),
+            (std::vector<int>{4, 4, 0}));
+}
+
+TEST_F(Quests, ToastsShowOneAfterAnotherInTheOrderTheyArrived) {
+  tovan::InGameNotificationHandler* toasts = nullptr;
+  engine::ui::Text* text = nullptr;
+  {
+    engine::ConstructionScope scope;
+    toasts = AddView<tovan::InGameNotificationHandler>("Toasts");
+    auto* shown = AddChild<tovan::RxAnimator>(toasts, "Toast");
+    shown->scaleIn = {true, {1.0f, 1.0f, 1.0f}, 0.5f};
+    shown->scaleOut = {true, {0.0f, 0.0f, 0.0f}, 0.5f};
+    toasts->anims.emplace_back(shown);
+    auto* binding = AddChild<tovan::BindingToStringTextChange>(shown, "Text");
+    text = binding->gameObject()->AddComponent<engine::ui::Text>();
+    binding->_text = text;
+    toasts->textChange = binding;
+  }
+  for (const char* message : {"one", "two", "three"})
+    tovan::SubjectController::InGameNotification().OnNext({std::string("quest"), std::string(message)});
+  std::vector<std::string> seen;
+  std::vector<int> frames;
+  for (int frame = 0; frame < 60 * 5; ++frame) {
+    if (seen.empty() || seen.back() != text->text()) {
+      seen.push_back(text->text());
+      frames.push_back(frame);
+    }
+    Step();
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"one", "two", "three"}));
+  ASSERT_EQ(frames.size(), 3u);
+  EXPECT_GE(frames[1] - frames[0], 60) << "each toast waits for the one before";
+  EXPECT_GE(frames[2] - frames[1], 60);
+  EXPECT_FALSE(toasts->Busy());
+}
+
+TEST_F(Quests, ClaimsPostTheRewardTakenAndTheQuestsNameAndBadgesRecheckASecondLater) {
+  RunFor(1.5f);  // the analytics service is ready
+  std::vector<int> allAt;
+  int frame = 0;
+  rx::Disposable watch = tovan::SubjectController::NotifyEvent().AsObservable().Subscribe([&](tovan::NotifyEnum topic) {
+    if (topic == tovan::NotifyEnum::All) allAt.push_back(frame);
+  });
+  auto* view = AddView<tovan::GenericQuestItemView>("Quest");
+  view->Setup(scene->setting->dailyQuestItems[0]);
+  tovan::BaseFrameworkView::FillQuest(0, 2);
+  view->UpdateStatus();
+  allAt.clear();
+  view->GetReward();
+  for (; frame < 90; ++frame) Step();
+  ASSERT_EQ(allAt.size(), 1u);
+  EXPECT_NEAR(allAt[0], 60, 4) << "1 s after the claim";
+
+  auto* achievement = AddView<tovan::GenericQuestItemView>("Achievement");
+  Player().achievementData.Set(5, 25);
+  achievement->Setup(scene->setting->achievementItems[0]);
+  achievement->GetReward();
+  RunFor(3.5f);
+  // The quest key's name needs the game's enum lists, which this scene lacks; the game's scene test reads it.
+  auto reward = [](const char* event) {
+    const auto posted = sdk::Analytics::EventsNamed(event);
+    return posted.size() == 1 && posted[0].parameters.size() == 2 ? posted[0].parameters[0] : sdk::Parameter{};
+  };
+  EXPECT_EQ(reward("daily_quest"), sdk::Parameter::Integer("diamond", 3));
+  EXPECT_EQ(reward("achievement"), sdk::Parameter::Integer("diamond", 3))
+      << "the first milestone's reward, the one taken";
+  EXPECT_EQ(sdk::Analytics::EventsNamed("achievement")[0].Names(), (std::vector<std::string>{"diamond", "name"}));
+  watch.Dispose();
+}
+
+TEST_F(Quests, ATakenCheckInShowsItsCellsTakenAndTheNextHighlightedAndPostsTheDayTaken) {
+  RunFor(1.5f);  // the analytics service is ready
+  tovan::PopupDailyReward* popup = nullptr;
+  std::vector<bindingtest::Toggled*> taken;
+  std::vector<bindingtest::Toggled*> highlighted;
+  bindingtest::Toggled* onTaken = nullptr;
+  {
+    engine::ConstructionScope scope;
+    popup = AddPopup<tovan::PopupDailyReward>(*scene, "PopupDailyReward");
+    onTaken = AddChild<bindingtest::Toggled>(popup, "OnTaken");
+    popup->onTaken.emplace_back(onTaken);
+    for (int i = 0; i < 7; ++i) {
+      auto* cell = AddChild<tovan::DailyGiftItemView>(popup, "Day" + std::to_string(i));
+      taken.push_back(AddChild<bindingtest::Toggled>(cell, "Taken"));
+      highlighted.push_back(AddChild<bindingtest::Toggled>(cell, "Border"));
+      cell->takens.emplace_back(taken.back());
+      cell->borders.emplace_back(highlighted.back());
+      popup->items.emplace_back(cell);
+    }
+    Player().dailyGiftProgress = 2;
+  }
+  popup->CheckRegister();
+  popup->TakeReward();
+  RunFor(3.5f);
+  ASSERT_TRUE(Daily().dailyGiftChecked);
+  EXPECT_EQ(Player().gem.Value(), 3) << "the third reward";
+  std::vector<bool> takenShown;
+  std::vector<bool> highlightShown;
+  for (int i = 0; i < 7; ++i) {
+    takenShown.push_back(taken[i]->triggered.back());
+    highlightShown.push_back(highlighted[i]->triggered.back());
+  }
+  EXPECT_EQ(takenShown, (std::vector<bool>{true, true, true, false, false, false, false}));
+  EXPECT_EQ(highlightShown, (std::vector<bool>{false, false, false, true, false, false, false}));
+  EXPECT_TRUE(onTaken->triggered.back());
+  const auto posted = sdk::Analytics::EventsNamed("daily_reward");
+  ASSERT_EQ(posted.size(), 1u);
+  EXPECT_EQ(posted[0].parameters, (std::vector<sdk::Parameter>{sdk::Parameter::Integer("day", 2)}));
+}
+
+TEST_F(Quests, TheBarsLastMilestoneIsShownAndClaimedByItsOwnRewardType) {
+  tovan::AchievementProgressBar* bar = nullptr;
+  {
+    engine::ConstructionScope scope;
+    bar = AddView<tovan::AchievementProgressBar>("Bar");
+    bar->key = 5;
+    bar->rewardTypeFlag2 = tovan::RewardTypeFlag::ClaimQuietly;
+  }
+  Player().achievementData.Set(5, 30);
+  Player().achievementChecker.Set(5, 1);
+  bar->Claim();
+  EXPECT_TRUE(single->IsShowing()) << "the second milestone in the popup";
+  RunFor(3.5f);
+  EXPECT_EQ(Player().gem.Value(), 5);
+  RunFor(1.1f);
+  bar->Claim();
+  EXPECT_FALSE(single->IsShowing()) << "the last one quietly";
+  EXPECT_EQ(Player().gem.Value(), 5 + 7);
+  bar->UpdateCurrentProgress();
+  EXPECT_EQ(Player().achievementChecker[5], 0) << "a fully claimed list starts over";
+  EXPECT_EQ(Player().achievementData[5], 0);
 }
 
 }  // namespace
