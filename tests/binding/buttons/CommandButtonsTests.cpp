@@ -11,6 +11,7 @@
 #include "binding/buttons/IntegerPropertyExchangeButton.h"
 #include "binding/buttons/OpenRemoteSettingUrlButton.h"
 #include "binding/buttons/PlayerDataToggleButton.h"
+#include "binding/buttons/ShowPopupButton.h"
 #include "binding/scripts/IndexBindingScript.h"
 #include "binding/sources/IndexPropertySourceRetriever.h"
 #include "kernel/data/ReactivePlayerData.h"
@@ -23,6 +24,8 @@
 #include "tests/binding/buttons/RecordingAds.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/RootScene.h"
+#include "ui/popups/PlainPopups.h"
+#include "ui/popups/PopupManager.h"
 #include "ui/screens/HomeScreen.h"
 #include "ui/screens/PlayScreen.h"
 
@@ -54,6 +57,8 @@ class CommandButtons : public testkit::EngineFixture {
     scene = testkit::RootScene::BuildWith<testkit::TestGameController, RecordingAds>([this](testkit::RootScene& s) {
       home = Screen<tovan::HomeScreen>(s, "Home");
       shop = Screen<tovan::ShopScreen>(s, "Shop");
+      comingSoon = Make<tovan::PopupComingSoon>("PopupComingSoon", s.popupManager->transform());
+      comingSoon->gameObject()->SetActive(false);
     });
     ads = static_cast<RecordingAds*>(scene->ads);
     RunFor(2.0f);
@@ -82,7 +87,15 @@ class CommandButtons : public testkit::EngineFixture {
   RecordingAds* ads = nullptr;
   tovan::HomeScreen* home = nullptr;
   tovan::ShopScreen* shop = nullptr;
+  tovan::PopupComingSoon* comingSoon = nullptr;
 };
+
+TEST_F(CommandButtons, APopupButtonForAPopupTheSceneLacksShowsComingSoon) {
+  auto* button = Clickable<tovan::ShowPopupButton>("Missing");
+  button->popupEnum = tovan::InScreenPopupEnum::Shop;
+  ASSERT_TRUE(Click(button));
+  EXPECT_EQ(scene->popupManager->GetCurrentPopup(), comingSoon);
+}
 
 TEST_F(CommandButtons, AnExchangeSpendsOnceClaimsOnceAndThenClicksTheOtherButton) {
   tovan::IntegerPropertyExchangeButton* exchange = nullptr;

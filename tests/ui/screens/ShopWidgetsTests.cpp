@@ -13,6 +13,7 @@
 #include "binding/buttons/IntegerPropertyExchangeButton.h"
 #include "binding/sources/IndexPropertySourceRetriever.h"
 #include "economy/model/Offer.h"
+#include "economy/shop/BaseExchangeView.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/data/SerializableDictionary.h"
@@ -42,6 +43,14 @@ class OwnSource : public tovan::IndexPropertySourceRetriever {
   TOVAN_TYPE(OwnSource, tovan::IndexPropertySourceRetriever)
   rx::IntReactiveProperty value{0};
   rx::IntReactiveProperty* Property() override { return &value; }
+};
+
+/// An exchange view whose affordability the test sets.
+class FixedExchangeView : public tovan::BaseExchangeView {
+ public:
+  TOVAN_TYPE(FixedExchangeView, tovan::BaseExchangeView)
+  bool affordable = false;
+  bool IsAffordable() override { return affordable; }
 };
 
 class ShopWidgets : public testkit::EngineFixture {
@@ -149,33 +158,49 @@ TEST_F(ShopWidgets, AVerticalScrollHintComparesCrosswise) {
   EXPECT_TRUE(shown(hint->before));
 }
 
-TEST_F(ShopWidgets, TheActivatorShowsTheExchangeWhileAffordableThenOnlyTheAdItem) {
+TEST_F(ShopWidgets, TheActivatorShowsExactlyTheFirstAffordableWayElseTheAdItem) {
   tovan::ShopExchangeAdsActivator* activator = nullptr;
   OwnSource* tickets = nullptr;
   tovan::IntegerPropertyExchangeButton* exchange = nullptr;
+  FixedExchangeView* exchangeView = nullptr;
+  FixedExchangeView* shopView = nullptr;
   tovan::AdsItemView* ad = nullptr;
   {
     engine::ConstructionScope construction;
     activator = Under<tovan::ShopExchangeAdsActivator>("Activator", ui->home);
     tickets = Under<OwnSource>("Tickets", activator);
-    tickets->value.SetValue(2);
     exchange = Under<tovan::IntegerPropertyExchangeButton>("Exchange", activator);
     exchange->source = tickets;
     exchange->spend = 2;
+    exchangeView = Under<FixedExchangeView>("ExchangeView", activator);
+    shopView = Under<FixedExchangeView>("ShopView", activator);
     ad = Under<tovan::AdsItemView>("Ad", activator);
     activator->stockSource = tickets;
     activator->exchangeButton = exchange;
+    activator->exchangeView = exchangeView;
+    activator->shopItemView = shopView;
     activator->adsItemView = ad;
   }
   RunFrames(1);
-  EXPECT_TRUE(exchange->gameObject()->activeSelf());
-  EXPECT_FALSE(ad->gameObject()->activeSelf());
-  exchange->Exchange();
-  tovan::SubjectController::OnExchanged().OnNext(true);
-  EXPECT_FALSE(exchange->gameObject()->activeSelf());
-  EXPECT_TRUE(ad->gameObject()->activeSelf());
+  struct Case {
+    int tickets;
+    bool exchangeViewAffordable;
+    bool shopViewAffordable;
+    engine::Component* shown;
+  };
+  const Case cases[] = {
+      {2, true, true, exchange}, {1, true, true, exchangeView}, {1, false, true, shopView}, {1, false, false, ad}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown->gameObject()->name());
+    exchangeView->affordable = c.exchangeViewAffordable;
+    shopView->affordable = c.shopViewAffordable;
+    tickets->value.SetValue(c.tickets);
+    tovan::SubjectController::PopupChanged().OnNext(false);
+    for (engine::Component* way : std::initializer_list<engine::Component*>{exchange, exchangeView, shopView, ad})
+      EXPECT_EQ(way->gameObject()->activeSelf(), way == c.shown) << way->gameObject()->name();
+  }
 
-  // Off and on again: one set of follows, so one refresh per event.
+  // Off and on again: still one choice, made again at the first event.
   activator->gameObject()->SetActive(false);
   activator->gameObject()->SetActive(true);
   tickets->value.SetValue(2);
