@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "binding/buttons/ButtonChangeScreen.h"
+#include "binding/buttons/GameCommandButtons.h"
 #include "binding/buttons/IntegerPropertyExchangeButton.h"
 #include "binding/buttons/OpenRemoteSettingUrlButton.h"
 #include "binding/buttons/PlayerDataToggleButton.h"
@@ -182,6 +183,29 @@ TEST_F(CommandButtons, OnlyHttpsLinksAndStoreListingsAreOpened) {
   ASSERT_TRUE(Click(policy));
   EXPECT_EQ(engine::Application::openedUrls().size(), 1u);
   EXPECT_TRUE(log().Contains("refused to open a link"));
+}
+
+TEST_F(CommandButtons, TheGameCommandButtonsSendTheirCommandOrProductAction) {
+  std::vector<tovan::GameActionEvent> commands;
+  std::vector<tovan::ProductAction> actions;
+  rx::CompositeDisposable follows;
+  follows.Add(tovan::SubjectController::GameActionEvent().Subscribe(
+      [&commands](tovan::GameActionEvent command) { commands.push_back(command); }));
+  follows.Add(tovan::SubjectController::ProductGameActionEvent().Subscribe(
+      [&actions](const tovan::ProductAction& action) { actions.push_back(action); }));
+  auto* next = Clickable<tovan::GameActionEventButton>("Next");
+  next->key = tovan::GameActionEvent::NextGame;
+  auto* action = Clickable<tovan::GameActionButton>("Action");
+  action->key = 3;
+  action->amount = 2;
+  action->parameter = 5;
+  action->parameter2 = 7;
+  ASSERT_TRUE(Click(next));
+  ASSERT_TRUE(Click(action));
+  EXPECT_EQ(next->GetName(), "btnNextGame");
+  EXPECT_EQ(commands, std::vector<tovan::GameActionEvent>{tovan::GameActionEvent::NextGame});
+  EXPECT_EQ(actions, (std::vector<tovan::ProductAction>{{3, 2, 5, 7}}));
+  follows.Dispose();
 }
 
 }  // namespace
