@@ -147,7 +147,7 @@ TEST_F(ShopWidgets, AVerticalScrollHintComparesCrosswise) {
   hint->after = Under<RecordingToggle>("After", ui->home);
   hint->beforeValue = 0.1f;
   hint->afterValue = 0.9f;
-  auto shown = [&hint](const engine::Ref<tovan::ToggleScript>& mark) {
+  auto shown = [](const engine::Ref<tovan::ToggleScript>& mark) {
     return static_cast<RecordingToggle*>(mark.Get())->Last();
   };
   hint->OnScroll({0.0f, 0.05f});
