@@ -22,6 +22,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "tests/binding/BindingDoubles.h"
 #include "tests/binding/buttons/RecordingAds.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/RootScene.h"
@@ -36,13 +37,7 @@ namespace {
 using tovan::Product;
 using tovan::Quantity;
 
-/// A source over a property of the test's own.
-class OwnSource : public tovan::IndexPropertySourceRetriever {
- public:
-  TOVAN_TYPE(OwnSource, tovan::IndexPropertySourceRetriever)
-  rx::IntReactiveProperty value{0};
-  rx::IntReactiveProperty* Property() override { return &value; }
-};
+using bindingtest::OwnSource;
 
 class CountingButton : public tovan::BaseButton {
  public:

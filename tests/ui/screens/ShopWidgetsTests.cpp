@@ -22,6 +22,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/ScrollRect.h"
+#include "tests/binding/BindingDoubles.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/ui/screens/UiScene.h"
 #include "ui/screens/LocationManager.h"
@@ -38,12 +39,7 @@ using tovan::LocationEnum;
 using tovan::Product;
 using tovan::Quantity;
 
-class OwnSource : public tovan::IndexPropertySourceRetriever {
- public:
-  TOVAN_TYPE(OwnSource, tovan::IndexPropertySourceRetriever)
-  rx::IntReactiveProperty value{0};
-  rx::IntReactiveProperty* Property() override { return &value; }
-};
+using bindingtest::OwnSource;
 
 /// An exchange view whose affordability the test sets.
 class FixedExchangeView : public tovan::BaseExchangeView {
