@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <random>
 
+#include "TovanVersion.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/engine/Application.h"
@@ -35,6 +36,7 @@ Launch::Launch(const HostOptions& options, const StartScene& scene, engine::Vect
     : _dataFolder(), _seed(ChosenSeed(options)) {
   engine::Statics::ResetAll();
   engine::Application::Reset();
+  engine::Application::SetIdentifier(kTovanApplicationId);
   engine::Debug::SetConsoleLevel(options.ConsoleLevel());
   _dataFolder = PrepareDataFolder(ChosenFolder(options));
   if (!_dataFolder.usable) {

@@ -8,6 +8,7 @@
 #include "animation/base/RxAnimatorDoNothing.h"
 #include "app/scene/GameScene.h"
 #include "binding/buttons/BuiltInButton.h"
+#include "economy/shop/BaseShopItemView.h"
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/GameState.h"
 #include "game/puzzle/ProductGameAction.h"
@@ -29,6 +30,7 @@
 #include "ui/popups/PopupGameOver.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupPause.h"
+#include "ui/popups/PopupShop.h"
 #include "ui/popups/PopupWin.h"
 #include "ui/screens/LevelSelectScreen.h"
 #include "ui/screens/LoadingScreen.h"
@@ -131,8 +133,11 @@ void DressHome(engine::Transform* screen, tovan::BuiltInButton* play) {
   AddImage(*shape, kPlayFace, true);
   AddLabel("Label", shape, {0.5f, 0.5f}, {560.0f, 200.0f}, "Play", 90, kDarkLabel);
   for (const auto& child : screen->gameObject()->children())
-    if (child->name() == "LevelsButton")
+    if (child->name() == "LevelsButton") {
       AddPlainButtonFace(*child, 1, {0.5f, 0.2f}, {560.0f, 160.0f}, "Levels", kSecondFace);
+    } else if (child->name() == "ShopButton") {
+      AddPlainButtonFace(*child, 1, {0.86f, 0.96f}, {260.0f, 120.0f}, "Shop", kSecondFace);
+    }
 }
 
 /// The level list on a canvas of the screen, over a background that takes the drags; a title and the way home in
@@ -229,8 +234,35 @@ void DressMessages(const tovan::PopMessageParent& messages) {
   }
 }
 
+/// The shop: one row per entry with its name, its buy button and, for an entry earned by video, its watch button;
+/// the close button at the panel's top right.
+void DressShop(tovan::PopupShop& shop) {
+  RectTransform* panel = DressPopup(shop, "Shop", {});
+  // The panel spans the middle 52% of the screen's height, and the faces are placed on the screen.
+  float row = 0.7f;
+  for (const auto& item : shop.shop) {
+    if (!item) continue;
+    const float onScreen = 0.24f + row * 0.52f;
+    std::string name = item->gameObject()->name();
+    if (name.starts_with("ShopItem_")) name.erase(0, 9);
+    AddLabel("Name", panel, {0.3f, row}, {420.0f, 120.0f}, name, 40, kLabel);
+    for (const auto& part : item->gameObject()->children()) {
+      if (part->name() == "BuyButton") {
+        AddPlainButtonFace(*part, kPopupOrder + 1, {0.62f, onScreen}, {160.0f, 100.0f}, "Buy", kPlayFace);
+      } else if (part->name() == "WatchButton") {
+        AddPlainButtonFace(*part, kPopupOrder + 1, {0.8f, onScreen}, {160.0f, 100.0f}, "Video", kSecondFace);
+      }
+    }
+    row -= 0.12f;
+  }
+  if (shop.close) {
+    AddPlainButtonFace(*shop.close->gameObject(), kPopupOrder + 1, {0.82f, 0.73f}, {120.0f, 100.0f}, "X", kSecondFace);
+  }
+}
+
 void DressPopups(tovan::PopupManager& popups) {
   for (const auto& child : popups.gameObject()->children()) {
+    if (auto* shop = child->GetComponent<tovan::PopupShop>()) DressShop(*shop);
     if (auto* win = child->GetComponent<tovan::PopupWin>()) {
       RectTransform* panel = DressPopup(*win, "Level complete", {"Next"});
       AddReadout("Level", panel, {0.5f, 0.7f}, {800.0f, 120.0f}, 70, LevelLine);

@@ -1,9 +1,11 @@
-// CustomClaimScript: the claim after the animators.
+// CustomClaimScript: the claim in place.
 #include "economy/quests/CustomClaimScript.h"
 
-#include <optional>
+#include <memory>
+#include <utility>
 
 #include "animation/base/BaseRxAnimator.h"
+#include "binding/scripts/IndexBindingScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/data/ReactivePlayerData.h"
@@ -12,30 +14,34 @@
 namespace tovan {
 
 void CustomClaimScript::Handler(const ShowRewardInput& input, std::function<void()> actionAfterClaim) {
-  const std::optional<Product> claimed = input.trade ? input.trade->Product() : std::nullopt;
-  if (!claimed) {
-    engine::Debug::LogError("tovan : CustomClaimScript: a trade without a product to claim", this);
+  std::optional<Product> reward = input.trade ? input.trade->Product() : std::nullopt;
+  if (!reward) {
+    engine::Debug::LogError("tovan : CustomClaimScript has no product to claim", this);
     return;
   }
-  TovanExtensions::OnChanged(bindingFinalRewardAmount, claimed->amount);
+  TovanExtensions::OnChanged(bindingFinalRewardAmount, reward->amount);
   input.trade->Spend();
-  for (const engine::Ref<BaseRxAnimator>& anim : animsIn) {
-    if (anim) anim->Animator_In();
+  for (const auto& animator : animsIn) {
+    if (animator) animator->Animator_In();
   }
-  for (const engine::Ref<BaseRxAnimator>& anim : animsOut) {
-    if (!anim) continue;
-    if (anim->Busy()) anim->StopAnim();
-    anim->Animator_Out();
+  for (const auto& animator : animsOut) {
+    if (!animator) continue;
+    if (animator->Busy()) animator->StopAnim();
+    animator->Animator_Out();
   }
   for (const ToggleAction& toggle : toggleOnStart) toggle.Invoke();
-  const Product product = *claimed;
+  std::shared_ptr<Trade> trade = input.trade;
+  const Product claim = *reward;
   TovanExtensions::Timer(
       delayToClaim,
-      [product, actionAfterClaim] {
-        PlayerData().Claim(product, true, false);
-        PlayerData().Save();
-        DailyData().Save();
-        if (actionAfterClaim) actionAfterClaim();
+      [trade, claim, action = std::move(actionAfterClaim)] {
+        // The trade is marked claimed so that nothing else grants it a second time.
+        trade->OverrideProduct({claim});
+        if (trade->Claim()) {
+          BaseFrameworkView::PlayerData().Save();
+          BaseFrameworkView::DailyData().Save();
+        }
+        if (action) action();
       },
       *this);
   for (const auto& record : input.byAds ? input.logWhenAdsClaim : input.logWhenClaim) {

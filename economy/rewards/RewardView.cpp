@@ -11,8 +11,12 @@
 #include "kernel/core/Kernel.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/render/Sprite.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
+#include "ui/dialogs/DialogController.h"
+#include "ui/dialogs/DialogQuantityPreview.h"
+#include "ui/screens/ScreenRoot.h"
 
 namespace tovan {
 
@@ -32,6 +36,23 @@ void RewardView::SetData(const tovan::Product& product, bool isClaimed) {
   SetImage(product.quantity, product.index);
   if (txtAmount) txtAmount->SetText(addText + std::to_string(product.amount));
   TovanExtensions::OnChanged(amountBindings, product.amount);
+}
+
+void RewardView::Register() {
+  PoolItem::Register();
+  if (!previewButton) return;
+  engine::Ref<RewardView> self(this);
+  previewButton->onClick().AddListener([self] {
+    if (self) self->ShowPreview();
+  });
+}
+
+void RewardView::ShowPreview() {
+  tovan::ScreenRoot* screens = ScreenRoot();
+  DialogController* dialogs = screens ? screens->dialogController.Get() : nullptr;
+  if (dialogs && dialogs->HasKey<DialogQuantityPreview>()) {
+    if (DialogQuantityPreview* preview = dialogs->Resolve<DialogQuantityPreview>()) preview->Show(_product);
+  }
 }
 
 void RewardView::SetImage(Quantity quantity, int index) {

@@ -37,6 +37,8 @@ class RewardView : public PoolItem {
   std::string addText;
   /// Views that mirror this one.
   std::vector<engine::Ref<RewardView>> others;
+  /// Opens the preview of the shown product's kind; optional.
+  engine::Ref<engine::ui::Button> previewButton;
 
   virtual const tovan::Product& Product() const { return _product; }
   /// Mirrors first, then stores and shows the product and its claimed state.
@@ -44,6 +46,11 @@ class RewardView : public PoolItem {
   void SetClaimed(bool isClaimed);
   /// The picture of the kind and index, when `image` is set and the database has one.
   void SetImage(Quantity quantity, int index);
+  /// The dialog host's product preview for the shown product; nothing without one.
+  void ShowPreview();
+
+ protected:
+  void Register() override;
 
  private:
   tovan::Product _product;

@@ -1,5 +1,6 @@
 // Test doubles of the binding layer: a binding and a toggle that record what reaches them, optionally into a log
-// shared with others so tests can see the order of a fan-out, and an action script that counts its starts.
+// shared with others so tests can see the order of a fan-out, an action script that counts its starts, and a
+// property source over a property of the test's own.
 #pragma once
 
 #include <string>
@@ -8,6 +9,8 @@
 #include "animation/base/BaseActionScript.h"
 #include "binding/scripts/IndexBindingScript.h"
 #include "binding/scripts/ToggleScript.h"
+#include "binding/sources/IndexPropertySourceRetriever.h"
+#include "platform/rx/ReactiveProperty.h"
 
 namespace bindingtest {
 
@@ -44,6 +47,14 @@ class CountedAction : public tovan::BaseActionScript {
   int starts = 0;
   void StartAction() override { ++starts; }
   void Prepare() override {}
+};
+
+/// A source over a property of the test's own.
+class OwnSource : public tovan::IndexPropertySourceRetriever {
+ public:
+  TOVAN_TYPE(OwnSource, tovan::IndexPropertySourceRetriever)
+  rx::IntReactiveProperty value{0};
+  rx::IntReactiveProperty* Property() override { return &value; }
 };
 
 }  // namespace bindingtest

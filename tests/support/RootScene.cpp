@@ -25,15 +25,15 @@ std::unique_ptr<RootScene> RootScene::Build(const std::function<void(RootScene&)
 
 std::unique_ptr<RootScene> RootScene::BuildOn(
     const std::function<tovan::BaseGameController*(engine::GameObject*)>& addController,
-    const std::function<void(RootScene&)>& configure) {
+    const std::function<tovan::AdsManager*(KernelScene&)>& addAds, const std::function<void(RootScene&)>& configure) {
   auto scene = std::make_unique<RootScene>();
   scene->setting = std::make_unique<tovan::GameSetting>();
   scene->shop = std::make_unique<tovan::ShopDatabase>();
   RootScene& s = *scene;
-  s.kernel = KernelScene::BuildWith<tovan::RootView>([&s, &configure, &addController](KernelScene& k) {
+  s.kernel = KernelScene::BuildWith<tovan::RootView>([&s, &configure, &addController, &addAds](KernelScene& k) {
     s.root = static_cast<tovan::RootView*>(k.kernel);
     s.purchaser = k.AddService<tovan::TovanPurchaser>("Purchaser");
-    s.ads = k.AddService<tovan::AdsManager>("Ads");
+    s.ads = addAds(k);
     s.gameController = addController(engine::GameObject::Create("GameController"));
     s.controller = dynamic_cast<TestGameController*>(s.gameController);
     s.screenRoot = AddView<tovan::ScreenRoot>("ScreenRoot");

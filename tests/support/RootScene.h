@@ -121,17 +121,17 @@ struct RootScene {
 
   /// Builds the scene; `configure` sets fields (of the root, the audio manager, the settings) before Awake runs.
   static std::unique_ptr<RootScene> Build(const std::function<void(RootScene&)>& configure = {});
-  /// The same scene with a game controller of type C in place of the test controller.
-  template <class C>
+  /// The same scene with a game controller of type C in place of the test controller, and ads manager A.
+  template <class C, class A = tovan::AdsManager>
   static std::unique_ptr<RootScene> BuildWith(const std::function<void(RootScene&)>& configure = {}) {
     return BuildOn([](engine::GameObject* object) -> tovan::BaseGameController* { return object->AddComponent<C>(); },
-                   configure);
+                   [](KernelScene& k) -> tovan::AdsManager* { return k.AddService<A>("Ads"); }, configure);
   }
 
  private:
   static std::unique_ptr<RootScene> BuildOn(
       const std::function<tovan::BaseGameController*(engine::GameObject*)>& addController,
-      const std::function<void(RootScene&)>& configure);
+      const std::function<tovan::AdsManager*(KernelScene&)>& addAds, const std::function<void(RootScene&)>& configure);
 };
 
 }  // namespace testkit

@@ -3,12 +3,16 @@
 
 #include <algorithm>
 
+#include "animation/animators/TweenGemController.h"
 #include "animation/base/BaseRxAnimator.h"
 #include "animation/tweens/TweenDisplayScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "economy/model/Quantity.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/events/SubjectController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "ui/screens/ScreenRoot.h"
 
 namespace tovan {
 namespace {
@@ -31,10 +35,30 @@ void DialogAddCurrency::OnShowProduct(const tovan::Product& product) {
     if (animator) animator->Animator_InThenOut();
   }
   if (tweenText) tweenText->SetTo(product.amount);
+  tovan::ScreenRoot* screens = ScreenRoot();
+  engine::Ref<engine::ui::RectTransform> target(
+      screens ? screens->GetLocation(product.quantity == Quantity::Diamond ? LocationEnum::Gem : LocationEnum::Gold)
+              : nullptr);
   engine::Ref<DialogAddCurrency> self(this);
-  // Nothing flies to a target here, so the product is granted at the first step.
-  _steps.Add(TovanExtensions::Timer(delayToAddCoinText, [self] {
-    if (self) self->Grant();
+  if (gemAnimation) {
+    _steps.Add(TovanExtensions::Timer(delayToGemAnim, [self, target] {
+      if (!self || !self->gemAnimation) return;
+      if (!target) {
+        self->gemAnimation->gameObject()->SetActive(false);
+        return;
+      }
+      self->gemAnimation->SetTarget(target.Get());
+      self->gemAnimation->StartTween();
+    }));
+  }
+  // With a counter to fly to, the product is granted while the coins are on their way.
+  const bool flies = static_cast<bool>(target);
+  _steps.Add(TovanExtensions::Timer(delayToAddCoinText, [self, flies] {
+    if (!self) return;
+    if (!flies) return self->Grant();
+    self->_steps.Add(TovanExtensions::Timer(self->delayToAddCoinText, [self] {
+      if (self) self->Grant();
+    }));
   }));
   _steps.Add(TovanExtensions::Timer(delayToCountDown, [self] {
     if (self) self->CountDown();

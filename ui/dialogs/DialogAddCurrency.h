@@ -1,5 +1,6 @@
-// DialogAddCurrency: the currency-gain dialog for gold and diamonds: it shows the amount, counts it down to 0,
-// grants the product while it counts and closes itself, saving the player record.
+// DialogAddCurrency: the currency-gain dialog for gold and diamonds: it shows the amount, flies coins to the screen's
+// gold or gem counter, counts the amount down to 0, grants the product while it counts and closes itself, saving the
+// player record.
 #pragma once
 
 #include <vector>
@@ -12,6 +13,7 @@ namespace tovan {
 
 class BaseRxAnimator;
 class TweenDisplayText;
+class TweenGemController;
 
 class DialogAddCurrency : public BaseProductDialog {
  public:
@@ -23,10 +25,13 @@ class DialogAddCurrency : public BaseProductDialog {
   std::vector<engine::Ref<BaseRxAnimator>> inThenOutAnims;
   /// Scaled seconds from the show.
   float delayToCountDown = 0.5f;
+  float delayToGemAnim = 0.5f;
   float delayToAddCoinText = 0.3f;
   float delayToClose = 0.25f;
   /// The shortest count the close waits for.
   float minCountDown = 0.5f;
+  /// Starts the flying coins toward the counter; hidden when the screen has no counter for the product.
+  engine::Ref<TweenGemController> gemAnimation;
 
   void TestDiamond(int amount);
   void TestGold(int amount);

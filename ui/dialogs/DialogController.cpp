@@ -9,7 +9,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/rx/Operators.h"
+#include "ui/dialogs/DialogAddCurrency.h"
 #include "ui/dialogs/DialogMessage.h"
+#include "ui/dialogs/DialogReward.h"
 
 namespace tovan {
 
@@ -100,6 +102,50 @@ void DialogController::ReopenLastDialog() {
 
 void DialogController::SetBlockUi(bool active) {
   if (blockUi) blockUi->gameObject()->SetActive(active);
+}
+
+void DialogController::ShowOneButtonMessage(const std::string& message, std::function<void()> onClickOk,
+                                            std::string buttonText) {
+  if (DialogMessage* dialog = Resolve<DialogMessage>()) dialog->Show(message, std::move(onClickOk), buttonText);
+}
+
+void DialogController::ShowReward(const tovan::Product& product, bool /*doubled*/) {
+  if (!ShowReward(std::make_shared<Trade>(std::vector<tovan::Product>{}, product, std::nullopt, std::nullopt,
+                                          /*claimed=*/false, /*spent=*/true))) {
+    engine::Debug::LogError("tovan : ShowReward: no dialog to show the reward in", gameObject());
+  }
+}
+
+bool DialogController::ShowReward(std::shared_ptr<Trade> trade) {
+  std::optional<tovan::Product> product = trade ? trade->Product() : std::nullopt;
+  if (!product) return false;
+  const bool currency = HasKey<DialogAddCurrency>() && Resolve<DialogAddCurrency>();
+  if (currency && (product->quantity == Quantity::Diamond || product->quantity == Quantity::Gold)) {
+    ShowAddCurrency(std::move(trade));
+    return true;
+  }
+  if (!HasKey<DialogReward>()) return false;
+  DialogReward* reward = Resolve<DialogReward>();
+  if (!reward) return false;
+  reward->ShowTrade(std::move(trade));
+  return true;
+}
+
+void DialogController::ShowAddCurrency(const tovan::Product& product) {
+  ShowAddCurrency(std::make_shared<Trade>(std::vector<tovan::Product>{}, product, std::nullopt, std::nullopt,
+                                          /*claimed=*/false, /*spent=*/true));
+}
+
+void DialogController::ShowAddCurrency(std::shared_ptr<Trade> trade) {
+  engine::Ref<DialogController> self(this);
+  auto show = [self, trade] {
+    DialogAddCurrency* dialog =
+        self && self->HasKey<DialogAddCurrency>() ? self->Resolve<DialogAddCurrency>() : nullptr;
+    if (dialog) dialog->ShowTrade(trade);
+  };
+  std::optional<rx::Observable<rx::Unit>> closing = CloseCurrentAsObservable(false);
+  if (!closing) return show();
+  Disposer().Add(closing->Subscribe([show](const rx::Unit&) { show(); }));
 }
 
 void DialogController::ShowMessage(const std::string& message, std::function<void()> onClickYes,

@@ -2,12 +2,18 @@
 // hidden until shown under its container, with a full-screen blocker behind the current dialog.
 #pragma once
 
+#include <concepts>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "economy/model/Product.h"
+#include "economy/model/Trade.h"
 #include "platform/core/Log.h"
 #include "platform/core/Type.h"
 #include "platform/engine/Ref.h"
@@ -58,8 +64,30 @@ class DialogController : public DialogParent {
   std::optional<rx::Observable<rx::Unit>> CloseCurrentAsObservable(bool deactivate);
   /// Shows the last dialog again; nothing when there is none.
   void ReopenLastDialog();
-  /// The message dialog in its two-button form; logged and nothing when the scene has no message dialog.
+  /// The message dialog with one button labelled "OK" that only closes it. Every form logs and shows nothing when
+  /// the scene has no message dialog.
+  void ShowMessage(const std::string& message) { ShowMessage(message, nullptr, std::string("OK")); }
+  /// One button labelled "OK" that closes the dialog, then runs `onClickOk`.
+  void ShowMessage(const std::string& message, std::function<void()> onClickOk) {
+    ShowMessage(message, std::move(onClickOk), std::string("OK"));
+  }
+  /// One button labelled `buttonText` (a null pointer is the two-button form's "no action").
+  template <class Label>
+  requires std::convertible_to<const Label&, std::string> &&
+      (!std::is_null_pointer_v<Label>)void ShowMessage(const std::string& message, std::function<void()> onClickOk,
+                                                       const Label& buttonText) {
+    ShowOneButtonMessage(message, std::move(onClickOk), std::string(buttonText));
+  }
+  /// The two-button form.
   void ShowMessage(const std::string& message, std::function<void()> onClickYes, std::function<void()> onClickNo);
+  /// Diamonds, and gold while the currency dialog exists, go to the currency dialog, anything else to the reward
+  /// dialog; either grants the product once. `doubled` is not read.
+  void ShowReward(const tovan::Product& product, bool doubled);
+  /// The same for a trade's first product; false, with nothing shown, when the scene has no dialog for it.
+  bool ShowReward(std::shared_ptr<Trade> trade);
+  /// The currency dialog with the trade, once the current dialog (when one shows) has played its way out.
+  void ShowAddCurrency(std::shared_ptr<Trade> trade);
+  void ShowAddCurrency(const tovan::Product& product);
 
   engine::Transform* Container() override { return dialogContainer.Get(); }
   void CloseAll() override;
@@ -73,6 +101,7 @@ class DialogController : public DialogParent {
   /// The current dialog leaves: it becomes the last dialog, tells the bus and is hidden and detached.
   void DismissCurrent();
   void SetBlockUi(bool active);
+  void ShowOneButtonMessage(const std::string& message, std::function<void()> onClickOk, std::string buttonText);
 
   std::unordered_map<const engine::Type*, engine::Ref<BaseDialog>> _screenContainer;
   bool _anyDialogShow = false;

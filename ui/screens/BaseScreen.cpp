@@ -5,9 +5,12 @@
 
 #include "animation/base/BaseActionScript.h"
 #include "animation/base/BaseRxAnimator.h"
+#include "binding/buttons/ButtonOpenOffer.h"
 #include "binding/scripts/ToggleScript.h"
 #include "binding/sources/BaseChecker.h"
 #include "common/extensions/TimingExtensions.h"
+#include "economy/quests/GenericQuestItemView.h"
+#include "economy/shop/BaseBaseShopItemView.h"
 #include "game/framework/BaseGameController.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
@@ -50,7 +53,27 @@ void BaseScreen::Register() {
 
 void BaseScreen::OnKernelLoaded() {
   BaseFrameworkView::OnKernelLoaded();
+  if (gameObject()->activeInHierarchy()) CheckShowOfferButtonAndInStock();
+  std::ignore = DisposeWith(SubjectController::OfferActivated().Subscribe([this](int) {
+    if (gameObject()->activeInHierarchy()) CheckShowOfferButtonAndInStock();
+  }),
+                            *this);
+  std::ignore = DisposeWith(SubjectController::InAppPurchasedEvent().Subscribe([this](int) {
+    if (!gameObject()->activeInHierarchy()) return;
+    TovanExtensions::Timer(
+        0.5f, [this] { CheckShowOfferButtonAndInStock(); }, *this);
+  }),
+                            *this);
   if (!graphicRaycaster) graphicRaycaster = GetComponent<engine::ui::GraphicRaycaster>();
+}
+
+void BaseScreen::CheckShowOfferButtonAndInStock() {
+  for (const auto& button : offerButtons) {
+    if (button) button->CheckActive();
+  }
+  for (const auto& view : checkInStocks) {
+    if (view) view->CheckActiveIfInStock();
+  }
 }
 
 void BaseScreen::OnShowHandler() {
@@ -65,6 +88,7 @@ void BaseScreen::OnShowHandler() {
     if (anim) anim->Animator_In();
   }
   OnPopupHideShow(false, popupAnimsShowInstant);
+  CheckShowOfferButtonAndInStock();
   SubjectController::UpdateUserProperty().OnNext(true);
   for (const auto& dependency : dependencies) {
     if (dependency) dependency->OnShow();
@@ -109,13 +133,24 @@ bool BaseScreen::GetSomeThingShow() {
   }
   tovan::BaseGameController* controller = BaseGameController();
   if (controller && controller->CheckShowNavigationDialog()) return true;
-  if (!popups) return false;
   for (InScreenPopupEnum popupEnum : checkShowPopups) {
-    BasePopup* popup = popups->GetPopup(popupEnum);
+    BasePopup* popup = popups ? popups->GetPopup(popupEnum) : nullptr;
     if (popup && popup->IsReadyToShow()) {
       popup->Show();
       return true;
     }
+  }
+  for (const auto& quest : checkQuest) {
+    if (!quest) continue;
+    quest->UpdateStatus();
+    if (!quest->ReadyToTake()) continue;
+    engine::Ref<GenericQuestItemView> ready = quest;
+    TovanExtensions::ExecuteAfterInterstitialClosed(
+        [ready] {
+          if (ready) ready->GetReward();
+        },
+        0.1f, *this);
+    return true;
   }
   return false;
 }

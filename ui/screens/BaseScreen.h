@@ -18,6 +18,9 @@ class GraphicRaycaster;
 namespace tovan {
 
 class BaseActionScript;
+class BaseBaseShopItemView;
+class ButtonOpenOffer;
+class GenericQuestItemView;
 class BaseChecker;
 class BasePopup;
 class BaseRxAnimator;
@@ -39,6 +42,10 @@ class BaseScreen : public BaseFrameworkView {
   std::vector<engine::Ref<BaseRxAnimator>> popupDisplayAnims;
   /// Jump the popup-display animators to their end state instead of animating.
   bool popupAnimsShowInstant = false;
+  /// Offer buttons re-checked on show and on offer or purchase events.
+  std::vector<engine::Ref<ButtonOpenOffer>> offerButtons;
+  /// Shop item views re-checked for stock on the same occasions.
+  std::vector<engine::Ref<BaseBaseShopItemView>> checkInStocks;
   std::vector<engine::Ref<BaseScreenDependency>> dependencies;
   /// True on show, false on hide.
   std::vector<engine::Ref<ToggleScript>> onActives;
@@ -47,6 +54,8 @@ class BaseScreen : public BaseFrameworkView {
   std::vector<engine::Ref<BaseActionScript>> beforeShowActions;
   /// Popups offered, in order, when the screen picks something to show.
   std::vector<InScreenPopupEnum> checkShowPopups;
+  /// Quest views whose finished reward is claimed when nothing else shows.
+  std::vector<engine::Ref<GenericQuestItemView>> checkQuest;
   /// The analytics name; empty means the class name in lower case.
   std::string screenName;
   /// The screen wants the top bar.
@@ -75,6 +84,9 @@ class BaseScreen : public BaseFrameworkView {
   void SetPreShowPopup(const std::string& popupName);
   BasePopup* PreShowPopup() const { return _preShowPopup.Get(); }
   void TurnGraphicRaycast(bool isOn);
+  /// CheckActive on every offer button, then the stock check of every stock view.
+  void CheckShowOfferButtonAndInStock();
+  LocationManager* GetLocationManager() const { return locationManager.Get(); }
   /// "admob_show_screen" with "flow_seq " 6 and "ad_placement " the screen name, when analytics is initialised.
   void LogScreen();
   /// The first dependency whose class strictly derives from T (one exactly of class T is not returned).
@@ -95,7 +107,8 @@ class BaseScreen : public BaseFrameworkView {
  protected:
   /// Registered, then hidden in its state.
   void Register() override;
-  /// Takes its own input catcher when none is set.
+  /// Re-checks the offer buttons and stock views when shown, and from then on at every offer announcement and,
+  /// half a second later, every store purchase, while shown; takes its own input catcher when none is set.
   void OnKernelLoaded() override;
   /// For each popup-display animator: In (or set at in) for a popup shown, else Out (or reset).
   void OnPopupHideShow(bool popupShow, bool instant);

@@ -8,6 +8,7 @@
 #include "economy/shop/PopupOffer.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/events/SubjectController.h"
+#include "platform/rx/FrameSources.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/ScreenRoot.h"
 
@@ -27,17 +28,29 @@ bool HomeScreen::CheckOffer() {
   _offerWait.Set(TovanExtensions::ExecuteInNextFrame([self, key, delay] {
     if (!self) return;
     self->_offerWait.Set(SubjectController::AddToGameDisposable(TovanExtensions::Timer(delay, [self, key] {
-      ShopDatabase* catalogue = Kernel::GetDatabase<ShopDatabase>();
-      const Offer* chosen = catalogue ? catalogue->GetOffer(key) : nullptr;
       tovan::ScreenRoot* root = BaseFrameworkView::ScreenRoot();
-      PopupManager* popups = self && root ? root->popupManager.Get() : nullptr;
-      PopupOffer* popup = popups ? popups->Resolve<PopupOffer>() : nullptr;
-      if (!chosen || !popup) return;
-      chosen->ActiveOffer();
-      popup->CheckShow(key);
+      if (!self || !root) return;
+      if (!root->AnyPopupOrDialogShow()) return self->ActiveAndShow(key);
+      // Something is on display: the offer waits for the first half-second tick with nothing over the screen.
+      self->_offerWait.Set(SubjectController::AddToGameDisposable(rx::Interval(0.5f).Subscribe([self, key](long) {
+        tovan::ScreenRoot* screens = BaseFrameworkView::ScreenRoot();
+        if (self && screens && !screens->AnyPopupOrDialogShow()) self->ActiveAndShow(key);
+      })));
     })));
   }));
   return true;
+}
+
+void HomeScreen::ActiveAndShow(int offerKey) {
+  _offerWait.Set(rx::Disposable{});
+  ShopDatabase* catalogue = Kernel::GetDatabase<ShopDatabase>();
+  const Offer* chosen = catalogue ? catalogue->GetOffer(offerKey) : nullptr;
+  tovan::ScreenRoot* root = ScreenRoot();
+  PopupManager* popups = root ? root->popupManager.Get() : nullptr;
+  PopupOffer* popup = popups ? popups->Resolve<PopupOffer>() : nullptr;
+  if (!chosen || !popup) return;
+  chosen->ActiveOffer();
+  popup->CheckShow(offerKey);
 }
 
 void HomeScreen::OnHideHandler() {

@@ -27,9 +27,11 @@ class HomeScreen : public BaseScreen {
   /// takes it automatically and nothing is shown over the screen.
   bool CheckSubscriptionReward();
   /// True when the catalogue has an offer ready for this screen and its show rate passes: from the next frame, after
-  /// the offer's delay, it is activated and shown in the offer popup, unless the screen changed or the game's
-  /// subscriptions were cleared in between.
+  /// the offer's delay, at the first moment no popup or dialog shows (checked every half second), it is activated and
+  /// shown in the offer popup, unless the screen changed or the game's subscriptions were cleared in between.
   bool CheckOffer();
+  /// Activates the offer of `offerKey` and asks the offer popup to show it; a wait still running ends.
+  void ActiveAndShow(int offerKey);
   /// Drops an offer still waiting to show.
   void OnHideHandler() override;
   /// Takes today's reward of subscription `key` and hands it to the reward display as already claimed.

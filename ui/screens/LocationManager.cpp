@@ -17,7 +17,12 @@ void LocationManager::Register() {
       engine::Debug::LogError("null", gameObject());
       continue;
     }
-    _dictionary[item->locationEnum] = item->gameObject()->GetComponent<engine::ui::RectTransform>();
+    // One anchor per key: the first stays, so a second marker cannot move where rewards fly.
+    if (!_dictionary.emplace(item->locationEnum, item->gameObject()->GetComponent<engine::ui::RectTransform>())
+             .second) {
+      engine::Debug::LogError("tovan : a second location " + engine::EnumName(item->locationEnum) + " is ignored",
+                              item->gameObject());
+    }
   }
 }
 

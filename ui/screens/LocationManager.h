@@ -43,7 +43,7 @@ class LocationManager : public BaseView {
   engine::Vector3 GetRelativeLocalPosition(LocationEnum key, const engine::Transform& parent);
 
  protected:
-  /// Each entry's rectangle under its key; a missing entry logs "null".
+  /// Each entry's rectangle under its key; a missing entry logs "null", a second entry of a key is logged and left out.
   void Register() override;
 
  private:

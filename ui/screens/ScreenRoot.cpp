@@ -33,9 +33,7 @@
 #include "platform/rx/Operators.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/VorelLogs.h"
-#include "ui/dialogs/DialogAddCurrency.h"
 #include "ui/dialogs/DialogController.h"
-#include "ui/dialogs/DialogReward.h"
 #include "ui/dialogs/PopMessage.h"
 #include "ui/layout/CanvasScalerByResolution.h"
 #include "ui/popups/BasePopup.h"
@@ -62,12 +60,6 @@ LoadingStatics& Loading() {
 }
 
 void Ignore(const rx::Unit&) {}
-
-/// The host's dialog of type T, or none without a host or such a dialog.
-template <class T>
-T* Registered(DialogController* host) {
-  return host && host->HasKey<T>() ? host->Resolve<T>() : nullptr;
-}
 
 void SaveRecords() {
   BaseFrameworkView::PlayerData().Save();
@@ -108,8 +100,7 @@ void ScreenRoot::Setup() {
                      .Subscribe([self](const ProductAction&) {
                        if (AdsManager* ads = Kernel::ResolveDirty<AdsManager>()) ads->EnableNoAds();
                        if (self && self->dialogController) {
-                         self->dialogController->ShowMessage("Congratulations! no more ads displayed", nullptr,
-                                                             nullptr);
+                         self->dialogController->ShowMessage("Congratulations! no more ads displayed");
                        }
                      }));
 }
@@ -511,20 +502,11 @@ bool ScreenRoot::ShowRewardInDialog(const std::shared_ptr<Trade>& trade, const s
 }
 
 void ScreenRoot::ShowRewardDialog(const std::shared_ptr<Trade>& trade) {
-  // Diamonds, and gold while its dialog exists, go to the currency dialog; everything else to the reward dialog.
-  // Either grants the trade once; without one the paid reward is granted here.
-  DialogAddCurrency* currency = Registered<DialogAddCurrency>(dialogController.Get());
-  Quantity quantity = trade->Product()->quantity;
-  bool byCurrency = quantity == Quantity::Diamond || (quantity == Quantity::Gold && currency);
-  if (byCurrency && currency) {
-    currency->ShowTrade(trade);
-  } else if (DialogReward* reward = Registered<DialogReward>(dialogController.Get())) {
-    reward->ShowTrade(trade);
-  } else {
-    engine::Debug::LogError("tovan : ShowReward: no dialog to show the reward in; it is granted without one", this);
-    trade->Claim();
-    SaveRecords();
-  }
+  // The dialog grants the trade once; without one the paid reward is granted here.
+  if (dialogController && dialogController->ShowReward(trade)) return;
+  engine::Debug::LogError("tovan : ShowReward: no dialog to show the reward in; it is granted without one", this);
+  trade->Claim();
+  SaveRecords();
 }
 
 void ScreenRoot::PreSaveReward(const std::shared_ptr<Trade>& trade, engine::Ref<BasePopup> display, bool byDialog) {

@@ -21,6 +21,8 @@
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/VehicleView.h"
 #include "kernel/core/RootView.h"
+#include "kernel/data/ReactivePlayerData.h"
+#include "kernel/view/BaseFrameworkView.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/GameObject.h"
@@ -33,6 +35,7 @@
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/render/Texture.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/CanvasScaler.h"
@@ -52,6 +55,8 @@
 #include "tests/app/host/ProgramRun.h"
 #include "tests/app/host/TemporaryFolder.h"
 #include "tests/app/host/XServer.h"
+#include "ui/popups/BasePopup.h"
+#include "ui/popups/PopupManager.h"
 #include "ui/screens/BaseScreen.h"
 #include "ui/screens/ScreenRoot.h"
 
@@ -751,6 +756,106 @@ TEST_F(WindowHost, TheNoAdsItemShowsTheStorePriceAndPressedIsBoughtOnTheStoreAnd
   EXPECT_TRUE(sight.noAds) << _messages.str();
   EXPECT_EQ(sight.removeAdsPosts, 1);
   EXPECT_EQ(sight.bannersShown, 0u);
+}
+
+/// What the shop buyer saw: gold, gems and undo boosters after each step.
+struct ShopSight {
+  std::vector<std::array<int, 3>> counters;
+  std::string stuck;
+};
+
+/// Plays the shop with the mouse: the home screen's shop button, then coins for two videos, gems on the store and an
+/// undo booster for coins, each pressed once its button can be pressed and the last reward has gone.
+class ShopBuyer : public engine::Behaviour {
+ public:
+  TOVAN_TYPE(ShopBuyer, engine::Behaviour)
+
+  ShopSight* sight = nullptr;
+
+ protected:
+  void LateUpdate() override {
+    if (std::exchange(_release, false)) return PushMouse(SDL_MOUSEBUTTONUP, SDL_RELEASED, _at);
+    RootView* root = RootView::rootView();
+    ScreenRoot* screens = root ? root->screenRoot.Get() : nullptr;
+    if (!screens || !BasePurchaser::IsInitialized() || _step >= std::size(kSteps)) return;
+    // A step's reward popup (or the shop's own opening) must be over before the next press.
+    BasePopup* top = screens->popupManager->GetCurrentPopup();
+    const bool rewardShowing = top && top->gameObject()->name() == "PopupShowReward";
+    if (_pressed) {
+      if (rewardShowing) _sawReward = true;
+      if ((_step == 0 && top && top->gameObject()->name() == "PopupShop") || (_sawReward && !rewardShowing)) {
+        sight->counters.push_back(Counters());
+        ++_step;
+        _pressed = _sawReward = false;
+      }
+      return;
+    }
+    const Step& step = kSteps[_step];
+    engine::GameObject* owner = engine::GameObject::Find(step.item ? step.item : step.button);
+    engine::Transform* button =
+        owner && step.item ? owner->transform()->Find(step.button) : (owner ? owner->transform() : nullptr);
+    auto* pressable = button ? button->gameObject()->GetComponent<engine::ui::Button>() : nullptr;
+    if (!pressable || !pressable->interactable() || !button->gameObject()->activeInHierarchy() || ++_waited < 10)
+      return;
+    engine::Transform* face = button->Find("FaceCanvas");
+    face = face ? face->Find("ButtonFace") : nullptr;
+    if (!face) {
+      sight->stuck = std::string("no face on ") + step.button;
+      return;
+    }
+    _at = CentreOf(*face->gameObject());
+    PushMouse(SDL_MOUSEBUTTONDOWN, SDL_PRESSED, _at);
+    _release = _pressed = true;
+    _waited = 0;
+  }
+
+ private:
+  struct Step {
+    const char* item;
+    const char* button;
+  };
+  static constexpr Step kSteps[] = {{nullptr, "ShopButton"},
+                                    {"ShopItem_PackageGem2", "WatchButton"},
+                                    {"ShopItem_PackageGem2", "WatchButton"},
+                                    {"ShopItem_PackageGem1", "BuyButton"},
+                                    {"ShopItem_BuyBooster0", "BuyButton"}};
+
+  static std::array<int, 3> Counters() {
+    ReactivePlayerData& player = BaseFrameworkView::PlayerData();
+    return {player.gold.Value(), player.gem.Value(), player.GetCustomProperty(0).Value()};
+  }
+
+  std::size_t _step = 0;
+  int _waited = 0;
+  bool _pressed = false;
+  bool _sawReward = false;
+  bool _release = false;
+  engine::Vector2Int _at;
+};
+
+TEST_F(WindowHost, TheHomeScreensShopButtonOpensTheShopWhereCoinsGemsAndABoosterAreBoughtWithTheMouse) {
+  ShopSight sight;
+  const StartScene game{"Game", [&sight](engine::Scene& scene) {
+                          Mobrix::SceneLook::Build(scene);
+                          engine::GameObject::Create("ShopBuyer")->AddComponent<ShopBuyer>()->sight = &sight;
+                        }};
+  HostOptions options;
+  options.frames = 2400;
+  ASSERT_EQ(Run(options, game), 0) << _messages.str();
+  EXPECT_EQ(sight.stuck, "");
+  ASSERT_EQ(sight.counters.size(), 5u) << _messages.str();
+  // From the balance with the shop open: 50 coins for each video, 100 gems on the store, an undo booster for 100
+  // coins.
+  const std::array<int, 3> open = sight.counters[0];
+  const int gold = open[0];
+  const int gems = open[1];
+  const int undo = open[2];
+  const std::vector<std::array<int, 3>> expected{{gold, gems, undo},
+                                                 {gold + 50, gems, undo},
+                                                 {gold + 100, gems, undo},
+                                                 {gold + 100, gems + 100, undo},
+                                                 {gold, gems + 100, undo + 1}};
+  EXPECT_EQ(sight.counters, expected);
 }
 
 }  // namespace

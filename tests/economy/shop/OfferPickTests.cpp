@@ -101,6 +101,22 @@ TEST_F(OfferPick, TheHomeScreenActivatesAndShowsThePickedOfferAfterItsDelay) {
   watch.Dispose();
 }
 
+TEST_F(OfferPick, AnOfferWhoseDelayEndsUnderAPopupShowsAtTheFirstHalfSecondTickAfterItCloses) {
+  Shop().offers[1].activeWhenScreenShow = false;
+  tovan::BaseScreen::SetIsInitialized(true);
+  scene->screenRoot->Show(home, false);
+  RunFrames(1);
+  scene->popupManager->ShowPopup(shop, 0);
+  RunFor(1.2f);
+  EXPECT_FALSE(offers->IsShowing()) << "the shop is on display";
+  EXPECT_FALSE(Shop().offers[0].IsOfferActive());
+  std::ignore = scene->popupManager->CloseAllPopupAsObservable().Subscribe([](const rx::Unit&) {});
+  RunFor(1.5f);
+  EXPECT_TRUE(offers->IsShowing());
+  EXPECT_EQ(offers->Key(), kOfferKey);
+  EXPECT_TRUE(Shop().offers[0].IsOfferActive());
+}
+
 TEST_F(OfferPick, AnOfferWaitingToShowIsDroppedWhenTheGamesSubscriptionsAreCleared) {
   tovan::BaseScreen::SetIsInitialized(true);
   scene->screenRoot->Show(home, false);
