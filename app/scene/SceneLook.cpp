@@ -47,7 +47,6 @@ constexpr Color kPlayBar{0.05f, 0.06f, 0.1f, 0.85f};
 constexpr Color kLabel{0.96f, 0.96f, 0.96f, 1.0f};
 constexpr Color kDarkLabel{0.1f, 0.1f, 0.12f, 1.0f};
 constexpr Color kPopupShade{0.0f, 0.0f, 0.0f, 0.55f};
-constexpr Color kPopupPanel{0.16f, 0.2f, 0.3f, 1.0f};
 constexpr Color kSecondFace{0.62f, 0.68f, 0.78f, 1.0f};
 /// Popups draw over every screen, the loading screen included; their buttons over them.
 constexpr int kPopupOrder = 20;
