@@ -26,6 +26,8 @@ namespace tovan::host {
 ///   alignment, at its font size times the pixels one canvas unit covers there (the canvas scaler's factor on a
 ///   scaled overlay);
 /// - overlays place their elements in screen pixels; other canvases go through their event camera.
+/// Rectangles that do not span the screen's width or height have rounded corners; an image that takes the pointer
+/// on or under a Selectable (a button's face) stands on a darker lip along its bottom.
 /// Rotated rectangles are drawn turned, texts upright within the rectangle's screen box.
 class InterfaceRenderer {
  public:
@@ -39,16 +41,16 @@ class InterfaceRenderer {
   void DrawImage(const engine::ui::Image& image, const engine::ui::RectTransform& area, const engine::Camera* camera);
   void DrawRawImage(const engine::ui::RawImage& image, const engine::ui::RectTransform& area,
                     const engine::Camera* camera);
-  /// The local rectangle `part` of `area`, filled in `color`.
+  /// The local rectangle `part` of `area`, filled in `color`, its corners rounded unless it spans the screen; a
+  /// `lipped` one over a darker copy of itself a little lower, as a button stands out.
   void DrawQuad(engine::Rect part, const engine::ui::RectTransform& area, const engine::Camera* camera,
-                engine::Color color);
+                engine::Color color, bool lipped = false);
   void DrawText(const engine::ui::TextGraphic& text, const engine::ui::RectTransform& area,
                 const engine::Camera* camera);
 
   Painter& _painter;
   TextPainter _text;
   std::vector<engine::ui::Canvas*> _canvases;
-  std::vector<engine::Vector2> _points;
 };
 
 }  // namespace tovan::host

@@ -113,9 +113,10 @@ void WorldRenderer::Draw(engine::World& world) {
   if (!camera) return;
   _roads.clear();
   CollectActive(world, _roads);
-  // Plain splines (the vehicles' lanes among them) lie under the board, which hides them until a vehicle leaves.
+  // Where the game's road is, the other splines are the vehicles' lanes: guides, not drawn.
+  const bool hasRoad = std::any_of(_roads.begin(), _roads.end(), [](auto* road) { return IsRoad(*road); });
   for (spline::SplineContainer* road : _roads)
-    if (!IsRoad(*road)) DrawRoad(*road, *camera);
+    if (!hasRoad) DrawRoad(*road, *camera);
   for (spline::SplineContainer* road : _roads)
     if (IsRoad(*road)) _roadPainter.DrawBoard(*road, *camera);
   for (spline::SplineContainer* road : _roads)

@@ -19,8 +19,9 @@ namespace tovan::host {
 /// - the whole picture is cleared to the main camera's background colour (black without a main camera, and then
 ///   nothing else is drawn);
 /// - the game's road (a SplineContainer with a RoadCheckPointView) is drawn by RoadPainter: the board it encloses
-///   as a surface of cells, then kerb, asphalt and a dashed centre line; every spline of any other enabled
-///   SplineContainer is a 4-pixel polyline in road grey under those; both under every renderer;
+///   as a surface of cells, then kerb, asphalt and a dashed centre line, under every renderer; without such a road,
+///   every spline of every enabled SplineContainer is a 4-pixel polyline in road grey (with one, the other splines
+///   are the vehicles' lanes, which are not drawn);
 /// - every enabled MeshRenderer is the top face of its local box, and every SpriteRenderer its rectangle (in the
 ///   object's x-y plane), placed by the object's transform, in the material's colour (a sprite: its colour times
 ///   the material's and its sprite's shade);

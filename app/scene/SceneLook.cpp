@@ -47,6 +47,7 @@ constexpr Color kPlayBar{0.05f, 0.06f, 0.1f, 0.85f};
 constexpr Color kLabel{0.96f, 0.96f, 0.96f, 1.0f};
 constexpr Color kDarkLabel{0.1f, 0.1f, 0.12f, 1.0f};
 constexpr Color kPopupShade{0.0f, 0.0f, 0.0f, 0.55f};
+constexpr Color kPopupBand{0.25f, 0.31f, 0.45f, 1.0f};
 constexpr Color kSecondFace{0.62f, 0.68f, 0.78f, 1.0f};
 /// Popups draw over every screen, the loading screen included; their buttons over them.
 constexpr int kPopupOrder = 20;
@@ -202,9 +203,10 @@ void DressPlay(tovan::PlayScreen& screen) {
 RectTransform* DressPopup(tovan::BasePopup& popup, const std::string& title, const std::vector<std::string>& labels) {
   RectTransform* canvas = AddCanvas("PopupCanvas", popup.transform(), kPopupOrder);
   AddImage(*AddArea("Shade", canvas, {0.0f, 0.0f}, {1.0f, 1.0f}), kPopupShade, true);
-  RectTransform* panel = AddArea("Panel", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {860.0f, 1000.0f});
+  RectTransform* panel = AddArea("Panel", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {860.0f, 880.0f});
   AddImage(*panel, kPopupPanel, true);
-  AddLabel("Title", panel, {0.5f, 0.85f}, {800.0f, 160.0f}, title, 90, kLabel);
+  AddImage(*AddArea("TitleBand", panel, {0.04f, 0.76f}, {0.96f, 0.96f}), kPopupBand, false);
+  AddLabel("Title", panel, {0.5f, 0.86f}, {800.0f, 160.0f}, title, 90, kLabel);
   std::vector<tovan::BuiltInButton*> buttons;
   for (const auto& child : popup.gameObject()->children())
     if (auto* button = child->GetComponent<tovan::BuiltInButton>()) buttons.push_back(button);
