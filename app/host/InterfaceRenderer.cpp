@@ -106,8 +106,11 @@ void InterfaceRenderer::DrawElement(const engine::GameObject& element, const Can
 
 void InterfaceRenderer::DrawImage(const engine::ui::Image& image, const engine::ui::RectTransform& area,
                                   const engine::Camera* camera) {
-  DrawQuad(FilledPart(image, area.rect()), area, camera, image.drawnColor() * SpriteShade(image.spriteName()),
-           IsControlFace(image));
+  // The disc sprite is a shape, not a picture: no shade.
+  const bool disc = image.sprite() && image.sprite()->name() == kDiscSprite;
+  const Face face = disc ? Face::Disc : IsControlFace(image) ? Face::Control : Face::Plain;
+  const engine::Color shade = disc ? engine::Color::white() : SpriteShade(image.spriteName());
+  DrawQuad(FilledPart(image, area.rect()), area, camera, image.drawnColor() * shade, face);
 }
 
 void InterfaceRenderer::DrawRawImage(const engine::ui::RawImage& image, const engine::ui::RectTransform& area,
@@ -117,7 +120,7 @@ void InterfaceRenderer::DrawRawImage(const engine::ui::RawImage& image, const en
 }
 
 void InterfaceRenderer::DrawQuad(engine::Rect part, const engine::ui::RectTransform& area, const engine::Camera* camera,
-                                 engine::Color color, bool lipped) {
+                                 engine::Color color, Face face) {
   const Vector2 low = ToScreen(area.TransformPoint(Vector3(part.xMin(), part.yMin(), 0.0f)), camera);
   const Vector2 right = ToScreen(area.TransformPoint(Vector3(part.xMax(), part.yMin(), 0.0f)), camera);
   const Vector2 up = ToScreen(area.TransformPoint(Vector3(part.xMin(), part.yMax(), 0.0f)), camera);
@@ -127,8 +130,11 @@ void InterfaceRenderer::DrawQuad(engine::Rect part, const engine::ui::RectTransf
   // What spans the screen (a background, a shade, a bar) keeps its square corners.
   const bool spans =
       width >= static_cast<float>(_painter.width()) - 1.0f || height >= static_cast<float>(_painter.height()) - 1.0f;
-  const float radius = spans ? 0.0f : std::min(std::min(width, height) * kCornerShare, kMostCornerPixels);
-  if (lipped && !spans) {
+  const float shorter = std::min(width, height);
+  const float radius = face == Face::Disc ? shorter * 0.5f
+                       : spans            ? 0.0f
+                                          : std::min(shorter * kCornerShare, kMostCornerPixels);
+  if (face == Face::Control && !spans) {
     const engine::Color lip(color.r * kLipShade, color.g * kLipShade, color.b * kLipShade, color.a);
     _painter.RoundedBox(box.Moved({0.0f, -height * kLipShare}), radius, lip);
   }

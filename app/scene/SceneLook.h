@@ -10,6 +10,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/math/Color.h"
 
@@ -26,6 +27,8 @@ class GameReadout : public engine::Behaviour {
 
   engine::Ref<engine::ui::Text> text;
   std::function<std::string(const GameController&)> read;
+  /// Shown while the text says something.
+  engine::Ref<engine::ui::Image> plate;
 
  protected:
   void Update() override;

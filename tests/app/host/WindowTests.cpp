@@ -38,6 +38,7 @@
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/render/Texture.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/CanvasScaler.h"
@@ -311,6 +312,41 @@ TEST_F(WindowHost, DrawsInSortingOrderAndLeavesOutWhatIsSwitchedOff) {
       {"a nested canvas sorting itself over both", 195, 680, Rgb::Of(kRed)},
       {"the filled half of a filled image", 370, 730, Rgb::Of(kGreen)},
       {"the empty half of a filled image", 470, 730, background},
+  };
+  ExpectColors(picture, expected);
+}
+
+// Interface shapes: rectangles round their corners unless they span the screen, a button's face stands on a darker
+// lip, and an image of the disc sprite is a disc in its own colour.
+TEST_F(WindowHost, ImagesHaveRoundedCornersButtonFacesALipAndTheDiscSpriteIsRound) {
+  Picture picture =
+      Shoot({"Shapes", [](engine::Scene&) {
+               BuildBoard();
+               for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
+                 if (root->name() != "Main Camera") engine::Object::DestroyImmediate(root);
+               // No scaler: one unit a pixel, the origin at the window's centre.
+               engine::ui::RectTransform* canvas = AddCanvas("Shapes", 0);
+               AddImage("Plain", canvas, {-120.0f, 200.0f}, {200.0f, 100.0f}, kYellow);
+               engine::ui::Image* face = AddImage("Face", canvas, {120.0f, 200.0f}, {200.0f, 100.0f}, kGreen);
+               face->gameObject()->AddComponent<engine::ui::Button>();
+               AddImage("Disc", canvas, {0.0f, -200.0f}, {100.0f, 100.0f}, kRed)
+                   ->SetSprite(std::make_shared<engine::Sprite>("disc", 64.0f, 64.0f));
+               AddImage("Strip", canvas, {0.0f, -400.0f}, {540.0f, 60.0f}, Color::cyan());
+             }});
+  const Rgb background = Rgb::Of(kBackground);
+  const auto column = [](float x) { return static_cast<int>(270.0f + x); };
+  const auto row = [](float y) { return static_cast<int>(480.0f - y); };
+  const Expected expected[] = {
+      {"the plain image's middle", column(-120.0f), row(200.0f), Rgb::Of(kYellow)},
+      {"just inside its rounded corner", column(-218.0f), row(248.0f), background},
+      {"the middle of its left edge", column(-217.0f), row(200.0f), Rgb::Of(kYellow)},
+      {"the button's face", column(120.0f), row(200.0f), Rgb::Of(kGreen)},
+      {"its lip just under it", column(120.0f), row(147.0f), Rgb::Of(kGreen * 0.65f)},
+      {"no lip under the plain image", column(-120.0f), row(147.0f), background},
+      {"the disc's centre, in its colour unshaded", column(0.0f), row(-200.0f), Rgb::Of(kRed)},
+      {"the disc's rim to the right", column(46.0f), row(-200.0f), Rgb::Of(kRed)},
+      {"inside its square but outside the disc", column(42.0f), row(-158.0f), background},
+      {"a strip spanning the width keeps its corner", column(-269.0f), row(-371.0f), Rgb::Of(Color::cyan())},
   };
   ExpectColors(picture, expected);
 }
