@@ -170,6 +170,13 @@ void BuildBoard() {
   title->SetAlignment(engine::ui::TextAnchor::MiddleCenter);
 }
 
+/// The board scene's camera over nothing.
+void BuildCameraOnly() {
+  BuildBoard();
+  for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
+    if (root->name() != "Main Camera") engine::Object::DestroyImmediate(root);
+}
+
 struct Expected {
   const char* what;
   int column;
@@ -321,9 +328,7 @@ TEST_F(WindowHost, DrawsInSortingOrderAndLeavesOutWhatIsSwitchedOff) {
 TEST_F(WindowHost, ImagesHaveRoundedCornersButtonFacesALipAndTheDiscSpriteIsRound) {
   Picture picture =
       Shoot({"Shapes", [](engine::Scene&) {
-               BuildBoard();
-               for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
-                 if (root->name() != "Main Camera") engine::Object::DestroyImmediate(root);
+               BuildCameraOnly();
                // No scaler: one unit a pixel, the origin at the window's centre.
                engine::ui::RectTransform* canvas = AddCanvas("Shapes", 0);
                AddImage("Plain", canvas, {-120.0f, 200.0f}, {200.0f, 100.0f}, kYellow);
@@ -352,26 +357,23 @@ TEST_F(WindowHost, ImagesHaveRoundedCornersButtonFacesALipAndTheDiscSpriteIsRoun
 }
 
 TEST_F(WindowHost, DrawsARawImageInItsTexturesShadeOrWithoutOneInItsColour) {
-  Picture picture =
-      Shoot({"Raw images", [](engine::Scene&) {
-               BuildBoard();
-               for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
-                 if (root->name() != "Main Camera") engine::Object::DestroyImmediate(root);
-               engine::ui::RectTransform* canvas = AddCanvas("Photos", 0);
-               AddElement("Photo", canvas, {-100.0f, -250.0f}, {150.0f, 150.0f})
-                   ->gameObject()
-                   ->AddComponent<engine::ui::RawImage>()
-                   ->texture = std::make_shared<engine::Texture>("photo", 64, 64);
-               AddElement("Plain", canvas, {100.0f, -250.0f}, {100.0f, 100.0f})
-                   ->gameObject()
-                   ->AddComponent<engine::ui::RawImage>()
-                   ->SetColor(kGreen);
-               auto* hidden = AddElement("Hidden", canvas, {100.0f, 250.0f}, {100.0f, 100.0f})
-                                  ->gameObject()
-                                  ->AddComponent<engine::ui::RawImage>();
-               hidden->SetColor(kRed);
-               hidden->SetEnabled(false);
-             }});
+  Picture picture = Shoot({"Raw images", [](engine::Scene&) {
+                             BuildCameraOnly();
+                             engine::ui::RectTransform* canvas = AddCanvas("Photos", 0);
+                             AddElement("Photo", canvas, {-100.0f, -250.0f}, {150.0f, 150.0f})
+                                 ->gameObject()
+                                 ->AddComponent<engine::ui::RawImage>()
+                                 ->texture = std::make_shared<engine::Texture>("photo", 64, 64);
+                             AddElement("Plain", canvas, {100.0f, -250.0f}, {100.0f, 100.0f})
+                                 ->gameObject()
+                                 ->AddComponent<engine::ui::RawImage>()
+                                 ->SetColor(kGreen);
+                             auto* hidden = AddElement("Hidden", canvas, {100.0f, 250.0f}, {100.0f, 100.0f})
+                                                ->gameObject()
+                                                ->AddComponent<engine::ui::RawImage>();
+                             hidden->SetColor(kRed);
+                             hidden->SetEnabled(false);
+                           }});
   const Expected expected[] = {
       {"a textured raw image in its texture's shade", 170, 730, Rgb::Of(SpriteShade("photo"))},
       {"past its rectangle", 170 - 80, 730, Rgb::Of(kBackground)},
