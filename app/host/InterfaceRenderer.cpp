@@ -7,7 +7,9 @@
 
 #include "app/host/SpriteShade.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/ui/RichTextLabel.h"
+#include "platform/engine/ui/Selectable.h"
 
 namespace tovan::host {
 namespace {
@@ -41,6 +43,21 @@ engine::Rect FilledPart(const engine::ui::Image& image, engine::Rect local) {
   if (fromFar) start += size * (1.0f - image.fillAmount());
   size *= image.fillAmount();
   return local;
+}
+
+/// A rounded corner takes this much of the shorter side, up to a most in pixels.
+constexpr float kCornerShare = 0.18f;
+constexpr float kMostCornerPixels = 28.0f;
+/// A button's lip: its face's shape this share of its height lower, this much darker.
+constexpr float kLipShare = 0.07f;
+constexpr float kLipShade = 0.65f;
+
+/// An image on a selectable or under one, taking the pointer: the face of a control.
+bool IsControlFace(const engine::ui::Image& image) {
+  if (!image.raycastTarget) return false;
+  for (const engine::Transform* at = image.transform(); at; at = at->parent())
+    if (at->gameObject()->GetComponent<engine::ui::Selectable>()) return true;
+  return false;
 }
 
 TextPlacement PlacementOf(engine::ui::TextAnchor anchor) {
@@ -89,7 +106,11 @@ void InterfaceRenderer::DrawElement(const engine::GameObject& element, const Can
 
 void InterfaceRenderer::DrawImage(const engine::ui::Image& image, const engine::ui::RectTransform& area,
                                   const engine::Camera* camera) {
-  DrawQuad(FilledPart(image, area.rect()), area, camera, image.drawnColor() * SpriteShade(image.spriteName()));
+  // The disc sprite is a shape, not a picture: no shade.
+  const bool disc = image.sprite() && image.sprite()->name() == kDiscSprite;
+  const Face face = disc ? Face::Disc : IsControlFace(image) ? Face::Control : Face::Plain;
+  const engine::Color shade = disc ? engine::Color::white() : SpriteShade(image.spriteName());
+  DrawQuad(FilledPart(image, area.rect()), area, camera, image.drawnColor() * shade, face);
 }
 
 void InterfaceRenderer::DrawRawImage(const engine::ui::RawImage& image, const engine::ui::RectTransform& area,
@@ -99,14 +120,25 @@ void InterfaceRenderer::DrawRawImage(const engine::ui::RawImage& image, const en
 }
 
 void InterfaceRenderer::DrawQuad(engine::Rect part, const engine::ui::RectTransform& area, const engine::Camera* camera,
-                                 engine::Color color) {
-  const Vector3 corners[] = {{part.xMin(), part.yMin(), 0.0f},
-                             {part.xMax(), part.yMin(), 0.0f},
-                             {part.xMax(), part.yMax(), 0.0f},
-                             {part.xMin(), part.yMax(), 0.0f}};
-  _points.clear();
-  for (Vector3 corner : corners) _points.push_back(ToScreen(area.TransformPoint(corner), camera));
-  _painter.FillConvex(_points, color);
+                                 engine::Color color, Face face) {
+  const Vector2 low = ToScreen(area.TransformPoint(Vector3(part.xMin(), part.yMin(), 0.0f)), camera);
+  const Vector2 right = ToScreen(area.TransformPoint(Vector3(part.xMax(), part.yMin(), 0.0f)), camera);
+  const Vector2 up = ToScreen(area.TransformPoint(Vector3(part.xMin(), part.yMax(), 0.0f)), camera);
+  const ScreenBox box{(right + up) * 0.5f, (right - low) * 0.5f, (up - low) * 0.5f};
+  const float width = 2.0f * box.across.magnitude();
+  const float height = 2.0f * box.ahead.magnitude();
+  // What spans the screen (a background, a shade, a bar) keeps its square corners.
+  const bool spans =
+      width >= static_cast<float>(_painter.width()) - 1.0f || height >= static_cast<float>(_painter.height()) - 1.0f;
+  const float shorter = std::min(width, height);
+  const float radius = face == Face::Disc ? shorter * 0.5f
+                       : spans            ? 0.0f
+                                          : std::min(shorter * kCornerShare, kMostCornerPixels);
+  if (face == Face::Control && !spans) {
+    const engine::Color lip(color.r * kLipShade, color.g * kLipShade, color.b * kLipShade, color.a);
+    _painter.RoundedBox(box.Moved({0.0f, -height * kLipShare}), radius, lip);
+  }
+  _painter.RoundedBox(box, radius, color);
 }
 
 void InterfaceRenderer::DrawText(const engine::ui::TextGraphic& text, const engine::ui::RectTransform& area,

@@ -1,6 +1,7 @@
 // InterfaceRenderer: the canvases over the world: images as coloured rectangles, texts in DejaVu Sans.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "app/host/Painter.h"
@@ -26,10 +27,16 @@ namespace tovan::host {
 ///   alignment, at its font size times the pixels one canvas unit covers there (the canvas scaler's factor on a
 ///   scaled overlay);
 /// - overlays place their elements in screen pixels; other canvases go through their event camera.
+/// Rectangles that do not span the screen's width or height have rounded corners; an image that takes the pointer
+/// on or under a Selectable (a button's face) stands on a darker lip along its bottom; an image whose sprite is
+/// named "disc" is round (a pill when not square), in its drawn colour without a shade.
 /// Rotated rectangles are drawn turned, texts upright within the rectangle's screen box.
 class InterfaceRenderer {
  public:
   explicit InterfaceRenderer(Painter& painter) : _painter(painter), _text(painter) {}
+
+  /// The sprite name of an image drawn as a disc (or a pill, when its rectangle is not square) in its colour.
+  static constexpr std::string_view kDiscSprite = "disc";
 
   void Draw();
 
@@ -39,16 +46,18 @@ class InterfaceRenderer {
   void DrawImage(const engine::ui::Image& image, const engine::ui::RectTransform& area, const engine::Camera* camera);
   void DrawRawImage(const engine::ui::RawImage& image, const engine::ui::RectTransform& area,
                     const engine::Camera* camera);
+  /// How a rectangle is drawn: with rounded corners unless it spans the screen; a control's face over a darker copy
+  /// of itself a little lower, as a button stands out; a disc as round as its shorter side allows.
+  enum class Face { Plain, Control, Disc };
   /// The local rectangle `part` of `area`, filled in `color`.
   void DrawQuad(engine::Rect part, const engine::ui::RectTransform& area, const engine::Camera* camera,
-                engine::Color color);
+                engine::Color color, Face face = Face::Plain);
   void DrawText(const engine::ui::TextGraphic& text, const engine::ui::RectTransform& area,
                 const engine::Camera* camera);
 
   Painter& _painter;
   TextPainter _text;
   std::vector<engine::ui::Canvas*> _canvases;
-  std::vector<engine::Vector2> _points;
 };
 
 }  // namespace tovan::host

@@ -7,11 +7,14 @@
 
 #include "app/host/SceneWalk.h"
 #include "app/host/SpriteShade.h"
+#include "game/puzzle/ObjectView.h"
+#include "game/puzzle/RoadCheckPointView.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/physics/LayerMask.h"
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/render/SortingLayer.h"
 #include "platform/engine/render/SpriteRenderer.h"
+#include "platform/math/Mathf.h"
 
 namespace tovan::host {
 namespace {
@@ -31,10 +34,13 @@ struct Footprint {
 };
 
 constexpr Vector2 kQuad[] = {{-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}};
-constexpr Vector2 kHeading[] = {{0.0f, 0.9f}, {0.45f, 0.3f}, {-0.45f, 0.3f}};
-/// World units between road samples.
+/// The box's centre, its right middle and its front middle.
+constexpr Vector2 kAxes[] = {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}};
+/// World units between samples of a plain spline.
 constexpr float kRoadStep = 0.2f;
 constexpr float kRoadWidthPixels = 4.0f;
+/// World units of the walker's stride: her feet swing once over two of them.
+constexpr float kStride = 0.45f;
 constexpr float kGizmoLinePixels = 2.0f;
 constexpr int kGizmoDiscSides = 16;
 
@@ -62,8 +68,29 @@ Color ColorOf(const engine::Renderer& renderer) {
   return sprite->color * material * SpriteShade(sprite->sprite ? sprite->sprite->name() : "");
 }
 
-bool IsVehicle(const engine::Renderer& renderer) {
-  return renderer.gameObject()->layer() == engine::LayerMask::NameToLayer("vehicle");
+/// What a renderer stands for: a vehicle on the layer "vehicle" (the renderer's object or, for a body on a child,
+/// its parent); the walker, a bin or a blocker by the board object it draws; anything else its plain box.
+enum class Figure { Box, Vehicle, Walker, Bin, Blocker };
+
+Figure FigureOf(const engine::Renderer& renderer) {
+  const engine::GameObject* object = renderer.gameObject();
+  const engine::Transform* parent = object->transform()->parent();
+  const engine::GameObject* owner = parent ? parent->gameObject() : nullptr;
+  const int vehicle = engine::LayerMask::NameToLayer("vehicle");
+  if (object->layer() == vehicle || (owner && owner->layer() == vehicle)) return Figure::Vehicle;
+  const Mobrix::ObjectView* view = object->GetComponent<Mobrix::ObjectView>();
+  if (!view && owner) view = owner->GetComponent<Mobrix::ObjectView>();
+  if (!view) return Figure::Box;
+  switch (view->Key().type) {
+    case Mobrix::ObjectType::Human:
+      return Figure::Walker;
+    case Mobrix::ObjectType::TrashBin:
+      return Figure::Bin;
+    case Mobrix::ObjectType::Blocker:
+      return Figure::Blocker;
+    default:
+      return Figure::Box;
+  }
 }
 
 /// Screen pixels of the footprint's points at `shape`; false when one lies behind the camera's near plane.
@@ -86,7 +113,14 @@ void WorldRenderer::Draw(engine::World& world) {
   if (!camera) return;
   _roads.clear();
   CollectActive(world, _roads);
-  for (spline::SplineContainer* road : _roads) DrawRoad(*road, *camera);
+  // Where the game's road is, the other splines are the vehicles' lanes: guides, not drawn.
+  const bool hasRoad = std::any_of(_roads.begin(), _roads.end(), [](auto* road) { return IsRoad(*road); });
+  for (spline::SplineContainer* road : _roads)
+    if (!hasRoad) DrawRoad(*road, *camera);
+  for (spline::SplineContainer* road : _roads)
+    if (IsRoad(*road)) _roadPainter.DrawBoard(*road, *camera);
+  for (spline::SplineContainer* road : _roads)
+    if (IsRoad(*road)) _roadPainter.DrawRoad(*road, *camera);
   _renderers.clear();
   CollectActive(world, _renderers);
   _queue.clear();
@@ -145,19 +179,51 @@ void WorldRenderer::DrawRoad(const spline::SplineContainer& road, const engine::
   }
 }
 
+bool WorldRenderer::IsRoad(const spline::SplineContainer& spline) {
+  return spline.gameObject()->GetComponent<Mobrix::RoadCheckPointView>() != nullptr;
+}
+
 void WorldRenderer::DrawRenderer(const engine::Renderer& renderer, const engine::Camera& camera) {
   std::optional<Footprint> footprint = FootprintOf(renderer);
   if (!footprint) return;
   const engine::Transform& placement = *renderer.transform();
   Color color = ColorOf(renderer);
-  if (!Project(*footprint, placement, camera, kQuad, _points)) return;
-  _painter.FillConvex(_points, color);
-  if (renderer.outlineWidth > 0.0f) {
-    for (std::size_t i = 0; i < _points.size(); ++i)
-      _painter.Line(_points[i], _points[(i + 1) % _points.size()], renderer.outlineWidth, renderer.outlineColor);
+  const Figure figure = FigureOf(renderer);
+  if (figure == Figure::Box) {
+    if (!Project(*footprint, placement, camera, kQuad, _points)) return;
+    _painter.FillConvex(_points, color);
+    if (renderer.outlineWidth > 0.0f) {
+      for (std::size_t i = 0; i < _points.size(); ++i)
+        _painter.Line(_points[i], _points[(i + 1) % _points.size()], renderer.outlineWidth, renderer.outlineColor);
+    }
+    return;
   }
-  if (IsVehicle(renderer) && Project(*footprint, placement, camera, kHeading, _points)) {
-    _painter.FillConvex(_points, color.grayscale() > 0.5f ? Color(0.08f, 0.08f, 0.08f) : Color(0.95f, 0.95f, 0.95f));
+  if (!Project(*footprint, placement, camera, kAxes, _points)) return;
+  const ScreenBox box{_points[0], _points[1] - _points[0], _points[2] - _points[0]};
+  if (renderer.outlineWidth > 0.0f) {
+    const float grow = renderer.outlineWidth * 0.5f;
+    const ScreenBox around{box.centre, box.across * (1.0f + grow / std::max(box.across.magnitude(), 1.0f)),
+                           box.ahead * (1.0f + grow / std::max(box.ahead.magnitude(), 1.0f))};
+    _painter.RoundedBox(around, around.across.magnitude() * 0.4f, renderer.outlineColor);
+  }
+  switch (figure) {
+    case Figure::Vehicle:
+      _figures.Vehicle(box, color);
+      break;
+    case Figure::Walker: {
+      // Her feet swing with the ground she covers, so they rest while she waits.
+      const float covered = Vector3::Dot(placement.position(), placement.forward());
+      _figures.Walker(box, color, covered / kStride * engine::Mathf::PI);
+      break;
+    }
+    case Figure::Bin:
+      _figures.Bin(box, color);
+      break;
+    case Figure::Blocker:
+      _figures.Blocker(box, color);
+      break;
+    case Figure::Box:
+      break;
   }
 }
 

@@ -16,6 +16,7 @@
 #include "kernel/data/ReactiveSessionData.h"
 #include "kernel/view/BaseFrameworkView.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/render/Sprite.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasScaler.h"
@@ -49,7 +50,8 @@ constexpr Color kPlayBar{0.05f, 0.06f, 0.1f, 0.85f};
 constexpr Color kLabel{0.96f, 0.96f, 0.96f, 1.0f};
 constexpr Color kDarkLabel{0.1f, 0.1f, 0.12f, 1.0f};
 constexpr Color kPopupShade{0.0f, 0.0f, 0.0f, 0.55f};
-constexpr Color kPopupPanel{0.16f, 0.2f, 0.3f, 1.0f};
+constexpr Color kPlate{0.18f, 0.21f, 0.3f, 1.0f};
+constexpr Color kPopupBand{0.25f, 0.31f, 0.45f, 1.0f};
 constexpr Color kSecondFace{0.62f, 0.68f, 0.78f, 1.0f};
 /// Popups draw over every screen, the loading screen included; their buttons over them.
 constexpr int kPopupOrder = 20;
@@ -168,12 +170,23 @@ void DressNoAds(tovan::InAppShopItemView& view) {
   view.textPrice2 = AddLabel("Price", shape, {0.5f, 0.25f}, {560.0f, 60.0f}, "", 44, kDarkLabel);
 }
 
-void AddReadout(const std::string& name, engine::Transform* parent, Vector2 at, Vector2 size, int fontSize,
-                std::function<std::string(const GameController&)> read) {
+GameReadout* AddReadout(const std::string& name, engine::Transform* parent, Vector2 at, Vector2 size, int fontSize,
+                        std::function<std::string(const GameController&)> read) {
   engine::ui::Text* label = AddLabel(name, parent, at, size, "", fontSize, kLabel);
   auto* readout = label->gameObject()->AddComponent<GameReadout>();
   readout->text = label;
   readout->read = std::move(read);
+  return readout;
+}
+
+/// A counter of the top bar: its readout on a round-ended plate, which shows while the readout says something.
+void AddCounter(const std::string& name, engine::Transform* bar, Vector2 at, Vector2 size,
+                std::function<std::string(const GameController&)> read) {
+  engine::ui::Image* plate =
+      AddImage(*AddArea(name + "Plate", bar, at, at, size - Vector2(20.0f, 24.0f)), kPlate, false);
+  plate->SetSprite(std::make_shared<engine::Sprite>("disc", 64.0f, 64.0f));
+  plate->SetEnabled(false);
+  AddReadout(name, bar, at, size, 56, std::move(read))->plate = engine::Ref<engine::ui::Image>(plate);
 }
 
 /// A face for a game button: a UI button on the button's own object, as the button base expects, and a canvas of
@@ -195,9 +208,9 @@ void DressPlay(tovan::PlayScreen& screen) {
   bar->SetPivot({0.5f, 1.0f});
   AddImage(*bar, kPlayBar, false);
   const Vector2 cell{300.0f, 120.0f};
-  AddReadout("Level", bar, {0.16f, 0.5f}, cell, 56, LevelLine);
-  AddReadout("Moves", bar, {0.45f, 0.5f}, cell, 56, MovesLine);
-  AddReadout("Time", bar, {0.72f, 0.5f}, cell, 56, TimeLine);
+  AddCounter("Level", bar, {0.16f, 0.5f}, cell, LevelLine);
+  AddCounter("Moves", bar, {0.45f, 0.5f}, cell, MovesLine);
+  AddCounter("Time", bar, {0.72f, 0.5f}, cell, TimeLine);
   for (tovan::BuiltInButton* button : screen.gameObject()->GetComponentsInChildren<tovan::BuiltInButton>(true))
     if (button->GetBuiltInFunction() == tovan::BuiltInFunction::Pause)
       AddButtonFace(*button, 1, {0.93f, 0.965f}, {110.0f, 110.0f}, "II", kSecondFace);
@@ -208,9 +221,10 @@ void DressPlay(tovan::PlayScreen& screen) {
 RectTransform* DressPopup(tovan::BasePopup& popup, const std::string& title, const std::vector<std::string>& labels) {
   RectTransform* canvas = AddCanvas("PopupCanvas", popup.transform(), kPopupOrder);
   AddImage(*AddArea("Shade", canvas, {0.0f, 0.0f}, {1.0f, 1.0f}), kPopupShade, true);
-  RectTransform* panel = AddArea("Panel", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {860.0f, 1000.0f});
+  RectTransform* panel = AddArea("Panel", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {860.0f, 880.0f});
   AddImage(*panel, kPopupPanel, true);
-  AddLabel("Title", panel, {0.5f, 0.85f}, {800.0f, 160.0f}, title, 90, kLabel);
+  AddImage(*AddArea("TitleBand", panel, {0.04f, 0.76f}, {0.96f, 0.96f}), kPopupBand, false);
+  AddLabel("Title", panel, {0.5f, 0.86f}, {800.0f, 160.0f}, title, 90, kLabel);
   std::vector<tovan::BuiltInButton*> buttons;
   for (const auto& child : popup.gameObject()->children())
     if (auto* button = child->GetComponent<tovan::BuiltInButton>()) buttons.push_back(button);
@@ -313,6 +327,7 @@ void GameReadout::Update() {
   tovan::RootView* root = tovan::RootView::rootView();
   auto* controller = root ? dynamic_cast<const GameController*>(root->gameController.Get()) : nullptr;
   if (controller && text && read) text->SetText(read(*controller));
+  if (plate && text) plate->SetEnabled(!text->text().empty());
 }
 
 std::string LevelLine(const GameController& controller) { return "Level " + std::to_string(controller.Level() + 1); }

@@ -10,6 +10,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/math/Color.h"
 
@@ -26,6 +27,8 @@ class GameReadout : public engine::Behaviour {
 
   engine::Ref<engine::ui::Text> text;
   std::function<std::string(const GameController&)> read;
+  /// Shown while the text says something.
+  engine::Ref<engine::ui::Image> plate;
 
  protected:
   void Update() override;
@@ -44,6 +47,8 @@ std::string StarsLine(const GameController& controller);
 inline constexpr engine::Color kLoadingBackground{0.08f, 0.09f, 0.16f, 1.0f};
 inline constexpr engine::Color kHomeBackground{0.14f, 0.42f, 0.36f, 1.0f};
 inline constexpr engine::Color kPlayFace{0.98f, 0.72f, 0.16f, 1.0f};
+/// A popup's panel.
+inline constexpr engine::Color kPopupPanel{0.16f, 0.2f, 0.3f, 1.0f};
 
 /// Gives the screens built by GameScene::Build their canvases, rectangles, images and texts, turns the home
 /// screen's Play button into a control the pointer clicks, and adds the event system. Call it right after

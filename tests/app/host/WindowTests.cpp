@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <set>
 #include <span>
 #include <sstream>
@@ -14,11 +15,15 @@
 
 #include "app/host/AdsRenderer.h"
 #include "app/host/DesktopHost.h"
+#include "app/host/FigurePainter.h"
+#include "app/host/RoadPainter.h"
 #include "app/host/SpriteShade.h"
 #include "app/host/WorldRenderer.h"
 #include "app/scene/BoardScene.h"
 #include "app/scene/SceneLook.h"
+#include "binding/buttons/BuiltInButton.h"
 #include "game/puzzle/GameController.h"
+#include "game/puzzle/RoadCheckPointView.h"
 #include "game/puzzle/VehicleView.h"
 #include "kernel/core/RootView.h"
 #include "kernel/data/ReactivePlayerData.h"
@@ -57,7 +62,9 @@
 #include "tests/app/host/XServer.h"
 #include "ui/popups/BasePopup.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/PopupPause.h"
 #include "ui/screens/BaseScreen.h"
+#include "ui/screens/PlayScreen.h"
 #include "ui/screens/ScreenRoot.h"
 
 namespace tovan::host {
@@ -137,7 +144,7 @@ void BuildBoard() {
   camera->backgroundColor = kBackground;
 
   AddBox("Red", Vector3(-1.5f, 0.0f, 2.5f), 1.2f, 0.0f, kRed);
-  // Turned 45 degrees, and a vehicle: it carries a heading mark towards its front, right and up on the screen.
+  // Turned 45 degrees, and a vehicle: its windscreen is towards its front, right and up on the screen.
   engine::LayerMask::SetLayerName(8, "vehicle");
   AddBox("Green", Vector3(1.5f, 0.0f, -2.5f), 1.6f, 45.0f, kGreen)->gameObject()->SetLayer(8);
 
@@ -164,6 +171,13 @@ void BuildBoard() {
   title->SetFontSize(60);
   title->SetColor(Color::white());
   title->SetAlignment(engine::ui::TextAnchor::MiddleCenter);
+}
+
+/// The board scene's camera over nothing.
+void BuildCameraOnly() {
+  BuildBoard();
+  for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
+    if (root->name() != "Main Camera") engine::Object::DestroyImmediate(root);
 }
 
 struct Expected {
@@ -193,10 +207,12 @@ TEST_F(WindowHost, DrawsTheBoardFromAboveAndTheInterfaceOverIt) {
       {"inside the red box's corner", Column(-1.5f) - 52, Row(2.5f) + 52, Rgb::Of(kRed)},
       {"just outside the red box", Column(-1.5f) - 64, Row(2.5f), background},
       {"the green box's back", Column(1.5f) - 27, Row(-2.5f) + 27, Rgb::Of(kGreen)},
-      // Turned, the box reaches past its unturned side along x but not into its unturned corner.
-      {"the green box's right tip", Column(1.5f) + 100, Row(-2.5f), Rgb::Of(kGreen)},
+      // Turned, the box reaches past its unturned side along x but not into its unturned corner; a vehicle's
+      // corners are rounded, so its body stops short of the box's tip.
+      {"the green box's right corner", Column(1.5f) + 80, Row(-2.5f), Rgb::Of(kGreen)},
       {"outside the green box, in its unturned corner", Column(1.5f) + 70, Row(-2.5f) - 70, background},
-      {"the heading mark at the green box's front", Column(1.5f) + 27, Row(-2.5f) - 27, Rgb::Of({0.08f, 0.08f, 0.08f})},
+      {"the windscreen at the green box's front", Column(1.5f) + 27, Row(-2.5f) - 27,
+       Rgb::Of(FigurePainter::kGlassColor)},
       {"the road", Column(0.0f), Row(0.0f), Rgb::Of(WorldRenderer::kRoadColor)},
       {"past the road's end", Column(2.7f), Row(0.0f), background},
       {"the yellow badge", 420, 130, Rgb::Of(kYellow)},
@@ -310,27 +326,57 @@ TEST_F(WindowHost, DrawsInSortingOrderAndLeavesOutWhatIsSwitchedOff) {
   ExpectColors(picture, expected);
 }
 
-TEST_F(WindowHost, DrawsARawImageInItsTexturesShadeOrWithoutOneInItsColour) {
+// Interface shapes: rectangles round their corners unless they span the screen, a button's face stands on a darker
+// lip, and an image of the disc sprite is a disc in its own colour.
+TEST_F(WindowHost, ImagesHaveRoundedCornersButtonFacesALipAndTheDiscSpriteIsRound) {
   Picture picture =
-      Shoot({"Raw images", [](engine::Scene&) {
-               BuildBoard();
-               for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
-                 if (root->name() != "Main Camera") engine::Object::DestroyImmediate(root);
-               engine::ui::RectTransform* canvas = AddCanvas("Photos", 0);
-               AddElement("Photo", canvas, {-100.0f, -250.0f}, {150.0f, 150.0f})
-                   ->gameObject()
-                   ->AddComponent<engine::ui::RawImage>()
-                   ->texture = std::make_shared<engine::Texture>("photo", 64, 64);
-               AddElement("Plain", canvas, {100.0f, -250.0f}, {100.0f, 100.0f})
-                   ->gameObject()
-                   ->AddComponent<engine::ui::RawImage>()
-                   ->SetColor(kGreen);
-               auto* hidden = AddElement("Hidden", canvas, {100.0f, 250.0f}, {100.0f, 100.0f})
-                                  ->gameObject()
-                                  ->AddComponent<engine::ui::RawImage>();
-               hidden->SetColor(kRed);
-               hidden->SetEnabled(false);
+      Shoot({"Shapes", [](engine::Scene&) {
+               BuildCameraOnly();
+               // No scaler: one unit a pixel, the origin at the window's centre.
+               engine::ui::RectTransform* canvas = AddCanvas("Shapes", 0);
+               AddImage("Plain", canvas, {-120.0f, 200.0f}, {200.0f, 100.0f}, kYellow);
+               engine::ui::Image* face = AddImage("Face", canvas, {120.0f, 200.0f}, {200.0f, 100.0f}, kGreen);
+               face->gameObject()->AddComponent<engine::ui::Button>();
+               AddImage("Disc", canvas, {0.0f, -200.0f}, {100.0f, 100.0f}, kRed)
+                   ->SetSprite(std::make_shared<engine::Sprite>("disc", 64.0f, 64.0f));
+               AddImage("Strip", canvas, {0.0f, -400.0f}, {540.0f, 60.0f}, Color::cyan());
              }});
+  const Rgb background = Rgb::Of(kBackground);
+  const auto column = [](float x) { return static_cast<int>(270.0f + x); };
+  const auto row = [](float y) { return static_cast<int>(480.0f - y); };
+  const Expected expected[] = {
+      {"the plain image's middle", column(-120.0f), row(200.0f), Rgb::Of(kYellow)},
+      {"just inside its rounded corner", column(-218.0f), row(248.0f), background},
+      {"the middle of its left edge", column(-217.0f), row(200.0f), Rgb::Of(kYellow)},
+      {"the button's face", column(120.0f), row(200.0f), Rgb::Of(kGreen)},
+      {"its lip just under it", column(120.0f), row(147.0f), Rgb::Of(kGreen * 0.65f)},
+      {"no lip under the plain image", column(-120.0f), row(147.0f), background},
+      {"the disc's centre, in its colour unshaded", column(0.0f), row(-200.0f), Rgb::Of(kRed)},
+      {"the disc's rim to the right", column(46.0f), row(-200.0f), Rgb::Of(kRed)},
+      {"inside its square but outside the disc", column(42.0f), row(-158.0f), background},
+      {"a strip spanning the width keeps its corner", column(-269.0f), row(-371.0f), Rgb::Of(Color::cyan())},
+  };
+  ExpectColors(picture, expected);
+}
+
+TEST_F(WindowHost, DrawsARawImageInItsTexturesShadeOrWithoutOneInItsColour) {
+  Picture picture = Shoot({"Raw images", [](engine::Scene&) {
+                             BuildCameraOnly();
+                             engine::ui::RectTransform* canvas = AddCanvas("Photos", 0);
+                             AddElement("Photo", canvas, {-100.0f, -250.0f}, {150.0f, 150.0f})
+                                 ->gameObject()
+                                 ->AddComponent<engine::ui::RawImage>()
+                                 ->texture = std::make_shared<engine::Texture>("photo", 64, 64);
+                             AddElement("Plain", canvas, {100.0f, -250.0f}, {100.0f, 100.0f})
+                                 ->gameObject()
+                                 ->AddComponent<engine::ui::RawImage>()
+                                 ->SetColor(kGreen);
+                             auto* hidden = AddElement("Hidden", canvas, {100.0f, 250.0f}, {100.0f, 100.0f})
+                                                ->gameObject()
+                                                ->AddComponent<engine::ui::RawImage>();
+                             hidden->SetColor(kRed);
+                             hidden->SetEnabled(false);
+                           }});
   const Expected expected[] = {
       {"a textured raw image in its texture's shade", 170, 730, Rgb::Of(SpriteShade("photo"))},
       {"past its rectangle", 170 - 80, 730, Rgb::Of(kBackground)},
@@ -513,15 +559,40 @@ struct GameSight {
   int pressedAt = -1;
   /// Updates with the board playing.
   int boardUpdates = 0;
-  /// Each vehicle on the board: its centre in screen pixels (from the bottom left) and its drawn colour.
+  /// Each vehicle on the board: its centre in screen pixels (from the bottom left), its drawn colour, the middle of
+  /// its top's front edge and its half width in pixels.
   struct Vehicle {
     Vector2 pixel;
     Color color;
+    Vector2 front;
+    float halfWidth = 0.0f;
   };
   std::vector<Vehicle> vehicles;
   /// Screen pixels per world unit through the game camera.
   float pixelsPerUnit = 0.0f;
+  /// Along the middle of the road's left side, in screen pixels: points on its centre line, and points a third of a
+  /// unit inside it.
+  std::vector<Vector2> roadMiddle;
+  std::vector<Vector2> roadAside;
+  /// Board updates before the pause button is pressed; never while negative.
+  int pauseAfter = -1;
+  bool pausePressed = false;
+  /// Window pixels in the shown pause popup's panel, near its left edge, and of its first button's face.
+  std::optional<engine::Vector2Int> pausePanel;
+  std::optional<engine::Vector2Int> pauseFirstButton;
 };
+
+/// The window pixel of the image named `name` under `root` that is shown, if there is one: at `across` of its width
+/// from its left edge, half way up.
+std::optional<engine::Vector2Int> ShownImage(engine::GameObject& root, const std::string& name, float across = 0.5f) {
+  for (engine::ui::Image* image : root.GetComponentsInChildren<engine::ui::Image>()) {
+    if (image->gameObject()->name() != name || !image->gameObject()->activeInHierarchy()) continue;
+    const std::array<Vector3, 4> corners = engine::ui::RectTransform::Of(image->gameObject())->GetWorldCorners();
+    return engine::Vector2Int{static_cast<int>(corners[0].x + (corners[2].x - corners[0].x) * across),
+                              engine::Screen::height() - 1 - static_cast<int>((corners[0].y + corners[2].y) / 2.0f)};
+  }
+  return std::nullopt;
+}
 
 /// Presses Play with SDL's mouse events (down one frame, up the next) at the centre of the Play button's face a
 /// little while after the home screen came up, then watches the board.
@@ -545,18 +616,31 @@ class GameWatcher : public engine::Behaviour {
     BaseScreen* current = screens->CurrentScreen();
     if (current && current == screens->startScreen.Get()) PressPlay(*current);
     if (_releaseNext) Release();
+    if (sight->pausePressed) WatchPause(*screens);
     auto* controller = root ? dynamic_cast<Mobrix::GameController*>(root->gameController.Get()) : nullptr;
     if (!controller || controller->GameState() != Mobrix::GameState::Playing) return;
     ++sight->boardUpdates;
     engine::Camera* camera = controller->cam.Get();
+    const auto pixel = [camera](Vector3 world) {
+      const Vector3 screen = camera->WorldToScreenPoint(world);
+      return Vector2(screen.x, screen.y);
+    };
     sight->vehicles.clear();
     for (const engine::Ref<Mobrix::VehicleView>& vehicle : controller->ActiveVehicleViews()) {
       if (!vehicle || !vehicle->meshRenderer) continue;
-      const Vector3 screen = camera->WorldToScreenPoint(vehicle->meshRenderer->bounds().center);
-      sight->vehicles.push_back({Vector2(screen.x, screen.y), vehicle->meshRenderer->sharedMaterial->color()});
+      const engine::Bounds& box = vehicle->meshRenderer->localBounds;
+      const engine::Transform& body = *vehicle->meshRenderer->transform();
+      const Vector3 top(box.center.x, box.max().y, box.center.z);
+      const Vector2 centre = pixel(body.TransformPoint(top));
+      sight->vehicles.push_back(
+          {pixel(vehicle->meshRenderer->bounds().center), vehicle->meshRenderer->sharedMaterial->color(),
+           pixel(body.TransformPoint(top + Vector3(0.0f, 0.0f, box.extents.z))),
+           Vector2::Distance(centre, pixel(body.TransformPoint(top + Vector3(box.extents.x, 0.0f, 0.0f))))});
     }
     const Vector3 origin = camera->WorldToScreenPoint(Vector3::zero());
     sight->pixelsPerUnit = camera->WorldToScreenPoint(Vector3(1.0f, 0.0f, 0.0f)).x - origin.x;
+    WatchRoad(pixel);
+    if (sight->boardUpdates == sight->pauseAfter) PressPause(*screens);
   }
 
  private:
@@ -574,6 +658,46 @@ class GameWatcher : public engine::Behaviour {
     sight->pressedAt = _homeUpdates;
     _releaseNext = true;
     _skipRelease = true;
+  }
+  /// The road's left side runs from its second knot to its third.
+  template <class Pixel>
+  void WatchRoad(const Pixel& pixel) {
+    sight->roadMiddle.clear();
+    sight->roadAside.clear();
+    engine::GameObject* board = engine::GameObject::Find("Board");
+    if (!board) return;
+    // Only the level's road is active.
+    for (const auto* road : board->GetComponentsInChildren<Mobrix::RoadCheckPointView>()) {
+      const spline::SplineContainer& spline = *road->spline;
+      const Vector3 from = spline.transform()->TransformPoint(spline.Spline()[1].Position);
+      const Vector3 to = spline.transform()->TransformPoint(spline.Spline()[2].Position);
+      for (int step = 0; step <= 60; ++step) {
+        const Vector3 at = Vector3::Lerp(from, to, 0.3f + 0.4f * static_cast<float>(step) / 60.0f);
+        sight->roadMiddle.push_back(pixel(at));
+        sight->roadAside.push_back(pixel(at + Vector3(0.33f, 0.0f, 0.0f)));
+      }
+    }
+  }
+  void PressPause(ScreenRoot& screens) {
+    for (BuiltInButton* button : screens.playScreen->gameObject()->GetComponentsInChildren<BuiltInButton>())
+      if (button->GetBuiltInFunction() == BuiltInFunction::Pause)
+        if (const std::optional<engine::Vector2Int> face = ShownImage(*button->gameObject(), "Face")) {
+          _at = *face;
+          Push(SDL_MOUSEBUTTONDOWN, SDL_PRESSED);
+          sight->pausePressed = _releaseNext = _skipRelease = true;
+        }
+  }
+  /// Shown, the popup sits in one of its manager's levels.
+  void WatchPause(ScreenRoot& screens) {
+    for (PopupPause* popup : screens.popupManager->gameObject()->GetComponentsInChildren<PopupPause>()) {
+      // Beside its buttons.
+      sight->pausePanel = ShownImage(*popup->gameObject(), "Panel", 0.08f);
+      for (const auto& part : popup->gameObject()->children())
+        if (part->GetComponent<BuiltInButton>()) {
+          sight->pauseFirstButton = ShownImage(*part, "Face");
+          break;
+        }
+    }
   }
   void Release() {
     // The press is read in the frame after it was pushed; the release follows one frame later.
@@ -637,6 +761,53 @@ TEST_F(WindowHost, ShowsLoadingThenHomeAndAfterAClickOnPlayTheBoardWhereItsVehic
       }
     }
   EXPECT_EQ(stray, 0) << "pixels in a vehicle's colour away from every vehicle of that colour";
+}
+
+// The game's look on the board: each vehicle in its colour with its windscreen a little behind its front, the road's
+// asphalt with its dashed centre line, and, once the pause button is pressed, the pause popup's panel and its first
+// button over the board.
+TEST_F(WindowHost, TheBoardShowsVehiclesWithWindowsOnTheRoadsAsphaltAndThePausePopupOverIt) {
+  const auto game = [](GameSight& sight) {
+    return StartScene{"Game", [&sight](engine::Scene& scene) {
+                        Mobrix::SceneLook::Build(scene);
+                        engine::GameObject::Create("Watcher")->AddComponent<GameWatcher>()->sight = &sight;
+                      }};
+  };
+  GameSight board;
+  const Picture picture = Shoot(game(board), 200);
+  ASSERT_GT(board.boardUpdates, 0) << "the board never played; " << _messages.str();
+  ASSERT_FALSE(board.vehicles.empty());
+  ASSERT_FALSE(board.roadMiddle.empty());
+  const auto at = [&](Vector2 pixel) {
+    return picture.At(static_cast<int>(pixel.x), picture.height() - 1 - static_cast<int>(pixel.y));
+  };
+  for (const GameSight::Vehicle& vehicle : board.vehicles) {
+    EXPECT_TRUE(at(vehicle.pixel).Near(Rgb::Of(vehicle.color)))
+        << "body at " << vehicle.pixel.x << ", " << vehicle.pixel.y;
+    // The windscreen: less than a width behind the front, across the middle.
+    const Vector2 back = (vehicle.pixel - vehicle.front).normalized();
+    const Vector2 screen = vehicle.front + back * (vehicle.halfWidth * 0.85f);
+    EXPECT_TRUE(at(screen).Near(Rgb::Of(FigurePainter::kGlassColor)))
+        << "windscreen at " << screen.x << ", " << screen.y << ": seen " << at(screen);
+  }
+  int asphalt = 0, marking = 0;
+  for (const Vector2 pixel : board.roadAside) asphalt += at(pixel).Near(Rgb::Of(RoadPainter::kAsphaltColor)) ? 1 : 0;
+  for (const Vector2 pixel : board.roadMiddle) marking += at(pixel).Near(Rgb::Of(RoadPainter::kMarkingColor)) ? 1 : 0;
+  EXPECT_EQ(asphalt, static_cast<int>(board.roadAside.size())) << "asphalt beside the centre line";
+  // Dashes and gaps of about a third of a unit each: some of the centre line is marked, not all of it.
+  EXPECT_GT(marking, static_cast<int>(board.roadMiddle.size()) / 4);
+  EXPECT_LT(marking, static_cast<int>(board.roadMiddle.size()) * 3 / 4);
+
+  GameSight paused;
+  paused.pauseAfter = 30;
+  const Picture popup = Shoot(game(paused), 260);
+  ASSERT_TRUE(paused.pausePressed) << _messages.str();
+  ASSERT_TRUE(paused.pausePanel && paused.pauseFirstButton) << "the pause popup never showed";
+  EXPECT_TRUE(popup.At(paused.pausePanel->x, paused.pausePanel->y).Near(Rgb::Of(Mobrix::SceneLook::kPopupPanel)))
+      << popup.At(paused.pausePanel->x, paused.pausePanel->y);
+  EXPECT_TRUE(
+      popup.At(paused.pauseFirstButton->x, paused.pauseFirstButton->y).Near(Rgb::Of(Mobrix::SceneLook::kPlayFace)))
+      << popup.At(paused.pauseFirstButton->x, paused.pauseFirstButton->y);
 }
 
 TEST_F(WindowHost, AScreenshotThatCannotBeSavedFailsTheRun) {
