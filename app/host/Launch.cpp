@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <random>
 
+#include "app/host/SimulatedCalendar.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/engine/Application.h"
@@ -44,6 +45,8 @@ Launch::Launch(const HostOptions& options, const StartScene& scene, engine::Vect
   // Set even when unusable: saves then fail with a logged error instead of landing somewhere unexpected.
   engine::Application::SetPersistentDataPath(_dataFolder.path);
   engine::Random::InitState(_seed);
+  // Without a window nobody waits on the wall clock, and a run repeats itself only on a calendar of its own.
+  if (options.headless) SimulatedCalendar::Start();
   if (options.storeConfirmSeconds) sdk::Store::SetConfirmSeconds(*options.storeConfirmSeconds);
   engine::Screen::SetResolution(screenPixels.x, screenPixels.y);
   _world = std::make_unique<engine::World>();
