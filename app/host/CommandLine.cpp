@@ -30,6 +30,7 @@ std::optional<std::string_view> TakeValue(std::span<const std::string_view> argu
 
 std::string CheckCombinations(const HostOptions& options) {
   if (options.headless && !options.screenshotPath.empty()) return "--screenshot needs the window: leave out --headless";
+  if (options.days && !options.levels) return "--days needs --levels: the calendar moves between the range's levels";
   return {};
 }
 
@@ -82,6 +83,11 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments) 
         options.levels = ParseLevels(*value);
         if (!options.levels) error = "--levels needs a range like 1-10 (levels start at 1)";
       }
+    } else if (argument == "--days") {
+      if (auto value = TakeValue(arguments, at, error)) {
+        options.days = ParseInt(*value);
+        if (!options.days || *options.days < 1) error = "--days needs a whole number of at least 1";
+      }
     } else if (argument == "--screenshot") {
       if (auto value = TakeValue(arguments, at, error)) options.screenshotPath = *value;
     } else if (argument == "--data") {
@@ -110,6 +116,8 @@ std::string UsageText() {
          "  --seed N           seed the random generator, for a run that can be repeated\n"
          "  --autoplay         play like a player, through the pointer\n"
          "  --levels A-B       play levels A to B in order and print one line per level\n"
+         "  --days N           spread the levels over N days of the simulated calendar: level i of L (from 0) is\n"
+         "                     played on day floor(i*N/L), so 30 levels over 7 days play 4 or 5 a day\n"
          "  --buy KEY          press the buy button of store item KEY once the store has started (headless)\n"
          "  --store-confirm-seconds N  the simulated store hears a confirmed purchase N seconds later\n"
          "  --log LEVEL        how much of the game's log to show: error, warning (default), info or debug\n"

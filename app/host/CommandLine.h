@@ -33,6 +33,8 @@ struct HostOptions {
   bool autoplay = false;
   /// Play these levels in order through the game's own flow.
   std::optional<LevelRange> levels;
+  /// Spreads the levels of `levels` over this many days of the simulated calendar (see SimulatedCalendar.h).
+  std::optional<int> days;
   /// The automatic player waits for a walker about to cross a vehicle's way; off (for tests), it sends the hint's
   /// first way out at once, as a hasty player would.
   bool carefulPlayer = true;

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "TovanVersion.h"
+#include "app/host/SimulatedCalendar.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/engine/Application.h"
@@ -46,6 +47,9 @@ Launch::Launch(const HostOptions& options, const StartScene& scene, engine::Vect
   // Set even when unusable: saves then fail with a logged error instead of landing somewhere unexpected.
   engine::Application::SetPersistentDataPath(_dataFolder.path);
   engine::Random::InitState(_seed);
+  // A game that plays itself waits on no wall clock and repeats itself only on a calendar of its own; it keeps its
+  // own folder, so the player's save never holds the simulated dates.
+  if (options.headless && options.PlaysLevels()) SimulatedCalendar::Start();
   if (options.storeConfirmSeconds) sdk::Store::SetConfirmSeconds(*options.storeConfirmSeconds);
   engine::Screen::SetResolution(screenPixels.x, screenPixels.y);
   _world = std::make_unique<engine::World>();

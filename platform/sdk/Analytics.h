@@ -1,5 +1,5 @@
 // Analytics: the simulated analytics SDK: dependency check, events with typed ordered parameters, user properties,
-// user id. Safe to call from any thread (ad SDK callbacks log from their own).
+// user id, and the event log in the data folder. Safe to call from any thread (ad SDK callbacks log from their own).
 #pragma once
 
 #include <cstdint>
@@ -41,8 +41,16 @@ struct LoggedEvent {
   std::vector<std::string> Names() const;
 };
 
+/// Every event is also appended to "SimulatedAnalytics.log" in the data folder (Application::persistentDataPath(),
+/// when set; opened again when it changes), one line per event: its name, then each parameter as " name=value" in
+/// order: text in double quotes with backslashes, quotes and control characters escaped (\\, \", \n, \x1f),
+/// integers as they are, doubles in their shortest exact form with a point or an exponent. Nothing of the time is
+/// written, so two runs that log the same events leave the same file. A log that cannot be opened or written is named
+/// once in the engine log.
 class Analytics {
  public:
+  static constexpr const char* kLogFileName = "SimulatedAnalytics.log";
+
   /// Checks whether the SDK can run; ends as scripted (without a script: available after 0.1 s).
   static Task<DependencyStatus> CheckAndFixDependenciesAsync();
   static void SetAnalyticsCollectionEnabled(bool enabled);

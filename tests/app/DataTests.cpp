@@ -70,7 +70,7 @@ TEST(Data, AHeadlessRunLeavesThePlayerDayAndWeekRecordsAndThePreferencesAndTheNe
   names.erase("prefs.db-wal");
   names.erase("prefs.db-shm");
   EXPECT_EQ(names, (std::set<std::string>{"PlayerDailyData.json", "PlayerWeeklyData.json", "ReactivePlayerData.json",
-                                          "prefs.db"}));
+                                          "SimulatedAnalytics.log", "prefs.db"}));
   // The run ends on the win popup of level 4: the player record holds level 4 (index 3), the won game save holds
   // the rest of the way on.
   EXPECT_EQ(SavedLevel(data), 3);

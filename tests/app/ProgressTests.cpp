@@ -1,11 +1,12 @@
 // The program's progress against the way phones end apps: killed at random moments it loses at most the level in
 // play and leaves files that load; an interrupt ends even a stuck frame's run with the game saved; and one seed
-// gives the same files.
+// (with one calendar) gives the same files and the same analytics log.
 #include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <sqlite3.h>
 #include <sstream>
@@ -19,6 +20,7 @@
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/data/ReactivePlayerWeeklyData.h"
+#include "platform/sdk/Analytics.h"
 #include "platform/storage/JsonRecord.h"
 #include "tests/app/host/ProgramRun.h"
 #include "tests/app/host/RunningProgram.h"
@@ -211,6 +213,47 @@ TEST(Progress, TwoRunsWithOneSeedLeaveTheSameFilesApartFromWallClockTimes) {
   EXPECT_NE(files[0].find("CustomerUserId|string|<clock>-"), std::string::npos) << files[0];
   EXPECT_NE(files[0].find("<clock>"), files[0].rfind("<clock>")) << "the energy time tick is masked too";
   EXPECT_EQ(files[0], files[1]);
+}
+
+/// Every file under `data`, by its path inside the folder, with its bytes.
+std::map<std::string, std::string> FilesOf(const fs::path& data) {
+  std::map<std::string, std::string> files;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(data)) {
+    if (!entry.is_regular_file()) continue;
+    std::ostringstream bytes;
+    bytes << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+    files[fs::relative(entry.path(), data).string()] = bytes.str();
+  }
+  return files;
+}
+
+/// The names of `files`, in order.
+std::vector<std::string> NamesOf(const std::map<std::string, std::string>& files) {
+  std::vector<std::string> names;
+  for (const auto& file : files) names.push_back(file.first);
+  return names;
+}
+
+TEST(Progress, TwoRunsWithOneSeedAndOneCalendarLeaveIdenticalFilesAndAnalyticsLogs) {
+  testing::TemporaryFolder folder;
+  std::vector<std::map<std::string, std::string>> runs;
+  for (const char* name : {"first", "second"}) {
+    testing::ProgramRun run = testing::ProgramRun::Of(
+        {"--headless", "--levels", "1-6", "--days", "3", "--seed", "5", "--data", folder / name});
+    ASSERT_EQ(run.status, 0) << run.output;
+    runs.push_back(FilesOf(folder / name));
+  }
+  // The log holds the run's events: a level_end for each of the six levels.
+  const std::string& log = runs[0][sdk::Analytics::kLogFileName];
+  int levelEnds = 0;
+  for (std::size_t at = log.find("\nlevel_end "); at != std::string::npos; at = log.find("\nlevel_end ", at + 1)) {
+    ++levelEnds;
+  }
+  EXPECT_EQ(levelEnds, 6) << log;
+  // Every file byte for byte, the log and the preferences' database included: no wall-clock time, stray random draw
+  // or unordered walk is left in any of them, so nothing is masked.
+  ASSERT_EQ(NamesOf(runs[0]), NamesOf(runs[1]));
+  for (const auto& [name, bytes] : runs[0]) EXPECT_TRUE(bytes == runs[1][name]) << name << " differs";
 }
 
 }  // namespace

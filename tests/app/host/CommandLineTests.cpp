@@ -21,8 +21,8 @@ TEST(CommandLine, NoArgumentsRunTheWindowUntilItCloses) {
 }
 
 TEST(CommandLine, ReadsEveryOption) {
-  ParsedCommandLine parsed =
-      Parse({"--headless", "--frames", "120", "--data", "/tmp/x", "--seed", "-7", "--autoplay", "--levels", "3-12"});
+  ParsedCommandLine parsed = Parse({"--headless", "--frames", "120", "--data", "/tmp/x", "--seed", "-7", "--autoplay",
+                                    "--levels", "3-12", "--days", "4"});
   ASSERT_EQ(parsed.error, "");
   const HostOptions& options = parsed.options;
   EXPECT_TRUE(options.headless);
@@ -31,6 +31,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(options.seed, -7);
   EXPECT_TRUE(options.autoplay);
   EXPECT_EQ(options.levels, (LevelRange{3, 12}));
+  EXPECT_EQ(options.days, 4);
   EXPECT_TRUE(options.PlaysLevels());
 }
 
@@ -85,6 +86,10 @@ TEST(CommandLine, RefusesMistakesWithAReason) {
       {{"--levels", "7-3"}, "--levels needs a range like 1-10 (levels start at 1)"},
       {{"--levels", "1-"}, "--levels needs a range like 1-10 (levels start at 1)"},
       {{"--levels", "-4"}, "--levels needs a range like 1-10 (levels start at 1)"},
+      {{"--levels", "1-3", "--days", "0"}, "--days needs a whole number of at least 1"},
+      {{"--levels", "1-3", "--days", "two"}, "--days needs a whole number of at least 1"},
+      {{"--levels", "1-3", "--days"}, "--days needs a value"},
+      {{"--headless", "--days", "3"}, "--days needs --levels: the calendar moves between the range's levels"},
       {{"--data", ""}, "--data needs a folder"},
       {{"--data"}, "--data needs a value"},
       {{"--log", "verbose"}, "--log needs error, warning, info or debug"},
@@ -102,7 +107,7 @@ TEST(CommandLine, RefusesMistakesWithAReason) {
 TEST(CommandLine, UsageNamesEveryOption) {
   std::string usage = UsageText();
   for (const char* option : {"--headless", "--frames", "--screenshot", "--data", "--seed", "--autoplay", "--levels",
-                             "--log", "--quiet", "--help", "--version"}) {
+                             "--days", "--log", "--quiet", "--help", "--version"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
 }

@@ -11,6 +11,7 @@
 #include "app/host/HeadlessHost.h"
 #include "app/host/ProgressBar.h"
 #include "app/scene/GameScene.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Application.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -255,6 +256,44 @@ TEST_F(HeadlessHost, AHastyFirstMoveRunsIntoTheWalkerWhereACarefulPlayerWaitsFor
   EXPECT_NE(hasty.find(number + "lost, 0 stars, 1 moves"), std::string::npos) << hasty;
   const std::string careful = play(true);
   EXPECT_NE(careful.find(number + "won, "), std::string::npos) << careful;
+}
+
+TEST_F(HeadlessHost, DaysMoveTheSimulatedCalendarOnADayBetweenTheLevelsOfARange) {
+  // The game's scene, with a probe that notes each new day (counted from 1970) the game's clock shows.
+  std::vector<int> days;
+  ProbeRecord record;
+  const auto probe = [&days](int) {
+    const int today = engine::EpochDay(engine::Clock::Now());
+    if (days.empty() || days.back() != today) days.push_back(today);
+  };
+  const StartScene game{Mobrix::GameScene::kName, [&](engine::Scene& scene) {
+                          Mobrix::GameScene::Build(scene);
+                          ProbeScene(record, probe).build(scene);
+                        }};
+  struct Case {
+    std::optional<int> option;
+    /// The days the game saw, in order.
+    std::vector<int> seen;
+  };
+  const int monday = engine::EpochDay(engine::DateTime(2026, 1, 5));
+  const Case cases[] = {
+      {std::nullopt, {monday}},
+      {2, {monday, monday + 1}},
+      // More days than levels: the second level is played two days after the first.
+      {4, {monday, monday + 2}},
+  };
+  for (const Case& c : cases) {
+    const std::string name = c.option ? "--days " + std::to_string(*c.option) : "no --days";
+    SCOPED_TRACE(name);
+    days.clear();
+    HostOptions options;
+    options.levels = LevelRange{1, 2};
+    options.days = c.option;
+    options.seed = 3;
+    options.dataFolder = _folder / name;
+    ASSERT_EQ(Run(options, game), 0) << _messages.str();
+    EXPECT_EQ(days, c.seen);
+  }
 }
 
 }  // namespace

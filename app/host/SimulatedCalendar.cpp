@@ -1,0 +1,27 @@
+// SimulatedCalendar: the fixed clock of a headless run and its day plan.
+#include "app/host/SimulatedCalendar.h"
+
+#include <algorithm>
+
+#include "platform/core/Clock.h"
+
+namespace tovan::host {
+
+void SimulatedCalendar::Start() {
+  engine::Clock::SetUtcOffset(engine::TimeSpan(0));
+  engine::Clock::SetUtcNow(kSimulatedCalendarStart);
+}
+
+SimulatedCalendar::SimulatedCalendar(int levels, int days) : _levels(std::max(levels, 1)), _days(std::max(days, 1)) {}
+
+int SimulatedCalendar::DayOf(int index) const {
+  return static_cast<int>(static_cast<long long>(index) * _days / _levels);
+}
+
+void SimulatedCalendar::AfterLevel(int played) const {
+  if (played < 1 || played >= _levels) return;
+  const int days = DayOf(played) - DayOf(played - 1);
+  engine::Clock::Advance(engine::TimeSpan(days, 0, 0, 0).TotalSeconds());
+}
+
+}  // namespace tovan::host
