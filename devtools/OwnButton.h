@@ -1,7 +1,6 @@
-// OwnButton: wires a developer component to the button on its own object, for as long as the component lives.
+// OwnButton: wires a component to the button on its own object, for as long as the component lives. Used by the
+// developer components and by the plain click components of shipped buttons.
 #pragma once
-
-#if defined(TOVAN_DEVELOPER_BUILD)
 
 #include "platform/engine/Ref.h"
 #include "platform/engine/ui/Button.h"
@@ -20,5 +19,3 @@ void OnOwnButton(T* owner, Action action) {
 }
 
 }  // namespace tovan
-
-#endif

@@ -39,9 +39,11 @@ void PopupLocationItemToggle::Evaluate() {
     return;
   }
   bool duplicated = false;
-  for (auto level = popups->levels.rbegin(); level != popups->levels.rend() && !duplicated; ++level) {
-    BasePopup* shown = level->CurrentPopup();
-    duplicated = shown && HasAnchor(*shown, location);
+  for (LocationManager* manager : screens->GetCurrentLocationManagers()) {
+    if (manager->GetLocation(location)) {
+      duplicated = true;
+      break;
+    }
   }
   gameObject()->SetActive(!duplicated);
 }

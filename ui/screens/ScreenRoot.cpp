@@ -48,6 +48,15 @@
 namespace tovan {
 namespace {
 
+/// Each level is read when the walk reaches it, so a popup closed meanwhile is left out.
+Generator<LocationManager*> LocationManagersFromTop(engine::Ref<PopupManager> popups) {
+  for (std::size_t above = popups ? popups->levels.size() : 0; above > 0 && popups; --above) {
+    if (above > popups->levels.size()) continue;
+    BasePopup* popup = popups->levels[above - 1].CurrentPopup();
+    if (popup && popup->locationManager) co_yield popup->locationManager.Get();
+  }
+}
+
 struct LoadingStatics {
   bool finishLoading = false;
   bool loadFromIntroScene = false;
@@ -348,6 +357,10 @@ LocationManager* ScreenRoot::GetLocationManager() const {
   }
   BaseScreen* current = CurrentScreen();
   return current ? current->locationManager.Get() : nullptr;
+}
+
+LazySequence<LocationManager*> ScreenRoot::GetCurrentLocationManagers() const {
+  return LazySequence<LocationManager*>([popups = popupManager] { return LocationManagersFromTop(popups); });
 }
 
 engine::ui::RectTransform* ScreenRoot::GetLocation(LocationEnum key) const {

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "common/grid/LazySequence.h"
 #include "economy/rewards/ShowRewardInput.h"
 #include "kernel/view/BaseFrameworkView.h"
 #include "platform/core/Type.h"
@@ -146,6 +147,9 @@ class ScreenRoot : public BaseFrameworkView {
   bool AnyPopupOrDialogShow() const;
   /// The anchors of the highest popup level whose current popup has them, else the current screen's.
   LocationManager* GetLocationManager() const;
+  /// The anchors of each level's current popup that has them, highest level first, read as the sequence is walked;
+  /// the screen's own are not among them.
+  LazySequence<LocationManager*> GetCurrentLocationManagers() const;
   /// The anchor from GetLocationManager, else from the current screen's anchors; none without either.
   engine::ui::RectTransform* GetLocation(LocationEnum key) const;
   void CheckTopBar();

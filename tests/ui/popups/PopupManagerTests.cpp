@@ -11,12 +11,15 @@
 #include "kernel/audio/AudioManager.h"
 #include "kernel/events/SubjectController.h"
 #include "kernel/view/BaseView.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/audio/AudioClip.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/sdk/Analytics.h"
 #include "services/analytics/VorelLogs.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/ui/screens/UiScene.h"
+#include "ui/dialogs/ShowPopupItem.h"
 
 namespace uitest {
 namespace {
@@ -105,6 +108,25 @@ TEST_F(Popups, NumbersFromDataOutsideTheTableOrLevelsAreLoggedAndShowNothing) {
   EXPECT_TRUE(log().Contains("tovan : no popup level 5"));
   EXPECT_FALSE(manager->AnyPopupShow());
   EXPECT_FALSE(a->gameObject()->activeSelf());
+}
+
+TEST_F(Popups, ARegisteredShowPopupItemMakesEachOfItsButtonsPlayItsSoundAndShowItsPopup) {
+  Build();
+  tovan::ShowPopupItem item;
+  item.soundClick = 3;
+  item.popup = InScreenPopupEnum::Pause;
+  for (const char* name : {"First", "Second"}) {
+    item.showButtons.emplace_back(engine::GameObject::Create(name)->AddComponent<engine::ui::Button>());
+  }
+  item.Register(manager);
+  for (const auto& button : item.showButtons) {
+    ui->root->controller->playedSounds.clear();
+    button->Click();
+    EXPECT_EQ(ui->root->controller->playedSounds, std::vector<int>{3}) << button->name();
+    EXPECT_EQ(manager->levels[0].CurrentPopup(), pause) << button->name();
+    manager->CloseAllPopUpInstant();
+    PastGuard();
+  }
 }
 
 TEST_F(Popups, ShowPlacesThePopupOnItsLevelWithItsBackdropAndAnnouncesItOnce) {

@@ -1,6 +1,7 @@
 // The anchors and shop-screen widgets: one anchor per key, a screen counter hidden under a popup's own counter, the
-// line between two points, the scroll hints, the exchange activator's single choice and the subscription toggle; and
-// the screen's re-check of its offer buttons and stock views.
+// shown popups' anchors from the highest level down, the line between two points, the scroll hints, the exchange
+// activator's single choice and the subscription toggle; and the screen's re-check of its offer buttons and stock
+// views.
 #include <cmath>
 #include <memory>
 #include <string>
@@ -60,6 +61,10 @@ class ShopWidgets : public testkit::EngineFixture {
       auto* popupAnchors = Under<tovan::LocationManager>("Anchors", popup);
       popupAnchors->locations = {Anchor(popupAnchors, LocationEnum::Gold)};
       popup->locationManager = popupAnchors;
+      gemPopup = UiScene::AddPopup<PopupB>(s, "WithGem");
+      auto* gemAnchors = Under<tovan::LocationManager>("Anchors", gemPopup);
+      gemAnchors->locations = {Anchor(gemAnchors, LocationEnum::Gem)};
+      gemPopup->locationManager = gemAnchors;
       auto* homeAnchors = Under<tovan::LocationManager>("Anchors", u.home);
       homeAnchors->locations = {Anchor(homeAnchors, LocationEnum::Gold)};
       u.home->locationManager = homeAnchors;
@@ -97,6 +102,7 @@ class ShopWidgets : public testkit::EngineFixture {
 
   std::unique_ptr<UiScene> ui;
   PopupA* popup = nullptr;
+  PopupB* gemPopup = nullptr;
   tovan::PopupLocationItemToggle* counterToggle = nullptr;
   tovan::ButtonOpenOffer* offerButton = nullptr;
 };
@@ -122,6 +128,17 @@ TEST_F(ShopWidgets, AScreenCounterHidesWhileAPopupShowsItsOwnCounterOfThatName) 
   ui->popups()->CloseAllPopUpInstant();
   RunFrames(2);
   EXPECT_TRUE(counterToggle->gameObject()->activeSelf());
+}
+
+TEST_F(ShopWidgets, TheShownPopupsAnchorsComeHighestLevelFirstAsTheyAreWhenWalked) {
+  const tovan::LazySequence<tovan::LocationManager*> managers = ui->screenRoot()->GetCurrentLocationManagers();
+  // The screen's own anchors are not among them.
+  EXPECT_EQ(managers.ToList(), std::vector<tovan::LocationManager*>{});
+  ui->popups()->ShowPopup(popup, 0);
+  ui->popups()->ShowPopup(gemPopup, 1);
+  RunFrames(2);
+  EXPECT_EQ(managers.ToList(),
+            (std::vector<tovan::LocationManager*>{gemPopup->locationManager.Get(), popup->locationManager.Get()}));
 }
 
 TEST_F(ShopWidgets, TheLineSpansBothPointsTurnedTowardTheFirst) {
