@@ -956,7 +956,8 @@ class ShopBuyer : public engine::Behaviour {
       if (rewardShowing) _sawReward = true;
       if ((_step == 0 && top && top->gameObject()->name() == "PopupShop") || (_sawReward && !rewardShowing)) {
         sight->counters.push_back(Counters());
-        ++_step;
+        // The frame budget is only a bound: the run ends once the last purchase is seen.
+        if (++_step == std::size(kSteps)) engine::Application::Quit();
         _pressed = _sawReward = false;
       }
       return;
