@@ -9,18 +9,7 @@
 namespace tovan {
 
 const SpriteList* IndexBindingSpriteChange::Sprites() const {
-  switch (sharedSetting.index2) {
-    case 0:
-      return &sprites;
-    case 1:
-      return &others1;
-    case 2:
-      return &others2;
-    case 3:
-      return &others3;
-    default:
-      return nullptr;
-  }
+  return ListByIndex2(sharedSetting.index2, sprites, others1, others2, others3);
 }
 
 int PickFromList(engine::GameObject& object, int v, std::size_t count, const ListPickRules& rules) {

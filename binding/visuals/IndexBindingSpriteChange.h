@@ -27,6 +27,13 @@ int PickFromList(engine::GameObject& object, int v, std::size_t count, const Lis
 
 using SpriteList = std::vector<std::shared_ptr<const engine::Sprite>>;
 
+/// The list index 2 chooses among a view's four lists (0 the first, 1 to 3 the others); none for another index.
+template <class List>
+const List* ListByIndex2(int index2, const List& first, const List& others1, const List& others2, const List& others3) {
+  const List* lists[] = {&first, &others1, &others2, &others3};
+  return index2 >= 0 && index2 < 4 ? lists[index2] : nullptr;
+}
+
 class IndexBindingSpriteChange : public IndexBindingScript {
  public:
   TOVAN_TYPE(IndexBindingSpriteChange, IndexBindingScript)

@@ -7,18 +7,7 @@
 namespace tovan {
 
 const TextureList* IndexBindingSpriteChangeRawImage::Sprites() const {
-  switch (sharedSetting.index2) {
-    case 0:
-      return &sprites;
-    case 1:
-      return &others1;
-    case 2:
-      return &others2;
-    case 3:
-      return &others3;
-    default:
-      return nullptr;
-  }
+  return ListByIndex2(sharedSetting.index2, sprites, others1, others2, others3);
 }
 
 void IndexBindingSpriteChangeRawImage::OnValueChanged(int computedValue) {
