@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "app/host/SpriteShade.h"
@@ -60,6 +61,14 @@ bool IsControlFace(const engine::ui::Image& image) {
   return false;
 }
 
+/// The screen box of the local rectangle `part` of `area`.
+ScreenBox BoxOf(engine::Rect part, const engine::ui::RectTransform& area, const engine::Camera* camera) {
+  const Vector2 low = ToScreen(area.TransformPoint(Vector3(part.xMin(), part.yMin(), 0.0f)), camera);
+  const Vector2 right = ToScreen(area.TransformPoint(Vector3(part.xMax(), part.yMin(), 0.0f)), camera);
+  const Vector2 up = ToScreen(area.TransformPoint(Vector3(part.xMin(), part.yMax(), 0.0f)), camera);
+  return {(right + up) * 0.5f, (right - low) * 0.5f, (up - low) * 0.5f};
+}
+
 TextPlacement PlacementOf(engine::ui::TextAnchor anchor) {
   int value = static_cast<int>(anchor);
   return {value % 3, value / 3};
@@ -106,6 +115,12 @@ void InterfaceRenderer::DrawElement(const engine::GameObject& element, const Can
 
 void InterfaceRenderer::DrawImage(const engine::ui::Image& image, const engine::ui::RectTransform& area,
                                   const engine::Camera* camera) {
+  if (const std::optional<Icon> icon = image.sprite() ? IconPainter::Named(image.sprite()->name()) : std::nullopt) {
+    const ScreenBox box = BoxOf(area.rect(), area, camera);
+    const float radius = std::min(box.across.magnitude(), box.ahead.magnitude());
+    _icons.Draw(*icon, box.centre, radius, IconPainter::MainColor(*icon) * image.drawnColor());
+    return;
+  }
   // The disc sprite is a shape, not a picture: no shade.
   const bool disc = image.sprite() && image.sprite()->name() == kDiscSprite;
   const Face face = disc ? Face::Disc : IsControlFace(image) ? Face::Control : Face::Plain;
@@ -121,10 +136,7 @@ void InterfaceRenderer::DrawRawImage(const engine::ui::RawImage& image, const en
 
 void InterfaceRenderer::DrawQuad(engine::Rect part, const engine::ui::RectTransform& area, const engine::Camera* camera,
                                  engine::Color color, Face face) {
-  const Vector2 low = ToScreen(area.TransformPoint(Vector3(part.xMin(), part.yMin(), 0.0f)), camera);
-  const Vector2 right = ToScreen(area.TransformPoint(Vector3(part.xMax(), part.yMin(), 0.0f)), camera);
-  const Vector2 up = ToScreen(area.TransformPoint(Vector3(part.xMin(), part.yMax(), 0.0f)), camera);
-  const ScreenBox box{(right + up) * 0.5f, (right - low) * 0.5f, (up - low) * 0.5f};
+  const ScreenBox box = BoxOf(part, area, camera);
   const float width = 2.0f * box.across.magnitude();
   const float height = 2.0f * box.ahead.magnitude();
   // What spans the screen (a background, a shade, a bar) keeps its square corners.

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/host/IconPainter.h"
 #include "app/host/Painter.h"
 #include "app/host/TextPainter.h"
 #include "platform/engine/render/Camera.h"
@@ -29,11 +30,13 @@ namespace tovan::host {
 /// - overlays place their elements in screen pixels; other canvases go through their event camera.
 /// Rectangles that do not span the screen's width or height have rounded corners; an image that takes the pointer
 /// on or under a Selectable (a button's face) stands on a darker lip along its bottom; an image whose sprite is
-/// named "disc" is round (a pill when not square), in its drawn colour without a shade.
+/// named "disc" is round (a pill when not square), in its drawn colour without a shade; one whose sprite names an
+/// icon (IconPainter::Named) is that icon, upright in the largest disc its rectangle holds, its colours times the
+/// drawn colour.
 /// Rotated rectangles are drawn turned, texts upright within the rectangle's screen box.
 class InterfaceRenderer {
  public:
-  explicit InterfaceRenderer(Painter& painter) : _painter(painter), _text(painter) {}
+  explicit InterfaceRenderer(Painter& painter) : _painter(painter), _text(painter), _icons(painter) {}
 
   /// The sprite name of an image drawn as a disc (or a pill, when its rectangle is not square) in its colour.
   static constexpr std::string_view kDiscSprite = "disc";
@@ -57,6 +60,7 @@ class InterfaceRenderer {
 
   Painter& _painter;
   TextPainter _text;
+  IconPainter _icons;
   std::vector<engine::ui::Canvas*> _canvases;
 };
 

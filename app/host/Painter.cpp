@@ -40,6 +40,11 @@ void Painter::Clear(engine::Color color) {
   SDL_RenderClear(_renderer);
 }
 
+void Painter::Submit() {
+  SDL_RenderGeometry(_renderer, nullptr, _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(),
+                     static_cast<int>(_indices.size()));
+}
+
 void Painter::FillConvex(std::span<const engine::Vector2> points, engine::Color color) {
   if (points.size() < 3 || color.a <= 0.0f) return;
   SDL_Color fill = ToSdl(color);
@@ -49,8 +54,21 @@ void Painter::FillConvex(std::span<const engine::Vector2> points, engine::Color 
   for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) {
     _indices.insert(_indices.end(), {0, i, i + 1});
   }
-  SDL_RenderGeometry(_renderer, nullptr, _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(),
-                     static_cast<int>(_indices.size()));
+  Submit();
+}
+
+void Painter::FillFan(engine::Vector2 centre, std::span<const engine::Vector2> rim, engine::Color color) {
+  if (rim.size() < 2 || color.a <= 0.0f) return;
+  SDL_Color fill = ToSdl(color);
+  _vertices.clear();
+  _indices.clear();
+  _vertices.push_back(SDL_Vertex{ToWindow(centre), fill, SDL_FPoint{0.0f, 0.0f}});
+  const int count = static_cast<int>(rim.size());
+  for (int i = 0; i < count; ++i) {
+    _vertices.push_back(SDL_Vertex{ToWindow(rim[static_cast<std::size_t>(i)]), fill, SDL_FPoint{0.0f, 0.0f}});
+    _indices.insert(_indices.end(), {0, 1 + i, 1 + (i + 1) % count});
+  }
+  Submit();
 }
 
 void Painter::Line(engine::Vector2 from, engine::Vector2 to, float widthPixels, engine::Color color) {

@@ -39,6 +39,8 @@ class Painter {
   void Clear(engine::Color color);
   /// A convex polygon, in either winding; the colour's alpha blends it over what is drawn.
   void FillConvex(std::span<const engine::Vector2> points, engine::Color color);
+  /// A closed polygon that `centre` sees all of (a star, say), filled as a fan of triangles from `centre`.
+  void FillFan(engine::Vector2 centre, std::span<const engine::Vector2> rim, engine::Color color);
   /// A straight stroke `widthPixels` wide.
   void Line(engine::Vector2 from, engine::Vector2 to, float widthPixels, engine::Color color);
   /// A disc of `radius` pixels, its rim as smooth as its size needs.
@@ -53,6 +55,9 @@ class Painter {
   static SDL_Color ToSdl(engine::Color color);
 
  private:
+  /// Draws the triangles gathered in _vertices and _indices.
+  void Submit();
+
   SDL_Renderer* _renderer;
   int _width = 0;
   int _height = 0;

@@ -12,6 +12,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/physics/LayerMask.h"
 #include "platform/engine/render/MeshRenderer.h"
+#include "platform/engine/render/ParticleSystemRenderer.h"
 #include "platform/engine/render/SortingLayer.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/math/Mathf.h"
@@ -184,6 +185,10 @@ bool WorldRenderer::IsRoad(const spline::SplineContainer& spline) {
 }
 
 void WorldRenderer::DrawRenderer(const engine::Renderer& renderer, const engine::Camera& camera) {
+  if (auto* particles = dynamic_cast<const engine::ParticleSystemRenderer*>(&renderer)) {
+    _particles.Draw(*particles, camera);
+    return;
+  }
   std::optional<Footprint> footprint = FootprintOf(renderer);
   if (!footprint) return;
   const engine::Transform& placement = *renderer.transform();

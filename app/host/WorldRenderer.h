@@ -6,6 +6,7 @@
 
 #include "app/host/FigurePainter.h"
 #include "app/host/Painter.h"
+#include "app/host/ParticlePainter.h"
 #include "app/host/RoadPainter.h"
 #include "platform/engine/World.h"
 #include "platform/engine/render/Camera.h"
@@ -32,12 +33,15 @@ namespace tovan::host {
 ///   windscreen, lamps and rounder corners; the walker, bins and blockers of the board (by their ObjectView's
 ///   type) as a person whose feet swing as she moves, a bin and a traffic cone; each of these over its shadow, and
 ///   with an outline width, on a rounded border of it in the outline colour;
+/// - a ParticleSystemRenderer is its system's live particles, drawn by ParticlePainter (discs, sparks, coins,
+///   stars, faces);
 /// - renderers draw by sorting layer, then sorting order, then farthest from the camera first;
 /// - the developer tools' gizmos (engine::Gizmos) go over everything: lines 2 pixels wide, spheres as discs.
 /// A renderer with a corner behind the camera's near plane is left out.
 class WorldRenderer {
  public:
-  explicit WorldRenderer(Painter& painter) : _painter(painter), _figures(painter), _roadPainter(painter) {}
+  explicit WorldRenderer(Painter& painter)
+      : _painter(painter), _figures(painter), _roadPainter(painter), _particles(painter) {}
 
   void Draw(engine::World& world);
 
@@ -61,6 +65,7 @@ class WorldRenderer {
   Painter& _painter;
   FigurePainter _figures;
   RoadPainter _roadPainter;
+  ParticlePainter _particles;
   std::vector<engine::Renderer*> _renderers;
   std::vector<spline::SplineContainer*> _roads;
   std::vector<Queued> _queue;

@@ -12,6 +12,7 @@
 #include "app/scene/AssetsLocation.h"
 #include "app/scene/BoardScene.h"
 #include "app/scene/DeveloperPanel.h"
+#include "app/scene/EffectLook.h"
 #include "app/scene/LevelEndView.h"
 #include "app/scene/MetaGameScene.h"
 #include "binding/buttons/AdsItemButtonForShopItemView.h"
@@ -129,8 +130,11 @@ tovan::BuiltInButton* AddButton(const std::string& name, tovan::BuiltInFunction 
   return button;
 }
 
-engine::Prefab EffectTemplate(const std::string& name) {
-  return engine::Prefab(name, [](engine::GameObject& root) { root.AddComponent<tovan::EffectView>(); });
+engine::Prefab EffectTemplate(const std::string& name, EffectEnum key) {
+  return engine::Prefab(name, [key](engine::GameObject& root) {
+    root.AddComponent<tovan::EffectView>();
+    EffectLook::Dress(root, key);
+  });
 }
 
 /// The simulated store sells the catalogue's store products at their dollar prices.
@@ -189,7 +193,7 @@ tovan::PoolManager* AddPools() {
   auto* pools = AddView<tovan::PoolManager>("PoolManager");
   for (const auto& [key, name] : {std::pair{EffectEnum::Collide, "collide"}, std::pair{EffectEnum::Emoji, "emoji"},
                                   std::pair{EffectEnum::Crash, "crash"}, std::pair{EffectEnum::AddCoinInScene, "coin"}})
-    pools->effectDescriptors.push_back({static_cast<int>(key), EffectTemplate(name), 0});
+    pools->effectDescriptors.push_back({static_cast<int>(key), EffectTemplate(name, key), 0});
   return pools;
 }
 

@@ -3,6 +3,8 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "animation/base/RxAnimatorDoNothing.h"
@@ -179,14 +181,34 @@ GameReadout* AddReadout(const std::string& name, engine::Transform* parent, Vect
   return readout;
 }
 
-/// A counter of the top bar: its readout on a round-ended plate, which shows while the readout says something.
+/// A counter of the top bar: its readout on a round-ended plate with the icon of what it counts (by its name) on the
+/// plate's left end, both shown while the readout says something.
 void AddCounter(const std::string& name, engine::Transform* bar, Vector2 at, Vector2 size,
                 std::function<std::string(const GameController&)> read) {
-  engine::ui::Image* plate =
-      AddImage(*AddArea(name + "Plate", bar, at, at, size - Vector2(20.0f, 24.0f)), kPlate, false);
+  static constexpr std::pair<std::string_view, const char*> kIcons[] = {
+      {"Level", "flag"}, {"Moves", "arrow"}, {"Time", "clock"},       {"Coins", "coin"},
+      {"Gems", "gem"},   {"Stars", "star"},  {"Boosters", "booster"},
+  };
+  const Vector2 plateSize = size - Vector2(20.0f, 24.0f);
+  engine::ui::Image* plate = AddImage(*AddArea(name + "Plate", bar, at, at, plateSize), kPlate, false);
   plate->SetSprite(std::make_shared<engine::Sprite>("disc", 64.0f, 64.0f));
   plate->SetEnabled(false);
-  AddReadout(name, bar, at, size, 56, std::move(read))->plate = engine::Ref<engine::ui::Image>(plate);
+  engine::ui::Image* icon = nullptr;
+  for (const auto& [counted, sprite] : kIcons) {
+    if (name != counted) continue;
+    RectTransform* area = AddArea(name + "Icon", bar, at, at, {plateSize.y, plateSize.y});
+    area->SetAnchoredPosition({(plateSize.y - plateSize.x) * 0.5f, 0.0f});
+    icon = AddImage(*area, Color::white(), false);
+    icon->SetSprite(std::make_shared<engine::Sprite>(sprite, 64.0f, 64.0f));
+    icon->SetEnabled(false);
+  }
+  GameReadout* readout = AddReadout(name, bar, at, size, 56, std::move(read));
+  readout->plate = engine::Ref<engine::ui::Image>(plate);
+  if (!icon) return;
+  // A second readout that reads nothing shows the icon with the plate.
+  auto* shown = readout->gameObject()->AddComponent<GameReadout>();
+  shown->text = readout->text;
+  shown->plate = engine::Ref<engine::ui::Image>(icon);
 }
 
 /// A face for a game button: a UI button on the button's own object, as the button base expects, and a canvas of

@@ -1,10 +1,15 @@
-// Particle systems: bursts and rates over a cycle, the play state to the last particle, stop, children, activation.
+// Particle systems: bursts and rates over a cycle, the play state to the last particle, stop, children, activation;
+// the particles' start from the shape, their flight, their size and colour over life, and their store.
+#include <set>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/engine/render/ParticleSystem.h"
+#include "platform/math/Vector3.h"
 #include "tests/support/EngineFixture.h"
 
 namespace engine {
@@ -108,6 +113,108 @@ TEST_F(Particles, ChildrenFollowAndActivationPlaysOrClears) {
   parent->gameObject()->SetActive(true);
   EXPECT_TRUE(parent->isPlaying());
   EXPECT_FALSE(child->isPlaying());
+}
+
+TEST_F(Particles, ParticlesLeaveTheirShapeOutwardsAndFlyAtTheirSpeed) {
+  ParticleSystem* flat = System();
+  flat->shape.shapeType = ParticleSystemShapeType::Circle;
+  flat->shape.radius = 0.5f;
+  flat->main.startSpeed = {1.0f, 3.0f};
+  flat->Emit(12);
+  std::set<float> speeds;
+  for (const ParticleSystem::Particle& p : flat->particles()) {
+    EXPECT_LE(p.position.magnitude(), 0.5f + 1e-5f);
+    EXPECT_FLOAT_EQ(p.position.y, 0.0f) << "a circle lies flat on the board";
+    EXPECT_FLOAT_EQ(p.velocity.y, 0.0f);
+    const float speed = p.velocity.magnitude();
+    EXPECT_GE(speed, 1.0f);
+    EXPECT_LE(speed, 3.0f);
+    speeds.insert(speed);
+    if (p.position.magnitude() > 1e-3f) {
+      EXPECT_GT(Vector3::Dot(p.position.normalized(), p.velocity.normalized()), 0.999f) << "outwards from the centre";
+    }
+  }
+  EXPECT_GT(speeds.size(), 6u) << "each particle draws its own speed";
+
+  const std::vector<ParticleSystem::Particle> start(flat->particles().begin(), flat->particles().end());
+  RunFrames(32);
+  for (std::size_t i = 0; i < start.size(); ++i) {
+    const Vector3 expected = start[i].position + start[i].velocity * 0.5f;
+    EXPECT_NEAR(Vector3::Distance(flat->particles()[i].position, expected), 0.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(flat->particles()[i].age, 0.5f);
+  }
+
+  ParticleSystem* ball = System();
+  ball->Emit(12);
+  float highest = 0.0f;
+  for (const ParticleSystem::Particle& p : ball->particles()) {
+    EXPECT_LE(p.position.magnitude(), 1.0f + 1e-5f);
+    highest = std::max(highest, std::abs(p.velocity.y));
+  }
+  EXPECT_GT(highest, 0.5f) << "a sphere's particles leave in every direction";
+}
+
+TEST_F(Particles, TheSameSeedEmitsTheSameParticlesAndAnotherSeedOthers) {
+  const auto emitted = [this](std::uint32_t seed) {
+    ParticleSystem* system = System();
+    system->randomSeed = seed;
+    system->main.startSize = {0.2f, 0.8f};
+    system->Emit(5);
+    return std::vector<ParticleSystem::Particle>(system->particles().begin(), system->particles().end());
+  };
+  const std::vector<ParticleSystem::Particle> first = emitted(7), again = emitted(7), other = emitted(8);
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    EXPECT_EQ(first[i].position, again[i].position);
+    EXPECT_EQ(first[i].velocity, again[i].velocity);
+    EXPECT_FLOAT_EQ(first[i].startSize, again[i].startSize);
+    EXPECT_NE(first[i].velocity, other[i].velocity);
+  }
+}
+
+TEST_F(Particles, SizeAndColourFollowTheParticlesLife) {
+  ParticleSystem* system = System();
+  system->main.startSize = 2.0f;
+  system->main.startColor = Color(1.0f, 0.5f, 0.0f, 1.0f);
+  system->sizeOverLifetime.enabled = true;
+  system->sizeOverLifetime.endSize = 0.5f;
+  system->colorOverLifetime.enabled = true;
+  system->colorOverLifetime.endColor = Color(1.0f, 1.0f, 1.0f, 0.0f);
+  system->colorOverLifetime.holdShare = 0.5f;
+  system->Emit(1);
+  // The start colour is the one at emission: a later change colours the particles emitted after it.
+  system->main.startColor = Color::blue();
+  struct Moment {
+    int frames;
+    float size;
+    float alpha;
+  };
+  // Frames of 1/64 s into a life of 1 s.
+  for (const Moment m : {Moment{0, 2.0f, 1.0f}, Moment{16, 1.75f, 1.0f}, Moment{16, 1.5f, 1.0f},
+                         Moment{16, 1.25f, 0.5f}, Moment{8, 1.125f, 0.25f}}) {
+    RunFrames(m.frames);
+    const ParticleSystem::Particle& p = system->particles().front();
+    EXPECT_NEAR(system->SizeOf(p), m.size, 1e-4f) << "at " << p.age << " s";
+    const Color color = system->ColorOf(p);
+    EXPECT_NEAR(color.a, m.alpha, 1e-4f) << "at " << p.age << " s";
+    EXPECT_FLOAT_EQ(color.g, 0.5f);
+  }
+}
+
+TEST_F(Particles, TheStoreIsSizedOnceSoThatPlayingFramesDoNotMoveIt) {
+  ParticleSystem* system = System();
+  system->main.maxParticles = 30;
+  system->main.loop = true;
+  system->emission.rateOverTime = 40.0f;
+  system->ReserveParticles();
+  system->Play();
+  const ParticleSystem::Particle* store = system->particles().data();
+  int most = 0;
+  for (int frame = 0; frame < 200; ++frame) {
+    Step();
+    most = std::max(most, system->particleCount());
+    EXPECT_EQ(system->particles().data(), store) << "frame " << frame;
+  }
+  EXPECT_EQ(most, 30) << "the store filled up to its limit";
 }
 
 }  // namespace
