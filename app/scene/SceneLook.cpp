@@ -202,9 +202,13 @@ void AddCounter(const std::string& name, engine::Transform* bar, Vector2 at, Vec
     icon->SetSprite(std::make_shared<engine::Sprite>(sprite, 64.0f, 64.0f));
     icon->SetEnabled(false);
   }
-  GameReadout* readout = AddReadout(name, bar, at, size, 56, std::move(read));
+  GameReadout* readout = AddReadout(name, bar, at, size, icon ? 48 : 56, std::move(read));
   readout->plate = engine::Ref<engine::ui::Image>(plate);
   if (!icon) return;
+  // The text keeps to the plate's part right of the icon.
+  RectTransform* line = RectTransform::Of(readout->gameObject());
+  line->SetSizeDelta({size.x - plateSize.y, size.y});
+  line->SetAnchoredPosition({plateSize.y * 0.5f, 0.0f});
   // A second readout that reads nothing shows the icon with the plate.
   auto* shown = readout->gameObject()->AddComponent<GameReadout>();
   shown->text = readout->text;
