@@ -13,25 +13,27 @@ namespace {
 using engine::Color;
 using engine::Vector2;
 
-constexpr std::pair<std::string_view, Icon> kNames[] = {
+constexpr std::pair<std::string_view, Icon> kIconNames[] = {
     {"coin", Icon::Coin},       {"gem", Icon::Gem},     {"clock", Icon::Clock}, {"star", Icon::Star},
     {"booster", Icon::Booster}, {"arrow", Icon::Arrow}, {"flag", Icon::Flag},   {"face", Icon::Face},
 };
 
-Color WithAlpha(Color color, float alpha) { return {color.r, color.g, color.b, alpha}; }
-Color Shade(Color color) { return WithAlpha(color * IconPainter::kShadeShare, color.a); }
-Color Shine(Color color) { return Color::Lerp(color, WithAlpha(Color::white(), color.a), IconPainter::kShineShare); }
+Color IconAlpha(Color color, float alpha) { return {color.r, color.g, color.b, alpha}; }
+Color IconDarker(Color color) { return IconAlpha(color * IconPainter::kShadeShare, color.a); }
+Color IconLighter(Color color) {
+  return Color::Lerp(color, IconAlpha(Color::white(), color.a), IconPainter::kShineShare);
+}
 
 /// The gem's outline: a flat table on top, the girdle's corners, the point at the bottom.
-constexpr Vector2 kTableLeft{-0.45f, 0.6f}, kTableRight{0.45f, 0.6f};
-constexpr Vector2 kGirdleLeft{-0.9f, 0.15f}, kGirdleRight{0.9f, 0.15f};
-constexpr Vector2 kInnerLeft{-0.3f, 0.15f}, kInnerRight{0.3f, 0.15f};
-constexpr Vector2 kPoint{0.0f, -0.85f};
+constexpr Vector2 kGemTableLeft{-0.45f, 0.6f}, kGemTableRight{0.45f, 0.6f};
+constexpr Vector2 kGemGirdleLeft{-0.9f, 0.15f}, kGemGirdleRight{0.9f, 0.15f};
+constexpr Vector2 kGemInnerLeft{-0.3f, 0.15f}, kGemInnerRight{0.3f, 0.15f};
+constexpr Vector2 kGemPoint{0.0f, -0.85f};
 
 }  // namespace
 
 std::optional<Icon> IconPainter::Named(std::string_view name) {
-  for (const auto& [named, icon] : kNames)
+  for (const auto& [named, icon] : kIconNames)
     if (named == name) return icon;
   return std::nullopt;
 }
@@ -97,11 +99,11 @@ void IconPainter::Polygon(std::span<const Vector2> unit, Color color) {
 
 void IconPainter::Coin() {
   // A darker rim, the face, a thin embossed ring inside it and a shine towards the top left.
-  _painter.Disc(_centre, _radius, Shade(_color));
+  _painter.Disc(_centre, _radius, IconDarker(_color));
   _painter.Disc(_centre, _radius * 0.8f, _color);
-  _painter.Disc(_centre, _radius * 0.58f, Shade(Shine(_color)));
+  _painter.Disc(_centre, _radius * 0.58f, IconDarker(IconLighter(_color)));
   _painter.Disc(_centre, _radius * 0.52f, _color);
-  _painter.Disc(At({-0.42f, 0.42f}), _radius * 0.14f, Shine(_color));
+  _painter.Disc(At({-0.42f, 0.42f}), _radius * 0.14f, IconLighter(_color));
 }
 
 void IconPainter::Star() {
@@ -117,21 +119,21 @@ void IconPainter::Star() {
 
 void IconPainter::Gem() {
   // The crown's table and sides, then three facets of the pavilion: lit on the right, shaded on the left.
-  const Vector2 crown[] = {kGirdleLeft, kTableLeft, kTableRight, kGirdleRight};
-  Polygon(crown, Shine(_color));
-  const Vector2 table[] = {kInnerLeft, kTableLeft, kTableRight, kInnerRight};
-  Polygon(table, Color::Lerp(_color, Shine(_color), 0.5f));
-  const Vector2 left[] = {kGirdleLeft, kInnerLeft, kPoint};
-  Polygon(left, Shade(_color));
-  const Vector2 middle[] = {kInnerLeft, kInnerRight, kPoint};
+  const Vector2 crown[] = {kGemGirdleLeft, kGemTableLeft, kGemTableRight, kGemGirdleRight};
+  Polygon(crown, IconLighter(_color));
+  const Vector2 table[] = {kGemInnerLeft, kGemTableLeft, kGemTableRight, kGemInnerRight};
+  Polygon(table, Color::Lerp(_color, IconLighter(_color), 0.5f));
+  const Vector2 left[] = {kGemGirdleLeft, kGemInnerLeft, kGemPoint};
+  Polygon(left, IconDarker(_color));
+  const Vector2 middle[] = {kGemInnerLeft, kGemInnerRight, kGemPoint};
   Polygon(middle, _color);
-  const Vector2 right[] = {kInnerRight, kGirdleRight, kPoint};
-  Polygon(right, Color::Lerp(_color, Shine(_color), 0.6f));
+  const Vector2 right[] = {kGemInnerRight, kGemGirdleRight, kGemPoint};
+  Polygon(right, Color::Lerp(_color, IconLighter(_color), 0.6f));
 }
 
 void IconPainter::Clock() {
   // A dark case, the face, twelve and three o'clock marks, and the hands at ten past ten.
-  const Color ink = WithAlpha(kInk, _color.a);
+  const Color ink = IconAlpha(kInk, _color.a);
   _painter.Disc(_centre, _radius, ink);
   _painter.Disc(_centre, _radius * 0.82f, _color);
   for (const Vector2 mark : {Vector2(0.0f, 1.0f), Vector2(1.0f, 0.0f), Vector2(0.0f, -1.0f), Vector2(-1.0f, 0.0f)})
@@ -143,9 +145,9 @@ void IconPainter::Clock() {
 
 void IconPainter::Booster() {
   // A disc with a rim, and a lightning bolt of two slanted strokes meeting across the middle.
-  _painter.Disc(_centre, _radius, Shade(_color));
+  _painter.Disc(_centre, _radius, IconDarker(_color));
   _painter.Disc(_centre, _radius * 0.84f, _color);
-  const Color bolt = WithAlpha(kBolt, _color.a);
+  const Color bolt = IconAlpha(kBolt, _color.a);
   const Vector2 upper[] = {{0.05f, 0.7f}, {0.45f, 0.7f}, {0.2f, 0.05f}, {-0.4f, 0.05f}};
   Polygon(upper, bolt);
   const Vector2 lower[] = {{-0.2f, 0.05f}, {0.4f, 0.05f}, {-0.15f, -0.75f}};
@@ -154,9 +156,9 @@ void IconPainter::Booster() {
 
 void IconPainter::Arrow() {
   // A disc with a white arrow pointing ahead: a move.
-  _painter.Disc(_centre, _radius, Shade(_color));
+  _painter.Disc(_centre, _radius, IconDarker(_color));
   _painter.Disc(_centre, _radius * 0.84f, _color);
-  const Color white = WithAlpha(Color::white(), _color.a);
+  const Color white = IconAlpha(Color::white(), _color.a);
   const Vector2 shaft[] = {{-0.55f, -0.14f}, {0.1f, -0.14f}, {0.1f, 0.14f}, {-0.55f, 0.14f}};
   Polygon(shaft, white);
   const Vector2 head[] = {{0.05f, -0.45f}, {0.6f, 0.0f}, {0.05f, 0.45f}};
@@ -165,19 +167,19 @@ void IconPainter::Arrow() {
 
 void IconPainter::Flag() {
   // A pole with its knob, and the flag flying to the right of it with a darker fold along its foot.
-  const Color ink = WithAlpha(kInk, _color.a);
+  const Color ink = IconAlpha(kInk, _color.a);
   _painter.Line(At({-0.5f, -0.95f}), At({-0.5f, 0.85f}), _radius * 0.14f, ink);
   _painter.Disc(At({-0.5f, 0.88f}), _radius * 0.12f, ink);
   const Vector2 cloth[] = {{-0.45f, -0.2f}, {0.75f, -0.05f}, {0.75f, 0.75f}, {-0.45f, 0.8f}};
   Polygon(cloth, _color);
   const Vector2 fold[] = {{-0.45f, -0.2f}, {0.75f, -0.05f}, {0.75f, 0.05f}, {-0.45f, -0.08f}};
-  Polygon(fold, Shade(_color));
+  Polygon(fold, IconDarker(_color));
 }
 
 void IconPainter::Face() {
   // A round face with its eyes and a straight, cross mouth.
-  const Color ink = WithAlpha(kInk, _color.a);
-  _painter.Disc(_centre, _radius, Shade(_color));
+  const Color ink = IconAlpha(kInk, _color.a);
+  _painter.Disc(_centre, _radius, IconDarker(_color));
   _painter.Disc(_centre, _radius * 0.88f, _color);
   _painter.Disc(At({-0.32f, 0.22f}), _radius * 0.13f, ink);
   _painter.Disc(At({0.32f, 0.22f}), _radius * 0.13f, ink);

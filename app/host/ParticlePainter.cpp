@@ -17,7 +17,7 @@ using engine::Vector3;
 /// Radians a spinning particle turns per second, either way by its seed.
 constexpr float kSpinPerSecond = 3.0f;
 
-std::optional<Vector2> ToScreen(const engine::Camera& camera, Vector3 world) {
+std::optional<Vector2> SeenAt(const engine::Camera& camera, Vector3 world) {
   const Vector3 screen = camera.WorldToScreenPoint(world);
   if (screen.z < camera.nearClipPlane) return std::nullopt;
   return Vector2(screen.x, screen.y);
@@ -36,10 +36,10 @@ void ParticlePainter::Draw(const engine::ParticleSystemRenderer& renderer, const
   const Vector3 right = camera.transform()->right();
   for (const engine::ParticleSystem::Particle& particle : system->particles()) {
     const Vector3 at = placement.TransformPoint(particle.position);
-    const std::optional<Vector2> centre = ToScreen(camera, at);
+    const std::optional<Vector2> centre = SeenAt(camera, at);
     if (!centre) continue;
     const float size = system->SizeOf(particle);
-    const std::optional<Vector2> rim = ToScreen(camera, at + right * (size * 0.5f));
+    const std::optional<Vector2> rim = SeenAt(camera, at + right * (size * 0.5f));
     if (!rim) continue;
     const float radius = Vector2::Distance(*centre, *rim);
     const engine::Color color = system->ColorOf(particle) * tint;
@@ -48,7 +48,7 @@ void ParticlePainter::Draw(const engine::ParticleSystemRenderer& renderer, const
           particle.velocity.sqrMagnitude() > 0.0f ? particle.velocity.normalized() : Vector3::zero();
       const Vector3 back =
           particle.position - heading * (size * renderer.lengthScale) - particle.velocity * renderer.velocityScale;
-      if (const std::optional<Vector2> tail = ToScreen(camera, placement.TransformPoint(back)))
+      if (const std::optional<Vector2> tail = SeenAt(camera, placement.TransformPoint(back)))
         _painter.Line(*tail, *centre, std::max(radius * 2.0f, 1.0f), color);
       continue;
     }

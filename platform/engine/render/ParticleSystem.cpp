@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 
 /// A well-mixed 32-bit hash (the "lowbias32" mixer): neighbouring inputs give unrelated outputs.
-std::uint32_t Mix(std::uint32_t x) {
+std::uint32_t MixBits(std::uint32_t x) {
   x ^= x >> 16;
   x *= 0x7feb352dU;
   x ^= x >> 15;
@@ -23,20 +23,20 @@ std::uint32_t Mix(std::uint32_t x) {
 }
 
 /// Uniform in [0, 1), from the top 24 bits.
-float Unit(std::uint32_t bits) { return static_cast<float>(bits >> 8) * (1.0f / 16777216.0f); }
+float UnitFloat(std::uint32_t bits) { return static_cast<float>(bits >> 8) * (1.0f / 16777216.0f); }
 
 /// A particle's own draws, one after another from its seed.
 class Draws {
  public:
   explicit Draws(std::uint32_t seed) : _state(seed) {}
-  float Next() { return Unit(_state = Mix(_state + 0x9e3779b9U)); }
+  float Next() { return UnitFloat(_state = MixBits(_state + 0x9e3779b9U)); }
 
  private:
   std::uint32_t _state;
 };
 
 /// A direction of unit length: uniform over the sphere, or over the circle in the x-z plane.
-Vector3 Direction(ParticleSystemShapeType type, Draws& draws) {
+Vector3 EmitDirection(ParticleSystemShapeType type, Draws& draws) {
   const float turn = 2.0f * Mathf::PI * draws.Next();
   if (type == ParticleSystemShapeType::Circle) return {std::cos(turn), 0.0f, std::sin(turn)};
   const float height = 2.0f * draws.Next() - 1.0f;
@@ -95,7 +95,7 @@ void ParticleSystem::Emit(int count) {
 
 ParticleSystem::Particle ParticleSystem::Emitted() {
   Particle particle;
-  particle.randomSeed = Mix(randomSeed ^ Mix(_emitted++));
+  particle.randomSeed = MixBits(randomSeed ^ MixBits(_emitted++));
   particle.startColor = main.startColor;
   Draws draws(particle.randomSeed);
   particle.startSize = main.startSize.Evaluate(draws.Next());
@@ -104,7 +104,7 @@ ParticleSystem::Particle ParticleSystem::Emitted() {
     particle.velocity = Vector3(0.0f, 0.0f, speed);
     return particle;
   }
-  const Vector3 direction = Direction(shape.shapeType, draws);
+  const Vector3 direction = EmitDirection(shape.shapeType, draws);
   particle.position = direction * (shape.radius * draws.Next());
   particle.velocity = direction * speed;
   return particle;
