@@ -1,8 +1,10 @@
 // The game's particle effects and the interface's icons in the desktop window under a private X server: each effect
 // shows its particles' colours where it plays and nothing once they have lived, and each icon its own colours in
 // its own shape.
+#include <algorithm>
 #include <memory>
 #include <numeric>
+#include <optional>
 #include <span>
 #include <sstream>
 #include <vector>
@@ -12,12 +14,17 @@
 #include "app/host/DesktopHost.h"
 #include "app/host/IconPainter.h"
 #include "app/scene/EffectLook.h"
+#include "app/scene/SceneLook.h"
+#include "binding/buttons/BuiltInButton.h"
+#include "kernel/core/RootView.h"
+#include "platform/engine/Device.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/render/ParticleSystem.h"
 #include "platform/engine/render/Sprite.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -25,6 +32,8 @@
 #include "tests/app/host/Picture.h"
 #include "tests/app/host/TemporaryFolder.h"
 #include "tests/app/host/XServer.h"
+#include "ui/screens/BaseScreen.h"
+#include "ui/screens/ScreenRoot.h"
 
 namespace tovan::host {
 namespace {
@@ -224,6 +233,70 @@ TEST_F(EffectsWindow, AnImageOfAnIconsSpriteIsThatIconInItsColours) {
                                                    << "): expected " << Rgb::Of(point.color) << ", seen " << seen;
     }
   }
+}
+
+/// What the play bar's level counter shows, seen from the game: where its icon is while it shows.
+struct PlayBarSight {
+  int homeUpdates = 0;
+  bool pressed = false;
+  /// The icon's centre in window pixels (from the top left) and its radius.
+  std::optional<Vector2> iconCentre;
+  float iconRadius = 0.0f;
+};
+
+/// Presses Play a little while after the home screen came up, then follows the level counter's icon.
+class PlayBarWatcher : public engine::Behaviour {
+ public:
+  TOVAN_TYPE(PlayBarWatcher, engine::Behaviour)
+
+  PlayBarSight* sight = nullptr;
+
+ protected:
+  void LateUpdate() override {
+    RootView* root = RootView::rootView();
+    ScreenRoot* screens = root ? root->screenRoot.Get() : nullptr;
+    if (!screens) return;
+    BaseScreen* current = screens->CurrentScreen();
+    if (current && current == screens->startScreen.Get() && ++sight->homeUpdates >= 10 && !sight->pressed) {
+      for (BuiltInButton* button : current->gameObject()->GetComponentsInChildren<BuiltInButton>())
+        if (button->GetBuiltInFunction() == BuiltInFunction::Play) {
+          button->GetComponent<engine::ui::Button>()->onClick().Invoke();
+          sight->pressed = true;
+        }
+    }
+    sight->iconCentre.reset();
+    engine::GameObject* icon = engine::GameObject::Find("LevelIcon");
+    if (!icon || !icon->activeInHierarchy() || !icon->GetComponent<engine::ui::Image>()->enabled()) return;
+    // An overlay's world corners are window pixels from the bottom left.
+    const auto corners = engine::ui::RectTransform::Of(icon)->GetWorldCorners();
+    sight->iconCentre = Vector2((corners[0].x + corners[2].x) * 0.5f,
+                                static_cast<float>(engine::Screen::height()) - (corners[0].y + corners[2].y) * 0.5f);
+    sight->iconRadius = std::min(corners[2].x - corners[0].x, corners[2].y - corners[0].y) * 0.5f;
+  }
+};
+
+// The game's own play bar: once Play is pressed, the level counter shows its flag on its plate.
+TEST_F(EffectsWindow, ThePlayBarsLevelCounterShowsItsFlag) {
+  PlayBarSight sight;
+  HostOptions options;
+  options.dataFolder = _folder / "data";
+  options.screenshotPath = _folder / "shot.bmp";
+  // Frames of real time: enough for start-up, the home screen and the board's build on a loaded machine.
+  options.frames = 200;
+  const StartScene game{"Game", [&sight](engine::Scene& scene) {
+                          Mobrix::SceneLook::Build(scene);
+                          engine::GameObject::Create("Watcher")->AddComponent<PlayBarWatcher>()->sight = &sight;
+                        }};
+  ASSERT_EQ(RunWindow(options, game, _messages), 0) << _messages.str();
+  const Picture picture = Picture::LoadBmp(options.screenshotPath);
+  ASSERT_TRUE(sight.pressed) << "Play was never pressed";
+  ASSERT_TRUE(sight.iconCentre) << "the level counter's icon never showed; " << _messages.str();
+  const auto at = [&](Vector2 unit) {
+    const Vector2 pixel = *sight.iconCentre + Vector2(unit.x, -unit.y) * sight.iconRadius;
+    return picture.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+  };
+  EXPECT_TRUE(at({0.0f, 0.3f}).Near(Rgb::Of(IconPainter::MainColor(Icon::Flag)))) << "the cloth: " << at({0.0f, 0.3f});
+  EXPECT_TRUE(at({-0.5f, 0.4f}).Near(Rgb::Of(IconPainter::kInk))) << "the pole: " << at({-0.5f, 0.4f});
 }
 
 }  // namespace
