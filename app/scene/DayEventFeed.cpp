@@ -6,7 +6,7 @@
 #include "kernel/data/StaticDataController.h"
 #include "kernel/events/SubjectController.h"
 #include "platform/engine/GameObject.h"
-#include "platform/rx/Operators.h"
+#include "ui/popups/PopupWin.h"
 
 namespace Mobrix {
 
@@ -19,11 +19,12 @@ void DayEventFeed::Refresh() {
 
 void DayEventFeed::OnKernelLoaded() {
   BaseFrameworkView::OnKernelLoaded();
-  std::ignore = DisposeWith(tovan::SubjectController::OnGameMainEvent()
-                                .AsObservable()
-                                .Where([](tovan::GameMainEvent event) { return event == tovan::GameMainEvent::Win; })
-                                .Subscribe([this](tovan::GameMainEvent) { OnWin(); }),
-                            *this);
+  // A won level is one that shows the win popup.
+  std::ignore =
+      DisposeWith(tovan::SubjectController::OnPopupShowed().Subscribe([this](engine::Ref<tovan::BasePopup> popup) {
+        if (dynamic_cast<tovan::PopupWin*>(popup.Get())) OnWin();
+      }),
+                  *this);
   Refresh();
 }
 

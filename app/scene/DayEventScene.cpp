@@ -38,7 +38,8 @@ tovan::BindingToStringTextChange* AddName(engine::Transform* parent) {
 void AddEventPopup(engine::Transform* popupsUnder) {
   auto* popup = SceneParts::AddPopup<tovan::PopupEvent>("PopupEvent", popupsUnder);
   auto* track = AddView<tovan::GenericPopupEventDependency>("EventTrack", popup->transform());
-  track->rewards.container = engine::Ref<engine::Transform>(engine::ui::RectTransform::Create("Prizes", track->transform()));
+  track->rewards.container =
+      engine::Ref<engine::Transform>(engine::ui::RectTransform::Create("Prizes", track->transform()));
   track->rewards.templates.emplace_back(engine::Prefab("EventPrize", BuildPrize));
   track->eventName = AddName(track->transform());
   track->currentReward = AddView<tovan::RewardView>("NextPrize", track->transform());

@@ -49,6 +49,8 @@ void AddOffer(tovan::HomeScreen& home, engine::Transform* popupsUnder) {
   auto* button = AddView<tovan::ButtonOpenOffer>("OfferButton", home.transform());
   button->key = static_cast<int>(kOffer);
   button->btn = button->gameObject()->AddComponent<engine::ui::Button>();
+  // The screen shows or hides it at each show and each offer announcement.
+  home.offerButtons.emplace_back(button);
 }
 
 void AddPacks(tovan::HomeScreen& home, engine::Transform* popupsUnder) {

@@ -85,8 +85,7 @@ void AddLeaderBoard(engine::Transform* popupsUnder) {
   const engine::Prefab row = RowTemplate();
   popup->leaderBoard.templates.emplace_back(row);
   for (int i = 0; i < tovan::PopupLeaderBoard_Fake::kRows; ++i)
-    popup->viewFirsts.emplace_back(
-        row.Instantiate(rows)->GetComponent<tovan::LeaderBoardItemView_Fake>());
+    popup->viewFirsts.emplace_back(row.Instantiate(rows)->GetComponent<tovan::LeaderBoardItemView_Fake>());
   engine::GameObject* player = engine::GameObject::Create("PlayerRow", popup->transform());
   BuildRow(*player);
   popup->player = player->GetComponent<tovan::LeaderBoardItemView_Fake>();
