@@ -13,6 +13,7 @@
 #include "economy/rewards/RewardView.h"
 #include "game/puzzle/ProductGameAction.h"
 #include "platform/engine/Prefab.h"
+#include "platform/engine/ui/Image.h"
 #include "ui/screens/HomeScreen.h"
 
 namespace Mobrix::DayEventScene {
@@ -21,11 +22,18 @@ namespace {
 using SceneParts::AddText;
 using SceneParts::AddView;
 
-/// One prize of the event's track: its amount and the button that takes it.
+constexpr engine::Color kPrizeFace{0.98f, 0.78f, 0.2f, 1.0f};
+constexpr int kPrizeFont = 48;
+
+/// One prize of the event's track on a face of its own: its amount and the button that takes it.
 void BuildPrize(engine::GameObject& root) {
   auto* rect = root.AddComponent<engine::ui::RectTransform>();
+  root.AddComponent<engine::ui::Image>()->SetColor(kPrizeFace);
   auto* prize = root.AddComponent<tovan::RewardViewExtended>();
   prize->txtAmount = AddText("Amount", rect);
+  SceneParts::Span(*engine::ui::RectTransform::Of(prize->txtAmount->gameObject()), {0.0f, 0.0f}, {1.0f, 1.0f});
+  prize->txtAmount->SetFontSize(kPrizeFont);
+  prize->txtAmount->SetAlignment(engine::ui::TextAnchor::MiddleCenter);
   prize->button = root.AddComponent<engine::ui::Button>();
 }
 

@@ -2,6 +2,7 @@
 #include "app/scene/ProfileScene.h"
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/scene/SceneParts.h"
@@ -15,6 +16,7 @@
 #include "economy/meta/PopupUpdateProfile.h"
 #include "platform/core/Random.h"
 #include "platform/engine/Prefab.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/InputField.h"
 #include "ui/screens/HomeScreen.h"
 
@@ -23,6 +25,10 @@ namespace {
 
 using SceneParts::AddText;
 using SceneParts::AddView;
+
+constexpr engine::Color kRowBand{0.22f, 0.27f, 0.38f, 1.0f};
+constexpr engine::Color kRowLabel{0.96f, 0.96f, 0.96f, 1.0f};
+constexpr int kRowFont = 40;
 
 /// A number shown through `format` ({0} the value plus `add`).
 tovan::IndexBindingTextChange* AddNumber(const std::string& name, engine::Transform* parent, const std::string& format,
@@ -34,15 +40,24 @@ tovan::IndexBindingTextChange* AddNumber(const std::string& name, engine::Transf
   return number;
 }
 
-/// One leaderboard row: the rank from 1, the name and the score.
+/// One leaderboard row on a band of its own: the rank from 1, the name and the score side by side.
 void BuildRow(engine::GameObject& root) {
   auto* rect = root.AddComponent<engine::ui::RectTransform>();
+  root.AddComponent<engine::ui::Image>()->SetColor(kRowBand);
   auto* row = root.AddComponent<tovan::LeaderBoardItemView_Fake>();
   row->rank.emplace_back(AddNumber("Rank", rect, "#{0}", 1));
   auto* name = AddView<tovan::BindingToStringTextChange>("Name", rect);
   name->_text = name->gameObject()->AddComponent<engine::ui::Text>();
   row->profileName = name;
   row->score = AddNumber("Score", rect, "{0}");
+  for (const auto& [part, from, to] : {std::tuple{"Rank", 0.0f, 0.2f}, {"Name", 0.2f, 0.75f}, {"Score", 0.75f, 1.0f}}) {
+    auto* area = engine::ui::RectTransform::Of(rect->Find(part)->gameObject());
+    SceneParts::Span(*area, {from, 0.0f}, {to, 1.0f});
+    auto* text = area->gameObject()->GetComponent<engine::ui::Text>();
+    text->SetFontSize(kRowFont);
+    text->SetAlignment(engine::ui::TextAnchor::MiddleCenter);
+    text->SetColor(kRowLabel);
+  }
 }
 
 engine::Prefab RowTemplate() { return engine::Prefab("LeaderBoardRow", BuildRow); }

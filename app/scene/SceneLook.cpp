@@ -7,6 +7,7 @@
 
 #include "animation/base/RxAnimatorDoNothing.h"
 #include "app/scene/GameScene.h"
+#include "app/scene/MoreScreensLook.h"
 #include "binding/buttons/BuiltInButton.h"
 #include "economy/shop/BaseShopItemView.h"
 #include "game/puzzle/GameController.h"
@@ -321,6 +322,7 @@ void Dress() {
     if (auto* levels = dynamic_cast<tovan::LevelSelectScreen*>(screen.Get())) DressLevelSelect(*levels);
   if (tovan::PopupManager* popups = screens->popupManager.Get()) DressPopups(*popups);
   if (tovan::PopMessageParent* messages = screens->popMessageParent.Get()) DressMessages(*messages);
+  MoreScreensLook::Dress(*screens);
 }
 
 void GameReadout::Update() {

@@ -36,6 +36,14 @@ inline engine::ui::Text* AddText(const std::string& name, engine::Transform* par
   return label;
 }
 
+/// Puts `area` over the part of its parent between the anchors `from` and `to` (fractions of the parent's size).
+inline void Span(engine::ui::RectTransform& area, engine::Vector2 from, engine::Vector2 to) {
+  area.SetAnchorMin(from);
+  area.SetAnchorMax(to);
+  area.SetSizeDelta(engine::Vector2::zero());
+  area.SetAnchoredPosition(engine::Vector2::zero());
+}
+
 /// A button on `home` that opens `popup`.
 inline engine::ui::Button* AddPopupButton(const std::string& name, tovan::InScreenPopupEnum popup,
                                           engine::Transform* home) {
