@@ -36,10 +36,10 @@ using engine::Color;
 using engine::Vector2;
 using engine::ui::RectTransform;
 
-constexpr Color kShade{0.0f, 0.0f, 0.0f, 0.55f};
-constexpr Color kText{0.96f, 0.96f, 0.96f, 1.0f};
-constexpr Color kButtonText{0.1f, 0.1f, 0.12f, 1.0f};
-constexpr Color kButton{0.62f, 0.68f, 0.78f, 1.0f};
+constexpr Color kShade = SceneLook::kPopupShade;
+constexpr Color kText = SceneLook::kLabel;
+constexpr Color kButtonText = SceneLook::kDarkLabel;
+constexpr Color kButton = SceneLook::kSecondFace;
 /// Over the other popups' faces, so that a popup opened over one (the profile's edit popup) is seen whole.
 constexpr int kPopupOrder = 30;
 constexpr Vector2 kHomeButton{220.0f, 96.0f};
@@ -174,6 +174,8 @@ void DressLeaderBoard(tovan::PopupLeaderBoard_Fake& popup) {
   RectTransform* panel = Panel(popup, "Leaderboard");
   Line<engine::ui::VerticalLayoutGroup>(Child(popup, "Rows"), panel, {0.05f, 0.17f}, {0.95f, 0.86f});
   Put(Child(popup, "PlayerRow"), panel, {0.05f, 0.04f}, {0.95f, 0.13f});
+  // The board tells the player's own row only its best score.
+  if (engine::GameObject* you = Child(popup, "PlayerRow/Name")) you->GetComponent<engine::ui::Text>()->SetText("You");
 }
 
 void DressEvent(tovan::PopupEvent& popup) {
@@ -185,34 +187,38 @@ void DressEvent(tovan::PopupEvent& popup) {
   Put(Child(*track, "NextPrize/Amount"), panel, {0.05f, 0.2f}, {0.95f, 0.3f});
 }
 
-/// A shop item view on the panel: its products in a row and its buy button with the price under them.
-void DressSale(tovan::ShopItemView& view, RectTransform* panel, const std::string& title) {
+/// A shop item view on the panel: its description, its products in a row and its buy button with the price under
+/// them, all inside the panel's canvas.
+void DressSale(tovan::ShopItemView& view, RectTransform* panel) {
   Put(view.gameObject(), panel, {0.0f, 0.0f}, {1.0f, 1.0f});
-  Say(Box("Name", RectTransform::Of(&view), {0.5f, 0.8f}, {760.0f, 100.0f}, SceneLook::kPopupPanel, false), title, 60,
-      kText);
+  RectTransform* area = RectTransform::Of(&view);
+  Put(Child(view, "Description"), area, {0.05f, 0.74f}, {0.95f, 0.84f}, 60);
   for (int i = 0; engine::GameObject* product = Child(view, "Product" + std::to_string(i)); ++i) {
     const float left = 0.08f + 0.29f * static_cast<float>(i);
-    Put(product, RectTransform::Of(&view), {left, 0.45f}, {left + 0.26f, 0.65f});
+    Put(product, area, {left, 0.45f}, {left + 0.26f, 0.65f});
     product->AddComponent<engine::ui::Image>()->SetColor(kButton);
     Put(Child(view, "Product" + std::to_string(i) + "/Amount"), RectTransform::Of(product), {0.0f, 0.0f}, {1.0f, 1.0f});
   }
   if (engine::GameObject* buy = Child(view, "BuyButton")) {
-    RectTransform* face = FaceOf(*buy, kPopupOrder + 1, OnScreen({0.5f, 0.2f}), {480.0f, 140.0f}, "");
-    Put(Child(view, "BuyButton/Price"), face, {0.0f, 0.0f}, {1.0f, 1.0f}, 60);
+    Put(buy, area, {0.25f, 0.12f}, {0.75f, 0.26f});
+    buy->AddComponent<engine::ui::Image>()->SetColor(SceneLook::kPlayFace);
+    if (engine::GameObject* price = Child(view, "BuyButton/Price")) {
+      Put(price, RectTransform::Of(buy), {0.0f, 0.0f}, {1.0f, 1.0f}, 60);
+      price->GetComponent<engine::ui::Text>()->SetColor(kButtonText);
+    }
   }
 }
 
 void DressOffer(tovan::PopupOffer& popup) {
   RectTransform* panel = Panel(popup, "Special offer");
   for (const auto& offer : popup.offers)
-    if (auto* view = dynamic_cast<tovan::ShopItemView*>(offer.Get()))
-      DressSale(*view, panel, view->gameObject()->name());
+    if (auto* view = dynamic_cast<tovan::ShopItemView*>(offer.Get())) DressSale(*view, panel);
 }
 
 void DressPacks(tovan::PopupPack& popup) {
   RectTransform* panel = Panel(popup, "Packs");
   for (const auto& pack : popup.items)
-    if (pack) DressSale(*pack, panel, pack->gameObject()->name());
+    if (pack) DressSale(*pack, panel);
 }
 
 void DressPopups(tovan::PopupManager& popups) {

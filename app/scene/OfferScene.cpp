@@ -34,6 +34,7 @@ View* AddSaleView(ShopItemKey key, engine::Transform* parent) {
   view->inStockActiveThis = false;
   view->buyButton = AddView<engine::ui::Button>("BuyButton", view->transform());
   view->priceAmountText = AddText("Price", view->buyButton->transform());
+  view->txtDescription = AddText("Description", view->transform());
   for (int i = 0; i < kProductViews; ++i) {
     auto* product = AddView<tovan::RewardView>("Product" + std::to_string(i), view->transform());
     product->txtAmount = AddText("Amount", product->transform());

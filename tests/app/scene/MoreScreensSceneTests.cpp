@@ -1,6 +1,11 @@
 // The home screen's other systems in the running game: each button opens its popup with the data the assets hold
 // (the settings switches, the profile, the leaderboard, the packs, the timed offer), the switches' setting outlives
 // a relaunch, the home gift is taken once a day, and won levels feed the day event whose button opens its track.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -29,6 +34,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/sdk/MobileAds.h"
 #include "tests/app/scene/LaunchedScene.h"
 #include "ui/popups/PlainPopups.h"
 #include "ui/popups/PopupManager.h"
@@ -71,14 +77,6 @@ class MoreScreens : public scenetest::LaunchedScene {
     engine::Transform* found = view.transform()->Find(child);
     auto* text = found ? found->gameObject()->GetComponent<engine::ui::Text>() : nullptr;
     return text ? text->text() : "<none>";
-  }
-  bool WinLevel(int index) {
-    GameController& game = Controller();
-    game.StartLevel(index);
-    if (!RunUntil([&] { return game.GameState() == GameState::Playing; }, 5.0f)) return false;
-    RunUntil([] { return false; }, 1.1f);
-    tovan::SubjectController::OnNext(tovan::GameActionEvent::ForceGameWin);
-    return RunUntil([] { return dynamic_cast<tovan::PopupWin*>(Current()) != nullptr; }, 8.0f);
   }
   /// Home, as the quit buttons go, with what the home screen offers there (the no-ads pack at its levels) closed.
   bool GoHome() {
@@ -202,6 +200,24 @@ TEST_F(MoreScreens, WonLevelsFeedTheDayEventWhoseButtonOpensItsTrack) {
   auto* track = Current()->gameObject()->GetComponentInChildren<tovan::GenericPopupEventDependency>(true);
   ASSERT_EQ(track->RewardViews().size(), 3u);
   EXPECT_EQ(track->RewardViews()[0]->Product().amount, 100);
+}
+
+TEST_F(MoreScreens, TheSimulatedAdNetworkAnswersAsItsAssetSays) {
+  // A copy of the shipped assets whose ads stay in front longer than the built-in 2 s.
+  const std::string assets = _folder / "assets";
+  std::filesystem::copy(GameScene::AssetsFolder(), assets);
+  std::ofstream(assets + "/" + GameScene::kSdkDefaultsFile) << R"({"ads": {"fillAfter": 0.5, "showSeconds": 7.5}})";
+  ::setenv("TOVAN_ASSETS_DIR", assets.c_str(), 1);
+  Launch(3, GameScene::Build);
+  // The scene is built, and reads its assets, at the end of the first frame.
+  _launch->Step(kFrame);
+  ::unsetenv("TOVAN_ASSETS_DIR");
+  ASSERT_TRUE(RunUntil([] { return OnHome(); }, 10.0f)) << _messages.str();
+  std::shared_ptr<sdk::FullScreenAd> loaded;
+  sdk::LoadInterstitialAd("unit-without-a-script",
+                          [&](std::shared_ptr<sdk::FullScreenAd> ad, std::optional<sdk::AdError>) { loaded = ad; });
+  ASSERT_TRUE(RunUntil([&] { return loaded != nullptr; }, 2.0f)) << "filled after the asset's half second";
+  EXPECT_EQ(loaded->ShowSeconds(), 7.5);
 }
 
 }  // namespace
