@@ -26,6 +26,7 @@
 #include "ui/popups/PlainPopups.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupPack.h"
+#include "ui/popups/PopupShop.h"
 #include "ui/screens/BaseScreen.h"
 #include "ui/screens/ScreenRoot.h"
 
@@ -42,6 +43,8 @@ constexpr Color kButtonText = SceneLook::kDarkLabel;
 constexpr Color kButton = SceneLook::kSecondFace;
 /// Over the other popups' faces, so that a popup opened over one (the profile's edit popup) is seen whole.
 constexpr int kPopupOrder = 30;
+/// Over the shop popup's panel, with its own faces.
+constexpr int kShopFaceOrder = 21;
 constexpr Vector2 kHomeButton{220.0f, 96.0f};
 constexpr Vector2 kPanel{860.0f, 1100.0f};
 /// The panel's place on the screen, for faces placed in screen fractions.
@@ -90,7 +93,7 @@ engine::ui::Text* Say(engine::Transform* parent, const std::string& text, int fo
 
 /// A face for the button on `button`'s own object: it takes the clicks for it.
 RectTransform* FaceOf(engine::GameObject& button, int order, Vector2 at, Vector2 size, const std::string& text) {
-  RectTransform* face = Box("Face", Layer(button.transform(), order), at, size, kButton, true);
+  RectTransform* face = Box("ButtonFace", Layer(button.transform(), order), at, size, kButton, true);
   Say(face, text, static_cast<int>(size.y * 0.4f), kButtonText);
   return face;
 }
@@ -221,8 +224,15 @@ void DressPacks(tovan::PopupPack& popup) {
     if (pack) DressSale(*pack, panel);
 }
 
+/// The shop's coins for a video, under the shop's own entries.
+void DressShopExtras(tovan::PopupShop& shop) {
+  if (engine::GameObject* coins = Child(shop, "VideoCoins"))
+    FaceOf(*coins, kShopFaceOrder, {0.5f, 0.29f}, {520.0f, 100.0f}, "Coins for a video");
+}
+
 void DressPopups(tovan::PopupManager& popups) {
   for (const auto& child : popups.gameObject()->children()) {
+    if (auto* shop = child->GetComponent<tovan::PopupShop>()) DressShopExtras(*shop);
     if (auto* settings = child->GetComponent<tovan::PopupSetting>()) DressSettings(*settings);
     if (auto* profile = child->GetComponent<tovan::PopupProfile>()) DressProfile(*profile);
     if (auto* edit = child->GetComponent<tovan::PopupUpdateProfile>()) DressEditProfile(*edit);

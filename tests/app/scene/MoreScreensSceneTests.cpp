@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "binding/buttons/AdsItemView.h"
 #include "binding/buttons/PlayerDataToggleButton.h"
 #include "economy/meta/DependencyPopupProfile.h"
 #include "economy/meta/LeaderBoardItemView_Fake.h"
@@ -39,6 +40,7 @@
 #include "ui/popups/PlainPopups.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupPack.h"
+#include "ui/popups/PopupShop.h"
 #include "ui/popups/PopupWin.h"
 #include "ui/screens/BaseScreen.h"
 
@@ -200,6 +202,25 @@ TEST_F(MoreScreens, WonLevelsFeedTheDayEventWhoseButtonOpensItsTrack) {
   auto* track = Current()->gameObject()->GetComponentInChildren<tovan::GenericPopupEventDependency>(true);
   ASSERT_EQ(track->RewardViews().size(), 3u);
   EXPECT_EQ(track->RewardViews()[0]->Product().amount, 100);
+}
+
+TEST_F(MoreScreens, TheShopsVideoCoinsPayTheCataloguesRewardAndWaitTheirGapBeforeTheNextVideo) {
+  LaunchHome();
+  auto* shop = Screens().popupManager->Resolve<tovan::PopupShop>();
+  ASSERT_TRUE(engine::GameObject::Find("ShopButton")->GetComponent<engine::ui::Button>()->Click());
+  ASSERT_TRUE(RunUntil([&] { return Current() == shop; }, 2.0f));
+  auto* coins = shop->gameObject()->GetComponentInChildren<tovan::AdsItemView>(true);
+  ASSERT_NE(coins, nullptr);
+  engine::ui::Button* watch = coins->WatchAdsButton();
+  ASSERT_TRUE(RunUntil([&] { return watch->interactable(); }, 5.0f)) << "a video is ready";
+  const int gold = Player().gold.Value();
+  ASSERT_TRUE(watch->Click());
+  auto* reward = Screens().popupManager->Resolve<tovan::PopupShowReward>();
+  ASSERT_TRUE(RunUntil([&] { return reward->IsShowing(); }, 6.0f)) << _messages.str();
+  ASSERT_TRUE(RunUntil([&] { return !reward->IsShowing(); }, 8.0f));
+  EXPECT_EQ(Player().gold.Value(), gold + 100) << "the catalogue's coins for one video";
+  RunUntil([] { return false; }, 1.0f);
+  EXPECT_FALSE(watch->interactable()) << "the catalogue's 30 s between videos";
 }
 
 TEST_F(MoreScreens, TheSimulatedAdNetworkAnswersAsItsAssetSays) {

@@ -76,7 +76,7 @@ class SettingsPlayer : public engine::Behaviour {
         popup->close->Click();
         _homeFrames = 0;
       } else if (!popup) {
-        Click(*Drawn(*engine::GameObject::Find("SettingsButton"), "Face"));
+        Click(*Drawn(*engine::GameObject::Find("SettingsButton"), "ButtonFace"));
         sight->opened = true;
       }
       return;
@@ -85,7 +85,7 @@ class SettingsPlayer : public engine::Behaviour {
     if (!settings) return;
     const auto switches = settings->gameObject()->GetComponentsInChildren<PlayerDataToggleButton>(true);
     if (!sight->flipped) {
-      Click(*Drawn(*switches[0]->gameObject(), "Face"));
+      Click(*Drawn(*switches[0]->gameObject(), "ButtonFace"));
       sight->flipped = true;
       return;
     }
