@@ -11,10 +11,14 @@
 
 #include "app/scene/AssetsLocation.h"
 #include "app/scene/BoardScene.h"
+#include "app/scene/DayEventScene.h"
 #include "app/scene/DeveloperPanel.h"
 #include "app/scene/EffectLook.h"
 #include "app/scene/LevelEndView.h"
 #include "app/scene/MetaGameScene.h"
+#include "app/scene/OfferScene.h"
+#include "app/scene/ProfileScene.h"
+#include "app/scene/SettingsScene.h"
 #include "binding/buttons/AdsItemButtonForShopItemView.h"
 #include "binding/buttons/BuiltInButton.h"
 #include "binding/buttons/ShowPopupButton.h"
@@ -163,6 +167,7 @@ void AddServices(tovan::RootView& root, GameAssets& assets) {
   // Receipts are checked against the (simulated) store's public key.
   AddView<tovan::TovanPurchaser>("Purchaser", under)->receiptPublicKey = sdk::Store::TestPublicKey();
   if (assets.shop) StockSimulatedStore(*assets.shop);
+  if (assets.sdkDefaults) assets.sdkDefaults->Apply();
   // The ad network sits on the manager's own object, where the manager looks for its networks.
   auto* admob = AddView<tovan::TovanAdsManager>("Ads", under)->gameObject()->AddComponent<tovan::AdsInstanceAdmob>();
   // No real ad units here: every format serves the network's sample units.
@@ -392,6 +397,10 @@ tovan::ScreenRoot* AddInterface(engine::Camera* camera, int levelCount) {
   AddHidden<tovan::PopupRateUs>("PopupRateUs", popupsUnder);
   AddShop(popupsUnder);
   MetaGameScene::Add(*home, popupsUnder, under);
+  ProfileScene::Add(*home, popupsUnder);
+  SettingsScene::Add(*home, popupsUnder);
+  DayEventScene::Add(*home, popupsUnder);
+  OfferScene::Add(*home, popupsUnder);
 
   auto* dialogs = AddView<tovan::DialogController>("DialogController", under);
   dialogs->dialogContainer = dialogs->transform();
@@ -600,6 +609,11 @@ std::unique_ptr<tovan::DefaultRemoteDatabase> LoadRemoteDefaults(const std::stri
                                                  [] { return std::make_unique<tovan::DefaultRemoteDatabase>(); });
 }
 
+std::unique_ptr<SimulatedSdkDefaults> LoadSdkDefaults(const std::string& path) {
+  return LoadAsset<SimulatedSdkDefaults>(path, "list of simulated SDK defaults",
+                                         [] { return std::make_unique<SimulatedSdkDefaults>(); });
+}
+
 void Build(engine::Scene& /*scene*/) {
   BoardScene::NameLayers();
   engine::GameObject* rootObject = engine::GameObject::Create("Root");
@@ -609,6 +623,7 @@ void Build(engine::Scene& /*scene*/) {
   assets->currentGameSetting = LoadCurrentGameSetting(AssetPath(kCurrentGameSettingFile));
   assets->shop = LoadShop(AssetPath(kShopFile));
   assets->remoteDefaults = LoadRemoteDefaults(AssetPath(kRemoteDefaultsFile));
+  assets->sdkDefaults = LoadSdkDefaults(AssetPath(kSdkDefaultsFile));
 
   auto* root = rootObject->AddComponent<tovan::RootView>();
   AddServices(*root, *assets);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/scene/SimulatedSdkDefaults.h"
 #include "economy/model/GameSetting.h"
 #include "economy/model/ShopDatabase.h"
 #include "game/puzzle/CurrentGameSetting.h"
@@ -27,6 +28,7 @@ class GameAssets : public engine::Behaviour {
   std::unique_ptr<tovan::GameSetting> gameSetting;
   std::unique_ptr<tovan::ShopDatabase> shop;
   std::unique_ptr<tovan::DefaultRemoteDatabase> remoteDefaults;
+  std::unique_ptr<SimulatedSdkDefaults> sdkDefaults;
 };
 
 namespace GameScene {
@@ -46,6 +48,7 @@ inline constexpr const char* kGameSettingFile = "GameSetting.json";
 inline constexpr const char* kCurrentGameSettingFile = "CurrentGameSetting.json";
 inline constexpr const char* kShopFile = "ShopDatabase.json";
 inline constexpr const char* kRemoteDefaultsFile = "DefaultRemoteDatabase.json";
+inline constexpr const char* kSdkDefaultsFile = "SimulatedSdks.json";
 
 /// Reads the level list at `path` into `levels`; a missing or unreadable file, or one that is not a level list,
 /// is logged and leaves an empty list. A level that cannot be read or cannot be played (no items, a road preset
@@ -60,6 +63,7 @@ std::unique_ptr<tovan::GameSetting> LoadGameSetting(const std::string& path);
 std::unique_ptr<CurrentGameSetting> LoadCurrentGameSetting(const std::string& path);
 std::unique_ptr<tovan::ShopDatabase> LoadShop(const std::string& path);
 std::unique_ptr<tovan::DefaultRemoteDatabase> LoadRemoteDefaults(const std::string& path);
+std::unique_ptr<SimulatedSdkDefaults> LoadSdkDefaults(const std::string& path);
 
 /// Builds the whole scene; the hosts' start-scene builder.
 void Build(engine::Scene& scene);

@@ -5,6 +5,7 @@
 
 #include "animation/base/RxAnimator.h"
 #include "app/scene/DailyGiftOffer.h"
+#include "app/scene/SceneParts.h"
 #include "binding/buttons/ShowPopupButton.h"
 #include "binding/sources/BindingToStringTextChange.h"
 #include "economy/quests/GenericQuestItemView.h"
@@ -27,20 +28,8 @@ namespace {
 constexpr float kToastSeconds = 2.0f;
 constexpr float kToastTurnSeconds = 0.25f;
 
-template <class T>
-T* AddView(const std::string& name, engine::Transform* parent) {
-  return engine::ui::RectTransform::Create(name, parent)->gameObject()->AddComponent<T>();
-}
-
-/// Popups start hidden: the popup manager shows them.
-template <class T>
-T* AddPopup(const std::string& name, engine::Transform* popupsUnder) {
-  engine::GameObject* object = engine::ui::RectTransform::Create(name, popupsUnder)->gameObject();
-  object->SetActive(false);
-  auto* popup = object->AddComponent<T>();
-  popup->close = AddView<engine::ui::Button>("CloseButton", popup->transform());
-  return popup;
-}
+using SceneParts::AddPopup;
+using SceneParts::AddView;
 
 tovan::DailyGiftItemView* AddDayCell(int day, engine::Transform* parent) {
   auto* cell = AddView<tovan::DailyGiftItemView>("Day" + std::to_string(day), parent);
@@ -79,8 +68,7 @@ void AddQuestList(const std::string& name, engine::Transform* popupsUnder) {
 /// A home button that opens `popup`, with a badge for `topic` that the button's click marks visited.
 void AddBadgedButton(const std::string& name, tovan::InScreenPopupEnum popup, tovan::NotifyEnum topic,
                      engine::Transform* home) {
-  auto* button = AddView<engine::ui::Button>(name, home);
-  button->gameObject()->AddComponent<tovan::ShowPopupButton>()->popupEnum = popup;
+  engine::ui::Button* button = SceneParts::AddPopupButton(name, popup, home);
   auto* badge = AddView<tovan::NotifyChecker>("Badge", button->transform());
   badge->notifies = {topic};
   badge->visitButtons = {button};

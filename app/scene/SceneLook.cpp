@@ -9,6 +9,7 @@
 
 #include "animation/base/RxAnimatorDoNothing.h"
 #include "app/scene/GameScene.h"
+#include "app/scene/MoreScreensLook.h"
 #include "binding/buttons/BuiltInButton.h"
 #include "economy/shop/BaseShopItemView.h"
 #include "game/puzzle/GameController.h"
@@ -49,12 +50,8 @@ using engine::ui::RectTransform;
 
 constexpr Vector2 kReferencePixels{1080.0f, 1920.0f};
 constexpr Color kPlayBar{0.05f, 0.06f, 0.1f, 0.85f};
-constexpr Color kLabel{0.96f, 0.96f, 0.96f, 1.0f};
-constexpr Color kDarkLabel{0.1f, 0.1f, 0.12f, 1.0f};
-constexpr Color kPopupShade{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr Color kPlate{0.18f, 0.21f, 0.3f, 1.0f};
 constexpr Color kPopupBand{0.25f, 0.31f, 0.45f, 1.0f};
-constexpr Color kSecondFace{0.62f, 0.68f, 0.78f, 1.0f};
 /// Popups draw over every screen, the loading screen included; their buttons over them.
 constexpr int kPopupOrder = 20;
 constexpr Vector2 kPopupButtonPixels{560.0f, 160.0f};
@@ -347,6 +344,7 @@ void Dress() {
     if (auto* levels = dynamic_cast<tovan::LevelSelectScreen*>(screen.Get())) DressLevelSelect(*levels);
   if (tovan::PopupManager* popups = screens->popupManager.Get()) DressPopups(*popups);
   if (tovan::PopMessageParent* messages = screens->popMessageParent.Get()) DressMessages(*messages);
+  MoreScreensLook::Dress(*screens);
 }
 
 void GameReadout::Update() {

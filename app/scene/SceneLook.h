@@ -47,8 +47,13 @@ std::string StarsLine(const GameController& controller);
 inline constexpr engine::Color kLoadingBackground{0.08f, 0.09f, 0.16f, 1.0f};
 inline constexpr engine::Color kHomeBackground{0.14f, 0.42f, 0.36f, 1.0f};
 inline constexpr engine::Color kPlayFace{0.98f, 0.72f, 0.16f, 1.0f};
-/// A popup's panel.
+/// A popup's panel, and the shade it lies on.
 inline constexpr engine::Color kPopupPanel{0.16f, 0.2f, 0.3f, 1.0f};
+inline constexpr engine::Color kPopupShade{0.0f, 0.0f, 0.0f, 0.55f};
+/// Texts on dark ground and on faces; the face of a button that is not the main one.
+inline constexpr engine::Color kLabel{0.96f, 0.96f, 0.96f, 1.0f};
+inline constexpr engine::Color kDarkLabel{0.1f, 0.1f, 0.12f, 1.0f};
+inline constexpr engine::Color kSecondFace{0.62f, 0.68f, 0.78f, 1.0f};
 
 /// Gives the screens built by GameScene::Build their canvases, rectangles, images and texts, turns the home
 /// screen's Play button into a control the pointer clicks, and adds the event system. Call it right after

@@ -43,6 +43,9 @@ const Asset kAssets[] = {
     {GameScene::kRemoteDefaultsFile,
      [](const std::string& path) { return engine::ToJson(*GameScene::LoadRemoteDefaults(path)); },
      "remote-configuration defaults list"},
+    {GameScene::kSdkDefaultsFile,
+     [](const std::string& path) { return engine::ToJson(*GameScene::LoadSdkDefaults(path)); },
+     "list of simulated SDK defaults"},
 };
 
 const Asset& AssetOf(const std::string& file) {
@@ -101,6 +104,9 @@ TEST_F(AssetFiles, ValuesFromAFileReachTheRecordAndAbsentMembersKeepTheBuiltInDe
        "/shopItems/0/price/amount", 150},
       {GameScene::kRemoteDefaultsFile, R"({"defaultConfigs": [{"dataType": 1, "defaultInt": 12, "key": 14}]})",
        "/defaultConfigs/0/defaultInt", 12},
+      // The store keeps its own timing when the file names only the ads'.
+      {GameScene::kSdkDefaultsFile, R"({"ads": {"fillAfter": 0.25}})", "/ads/fillAfter", 0.25},
+      {GameScene::kSdkDefaultsFile, R"({"ads": {"fillAfter": 0.25}})", "/store/screenSeconds", 1.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.file) + " " + c.pointer);
@@ -134,6 +140,10 @@ TEST_F(AssetFiles, AMissingOrBadFileIsLoggedAndGivesTheBuiltInDefaultsWhole) {
       {GameScene::kShopFile, R"({"rewards": [{"quantity": 0, "amount": -100}]})", "is not a shop catalogue ("},
       {GameScene::kRemoteDefaultsFile, R"({"listIntCollectionKeys": [150], "defaultConfigs": {"dataType": 1}})",
        "is not a remote-configuration defaults list ("},
+      {GameScene::kSdkDefaultsFile, R"({"ads": {"fillAfter": -1}})", "ads.fillAfter is not a time of 0 to 3600 s"},
+      {GameScene::kSdkDefaultsFile, R"({"store": {"screenSeconds": 1e300}})", "store.screenSeconds is not a time"},
+      {GameScene::kSdkDefaultsFile, R"({"ads": {"rewardAmount": -2}})", "ads.rewardAmount is negative"},
+      {GameScene::kSdkDefaultsFile, R"({"ads": {"fillAfter": "soon"}})", "fillAfter"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.file) + " " + c.text);

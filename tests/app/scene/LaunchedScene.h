@@ -12,7 +12,10 @@
 #include "app/scene/GameScene.h"
 #include "game/puzzle/GameController.h"
 #include "kernel/core/RootView.h"
+#include "kernel/events/SubjectController.h"
 #include "tests/app/host/TemporaryFolder.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/popups/PopupWin.h"
 #include "ui/screens/ScreenRoot.h"
 
 namespace Mobrix::scenetest {
@@ -41,6 +44,17 @@ class LaunchedScene : public ::testing::Test {
       if (done()) return true;
     }
     return false;
+  }
+
+  /// Plays level `index` and wins it: true once the win popup shows.
+  bool WinLevel(int index) {
+    GameController& game = Controller();
+    game.StartLevel(index);
+    if (!RunUntil([&] { return game.GameState() == GameState::Playing; }, 5.0f)) return false;
+    // Past the popup manager's guard against showing one popup twice within a second.
+    RunUntil([] { return false; }, 1.1f);
+    tovan::SubjectController::OnNext(tovan::GameActionEvent::ForceGameWin);
+    return RunUntil([] { return dynamic_cast<tovan::PopupWin*>(Screens().popupManager->GetCurrentPopup()); }, 8.0f);
   }
 
   static tovan::ScreenRoot& Screens() { return *tovan::RootView::rootView()->screenRoot; }

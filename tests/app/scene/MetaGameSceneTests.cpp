@@ -67,16 +67,6 @@ class MetaGameScene : public scenetest::LaunchedScene {
     return daily->takeButton->Click() && RunUntil([&] { return reward->IsShowing(); }, 3.0f) &&
            RunUntil([&] { return !reward->IsShowing(); }, 8.0f);
   }
-  /// Plays level `index` and wins it: the win popup shows.
-  bool WinLevel(int index) {
-    GameController& game = Controller();
-    game.StartLevel(index);
-    if (!RunUntil([&] { return game.GameState() == GameState::Playing; }, 5.0f)) return false;
-    // Past the popup manager's guard against showing one popup twice within a second.
-    RunUntil([] { return false; }, 1.1f);
-    tovan::SubjectController::OnNext(tovan::GameActionEvent::ForceGameWin);
-    return RunUntil([] { return Showing<tovan::PopupWin>(); }, 8.0f);
-  }
   /// Home, as the quit buttons go.
   bool GoHome() {
     Screens().ShowScreen(tovan::ScreenEnum::Home, false);
