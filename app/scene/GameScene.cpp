@@ -14,6 +14,7 @@
 #include "app/scene/DeveloperPanel.h"
 #include "app/scene/LevelEndView.h"
 #include "app/scene/MetaGameScene.h"
+#include "app/scene/PlayLoopScene.h"
 #include "binding/buttons/AdsItemButtonForShopItemView.h"
 #include "binding/buttons/BuiltInButton.h"
 #include "binding/buttons/ShowPopupButton.h"
@@ -388,6 +389,7 @@ tovan::ScreenRoot* AddInterface(engine::Camera* camera, int levelCount) {
   AddHidden<tovan::PopupRateUs>("PopupRateUs", popupsUnder);
   AddShop(popupsUnder);
   MetaGameScene::Add(*home, popupsUnder, under);
+  PlayLoopScene::Add(*play, *win, popupsUnder);
 
   auto* dialogs = AddView<tovan::DialogController>("DialogController", under);
   dialogs->dialogContainer = dialogs->transform();
