@@ -194,21 +194,27 @@ bool Autoplayer::Answer(BasePopup& popup, Mobrix::GameController& controller, fl
   }
   if (Lost(controller)) return AnswerLoss(popup, controller, frameSeconds);
   if (auto* reward = dynamic_cast<PopupShowRewardBase*>(&popup)) return Click(reward->claimButton.Get());
-  if (auto* gift = dynamic_cast<PopupDailyReward*>(&popup); gift && !BaseFrameworkView::PlayerData().dailyGiftChecked) {
+  // Each take is tried a bounded number of times a visit: one that changes nothing must not hold the player.
+  auto* gift = dynamic_cast<PopupDailyReward*>(&popup);
+  if (gift && !_tookGift && !BaseFrameworkView::PlayerData().dailyGiftChecked) {
+    _tookGift = true;
     if (!Click(gift->takeButton.Get())) return false;
     ++_tally.giftsClaimed;
     return true;
   }
-  if (dynamic_cast<PopupDailyQuest*>(&popup) || dynamic_cast<PopupAchievement*>(&popup)) {
+  if ((dynamic_cast<PopupDailyQuest*>(&popup) || dynamic_cast<PopupAchievement*>(&popup)) &&
+      _questTakes < kQuestTakesPerVisit) {
     if (GenericQuestItemView* item = Collectable(popup); item && Click(item->btnGet.Get())) {
+      ++_questTakes;
       ++_tally.questsCollected;
       return true;
     }
   }
-  if (auto* shop = dynamic_cast<PopupShop*>(&popup); shop && WantsMagnet()) {
+  if (auto* shop = dynamic_cast<PopupShop*>(&popup); shop && !_bought && WantsMagnet()) {
     for (const auto& view : shop->shop) {
       auto* item = dynamic_cast<ShopItemView*>(view.Get());
       if (!item || item->key != static_cast<int>(kMagnetItem) || !item->IsAffordable()) continue;
+      _bought = true;
       if (!Click(item->buyButton.Get())) return false;
       ++_tally.purchases;
       return true;
@@ -256,7 +262,8 @@ void Autoplayer::AtHome(RootView& root, Mobrix::GameController& controller, floa
     return;
   _home = false;
   _homeSeconds = 0.0f;
-  _visitedQuests = _visitedAchievements = _visitedShop = false;
+  _visitedQuests = _visitedAchievements = _visitedShop = _tookGift = _bought = false;
+  _questTakes = 0;
   if (Played()) return;
   if (_started && _calendar) {
     // The night passes; the play screen, as every screen shown, finds the new day.

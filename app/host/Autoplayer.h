@@ -85,6 +85,8 @@ class Autoplayer {
   static constexpr float kSecondsStuckForMagnet = 0.5f;
   /// Game seconds a continue offer may take to become watchable before the level counts as lost.
   static constexpr float kSecondsToWatchContinue = 15.0f;
+  /// Quest and achievement rewards taken at most in one visit home.
+  static constexpr int kQuestTakesPerVisit = 16;
 
   void Play(RootView& root, Mobrix::GameController& controller, float frameSeconds);
   /// The player's answer to the popup in front; true when it pressed something.
@@ -147,6 +149,10 @@ class Autoplayer {
   bool _visitedQuests = false;
   bool _visitedAchievements = false;
   bool _visitedShop = false;
+  /// What the player took this visit: the gift, a booster from the shop, quest rewards.
+  bool _tookGift = false;
+  bool _bought = false;
+  int _questTakes = 0;
   /// The day's first timed level is let run out of time.
   bool _dawdle = true;
   /// Game seconds the idle board has had no way out.
