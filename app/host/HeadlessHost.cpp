@@ -9,7 +9,6 @@
 #include "app/host/Autoplayer.h"
 #include "app/host/Launch.h"
 #include "app/host/ProgressBar.h"
-#include "app/host/SimulatedCalendar.h"
 #include "app/host/StoreBuyer.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
@@ -150,13 +149,11 @@ int RunHeadless(const HostOptions& options, const StartScene& scene, std::ostrea
   std::optional<Autoplayer> player;
   std::optional<RangeReport> report;
   if (options.PlaysLevels()) {
-    player.emplace(options.levels, options.carefulPlayer);
+    player.emplace(options.levels, options.carefulPlayer, options.days);
     report.emplace(out, messages, progressBar, options.levels);
   }
   std::optional<StoreBuyer> buyer;
   if (options.buyKey) buyer.emplace(*options.buyKey, out);
-  std::optional<SimulatedCalendar> calendar;
-  if (options.days && options.levels) calendar.emplace(options.levels->last - options.levels->first + 1, *options.days);
   std::size_t printed = 0;
   const auto wallStart = std::chrono::steady_clock::now();
   int frame = 0;
@@ -166,10 +163,7 @@ int RunHeadless(const HostOptions& options, const StartScene& scene, std::ostrea
     if (buyer) buyer->AfterFrame(launch.world());
     if (!player) continue;
     player->AfterFrame(kHeadlessFrameSeconds);
-    for (; printed < player->results().size(); ++printed) {
-      report->Add(player->results()[printed]);
-      if (calendar) calendar->AfterLevel(static_cast<int>(printed) + 1);
-    }
+    for (; printed < player->results().size(); ++printed) report->Add(player->results()[printed]);
     if (player->NoGame()) {
       report->End();
       messages << "tovan: --autoplay and --levels need the game's scene, and this scene has no game controller\n";

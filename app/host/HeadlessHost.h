@@ -15,8 +15,8 @@ inline constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
 inline constexpr engine::Vector2Int kDefaultScreenPixels{540, 960};
 
 /// Runs `options.frames` frames, or until the game quits or the process is interrupted (SIGINT, SIGTERM), then ends
-/// the app as a phone does (it saves). The clock is the simulated calendar's; with `options.days` it moves on a day
-/// between the range's levels as SimulatedCalendar plans. A level range's lines and summary go to `out`, with a
+/// the app as a phone does (it saves). The clock is the simulated calendar's; with `options.days` the player moves it
+/// on between the range's days (Autoplayer). A level range's lines and summary go to `out`, with a
 /// progress bar under them when `progressBar` (a terminal: what the log level shows then goes above the bar, warnings
 /// and errors to `messages`); everything else to `messages`, the start-up line unless `options.quiet`. Returns the exit
 /// status: 0, or 128 + the signal after an interrupt.

@@ -18,6 +18,10 @@ int SimulatedCalendar::DayOf(int index) const {
   return static_cast<int>(static_cast<long long>(index) * _days / _levels);
 }
 
+bool SimulatedCalendar::NewDayAfter(int played) const {
+  return played >= 1 && played < _levels && DayOf(played) != DayOf(played - 1);
+}
+
 void SimulatedCalendar::AfterLevel(int played) const {
   if (played < 1 || played >= _levels) return;
   const int days = DayOf(played) - DayOf(played - 1);

@@ -23,6 +23,8 @@ class SimulatedCalendar {
 
   /// The day (from 0) the level `index` (from 0) is played on.
   int DayOf(int index) const;
+  /// The level after the `played`-th of the range is played on a later day (the last level has none after it).
+  bool NewDayAfter(int played) const;
   /// After the `played`-th level of the range ended: moves the clock on by the whole days to the next level's day
   /// (none after the last level).
   void AfterLevel(int played) const;

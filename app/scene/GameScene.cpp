@@ -17,6 +17,7 @@
 #include "app/scene/LevelEndView.h"
 #include "app/scene/MetaGameScene.h"
 #include "app/scene/OfferScene.h"
+#include "app/scene/PlayLoopScene.h"
 #include "app/scene/ProfileScene.h"
 #include "app/scene/SettingsScene.h"
 #include "binding/buttons/AdsItemButtonForShopItemView.h"
@@ -401,6 +402,7 @@ tovan::ScreenRoot* AddInterface(engine::Camera* camera, int levelCount) {
   SettingsScene::Add(*home, popupsUnder);
   DayEventScene::Add(*home, popupsUnder);
   OfferScene::Add(*home, popupsUnder);
+  PlayLoopScene::Add(*play, *win, popupsUnder);
 
   auto* dialogs = AddView<tovan::DialogController>("DialogController", under);
   dialogs->dialogContainer = dialogs->transform();

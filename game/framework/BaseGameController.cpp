@@ -23,6 +23,7 @@
 #include "kernel/core/Kernel.h"
 #include "kernel/core/RootView.h"
 #include "kernel/core/UIDebugLog.h"
+#include "kernel/data/GameHooks.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/data/ReactiveSessionData.h"
@@ -71,6 +72,10 @@ void BaseGameController::Register() {
       SubjectController::SubscriptionActivated().Subscribe([this](int key) { OnSubscriptionActivate(key); }), *this);
   std::ignore = DisposeWith(
       BoardBusy.Subscribe([this](bool busy) { TovanExtensions::OnChanged(binding.boardBusyBinds, busy); }), *this);
+  // Every trade posts its booster, earn and spend records through the game controller of the scene.
+  GameHooks::Current().checkLogVirtualCurrency = [self = engine::Ref<BaseGameController>(this)](const Trade& trade) {
+    if (self) self->CheckLogVirtualCurrency(trade);
+  };
   GameSaveDisplayRemap = GetGameSaveDisplayPropertyRemap();
   GameSaveDisplayProperty = std::vector<rx::IntReactiveProperty>(GameSaveDisplayRemap.size());
   RegisterEnumNames();

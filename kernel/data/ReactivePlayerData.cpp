@@ -333,7 +333,8 @@ std::string ReactivePlayerData::DisplayCurrentLevel() const {
 }
 
 void ReactivePlayerData::IgnoreSaveUntilTurnOn() {
-  engine::Debug::LogError("IgnoreSaveUntilTurnOn");
+  // Every reward shown before it is granted holds the saves: a normal event, so information, not an error.
+  engine::Debug::Log("IgnoreSaveUntilTurnOn");
   IgnoreSaveSwitch() = true;
 }
 

@@ -275,9 +275,10 @@ TEST(Data, BadLevelsAreLeftOutAndAListWithoutOneEndsTheRunAtOnce) {
   }
 }
 
-TEST(Data, ALevelLostOnTimeInARangeLeavesNoContinueOfferOverTheNextOne) {
-  // Ten seconds are too few for level 10: it is lost on time with its offer of more time showing, and the range
-  // goes on to level 11, which must not meet that offer again.
+TEST(Data, ALevelRunOutOfTimeInARangeIsContinuedByAVideoAndItsOfferDoesNotComeBackOverTheNextOne) {
+  // Ten seconds are too few for level 10: its time runs out with the offer of more time showing, the player takes it
+  // by a rewarded video and wins, and the range goes on to level 11, which must not meet that offer again (a second
+  // offer would be watched, or would hold the level from play).
   const std::string shortTime = LevelsEdited([](engine::Json& level, std::size_t index) {
     if (index == 9) level["time"] = 10;
   });
@@ -285,9 +286,10 @@ TEST(Data, ALevelLostOnTimeInARangeLeavesNoContinueOfferOverTheNextOne) {
   const std::string assets = AssetsWith(folder, "LevelDatabase.json", shortTime);
   ProgramRun run = ProgramRun::Of({"--headless", "--levels", "10-12", "--seed", "1", "--data", folder / "data"},
                                   {"TOVAN_ASSETS_DIR=" + assets}, 60);
-  EXPECT_EQ(run.status, 1) << "a run stopped by its time limit ends with 124\n" << run.output;
-  EXPECT_TRUE(Says(run, "level 10: lost, 0 stars")) << run.output;
-  EXPECT_TRUE(Says(run, "levels 10-12: 2 won, 1 lost\n")) << run.output;
+  EXPECT_EQ(run.status, 0) << "a run stopped by its time limit ends with 124\n" << run.output;
+  EXPECT_TRUE(Says(run, "level 10: won")) << run.output;
+  EXPECT_TRUE(Says(run, "continues watched: 1\n")) << run.output;
+  EXPECT_TRUE(Says(run, "levels 10-12: 3 won, 0 lost\n")) << run.output;
 }
 
 TEST(Data, AHugeCurrentGameSettingIsBroughtIntoBoundsAndLevelOnePlays) {

@@ -34,6 +34,11 @@ TEST(ProgramOutput, AHeadlessLevelRangePrintsItsLinesAndTheSummaryAndNothingElse
   std::string expected;
   for (int level = 1; level <= 10; ++level) expected += "level 9: won, 9 stars, 9 moves, 9.9 s\n";
   expected += "levels 9-9: 9 won, 9 lost\n";
+  // What the player met around the levels, each item counted.
+  expected += "coins: 9 earned, 9 spent\ngems: 9 earned, 9 spent\n";
+  expected += "ads: 9 interstitials, 9 rewarded videos, 9 app-open ads\npurchases: 9 shop items for coins\n";
+  expected += "daily gifts claimed: 9\nquest rewards collected: 9\nboosters used: 9\ncontinues watched: 9\n";
+  expected += "rate popups closed: 9\n";
   expected += "tovan: 9 frames, 9.9 s of game time in 9.9 s, 9x real time\n";
   EXPECT_EQ(Shape(run.standardOutput), expected) << run.standardOutput;
   EXPECT_NE(run.standardOutput.find("levels 1-10: 10 won, 0 lost\n"), std::string::npos) << run.standardOutput;

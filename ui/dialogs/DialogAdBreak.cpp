@@ -4,6 +4,7 @@
 #include "binding/scripts/IndexBindingScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "economy/model/GameSetting.h"
+#include "economy/model/Trade.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "services/ads/AdsManager.h"
@@ -41,8 +42,22 @@ engine::Routine DialogAdBreak::IeCountDown() {
   if (AdsManager* ads = Kernel::ResolveDirty<AdsManager>()) {
     ads->ShowInterstitial(VorelLogCreator::CreateDefaultLogInterstitial("ad_break"), false, false, nullptr, 0);
   }
-  if (tovan::GameSetting* setting = GameSetting()) PlayerData().Claim(setting->adBreakReward);
+  if (tovan::GameSetting* setting = GameSetting()) GrantReward(setting->adBreakReward);
   Pause().SetValue(false);
+}
+
+void DialogAdBreak::GrantReward(const Product& reward) {
+  // As a trade, so that the grant posts its earn record as every other reward does.
+  TradeLog earn;
+  earn.active = true;
+  earn.placement = kGamePlayPlacement;
+  earn.amount = reward.amount;
+  earn.virtualCurrencyName = engine::EnumName(reward.quantity);
+  earn.itemType = kRewardedAdsItemType;
+  earn.itemId = "ad_break";
+  Trade trade(Product::Free(), reward, earn);
+  if (trade.Spend()) trade.Claim();
+  PlayerData().Save();
 }
 
 }  // namespace tovan

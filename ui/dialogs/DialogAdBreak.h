@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "economy/model/Product.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "ui/dialogs/BaseDialog.h"
@@ -30,7 +31,13 @@ class DialogAdBreak : public BaseDialog {
   void OnDisable() override;
 
  private:
+  /// The game's log placement GamePlay and log item type rewarded_ads, which name the reward in its earn record.
+  static constexpr int kGamePlayPlacement = 9;
+  static constexpr int kRewardedAdsItemType = 1;
+
   engine::Routine IeCountDown();
+  /// Grants the break's reward and saves it.
+  static void GrantReward(const Product& reward);
   void SetCount(int count);
 
   int _count = -1;

@@ -53,7 +53,10 @@ TEST_F(SimulatedCalendarTest, SpreadsTheLevelsOverTheDaysAndMovesTheClockOnBetwe
       ++perDay[day];
       // Ten minutes of frames a level: the day still moves by whole days.
       engine::Clock::Advance(600.0);
+      // The player is told a day ends exactly when the clock is to move to another.
+      const bool newDay = calendar.NewDayAfter(played + 1);
       calendar.AfterLevel(played + 1);
+      EXPECT_EQ((engine::Clock::UtcNow() - kSimulatedCalendarStart).Days() != day, newDay) << "after " << played + 1;
     }
     EXPECT_EQ(perDay, c.levelsPerDay);
     // Nothing moves after the range's last level.

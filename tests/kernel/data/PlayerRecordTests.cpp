@@ -513,7 +513,8 @@ TEST_F(PlayerRecordTest, TheIgnoreSaveSwitchesHoldTheFile) {
   EXPECT_NE(FileText(ReactivePlayerData::FilePath()).find(R"("gold":{"value":1})"), std::string::npos)
       << "without the switch it saves nothing";
   ReactivePlayerData::IgnoreSaveUntilTurnOn();
-  EXPECT_EQ(log().Messages(engine::LogType::Error), std::vector<std::string>{"IgnoreSaveUntilTurnOn"});
+  EXPECT_EQ(log().Messages(engine::LogType::Log).back(), "IgnoreSaveUntilTurnOn");
+  EXPECT_TRUE(log().Messages(engine::LogType::Error).empty()) << "a normal event";
   player.gold.SetValue(2);
   EXPECT_FALSE(player.Save());
   EXPECT_NE(FileText(ReactivePlayerData::FilePath()).find(R"("gold":{"value":1})"), std::string::npos);

@@ -1,0 +1,73 @@
+// PlayLoopScene: the booster bar, the win popup's additions and the rate popup's close button.
+#include "app/scene/PlayLoopScene.h"
+
+#include <string>
+
+#include "binding/buttons/BuiltInButton.h"
+#include "binding/buttons/IntegerPropertyExchangeButton.h"
+#include "binding/buttons/ShowPopupButton.h"
+#include "binding/sources/IndexPropertySourceRetriever.h"
+#include "binding/visuals/IndexBindingTextChange.h"
+#include "economy/model/Product.h"
+#include "game/puzzle/CustomPlayerDataProperty.h"
+#include "game/puzzle/ProductGameAction.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
+#include "ui/popups/InScreenPopupEnum.h"
+#include "ui/popups/PopupRateUs.h"
+#include "ui/popups/PopupWin.h"
+#include "ui/screens/PlayScreen.h"
+
+namespace Mobrix::PlayLoopScene {
+namespace {
+
+template <class T>
+T* AddPart(const std::string& name, engine::Transform* parent) {
+  return engine::ui::RectTransform::Create(name, parent)->gameObject()->AddComponent<T>();
+}
+
+/// The magnet: one from the player's stock lifts the next vehicle pressed; with none in stock the shop opens.
+void AddMagnet(engine::Transform* play) {
+  auto* exchange = AddPart<tovan::IntegerPropertyExchangeButton>(kMagnetButton, play);
+  engine::GameObject* object = exchange->gameObject();
+  auto* stock = object->AddComponent<tovan::IndexPropertySourceRetriever>();
+  stock->dataEnum = tovan::DataEnum::CustomPlayerDataProperty;
+  stock->customPropertyEnum = static_cast<int>(CustomPlayerDataProperty::Booster_1_Magnetize);
+  exchange->source = stock;
+  exchange->button = object->AddComponent<engine::ui::Button>();
+  exchange->returnProduct =
+      tovan::Product(tovan::Quantity::GameAction, 1, static_cast<int>(ProductGameAction::Magnetize), 0, 0);
+  exchange->boosterName = "magnet";
+  exchange->customCondition = static_cast<int>(CustomGameCondition::Magnetize);
+  auto* shop = AddPart<tovan::ShowPopupButton>("ToShop", exchange->transform());
+  shop->popupEnum = tovan::InScreenPopupEnum::Shop;
+  exchange->showPopupButton = shop;
+  auto* count = AddPart<tovan::IndexBindingTextChange>("Count", exchange->transform());
+  auto* text = count->gameObject()->AddComponent<engine::ui::Text>();
+  text->raycastTarget = false;
+  count->textMesh = text;
+  count->displayFormat = "{0}";
+  exchange->bindings.emplace_back(count);
+}
+
+}  // namespace
+
+void Add(tovan::PlayScreen& play, tovan::PopupWin& win, engine::Transform* popupsUnder) {
+  AddMagnet(play.transform());
+  // The next-level button asks for an interstitial (the ads manager's policy decides); home is the other way on.
+  for (tovan::BuiltInButton* button : win.gameObject()->GetComponentsInChildren<tovan::BuiltInButton>(true)) {
+    if (button->GetBuiltInFunction() != tovan::BuiltInFunction::NextGame) continue;
+    button->showInters = true;
+    button->showIntersLog = "next_level";
+  }
+  engine::GameObject::Create(kWinHomeButton, win.transform())->AddComponent<tovan::BuiltInButton>()->Enum =
+      tovan::BuiltInFunction::QuitGame;
+  for (const auto& child : popupsUnder->gameObject()->children()) {
+    if (auto* rate = child->GetComponent<tovan::PopupRateUs>(); rate && !rate->close)
+      rate->close = AddPart<engine::ui::Button>("CloseButton", rate->transform());
+  }
+}
+
+}  // namespace Mobrix::PlayLoopScene
