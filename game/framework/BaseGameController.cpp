@@ -14,6 +14,7 @@
 #include "economy/meta/CooldownProgressScript.h"
 #include "economy/model/GameSetting.h"
 #include "economy/model/GraphicAssetDatabase.h"
+#include "economy/model/Trade.h"
 #include "game/framework/BaseCurrentGameSetting.h"
 #include "game/framework/BaseGameControllerExtension.h"
 #include "game/framework/BaseGameUI.h"
@@ -23,6 +24,7 @@
 #include "kernel/core/Kernel.h"
 #include "kernel/core/RootView.h"
 #include "kernel/core/UIDebugLog.h"
+#include "kernel/data/GameHooks.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/data/ReactiveSessionData.h"
@@ -74,6 +76,10 @@ void BaseGameController::Register() {
   GameSaveDisplayRemap = GetGameSaveDisplayPropertyRemap();
   GameSaveDisplayProperty = std::vector<rx::IntReactiveProperty>(GameSaveDisplayRemap.size());
   RegisterEnumNames();
+  // The economy's trades post their earn, spend and booster records through the game.
+  GameHooks::Current().checkLogVirtualCurrency = [self = engine::Ref<BaseGameController>(this)](const Trade& trade) {
+    if (self) self->CheckLogVirtualCurrency(trade);
+  };
   RegisterCurrentGame();
   UIDebugLog::Log("refreshRate:" + std::to_string(engine::Screen::refreshRate()), LogType::Service);
   engine::Application::SetTargetFrameRate(engine::Screen::refreshRate() >= 110 ? setting.targetFps : 120);
