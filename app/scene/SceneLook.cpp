@@ -296,13 +296,6 @@ void StarRow::Update() {
   }
 }
 
-std::string StarsLine(const GameController&) {
-  const int stars = StarsEarned();
-  std::string line;
-  for (int i = 0; i < 3; ++i) line += i < stars ? "\u2605" : "\u2606";
-  return line;
-}
-
 void Build(engine::Scene& scene) {
   GameScene::Build(scene);
   Dress();
