@@ -95,8 +95,8 @@ struct Pace {
 };
 
 /// Saves the window's picture as `name`.png in the test's folder (a BMP beside it to read back) and checks it.
-void Picture(LoopSight& sight, const testing::TemporaryFolder& folder, const std::string& name,
-             const std::vector<Probe>& probes) {
+void SavePicture(LoopSight& sight, const testing::TemporaryFolder& folder, const std::string& name,
+                 const std::vector<Probe>& probes) {
   const std::string png = folder / (name + ".png");
   const testing::Picture picture = testing::SaveWindowPicture(png, folder / (name + ".bmp"));
   std::error_code missing;
@@ -153,13 +153,13 @@ std::vector<testing::StepPlayer::Step> OneTurn(LoopSight& sight, const testing::
          sight.goldBeforeBuy = Player().gold.Value();
          sight.boostersBeforeBuy = Player().GetCustomProperty(kBoosterProperty).Value();
          engine::GameObject& panel = *Shown(*Popups().Resolve<PopupShop>()->gameObject(), "Panel");
-         Picture(sight, folder, "shop",
-                 {{"the shop's panel", PixelOf(panel, {0.03f, 0.5f}), Of(Mobrix::SceneLook::kPopupPanel)},
-                  {"the booster's buy button", PixelOf(ShopFace(kBooster, "BuyButton"), {0.1f, 0.5f}),
-                   Of(Mobrix::SceneLook::kPlayFace)},
-                  {"the close button",
-                   PixelOf(*Shown(*Popups().Resolve<PopupShop>()->close->gameObject(), "ButtonFace"), {0.1f, 0.5f}),
-                   Of(kSecondFace)}});
+         SavePicture(sight, folder, "shop",
+                     {{"the shop's panel", PixelOf(panel, {0.03f, 0.5f}), Of(Mobrix::SceneLook::kPopupPanel)},
+                      {"the booster's buy button", PixelOf(ShopFace(kBooster, "BuyButton"), {0.1f, 0.5f}),
+                       Of(Mobrix::SceneLook::kPlayFace)},
+                      {"the close button",
+                       PixelOf(*Shown(*Popups().Resolve<PopupShop>()->close->gameObject(), "ButtonFace"), {0.1f, 0.5f}),
+                       Of(kSecondFace)}});
          mouse.Click(PixelOf(ShopFace(kBooster, "BuyButton")));
          return true;
        }},
@@ -186,7 +186,7 @@ std::vector<testing::StepPlayer::Step> OneTurn(LoopSight& sight, const testing::
          sight.vehiclesProbed = static_cast<int>(probes.size());
          probes.push_back(
              {"the pause button", PixelOf(*Shown(Find("PauseButton"), "Face"), {0.1f, 0.5f}), Of(kSecondFace)});
-         Picture(sight, folder, "board", probes);
+         SavePicture(sight, folder, "board", probes);
          return true;
        }},
       {"the vehicles dragged out",
@@ -217,7 +217,7 @@ std::vector<testing::StepPlayer::Step> OneTurn(LoopSight& sight, const testing::
            probes.push_back({"star " + std::to_string(i + 1), PixelOf(*stars->stars[i]->gameObject()),
                              Of(static_cast<int>(i) < sight.starsEarned ? Mobrix::SceneLook::kStarLit
                                                                         : Mobrix::SceneLook::kStarDark)});
-         Picture(sight, folder, "win", probes);
+         SavePicture(sight, folder, "win", probes);
          return testing::ClickFace(mouse, Find("NextButton"), "Face");
        }},
       {"the next level",
