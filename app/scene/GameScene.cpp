@@ -20,6 +20,7 @@
 #include "app/scene/PlayLoopScene.h"
 #include "app/scene/ProfileScene.h"
 #include "app/scene/SettingsScene.h"
+#include "app/scene/WinCoins.h"
 #include "binding/buttons/AdsItemButtonForShopItemView.h"
 #include "binding/buttons/BuiltInButton.h"
 #include "binding/buttons/ShowPopupButton.h"
@@ -373,6 +374,7 @@ tovan::ScreenRoot* AddInterface(engine::Camera* camera, int levelCount) {
   }
   auto* win = AddHidden<tovan::PopupWin>("PopupWin", popupsUnder);
   AddButton("NextButton", tovan::BuiltInFunction::NextGame, win->transform());
+  win->dependencies.emplace_back(WinCoins::Add(win->transform(), *gameUi->finishingObservableWin));
   auto* gameOver = AddHidden<tovan::PopupGameOver>("PopupGameOver", popupsUnder);
   AddButton("RetryButton", tovan::BuiltInFunction::Retry, gameOver->transform());
   AddButton("HomeButton", tovan::BuiltInFunction::QuitGame, gameOver->transform());

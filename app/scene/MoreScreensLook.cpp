@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scene/LookParts.h"
 #include "app/scene/SceneLook.h"
 #include "app/scene/SceneParts.h"
 #include "binding/buttons/PlayerDataToggleButton.h"

@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "animation/base/RxAnimatorDoNothing.h"
+#include "animation/tweens/TweenDisplayScript.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/MoreScreensLook.h"
+#include "app/scene/LookParts.h"
+#include "app/scene/MetaGameLook.h"
 #include "binding/buttons/BuiltInButton.h"
 #include "economy/shop/BaseShopItemView.h"
 #include "game/puzzle/GameController.h"
@@ -19,6 +22,7 @@
 #include "kernel/data/ReactiveSessionData.h"
 #include "kernel/view/BaseFrameworkView.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/render/Sprite.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
@@ -48,58 +52,8 @@ using engine::Color;
 using engine::Vector2;
 using engine::ui::RectTransform;
 
-constexpr Vector2 kReferencePixels{1080.0f, 1920.0f};
-constexpr Color kPlayBar{0.05f, 0.06f, 0.1f, 0.85f};
-constexpr Color kPlate{0.18f, 0.21f, 0.3f, 1.0f};
-constexpr Color kPopupBand{0.25f, 0.31f, 0.45f, 1.0f};
-/// Popups draw over every screen, the loading screen included; their buttons over them.
-constexpr int kPopupOrder = 20;
-constexpr Vector2 kPopupButtonPixels{560.0f, 160.0f};
 /// Seconds of game time the loading screen shows at the least.
 constexpr float kLoaderSeconds = 1.0f;
-
-/// A screen-space canvas scaled from the reference resolution under `owner`; drawn, and catching the pointer, by
-/// `sortingOrder`. It is active exactly while its owner is, so each screen shows only while it is shown.
-RectTransform* AddCanvas(const std::string& name, engine::Transform* owner, int sortingOrder) {
-  RectTransform* root = RectTransform::Create(name, owner);
-  auto* canvas = root->gameObject()->AddComponent<engine::ui::Canvas>();
-  canvas->sortingOrder = sortingOrder;
-  auto* scaler = root->gameObject()->AddComponent<engine::ui::CanvasScaler>();
-  scaler->SetUiScaleMode(engine::ui::ScaleMode::ScaleWithScreenSize);
-  scaler->SetReferenceResolution(kReferencePixels);
-  root->gameObject()->AddComponent<engine::ui::GraphicRaycaster>();
-  return root;
-}
-
-/// A rectangle between the anchors `from` and `to` of its parent (fractions of its size), grown by `size`.
-RectTransform* AddArea(const std::string& name, engine::Transform* parent, Vector2 from, Vector2 to,
-                       Vector2 size = Vector2::zero()) {
-  RectTransform* area = RectTransform::Create(name, parent);
-  area->SetAnchorMin(from);
-  area->SetAnchorMax(to);
-  area->SetSizeDelta(size);
-  area->SetAnchoredPosition(Vector2::zero());
-  return area;
-}
-
-engine::ui::Image* AddImage(RectTransform& area, Color color, bool catchesPointer) {
-  auto* image = area.gameObject()->AddComponent<engine::ui::Image>();
-  image->SetColor(color);
-  image->raycastTarget = catchesPointer;
-  return image;
-}
-
-engine::ui::Text* AddLabel(const std::string& name, engine::Transform* parent, Vector2 at, Vector2 size,
-                           const std::string& text, int fontSize, Color color) {
-  RectTransform* area = AddArea(name, parent, at, at, size);
-  auto* label = area->gameObject()->AddComponent<engine::ui::Text>();
-  label->SetText(text);
-  label->SetFontSize(fontSize);
-  label->SetColor(color);
-  label->SetAlignment(engine::ui::TextAnchor::MiddleCenter);
-  label->raycastTarget = false;
-  return label;
-}
 
 /// The loading screen holds for its loader's time even when the kernel is ready at once, so that it is seen.
 void DressLoading(tovan::LoadingScreen& screen) {
@@ -110,15 +64,6 @@ void DressLoading(tovan::LoadingScreen& screen) {
   auto* loader = loading->gameObject()->AddComponent<tovan::RxAnimatorDoNothing>();
   loader->timeIn = kLoaderSeconds;
   screen.rxLoadings.emplace_back(loader);
-}
-
-/// A face for a plain button of a screen: its own canvas, its shape at `at` of the screen.
-void AddPlainButtonFace(engine::GameObject& button, int sortingOrder, Vector2 at, Vector2 size, const std::string& text,
-                        Color face) {
-  RectTransform* canvas = AddCanvas("FaceCanvas", button.transform(), sortingOrder);
-  RectTransform* shape = AddArea("ButtonFace", canvas, at, at, size);
-  AddImage(*shape, face, true);
-  AddLabel("Label", shape, {0.5f, 0.5f}, size, text, static_cast<int>(size.y * 0.45f), kDarkLabel);
 }
 
 /// The home screen's background and title, and a face for its Play button that the pointer clicks through a UI
@@ -212,17 +157,6 @@ void AddCounter(const std::string& name, engine::Transform* bar, Vector2 at, Vec
   shown->plate = engine::Ref<engine::ui::Image>(icon);
 }
 
-/// A face for a game button: a UI button on the button's own object, as the button base expects, and a canvas of
-/// its own (sorted by `sortingOrder`) with its shape at `at` of the screen.
-void AddButtonFace(tovan::BuiltInButton& button, int sortingOrder, Vector2 at, Vector2 size, const std::string& text,
-                   Color face) {
-  button.gameObject()->AddComponent<engine::ui::Button>();
-  RectTransform* canvas = AddCanvas("FaceCanvas", button.transform(), sortingOrder);
-  RectTransform* shape = AddArea("Face", canvas, at, at, size);
-  AddImage(*shape, face, true);
-  AddLabel("Label", shape, {0.5f, 0.5f}, size, text, static_cast<int>(size.y * 0.45f), kDarkLabel);
-}
-
 /// A bar along the top with the level, the moves and the time left, and the pause button; the board below is left
 /// to the pointer.
 void DressPlay(tovan::PlayScreen& screen) {
@@ -237,25 +171,6 @@ void DressPlay(tovan::PlayScreen& screen) {
   for (tovan::BuiltInButton* button : screen.gameObject()->GetComponentsInChildren<tovan::BuiltInButton>(true))
     if (button->GetBuiltInFunction() == tovan::BuiltInFunction::Pause)
       AddButtonFace(*button, 1, {0.93f, 0.965f}, {110.0f, 110.0f}, "II", kSecondFace);
-}
-
-/// A popup's shade over the screen, its panel and title, and a face for each of its buttons, the first one bright,
-/// labelled in order by `labels`.
-RectTransform* DressPopup(tovan::BasePopup& popup, const std::string& title, const std::vector<std::string>& labels) {
-  RectTransform* canvas = AddCanvas("PopupCanvas", popup.transform(), kPopupOrder);
-  AddImage(*AddArea("Shade", canvas, {0.0f, 0.0f}, {1.0f, 1.0f}), kPopupShade, true);
-  RectTransform* panel = AddArea("Panel", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {860.0f, 880.0f});
-  AddImage(*panel, kPopupPanel, true);
-  AddImage(*AddArea("TitleBand", panel, {0.04f, 0.76f}, {0.96f, 0.96f}), kPopupBand, false);
-  AddLabel("Title", panel, {0.5f, 0.86f}, {800.0f, 160.0f}, title, 90, kLabel);
-  std::vector<tovan::BuiltInButton*> buttons;
-  for (const auto& child : popup.gameObject()->children())
-    if (auto* button = child->GetComponent<tovan::BuiltInButton>()) buttons.push_back(button);
-  for (std::size_t i = 0; i < buttons.size() && i < labels.size(); ++i) {
-    const Vector2 at{0.5f, 0.47f - 0.1f * static_cast<float>(i)};
-    AddButtonFace(*buttons[i], kPopupOrder + 1, at, kPopupButtonPixels, labels[i], i == 0 ? kPlayFace : kSecondFace);
-  }
-  return panel;
 }
 
 /// Each message slot writes into a label of its own canvas, drawn over the popups: slot 0 low, the others above it.
@@ -297,13 +212,37 @@ void DressShop(tovan::PopupShop& shop) {
   }
 }
 
+/// A counting display of the win popup on a label at `at` of its panel.
+tovan::TweenDisplayText* AddCount(const std::string& name, RectTransform* panel, Vector2 at, Vector2 size,
+                                  const std::string& format) {
+  engine::ui::Text* label = AddLabel(name, panel, at, size, "", 64, kLabel);
+  auto* count = label->gameObject()->AddComponent<tovan::TweenDisplayText>();
+  count->text = label;
+  count->displayFormat = format;
+  count->toStringFormat = "";
+  return count;
+}
+
+/// The win popup: the level, its stars lighting up one by one, the earned coins counting down into the gold
+/// beside a coin, and the next-level button below them.
+void DressWin(tovan::PopupWin& win) {
+  RectTransform* panel = DressPopup(win, "Level complete", {"Next"}, kPopupPanelPixels, 0.34f);
+  AddReadout("Level", panel, {0.5f, 0.68f}, {800.0f, 120.0f}, 70, LevelLine);
+  RectTransform* row = AddArea("Stars", panel, {0.5f, 0.54f}, {0.5f, 0.54f}, {540.0f, 160.0f});
+  auto* stars = row->gameObject()->AddComponent<StarRow>();
+  for (const float x : {0.2f, 0.5f, 0.8f})
+    stars->stars.emplace_back(AddLabel("Star", row, {x, 0.5f}, {160.0f, 160.0f}, "★", 130, kStarDark));
+  win.earnedCoin = AddCount("Earned", panel, {0.3f, 0.38f}, {300.0f, 100.0f}, "+{0}");
+  RectTransform* coin = AddArea("Coin", panel, {0.58f, 0.38f}, {0.58f, 0.38f}, {70.0f, 70.0f});
+  AddImage(*coin, kCoin, false)->SetSprite(std::make_shared<engine::Sprite>("disc", 64.0f, 64.0f));
+  win.coinText = AddCount("Gold", panel, {0.76f, 0.38f}, {240.0f, 100.0f}, "{0}");
+}
+
 void DressPopups(tovan::PopupManager& popups) {
   for (const auto& child : popups.gameObject()->children()) {
     if (auto* shop = child->GetComponent<tovan::PopupShop>()) DressShop(*shop);
     if (auto* win = child->GetComponent<tovan::PopupWin>()) {
-      RectTransform* panel = DressPopup(*win, "Level complete", {"Next"});
-      AddReadout("Level", panel, {0.5f, 0.7f}, {800.0f, 120.0f}, 70, LevelLine);
-      AddReadout("Stars", panel, {0.5f, 0.56f}, {800.0f, 160.0f}, 130, StarsLine);
+      DressWin(*win);
     } else if (auto* gameOver = child->GetComponent<tovan::PopupGameOver>()) {
       DressPopup(*gameOver, "Game over", {"Retry", "Home"});
     } else if (auto* moves = child->GetComponent<tovan::PopupContinue>()) {
@@ -337,6 +276,7 @@ void Dress() {
   if (tovan::LoadingScreen* loading = screens->loadingScreen.Get()) DressLoading(*loading);
   if (tovan::BaseScreen* home = screens->startScreen.Get()) {
     DressHome(home->transform(), PlayButtonUnder(*home->gameObject()));
+    if (tovan::PopupManager* popups = screens->popupManager.Get()) DressMetaGame(*popups, *home);
     for (auto* noAds : home->gameObject()->GetComponentsInChildren<tovan::InAppShopItemView>(true)) DressNoAds(*noAds);
   }
   if (tovan::PlayScreen* play = screens->playScreen.Get()) DressPlay(*play);
@@ -369,13 +309,19 @@ std::string TimeLine(const GameController& controller) {
   return line;
 }
 
-std::string StarsLine(const GameController&) {
+int StarsEarned() {
   // The session keeps the stars of the last win less one.
   const int winStar = static_cast<int>(CustomSessionDataProperty::WinStar);
-  const int stars = tovan::BaseFrameworkView::SessionData().GetCustomProperty(winStar).Value() + 1;
-  std::string line;
-  for (int i = 0; i < 3; ++i) line += i < stars ? "\u2605" : "\u2606";
-  return line;
+  return tovan::BaseFrameworkView::SessionData().GetCustomProperty(winStar).Value() + 1;
+}
+
+void StarRow::Update() {
+  _seconds += engine::Time::unscaledDeltaTime();
+  const int earned = StarsEarned();
+  for (std::size_t i = 0; i < stars.size(); ++i) {
+    const bool lit = static_cast<int>(i) < earned && _seconds >= secondsApart * static_cast<float>(i + 1);
+    if (stars[i]) stars[i]->SetColor(lit ? kStarLit : kStarDark);
+  }
 }
 
 void Build(engine::Scene& scene) {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
@@ -34,14 +35,32 @@ class GameReadout : public engine::Behaviour {
   void Update() override;
 };
 
+/// The win popup's three stars, lit one after another, `secondsApart` real seconds apart, up to the stars the last
+/// win earned; the others stay dark.
+class StarRow : public engine::Behaviour {
+ public:
+  TOVAN_TYPE(StarRow, engine::Behaviour)
+
+  std::vector<engine::Ref<engine::ui::Text>> stars;
+  float secondsApart = 0.4f;
+
+ protected:
+  void OnEnable() override { _seconds = 0.0f; }
+  void Update() override;
+
+ private:
+  float _seconds = 0.0f;
+};
+
+/// The stars the last win earned, 1 to 3.
+int StarsEarned();
+
 /// What the play screen's readouts and the win popup show of a controller.
 std::string LevelLine(const GameController& controller);
 /// "Moves N" while the level limits moves, else empty.
 std::string MovesLine(const GameController& controller);
 /// "Time M:SS" while the level is timed, else empty.
 std::string TimeLine(const GameController& controller);
-/// The stars the last win earned, as filled and empty stars out of three.
-std::string StarsLine(const GameController& controller);
 
 /// The loading screen's and home screen's backgrounds, and the Play button's face.
 inline constexpr engine::Color kLoadingBackground{0.08f, 0.09f, 0.16f, 1.0f};
@@ -49,11 +68,10 @@ inline constexpr engine::Color kHomeBackground{0.14f, 0.42f, 0.36f, 1.0f};
 inline constexpr engine::Color kPlayFace{0.98f, 0.72f, 0.16f, 1.0f};
 /// A popup's panel, and the shade it lies on.
 inline constexpr engine::Color kPopupPanel{0.16f, 0.2f, 0.3f, 1.0f};
-inline constexpr engine::Color kPopupShade{0.0f, 0.0f, 0.0f, 0.55f};
-/// Texts on dark ground and on faces; the face of a button that is not the main one.
-inline constexpr engine::Color kLabel{0.96f, 0.96f, 0.96f, 1.0f};
-inline constexpr engine::Color kDarkLabel{0.1f, 0.1f, 0.12f, 1.0f};
-inline constexpr engine::Color kSecondFace{0.62f, 0.68f, 0.78f, 1.0f};
+/// The win popup's stars, lit and dark, and the coin beside its gold.
+inline constexpr engine::Color kStarLit{1.0f, 0.82f, 0.2f, 1.0f};
+inline constexpr engine::Color kStarDark{0.3f, 0.34f, 0.44f, 1.0f};
+inline constexpr engine::Color kCoin{0.96f, 0.74f, 0.12f, 1.0f};
 
 /// Gives the screens built by GameScene::Build their canvases, rectangles, images and texts, turns the home
 /// screen's Play button into a control the pointer clicks, and adds the event system. Call it right after

@@ -14,6 +14,7 @@
 #include "economy/meta/CooldownProgressScript.h"
 #include "economy/model/GameSetting.h"
 #include "economy/model/GraphicAssetDatabase.h"
+#include "economy/model/Trade.h"
 #include "game/framework/BaseCurrentGameSetting.h"
 #include "game/framework/BaseGameControllerExtension.h"
 #include "game/framework/BaseGameUI.h"

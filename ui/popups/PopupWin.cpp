@@ -10,14 +10,16 @@ namespace tovan {
 
 void PopupWin::ShowScore(int score) {
   ReactivePlayerData& player = PlayerData();
+  // The gold as the popup shows: the earned coins may be granted at the same moment, and count only once.
+  const int gold = player.gold.Value();
   if (gemText) gemText->SetTo(player.gem.Value());
-  if (coinText) coinText->TweenTo(player.gold.Value());
+  if (coinText) coinText->TweenTo(gold);
   if (earnedCoin) earnedCoin->SetTo(score);
   TovanExtensions::Timer(
       1.0f,
-      [this, score] {
+      [this, score, gold] {
         if (earnedCoin) earnedCoin->TweenTo(0);
-        if (coinText) coinText->TweenTo(score + PlayerData().gold.Value());
+        if (coinText) coinText->TweenTo(score + gold);
       },
       *this);
 }

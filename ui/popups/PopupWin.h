@@ -17,7 +17,7 @@ class PopupWin : public BasePopup {
   int abc123 = 0;
 
   /// Gems and the earned score at once, gold counted; a second later (scaled) the earned coins count down to 0 and
-  /// the gold counts up by them.
+  /// the gold counts up by them from what it was at the call.
   void ShowScore(int score);
   /// Editor test: shows the popup, then ShowScore(n).
   void TestShowScore(int n);

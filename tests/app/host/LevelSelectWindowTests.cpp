@@ -1,6 +1,7 @@
-// The level-select screen of the game in the desktop window under a private X server: from the home screen a click
-// opens it, mouse drags scroll it through every shipped level, each button showing its level, its stars and the face
-// of its lock state, and, back down the list, a click on an unlocked level starts that level.
+// The level-select screen of the game in the desktop window under a private X server: from the home screen, once its
+// check-in is closed, a click opens it, mouse drags scroll it through every shipped level, each button showing its
+// level, its stars and the face of its lock state, and, back down the list, a click on an unlocked level starts that
+// level.
 #include <SDL.h>
 #include <array>
 #include <cstdlib>
@@ -25,6 +26,7 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/math/Vector2Int.h"
 #include "tests/app/host/TemporaryFolder.h"
+#include "tests/app/host/WindowPlayer.h"
 #include "tests/app/host/XServer.h"
 #include "ui/layout/InfinitiveScrollRect.h"
 #include "ui/layout/RxScrollItem.h"
@@ -68,9 +70,9 @@ class LevelWatcher : public engine::Behaviour {
     ScreenRoot* screens = root ? root->screenRoot.Get() : nullptr;
     if (!screens || !screens->CurrentScreen()) return;
     BaseScreen* current = screens->CurrentScreen();
-    if (Pending()) return;
+    if (_mouse.Busy()) return;
     if (current == screens->startScreen.Get() && !sight->levelsOpened) {
-      if (++_homeFrames < 10) return;
+      if (!_home.Clear(_mouse) || ++_homeFrames < 10) return;
       ReactivePlayerData& player = BaseFrameworkView::PlayerData();
       player.days = kDays;
       for (int level = 0; level < 100; ++level) player.levelProgress.Set(level, StarsOf(level));
@@ -126,55 +128,18 @@ class LevelWatcher : public engine::Behaviour {
   }
 
   /// A vertical mouse drag through the list from window row `fromY` to `toY`.
-  void Drag(int fromY, int toY) {
-    Queue({{SDL_MOUSEBUTTONDOWN, 270, fromY},
-           {SDL_MOUSEMOTION, 270, fromY + (toY > fromY ? 30 : -30)},
-           {SDL_MOUSEMOTION, 270, (fromY + toY) / 2},
-           {SDL_MOUSEMOTION, 270, toY},
-           {SDL_MOUSEBUTTONUP, 270, toY}});
-  }
-
-  struct Mouse {
-    Uint32 type;
-    int x, y;
-  };
-  /// Events go out one every other frame: the host reads each in the frame after it was pushed.
-  void Queue(std::vector<Mouse> events) { _queue = std::move(events), _next = 0; }
-  bool Pending() {
-    if (_next >= _queue.size()) return false;
-    if (++_wait % 2 == 0) Push(_queue[_next++]);
-    return true;
-  }
-  void Push(const Mouse& mouse) const {
-    SDL_Event event{};
-    if (mouse.type == SDL_MOUSEMOTION) {
-      event.motion = SDL_MouseMotionEvent{SDL_MOUSEMOTION, 0, 0, 0, SDL_BUTTON_LMASK, mouse.x, mouse.y, 0, 0};
-    } else {
-      const Uint8 state = mouse.type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-      event.button = SDL_MouseButtonEvent{mouse.type, 0, 0, 0, SDL_BUTTON_LEFT, state, 1, 0, mouse.x, mouse.y};
-    }
-    SDL_PushEvent(&event);
-  }
+  void Drag(int fromY, int toY) { _mouse.Drag({270, fromY}, {270, toY}); }
   /// A click at the centre of `object`'s child named `face` (the object itself when empty).
   void ClickOn(engine::GameObject& object, const std::string& face) {
-    engine::GameObject* target = &object;
-    if (!face.empty()) {
-      for (engine::ui::RectTransform* rect : object.GetComponentsInChildren<engine::ui::RectTransform>())
-        if (rect->gameObject()->name() == face) target = rect->gameObject();
-    }
-    const std::array<Vector3, 4> corners = engine::ui::RectTransform::Of(target)->GetWorldCorners();
-    // An overlay canvas lies on the screen's pixels; SDL counts rows from the top.
-    const int x = static_cast<int>((corners[0].x + corners[2].x) / 2.0f);
-    const int y = engine::Screen::height() - 1 - static_cast<int>((corners[0].y + corners[2].y) / 2.0f);
-    Queue({{SDL_MOUSEBUTTONDOWN, x, y}, {SDL_MOUSEBUTTONUP, x, y}});
+    engine::GameObject* target = face.empty() ? &object : testing::Shown(object, face);
+    if (target) _mouse.Click(testing::PixelOf(*target));
   }
 
   int _homeFrames = 0;
   float _lastPosition = 0.0f;
   bool _atTop = false;
-  std::vector<Mouse> _queue;
-  std::size_t _next = 0;
-  int _wait = 0;
+  testing::MousePlayer _mouse;
+  testing::HomeClearer _home;
 };
 
 TEST(LevelSelectWindow, DragsScrollThroughEveryShippedLevelWithItsStarsAndAClickOnAnOpenLevelStartsIt) {

@@ -59,6 +59,7 @@
 #include "tests/app/host/Picture.h"
 #include "tests/app/host/ProgramRun.h"
 #include "tests/app/host/TemporaryFolder.h"
+#include "tests/app/host/WindowPlayer.h"
 #include "tests/app/host/XServer.h"
 #include "ui/popups/BasePopup.h"
 #include "ui/popups/PopupManager.h"
@@ -535,14 +536,6 @@ TEST_F(WindowHost, TheProgramShowsTheGamesSceneOverTheCamerasBackground) {
   EXPECT_GT(others, 0) << "only the camera's clear colour " << clear;
 }
 
-/// The window pixel at the centre of an element of an overlay canvas, which lies on the screen's pixels; SDL counts
-/// rows from the top.
-engine::Vector2Int CentreOf(engine::GameObject& element) {
-  const std::array<Vector3, 4> corners = engine::ui::RectTransform::Of(&element)->GetWorldCorners();
-  return {static_cast<int>((corners[0].x + corners[2].x) / 2.0f),
-          engine::Screen::height() - 1 - static_cast<int>((corners[0].y + corners[2].y) / 2.0f)};
-}
-
 /// A left-button event at `at`, as SDL reports the mouse.
 void PushMouse(Uint32 type, Uint8 state, engine::Vector2Int at) {
   SDL_Event event{};
@@ -582,20 +575,16 @@ struct GameSight {
   std::optional<engine::Vector2Int> pauseFirstButton;
 };
 
-/// The window pixel of the image named `name` under `root` that is shown, if there is one: at `across` of its width
-/// from its left edge, half way up.
+/// The window pixel of the shown widget named `name` under `root`, if there is one: at `across` of its width from
+/// its left edge, half way up.
 std::optional<engine::Vector2Int> ShownImage(engine::GameObject& root, const std::string& name, float across = 0.5f) {
-  for (engine::ui::Image* image : root.GetComponentsInChildren<engine::ui::Image>()) {
-    if (image->gameObject()->name() != name || !image->gameObject()->activeInHierarchy()) continue;
-    const std::array<Vector3, 4> corners = engine::ui::RectTransform::Of(image->gameObject())->GetWorldCorners();
-    return engine::Vector2Int{static_cast<int>(corners[0].x + (corners[2].x - corners[0].x) * across),
-                              engine::Screen::height() - 1 - static_cast<int>((corners[0].y + corners[2].y) / 2.0f)};
-  }
-  return std::nullopt;
+  engine::GameObject* shown = testing::Shown(root, name);
+  if (!shown) return std::nullopt;
+  return testing::PixelOf(*shown, {across, 0.5f});
 }
 
 /// Presses Play with SDL's mouse events (down one frame, up the next) at the centre of the Play button's face a
-/// little while after the home screen came up, then watches the board.
+/// little while after the home screen came up and what it showed by itself was closed, then watches the board.
 class GameWatcher : public engine::Behaviour {
  public:
   TOVAN_TYPE(GameWatcher, engine::Behaviour)
@@ -613,6 +602,7 @@ class GameWatcher : public engine::Behaviour {
           std::find(sight->screens.begin(), sight->screens.end(), name) == sight->screens.end())
         sight->screens.push_back(name);
     }
+    _mouse.Busy();
     BaseScreen* current = screens->CurrentScreen();
     if (current && current == screens->startScreen.Get()) PressPlay(*current);
     if (_releaseNext) Release();
@@ -648,12 +638,12 @@ class GameWatcher : public engine::Behaviour {
   static constexpr int kHomeFrames = 10;
 
   void PressPlay(BaseScreen& home) {
-    if (sight->pressedAt >= 0 || ++_homeUpdates < kHomeFrames) return;
+    if (sight->pressedAt >= 0 || !_home.Clear(_mouse) || ++_homeUpdates < kHomeFrames) return;
     engine::GameObject* face = nullptr;
     for (engine::ui::Image* image : home.gameObject()->GetComponentsInChildren<engine::ui::Image>())
       if (image->gameObject()->name() == "Face") face = image->gameObject();
     if (!face) return;
-    _at = CentreOf(*face);
+    _at = testing::PixelOf(*face);
     Push(SDL_MOUSEBUTTONDOWN, SDL_PRESSED);
     sight->pressedAt = _homeUpdates;
     _releaseNext = true;
@@ -711,6 +701,8 @@ class GameWatcher : public engine::Behaviour {
   bool _releaseNext = false;
   bool _skipRelease = false;
   engine::Vector2Int _at;
+  testing::MousePlayer _mouse;
+  testing::HomeClearer _home;
 };
 
 TEST_F(WindowHost, ShowsLoadingThenHomeAndAfterAClickOnPlayTheBoardWhereItsVehiclesAre) {
@@ -895,11 +887,12 @@ class NoAdsBuyer : public engine::Behaviour {
       sight->bannersShown = sdk::MobileAds::VisibleBanners().size();
       return;
     }
+    if (_mouse.Busy() || !_home.Clear(_mouse)) return;
     engine::GameObject* face = engine::GameObject::Find("NoAdsFace");
     if (!face || !face->activeInHierarchy() || !BasePurchaser::IsInitialized() || ++_readyFrames < 10) return;
     const auto* view = engine::GameObject::Find("NoAdsButton")->GetComponent<InAppShopItemView>();
     sight->priceShown = view->textPrice2 ? view->textPrice2->text() : "no price label";
-    _at = CentreOf(*face);
+    _at = testing::PixelOf(*face);
     Push(SDL_MOUSEBUTTONDOWN, SDL_PRESSED);
     sight->pressed = true;
     _release = true;
@@ -911,6 +904,8 @@ class NoAdsBuyer : public engine::Behaviour {
   int _readyFrames = 0;
   bool _release = false;
   engine::Vector2Int _at;
+  testing::MousePlayer _mouse;
+  testing::HomeClearer _home;
 };
 
 TEST_F(WindowHost, TheNoAdsItemShowsTheStorePriceAndPressedIsBoughtOnTheStoreAndSwitchesAdsOff) {
@@ -962,6 +957,7 @@ class ShopBuyer : public engine::Behaviour {
       }
       return;
     }
+    if (_step == 0 && (_mouse.Busy() || !_home.Clear(_mouse))) return;
     const Step& step = kSteps[_step];
     engine::GameObject* owner = engine::GameObject::Find(step.item ? step.item : step.button);
     engine::Transform* button =
@@ -975,7 +971,7 @@ class ShopBuyer : public engine::Behaviour {
       sight->stuck = std::string("no face on ") + step.button;
       return;
     }
-    _at = CentreOf(*face->gameObject());
+    _at = testing::PixelOf(*face->gameObject());
     PushMouse(SDL_MOUSEBUTTONDOWN, SDL_PRESSED, _at);
     _release = _pressed = true;
     _waited = 0;
@@ -1003,6 +999,8 @@ class ShopBuyer : public engine::Behaviour {
   bool _sawReward = false;
   bool _release = false;
   engine::Vector2Int _at;
+  testing::MousePlayer _mouse;
+  testing::HomeClearer _home;
 };
 
 TEST_F(WindowHost, TheHomeScreensShopButtonOpensTheShopWhereCoinsGemsAndABoosterAreBoughtWithTheMouse) {

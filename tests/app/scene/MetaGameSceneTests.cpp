@@ -175,6 +175,58 @@ TEST_F(MetaGameScene, FinishedDailyQuestsCountOncePerQuestAndDayOverRelaunches) 
   EXPECT_EQ(Today(kCompleteQuest), 1);
 }
 
+// A claim of a finished daily quest from its popup: its reward reaches the saved record once, the claim posts
+// "daily_quest" with the reward and the quest's name, and the economy logs the earn with the quest's placement.
+TEST_F(MetaGameScene, AFinishedDailyQuestClaimedFromItsPopupPaysOnceAndIsLogged) {
+  LaunchOn(10);
+  ASSERT_TRUE(CloseCurrent());
+  ASSERT_TRUE(WinLevel(2)) << _messages.str();
+  ASSERT_TRUE(GoHome());
+  ASSERT_TRUE(Button("QuestsButton")->Click());
+  ASSERT_TRUE(RunUntil([] { return Showing<tovan::PopupDailyQuest>(); }, 2.0f));
+  tovan::GenericQuestItemView* reach = nullptr;
+  for (const auto& item : Popup<tovan::PopupDailyQuest>()->items)
+    if (item && item->Data() && item->Data()->Key() == kFinishLevel) reach = item.Get();
+  ASSERT_NE(reach, nullptr);
+  ASSERT_EQ(reach->State(), tovan::QuestState::Complete) << "\"Reach level 3\" after a win of level 3";
+  const int gold = Player().gold.Value();
+  ASSERT_TRUE(reach->btnGet->Click());
+  EXPECT_EQ(reach->State(), tovan::QuestState::Taken) << "recorded at the press";
+  auto* reward = Popup<tovan::PopupShowReward>();
+  ASSERT_TRUE(RunUntil([&] { return reward->IsShowing(); }, 3.0f));
+  ASSERT_TRUE(RunUntil([&] { return !reward->IsShowing(); }, 8.0f));
+  EXPECT_EQ(Player().gold.Value(), gold + 150);
+  EXPECT_EQ(testkit::StoredPlayerCounter("gold"), gold + 150);
+
+  ASSERT_TRUE(reach->btnGet->Click()) << "a second press";
+  RunUntil([] { return false; }, 3.0f);
+  EXPECT_EQ(Player().gold.Value(), gold + 150) << "a taken quest pays nothing more";
+  const auto claims = sdk::Analytics::EventsNamed("daily_quest");
+  ASSERT_EQ(claims.size(), 1u);
+  EXPECT_EQ(claims[0].parameters, (std::vector<sdk::Parameter>{sdk::Parameter::Integer("gold", 150),
+                                                               sdk::Parameter::Text("name", "QuestItem_FinishLevel")}));
+  // The typed records go out once remote configuration has been fetched.
+  const auto earnedHere = [] {
+    std::vector<sdk::LoggedEvent> found;
+    for (const sdk::LoggedEvent& event : sdk::Analytics::EventsNamed("earn_virtual_currency"))
+      if (const sdk::Parameter* id = event.Find("item_id");
+          id && *id == sdk::Parameter::Text("item_id", "daily_finish_level"))
+        found.push_back(event);
+    return found;
+  };
+  ASSERT_TRUE(RunUntil([&] { return !earnedHere().empty(); }, 10.0f)) << _messages.str();
+  RunUntil([] { return false; }, 1.0f);
+  const std::vector<sdk::LoggedEvent> earned = earnedHere();
+  ASSERT_EQ(earned.size(), 1u);
+  const std::vector<sdk::Parameter>& sent = earned[0].parameters;
+  ASSERT_GE(sent.size(), 5u);
+  EXPECT_EQ(std::vector<sdk::Parameter>(sent.begin(), sent.begin() + 5),
+            (std::vector<sdk::Parameter>{
+                sdk::Parameter::Text("virtual_currency_name", "Gold"), sdk::Parameter::Double("value", 150.0),
+                sdk::Parameter::Text("placement", "quest"), sdk::Parameter::Text("item_type", "quest"),
+                sdk::Parameter::Text("item_id", "daily_finish_level")}));
+}
+
 /// One day of a check-in run: launched and taken, launched and left, or not launched.
 enum class Visit { Take, Look, Away };
 

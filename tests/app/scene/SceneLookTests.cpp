@@ -76,10 +76,17 @@ TEST_F(SceneLookTest, AClickAtTheWinPopupsNextButtonStartsTheNextLevel) {
   ASSERT_NE(WinShown(), nullptr);
   tovan::PopupWin& win = *WinShown();
   EXPECT_EQ(TextOf(*win.gameObject(), "Level"), "Level 1");
+  // The stars the win earned light one after another; the others stay dark.
   const int stars = tovan::BaseFrameworkView::PlayerData().levelProgress[0];
-  std::string expectedStars;
-  for (int i = 0; i < 3; ++i) expectedStars += i < stars ? "\u2605" : "\u2606";
-  EXPECT_EQ(TextOf(*win.gameObject(), "Stars"), expectedStars);
+  const auto* row = win.gameObject()->GetComponentInChildren<SceneLook::StarRow>();
+  ASSERT_NE(row, nullptr);
+  const auto lit = [row] {
+    return std::count_if(row->stars.begin(), row->stars.end(),
+                         [](const auto& star) { return star->color() == SceneLook::kStarLit; });
+  };
+  EXPECT_EQ(lit(), 0) << "none at once";
+  RunUntil([] { return false; }, 1.5f);
+  EXPECT_EQ(lit(), stars);
 
   engine::GameObject* next = nullptr;
   for (tovan::BuiltInButton* button : win.gameObject()->GetComponentsInChildren<tovan::BuiltInButton>())

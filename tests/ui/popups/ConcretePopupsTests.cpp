@@ -164,6 +164,13 @@ TEST_F(ConcretePopups, TheWinPopupCountsTheEarnedCoinsIntoTheGold) {
   RunFor(1.0f);
   EXPECT_EQ(win->earnedCoin->displayValue, 0);
   EXPECT_EQ(win->coinText->displayValue, 140);
+
+  // Coins granted as the popup shows end the count on the gold they made, not counted twice.
+  RunFor(1.1f);
+  win->TestShowScore(30);
+  Player().gold.SetValue(Player().gold.Value() + 30);
+  RunFor(2.0f);
+  EXPECT_EQ(win->coinText->displayValue, 130);
 }
 
 TEST_F(ConcretePopups, ACustomPopupForwardsItsParameter) {
