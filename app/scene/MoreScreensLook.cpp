@@ -227,7 +227,7 @@ void DressPacks(tovan::PopupPack& popup) {
 /// The shop's coins for a video, under the shop's own entries.
 void DressShopExtras(tovan::PopupShop& shop) {
   if (engine::GameObject* coins = Child(shop, "VideoCoins"))
-    FaceOf(*coins, kShopFaceOrder, {0.5f, 0.29f}, {520.0f, 100.0f}, "Coins for a video");
+    FaceOf(*coins, kShopFaceOrder, {0.5f, 0.305f}, {520.0f, 100.0f}, "Coins for a video");
 }
 
 void DressPopups(tovan::PopupManager& popups) {
