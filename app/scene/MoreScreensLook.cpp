@@ -41,7 +41,7 @@ constexpr Color kShade = SceneLook::kPopupShade;
 constexpr Color kText = SceneLook::kLabel;
 constexpr Color kButtonText = SceneLook::kDarkLabel;
 constexpr Color kButton = SceneLook::kSecondFace;
-/// Over the other popups' faces, so that a popup opened over one (the profile's edit popup) is seen whole.
+/// Over the level-end and shop popups (20) and their faces (21), which may still be up beneath.
 constexpr int kPopupOrder = 30;
 /// Over the shop popup's panel, with its own faces.
 constexpr int kShopFaceOrder = 21;
@@ -162,6 +162,10 @@ void DressEditProfile(tovan::PopupUpdateProfile& popup) {
   }
   if (engine::GameObject* update = Child(popup, "UpdateButton"))
     FaceOf(*update, kPopupOrder + 1, OnScreen({0.5f, 0.2f}), {480.0f, 130.0f}, "Save");
+  // The avatars in a row of numbered squares.
+  for (int i = 0; engine::GameObject* avatar = Child(popup, "Avatar" + std::to_string(i)); ++i)
+    FaceOf(*avatar, kPopupOrder + 1, OnScreen({0.1f + 0.114f * static_cast<float>(i), 0.4f}), {86.0f, 86.0f},
+           std::to_string(i + 1));
 }
 
 /// `list` laid out in one row or one column across the panel between `from` and `to`.
