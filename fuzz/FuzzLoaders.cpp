@@ -120,6 +120,7 @@ const Target kTargets[] = {
     {"current_game_setting", &LoadAsset<&Mobrix::GameScene::LoadCurrentGameSetting>},
     {"shop", &LoadAsset<&Mobrix::GameScene::LoadShop>},
     {"remote_defaults", &LoadAsset<&Mobrix::GameScene::LoadRemoteDefaults>},
+    {"sdk_defaults", &LoadAsset<&Mobrix::GameScene::LoadSdkDefaults>},
     {"remote_levels", &LoadText<ListLevel<Mobrix::Level>>},
     {"remote_tables",
      [](std::string_view bytes) {

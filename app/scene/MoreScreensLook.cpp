@@ -42,7 +42,7 @@ constexpr Color kShade = SceneLook::kPopupShade;
 constexpr Color kText = SceneLook::kLabel;
 constexpr Color kButtonText = SceneLook::kDarkLabel;
 constexpr Color kButton = SceneLook::kSecondFace;
-/// Over the other popups' faces, so that a popup opened over one (the profile's edit popup) is seen whole.
+/// Over the level-end and shop popups (20) and their faces (21), which may still be up beneath.
 constexpr int kPopupOrder = 30;
 /// Over the shop popup's panel, with its own faces.
 constexpr int kShopFaceOrder = 21;
@@ -163,6 +163,10 @@ void DressEditProfile(tovan::PopupUpdateProfile& popup) {
   }
   if (engine::GameObject* update = Child(popup, "UpdateButton"))
     FaceOf(*update, kPopupOrder + 1, OnScreen({0.5f, 0.2f}), {480.0f, 130.0f}, "Save");
+  // The avatars in a row of numbered squares.
+  for (int i = 0; engine::GameObject* avatar = Child(popup, "Avatar" + std::to_string(i)); ++i)
+    FaceOf(*avatar, kPopupOrder + 1, OnScreen({0.1f + 0.114f * static_cast<float>(i), 0.4f}), {86.0f, 86.0f},
+           std::to_string(i + 1));
 }
 
 /// `list` laid out in one row or one column across the panel between `from` and `to`.
@@ -228,7 +232,7 @@ void DressPacks(tovan::PopupPack& popup) {
 /// The shop's coins for a video, under the shop's own entries.
 void DressShopExtras(tovan::PopupShop& shop) {
   if (engine::GameObject* coins = Child(shop, "VideoCoins"))
-    FaceOf(*coins, kShopFaceOrder, {0.5f, 0.29f}, {520.0f, 100.0f}, "Coins for a video");
+    FaceOf(*coins, kShopFaceOrder, {0.5f, 0.305f}, {520.0f, 100.0f}, "Coins for a video");
 }
 
 void DressPopups(tovan::PopupManager& popups) {

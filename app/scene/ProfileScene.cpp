@@ -7,6 +7,7 @@
 
 #include "app/scene/SceneParts.h"
 #include "binding/sources/BindingToStringTextChange.h"
+#include "binding/sources/IndexPropertyChangeScriptBase.h"
 #include "binding/visuals/IndexBindingTextChange.h"
 #include "economy/meta/DependencyPopupProfile.h"
 #include "economy/meta/LeaderBoardItemView_Fake.h"
@@ -77,6 +78,12 @@ void AddProfile(engine::Transform* popupsUnder) {
   field->textComponent = AddText("Text", field->transform());
   edit->inputName = field;
   edit->btnUpdate = AddView<engine::ui::Button>("UpdateButton", edit->transform());
+  // Entry i picks avatar i.
+  for (int i = 0; i < kAvatars; ++i) {
+    auto* pick = AddView<tovan::IndexPropertyChangeScript>("Avatar" + std::to_string(i), edit->transform());
+    pick->btn = pick->gameObject()->AddComponent<engine::ui::Button>();
+    edit->avatarSelects.emplace_back(pick);
+  }
 }
 
 /// The made-up players as the editor's developer action makes them, drawn from a seed of their own so that the

@@ -10,6 +10,8 @@ class HomeScreen;
 
 namespace Mobrix::ProfileScene {
 
+/// Avatars the player picks from.
+inline constexpr int kAvatars = 8;
 /// Made-up players the leaderboard ranks the player among.
 inline constexpr int kMadeUpPlayers = 100;
 /// The seed the made-up players are drawn with, so that every run shows the same board.

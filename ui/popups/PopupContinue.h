@@ -1,18 +1,5 @@
-// PopupContinue and PopupContinue2: the continue offers after a puzzle loss, more moves and more time.
+// PopupContinue and PopupContinue2: the continue offers after a puzzle loss, more moves and more time. They are
+// popups with no code of their own, declared once with the others of their kind.
 #pragma once
 
-#include "ui/popups/BasePopup.h"
-
-namespace tovan {
-
-class PopupContinue : public BasePopup {
- public:
-  TOVAN_TYPE(PopupContinue, BasePopup)
-};
-
-class PopupContinue2 : public BasePopup {
- public:
-  TOVAN_TYPE(PopupContinue2, BasePopup)
-};
-
-}  // namespace tovan
+#include "ui/popups/PlainPopups.h"

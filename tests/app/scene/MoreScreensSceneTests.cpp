@@ -10,12 +10,15 @@
 
 #include <gtest/gtest.h>
 
+#include "app/scene/ProfileScene.h"
 #include "binding/buttons/AdsItemView.h"
 #include "binding/buttons/PlayerDataToggleButton.h"
+#include "binding/sources/IndexPropertyChangeScriptBase.h"
 #include "economy/meta/DependencyPopupProfile.h"
 #include "economy/meta/LeaderBoardItemView_Fake.h"
 #include "economy/meta/PopupLeaderBoard_Fake.h"
 #include "economy/meta/PopupProfile.h"
+#include "economy/meta/PopupUpdateProfile.h"
 #include "economy/model/Offer.h"
 #include "economy/model/ShopDatabase.h"
 #include "economy/quests/EventDayManager.h"
@@ -34,6 +37,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/sdk/MobileAds.h"
 #include "tests/app/scene/LaunchedScene.h"
@@ -142,6 +146,31 @@ TEST_F(MoreScreens, TheProfileAndTheLeaderBoardShowThePlayerAmongTheMadeUpPlayer
   EXPECT_EQ(TextOf(*rows.back(), "Rank"), "#101");
   EXPECT_EQ(TextOf(*rows.back(), "Name"), "Player");
   EXPECT_NE(TextOf(*rows.front(), "Name"), "Player");
+}
+
+TEST_F(MoreScreens, TheEditPopupTakesANameAndAnAvatarThatTheProfileKeepsOverARelaunch) {
+  LaunchHome();
+  ASSERT_TRUE(Opens<tovan::PopupProfile>("ProfileButton"));
+  auto* profile = Current()->gameObject()->GetComponentInChildren<tovan::DependencyPopupProfile>(true);
+  ASSERT_TRUE(profile->btnEdit[0]->Click());
+  ASSERT_TRUE(RunUntil([] { return dynamic_cast<tovan::PopupUpdateProfile*>(Current()) != nullptr; }, 3.0f));
+  auto* edit = dynamic_cast<tovan::PopupUpdateProfile*>(Current());
+  ASSERT_EQ(edit->avatarSelects.size(), static_cast<std::size_t>(ProfileScene::kAvatars));
+  ASSERT_TRUE(edit->avatarSelects[5]->btn->Click());
+  EXPECT_EQ(edit->PickedAvatar(), 5);
+  edit->inputName->SetText("Racer-7");
+  // Past the popup manager's guard against showing the profile again within a second.
+  RunUntil([] { return false; }, 1.1f);
+  ASSERT_TRUE(edit->btnUpdate->Click());
+  ASSERT_TRUE(RunUntil([] { return dynamic_cast<tovan::PopupProfile*>(Current()) != nullptr; }, 3.0f));
+  EXPECT_EQ(TextOf(*profile, "PlayerName"), "Racer7") << "the name field keeps letters and digits";
+  EXPECT_EQ(TextOf(*profile, "Avatar"), "Avatar 6");
+
+  LaunchHome();
+  ASSERT_TRUE(Opens<tovan::PopupProfile>("ProfileButton"));
+  profile = Current()->gameObject()->GetComponentInChildren<tovan::DependencyPopupProfile>(true);
+  EXPECT_EQ(TextOf(*profile, "PlayerName"), "Racer7") << "kept over the relaunch";
+  EXPECT_EQ(TextOf(*profile, "Avatar"), "Avatar 6");
 }
 
 TEST_F(MoreScreens, ThePackButtonShowsTheStarterPackWithTheCataloguesProducts) {
