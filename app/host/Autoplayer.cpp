@@ -54,8 +54,17 @@ bool Press(const engine::GameObject& object, BuiltInFunction function) {
   return false;
 }
 
-/// The shop item the player buys: the magnet, which frees a board without a way out.
+/// The shop items the player buys: the magnet, which frees a board without a way out, for coins, and a pack of
+/// magnets for gems.
 constexpr Mobrix::ShopItemKey kMagnetItem = Mobrix::ShopItemKey::BuyBooster1;
+constexpr Mobrix::ShopItemKey kGemItem = Mobrix::ShopItemKey::SuperPack;
+
+/// The catalogue holds `key` and the player can pay its price.
+bool Affordable(Mobrix::ShopItemKey key) {
+  const ShopDatabase* shop = Kernel::GetDatabase<ShopDatabase>();
+  const ShopItem* item = shop ? shop->GetShopItem(static_cast<int>(key)) : nullptr;
+  return item && BaseFrameworkView::PlayerData().IsAffordable(item->price);
+}
 
 /// Clicks `button` when there is one; true when the click went through.
 bool Click(engine::ui::Button* button) { return button && button->Click(); }
@@ -210,13 +219,13 @@ bool Autoplayer::Answer(BasePopup& popup, Mobrix::GameController& controller, fl
       return true;
     }
   }
-  if (auto* shop = dynamic_cast<PopupShop*>(&popup); shop && !_bought && WantsMagnet()) {
-    for (const auto& view : shop->shop) {
-      auto* item = dynamic_cast<ShopItemView*>(view.Get());
-      if (!item || item->key != static_cast<int>(kMagnetItem) || !item->IsAffordable()) continue;
-      _bought = true;
-      if (!Click(item->buyButton.Get())) return false;
+  if (auto* shop = dynamic_cast<PopupShop*>(&popup)) {
+    if (!_bought && WantsMagnet() && Buy(*shop, kMagnetItem, _bought)) {
       ++_tally.purchases;
+      return true;
+    }
+    if (!_boughtForGems && Affordable(kGemItem) && Buy(*shop, kGemItem, _boughtForGems)) {
+      ++_tally.gemPurchases;
       return true;
     }
   }
@@ -258,11 +267,11 @@ void Autoplayer::AtHome(RootView& root, Mobrix::GameController& controller, floa
     return Click(ButtonNamed(*home, button));
   };
   if (visit(_visitedQuests, true, "QuestsButton") || visit(_visitedAchievements, true, "AchievementsButton") ||
-      visit(_visitedShop, WantsMagnet(), "ShopButton"))
+      visit(_visitedShop, WantsMagnet() || Affordable(kGemItem), "ShopButton"))
     return;
   _home = false;
   _homeSeconds = 0.0f;
-  _visitedQuests = _visitedAchievements = _visitedShop = _tookGift = _bought = false;
+  _visitedQuests = _visitedAchievements = _visitedShop = _tookGift = _bought = _boughtForGems = false;
   _questTakes = 0;
   if (Played()) return;
   if (_started && _calendar) {
@@ -274,11 +283,19 @@ void Autoplayer::AtHome(RootView& root, Mobrix::GameController& controller, floa
 }
 
 bool Autoplayer::WantsMagnet() const {
-  const ShopDatabase* shop = Kernel::GetDatabase<ShopDatabase>();
-  const ShopItem* item = shop ? shop->GetShopItem(static_cast<int>(kMagnetItem)) : nullptr;
   RootView* root = RootView::rootView();
   IntegerPropertyExchangeButton* magnet = root && root->screenRoot ? MagnetButton(*root->screenRoot) : nullptr;
-  return item && magnet && !magnet->IsAffordable() && BaseFrameworkView::PlayerData().IsAffordable(item->price);
+  return magnet && !magnet->IsAffordable() && Affordable(kMagnetItem);
+}
+
+bool Autoplayer::Buy(PopupShop& shop, Mobrix::ShopItemKey key, bool& tried) {
+  for (const auto& view : shop.shop) {
+    auto* item = dynamic_cast<ShopItemView*>(view.Get());
+    if (!item || item->key != static_cast<int>(key) || !item->IsAffordable()) continue;
+    tried = true;
+    return Click(item->buyButton.Get());
+  }
+  return false;
 }
 
 void Autoplayer::UseMagnet(Mobrix::GameController& controller) {

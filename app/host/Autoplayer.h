@@ -1,11 +1,11 @@
 // Autoplayer: plays the game's scene as a player would. On the home screen it takes what is offered (the daily gift,
 // the quest and achievement rewards that are complete, a booster from the shop when it has none and can pay for
-// one), then presses Play; whenever the board is idle it asks the game's own departure test (the Lookup booster's
-// search) for a vehicle and a direction and drags that vehicle through the simulated pointer, seen through the game
-// camera, and uses a magnet when the board has had no way out for a while; a lost level it continues by a rewarded
-// video; on the win popup it presses the next-level button, or goes home when the calendar has moved to a new day;
-// it sits through the ads and closes the rate popup. With a level range it plays those levels in order and keeps
-// one result per level.
+// one, a pack of them whenever its gems pay for one), then presses Play; whenever the board is idle it asks the
+// game's own departure test (the Lookup booster's search) for a vehicle and a direction and drags that vehicle
+// through the simulated pointer, seen through the game camera, and uses a magnet when the board has had no way out
+// for a while; a lost level it continues by a rewarded video; on the win popup it presses the next-level button, or
+// goes home when the calendar has moved to a new day; it sits through the ads and closes the rate popup. With a
+// level range it plays those levels in order and keeps one result per level.
 #pragma once
 
 #include <optional>
@@ -16,6 +16,7 @@
 #include "app/host/LoopTally.h"
 #include "app/host/SimulatedCalendar.h"
 #include "app/host/WalkerWatch.h"
+#include "game/puzzle/MetaGameKeys.h"
 #include "game/puzzle/VehicleView.h"
 #include "platform/engine/Ref.h"
 #include "platform/math/Vector2.h"
@@ -26,6 +27,7 @@ class GameController;
 
 namespace tovan {
 class BasePopup;
+class PopupShop;
 class RootView;
 class ScreenRoot;
 }  // namespace tovan
@@ -97,6 +99,9 @@ class Autoplayer {
   void AtHome(RootView& root, Mobrix::GameController& controller, float frameSeconds);
   /// The player holds no magnet and can pay for one.
   bool WantsMagnet() const;
+  /// Presses the buy button of the shop's item `key` when the player can pay for it, noting the try in `tried`;
+  /// true when the press went through.
+  static bool Buy(PopupShop& shop, Mobrix::ShopItemKey key, bool& tried);
   /// A board without a way out for a while: a magnet from the stock, then a press on a vehicle it marked.
   void UseMagnet(Mobrix::GameController& controller);
   /// The level in play has a clock the player lets run out (once a day, so that a continue is watched).
@@ -149,9 +154,10 @@ class Autoplayer {
   bool _visitedQuests = false;
   bool _visitedAchievements = false;
   bool _visitedShop = false;
-  /// What the player took this visit: the gift, a booster from the shop, quest rewards.
+  /// What the player took this visit: the gift, a booster from the shop for coins and one for gems, quest rewards.
   bool _tookGift = false;
   bool _bought = false;
+  bool _boughtForGems = false;
   int _questTakes = 0;
   /// The day's first timed level is let run out of time.
   bool _dawdle = true;

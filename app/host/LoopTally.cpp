@@ -5,6 +5,7 @@
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/view/BaseFrameworkView.h"
 #include "platform/sdk/MobileAds.h"
+#include "services/purchases/BasePurchaser.h"
 
 namespace tovan::host {
 namespace {
@@ -26,6 +27,11 @@ void LoopTally::Observe() {
     ReactivePlayerData& player = BaseFrameworkView::PlayerData();
     Follow(player.gold.Value(), _coins, coinsEarned, coinsSpent);
     Follow(player.gem.Value(), _gems, gemsEarned, gemsSpent);
+  }
+  // The purchaser is up before the store can grant anything: a listener added at the first look hears every grant.
+  if (BasePurchaser* purchaser = _watchingStore ? nullptr : Kernel::ResolveDirty<BasePurchaser>()) {
+    purchaser->onInAppPurchased.Add([count = _storePurchases](int) { ++*count; });
+    _watchingStore = true;
   }
   std::shared_ptr<sdk::FullScreenAd> inFront = sdk::MobileAds::FullScreenInFront();
   if (inFront && inFront != _adInFront) {
@@ -49,7 +55,8 @@ void LoopTally::Print(std::ostream& out) const {
       << "gems: " << gemsEarned << " earned, " << gemsSpent << " spent\n"
       << "ads: " << interstitials << " interstitials, " << rewardedVideos << " rewarded videos, " << appOpenAds
       << " app-open ads\n"
-      << "purchases: " << purchases << " shop items for coins\n"
+      << "purchases: " << purchases << " shop items for coins, " << gemPurchases << " for gems, " << StorePurchases()
+      << " on the store\n"
       << "daily gifts claimed: " << giftsClaimed << "\n"
       << "quest rewards collected: " << questsCollected << "\n"
       << "boosters used: " << boostersUsed << "\n"

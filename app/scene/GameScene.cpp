@@ -314,11 +314,11 @@ tovan::ShopItemView* AddShopItem(ShopItemKey key, bool byVideo, engine::Transfor
   return view;
 }
 
-/// The shop popup: boosters for coins, gems on the store, and gems for coins or coins for a video.
+/// The shop popup: boosters for coins, gems on the store, gems for coins or coins for a video, magnets for gems.
 void AddShop(engine::Transform* popupsUnder) {
   auto* shop = AddHidden<tovan::PopupShop>("PopupShop", popupsUnder);
   for (ShopItemKey key : {ShopItemKey::PackageGem1, ShopItemKey::PackageGem2, ShopItemKey::BuyBooster0,
-                          ShopItemKey::BuyBooster1, ShopItemKey::BuyBooster2})
+                          ShopItemKey::BuyBooster1, ShopItemKey::BuyBooster2, ShopItemKey::SuperPack})
     shop->shop.emplace_back(AddShopItem(key, key == ShopItemKey::PackageGem2, shop->transform()));
   shop->close = AddView<engine::ui::Button>("CloseButton", shop->transform());
 }
@@ -373,7 +373,7 @@ tovan::ScreenRoot* AddInterface(engine::Camera* camera, int levelCount) {
     popups->levels.push_back(std::move(level));
   }
   auto* win = AddHidden<tovan::PopupWin>("PopupWin", popupsUnder);
-  AddButton("NextButton", tovan::BuiltInFunction::NextGame, win->transform());
+  AddView<PlayLoopScene::NextLevelButton>("NextButton", win->transform())->Enum = tovan::BuiltInFunction::NextGame;
   win->dependencies.emplace_back(WinCoins::Add(win->transform(), *gameUi->finishingObservableWin));
   auto* gameOver = AddHidden<tovan::PopupGameOver>("PopupGameOver", popupsUnder);
   AddButton("RetryButton", tovan::BuiltInFunction::Retry, gameOver->transform());

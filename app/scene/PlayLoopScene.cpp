@@ -15,6 +15,7 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
+#include "ui/popups/EndOfLevelButtons.h"
 #include "ui/popups/InScreenPopupEnum.h"
 #include "ui/popups/PopupRateUs.h"
 #include "ui/popups/PopupWin.h"
@@ -52,15 +53,30 @@ void AddMagnet(engine::Transform* play) {
   exchange->bindings.emplace_back(count);
 }
 
+/// The rate popup opens over the win popup.
+constexpr int kPromptPopupLevel = 1;
+
 }  // namespace
+
+void NextLevelButton::OnClick() {
+  if (!prompts) {
+    tovan::BuiltInButton::OnClick();
+    return;
+  }
+  prompts->TriggerOnClick();
+}
 
 void Add(tovan::PlayScreen& play, tovan::PopupWin& win, engine::Transform* popupsUnder) {
   AddMagnet(play.transform());
-  // The next-level button asks for an interstitial (the ads manager's policy decides); home is the other way on.
-  for (tovan::BuiltInButton* button : win.gameObject()->GetComponentsInChildren<tovan::BuiltInButton>(true)) {
-    if (button->GetBuiltInFunction() != tovan::BuiltInFunction::NextGame) continue;
-    button->showInters = true;
-    button->showIntersLog = "next_level";
+  // The next-level button asks for a rating once, at the remote configuration's level, else for an interstitial
+  // (the ads manager's policy decides); the prompts sit apart from its face, so that a click runs them once.
+  for (NextLevelButton* button : win.gameObject()->GetComponentsInChildren<NextLevelButton>(true)) {
+    auto* prompts =
+        engine::GameObject::Create("Prompts", button->transform())->AddComponent<tovan::CustomNextGameButton>();
+    prompts->rateUsPopupLevel = kPromptPopupLevel;
+    prompts->showInters = true;
+    prompts->showIntersLog = "next_level";
+    button->prompts = prompts;
   }
   engine::GameObject::Create(kWinHomeButton, win.transform())->AddComponent<tovan::BuiltInButton>()->Enum =
       tovan::BuiltInFunction::QuitGame;

@@ -1,6 +1,6 @@
 // The whole free-to-play loop through the program: a self-playing run over a week wins every level, meets every part
 // of the loop around them, and ends with a balance that the trade logs account for to the coin; a second run over the
-// same folder goes on from there, and the books still balance.
+// same folder goes on from there, and the books still balance; a purchase on the simulated store is counted.
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -20,6 +20,10 @@ namespace tovan::host {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// The catalogue's pack of magnets for gems.
+constexpr int kMagnetsInGemPack = 2;
+constexpr int kGemPackPrice = 20;
 
 std::string Text(const fs::path& path) {
   std::ostringstream text;
@@ -97,15 +101,25 @@ TEST(Loop, AWeekOfThirtyLevelsWinsThemAllMeetsTheWholeLoopAndTheTradeLogsAccount
   EXPECT_NE(run.standardOutput.find("levels 1-30: 30 won, 0 lost\n"), std::string::npos) << run.standardOutput;
 
   const std::map<std::string, int> counts = SummaryCounts(run.standardOutput);
-  for (const char* item : {"coins earned", "coins spent", "gems earned", "ads interstitials", "ads rewarded videos",
-                           "purchases shop items for coins", "daily gifts claimed", "quest rewards collected",
-                           "boosters used", "continues watched"}) {
-    const auto count = counts.find(item);
-    ASSERT_NE(count, counts.end()) << item << " is not in the summary:\n" << run.standardOutput;
-    EXPECT_GT(count->second, 0) << item << "\n" << run.standardOutput;
+  for (const char* item :
+       {"coins earned", "coins spent", "gems earned", "gems spent", "ads interstitials", "ads rewarded videos",
+        "purchases shop items for coins", "purchases for gems", "daily gifts claimed", "quest rewards collected",
+        "boosters used", "continues watched", "rate popups closed"}) {
+    ASSERT_TRUE(counts.contains(item)) << item << " is not in the summary:\n" << run.standardOutput;
   }
+  // Every count of the loop is met, but for what the player never asks for: the game shows no app-open ad, and
+  // the store takes real money only when told to (below).
+  for (const auto& [item, count] : counts) {
+    if (item == "ads app-open ads" || item == "purchases on the store") continue;
+    EXPECT_GT(count, 0) << item;
+  }
+  EXPECT_EQ(counts.at("purchases on the store"), 0);
   EXPECT_EQ(counts.at("daily gifts claimed"), 7) << "one a day";
-  EXPECT_LE(counts.at("boosters used"), counts.at("purchases shop items for coins")) << "only magnets bought are used";
+  EXPECT_EQ(counts.at("rate popups closed"), 1) << "the rating is asked for once";
+  EXPECT_LE(counts.at("boosters used"),
+            counts.at("purchases shop items for coins") + kMagnetsInGemPack * counts.at("purchases for gems"))
+      << "only magnets bought are used";
+  EXPECT_EQ(counts.at("gems spent"), kGemPackPrice * counts.at("purchases for gems"));
   // The summary's own books: what it saw come and go is the balance the player ends with.
   const ReactivePlayerData player = SavedPlayer(data);
   EXPECT_EQ(player.gold.Value(), counts.at("coins earned") - counts.at("coins spent"));
@@ -118,7 +132,24 @@ TEST(Loop, AWeekOfThirtyLevelsWinsThemAllMeetsTheWholeLoopAndTheTradeLogsAccount
   ASSERT_EQ(next.status, 0) << next.output;
   EXPECT_NE(next.standardOutput.find("level 31: won"), std::string::npos) << next.standardOutput;
   EXPECT_EQ(SavedPlayer(data).CurrentLevel(), 35);
-  EXPECT_EQ(SummaryCounts(next.standardOutput).at("daily gifts claimed"), 2);
+  const std::map<std::string, int> nextCounts = SummaryCounts(next.standardOutput);
+  EXPECT_EQ(nextCounts.at("daily gifts claimed"), 2);
+  EXPECT_EQ(nextCounts.at("rate popups closed"), 0) << "asked for once, in the first run";
+  ExpectBooksBalance(data);
+}
+
+TEST(Loop, AStorePurchaseInALoopRunIsCountedOnceAndTheBooksBalance) {
+  testing::TemporaryFolder folder;
+  const fs::path data = folder / "data";
+  testing::ProgramRun run = testing::ProgramRun::Of(
+      {"--headless", "--levels", "1-3", "--buy", "0", "--seed", "3", "--data", data.string()}, {}, 60);
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.standardOutput.find("purchased: shop key 0\n"), std::string::npos) << run.standardOutput;
+  const std::map<std::string, int> counts = SummaryCounts(run.standardOutput);
+  ASSERT_TRUE(counts.contains("purchases on the store")) << run.standardOutput;
+  EXPECT_EQ(counts.at("purchases on the store"), 1);
+  const ReactivePlayerData player = SavedPlayer(data);
+  EXPECT_EQ(player.gold.Value(), counts.at("coins earned") - counts.at("coins spent"));
   ExpectBooksBalance(data);
 }
 

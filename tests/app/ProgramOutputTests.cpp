@@ -36,7 +36,8 @@ TEST(ProgramOutput, AHeadlessLevelRangePrintsItsLinesAndTheSummaryAndNothingElse
   expected += "levels 9-9: 9 won, 9 lost\n";
   // What the player met around the levels, each item counted.
   expected += "coins: 9 earned, 9 spent\ngems: 9 earned, 9 spent\n";
-  expected += "ads: 9 interstitials, 9 rewarded videos, 9 app-open ads\npurchases: 9 shop items for coins\n";
+  expected += "ads: 9 interstitials, 9 rewarded videos, 9 app-open ads\n";
+  expected += "purchases: 9 shop items for coins, 9 for gems, 9 on the store\n";
   expected += "daily gifts claimed: 9\nquest rewards collected: 9\nboosters used: 9\ncontinues watched: 9\n";
   expected += "rate popups closed: 9\n";
   expected += "tovan: 9 frames, 9.9 s of game time in 9.9 s, 9x real time\n";
