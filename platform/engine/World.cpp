@@ -90,15 +90,17 @@ void World::Step(float unscaledDeltaSeconds) {
 
 void World::RunStarts() {
   // A Start may enable further behaviours; they start in this same pass.
+  // The lists swap rather than move, so that objects shown for the first time in a steady frame (pooled copies)
+  // start without allocating.
   while (!_pendingStarts.empty()) {
-    auto pending = std::move(_pendingStarts);
-    _pendingStarts.clear();
-    for (auto& ref : pending) {
+    _startsRunning.swap(_pendingStarts);
+    for (auto& ref : _startsRunning) {
       Behaviour* behaviour = ref.Get();
       if (!behaviour || behaviour->_started || !behaviour->_enabledState) continue;
       behaviour->_started = true;
       Guard::Run(behaviour, [&] { behaviour->Start(); });
     }
+    _startsRunning.clear();
   }
 }
 

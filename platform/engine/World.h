@@ -124,6 +124,8 @@ class World {
   bool _updateHoles = false;
   int _iteratingUpdates = 0;
   std::vector<Ref<Behaviour>> _pendingStarts;
+  /// The starts of the pass in progress; the two lists swap, so both keep their capacity across frames.
+  std::vector<Ref<Behaviour>> _startsRunning;
   std::uint64_t _hierarchyVersion = 1;
   std::vector<Ref<Behaviour>> _deferred;
   int _constructionDepth = 0;
