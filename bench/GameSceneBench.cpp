@@ -4,8 +4,9 @@
 // made under TMPDIR: on a disk, the saves' flushes take wall time that CPU figures leave out. And the steady frames of
 // the whole game on boards of 10 to 640 vehicles, with the interface up: heap allocations and CPU per frame while the
 // vehicles stand and while every one of them departs, each held to a bound (a run past one fails); the frames of the
-// ad break that comes within the departure are counted apart. With TOVAN_BENCH_ALLOCATION_SITES set, the stacks of
-// the steady frames' allocations go to stderr.
+// ad break that comes within the departure are counted apart, and so is the time of the frame that marks the
+// install's first action. With TOVAN_BENCH_ALLOCATION_SITES set, the stacks of the steady frames' allocations go to
+// stderr.
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -31,6 +32,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/sdk/MobileAds.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/LoadingTransition.h"
 #include "ui/dialogs/DialogAdBreak.h"
@@ -255,6 +257,10 @@ struct FrameFigures {
   long allocations = 0;
   /// Each frame's CPU seconds, for the typical frame: a loaded machine stretches the worst frames, not the median.
   std::vector<double> frames;
+  /// Each frame's least CPU seconds over the runs, by its place in the run (every run plays the same frames): a frame
+  /// slow in every run is slow for what it does, one slow in a single run was slowed by the machine.
+  std::vector<double> lowest;
+  std::size_t atFrame = 0;
 
   FrameFigures() { frames.reserve(kMaxFrames); }
 
@@ -262,7 +268,14 @@ struct FrameFigures {
     cpu.Add(seconds);
     allocations += allocated;
     frames.push_back(seconds);
+    if (atFrame < lowest.size()) {
+      lowest[atFrame] = std::min(lowest[atFrame], seconds);
+    } else {
+      lowest.push_back(seconds);
+    }
+    ++atFrame;
   }
+  double WorstUs() const { return lowest.empty() ? 0.0 : 1e6 * *std::max_element(lowest.begin(), lowest.end()); }
   double MedianUs() {
     if (frames.empty()) return 0.0;
     auto middle = frames.begin() + static_cast<std::ptrdiff_t>(frames.size() / 2);
@@ -271,24 +284,43 @@ struct FrameFigures {
   }
 };
 
+/// Whether this install's first action is marked. The frame of a fresh install's first touch on a vehicle writes
+/// the mark to the preferences, once per install: a write to storage, which no steady frame makes.
+bool FirstActionMarked() { return engine::PlayerPrefs::GetInt("my_first_action", 0) != 0; }
+
 /// Steady frames, and apart from them the frames an ad break touches (in play before or after the frame's step).
+/// The frame that marks the first action counts with the steady frames' allocations, and has its CPU time apart.
 struct SteadyCost {
   FrameFigures steady;
   FrameFigures adBreak;
+  FrameCost firstAction;
+  /// Allocations are counted in the first run only: the later ones find what a fresh process makes once made.
+  bool counting = true;
+
+  void NextRun() {
+    counting = false;
+    steady.atFrame = adBreak.atFrame = 0;
+  }
 
   void Step(tovan::host::Launch& launch) {
+    const bool markedBefore = FirstActionMarked();
     const bool adBreakBefore = InAdBreak();
     const int sitesBefore = bench::TracedAllocationSites();
     const long heapBefore = bench::HeapAllocations();
     const double before = CpuSeconds();
-    if (bench::AllocationSitesWanted()) bench::TraceAllocationSites(!adBreakBefore);
+    if (bench::AllocationSitesWanted()) bench::TraceAllocationSites(counting && !adBreakBefore);
     launch.Step(kHeadlessFrameSeconds);
     if (bench::AllocationSitesWanted()) bench::TraceAllocationSites(false);
     const double spent = CpuSeconds() - before;
-    const long allocated = bench::HeapAllocations() - heapBefore;
+    const long allocated = counting ? bench::HeapAllocations() - heapBefore : 0;
     const bool inAdBreak = adBreakBefore || InAdBreak();
     // The stacks traced are those of steady frames: an ad break that began in this frame takes its own back.
     if (inAdBreak) bench::ForgetAllocationSitesFrom(sitesBefore);
+    if (!inAdBreak && !markedBefore && FirstActionMarked()) {
+      firstAction.Add(spent);
+      steady.allocations += allocated;
+      return;
+    }
     (inAdBreak ? adBreak : steady).Add(spent, allocated);
   }
 };
@@ -333,7 +365,12 @@ void BM_SteadyFramesOfTheWholeGame(benchmark::State& state) {
   SteadyCost parked, departing;
   constexpr int kSearches = 20;
   double search = 0;
+  int run = 0;
   for (auto _ : state) {
+    if (run++ > 0) {
+      parked.NextRun();
+      departing.NextRun();
+    }
     std::ostringstream messages;
     double build = 0;
     auto launch = Start(messages, build);
@@ -370,26 +407,33 @@ void BM_SteadyFramesOfTheWholeGame(benchmark::State& state) {
   std::filesystem::remove_all(assets);
   const double runs = static_cast<double>(state.iterations());
   state.counters["find_way_out_us"] = 1e6 * search / runs;
-  state.counters["parked_allocs"] = static_cast<double>(parked.steady.allocations) / runs;
+  state.counters["parked_allocs"] = static_cast<double>(parked.steady.allocations);
   state.counters["parked_mean_us"] = 1000.0 * parked.steady.cpu.MeanMs();
   state.counters["parked_max_us"] = 1000.0 * parked.steady.cpu.MaxMs();
   state.counters["departing_frames"] = departing.steady.cpu.frames / runs;
-  state.counters["departing_allocs"] = static_cast<double>(departing.steady.allocations) / runs;
+  state.counters["departing_allocs"] = static_cast<double>(departing.steady.allocations);
   state.counters["departing_mean_us"] = 1000.0 * departing.steady.cpu.MeanMs();
   state.counters["departing_max_us"] = 1000.0 * departing.steady.cpu.MaxMs();
   state.counters["departing_worst_frame"] = departing.steady.cpu.worst;
   state.counters["parked_median_us"] = parked.steady.MedianUs();
   state.counters["departing_median_us"] = departing.steady.MedianUs();
+  state.counters["parked_worst_us"] = parked.steady.WorstUs();
+  state.counters["departing_worst_us"] = departing.steady.WorstUs();
+  state.counters["first_action_us"] = 1000.0 * std::max(parked.firstAction.MaxMs(), departing.firstAction.MaxMs());
   FrameFigures& adBreak = departing.adBreak;
   for (double seconds : parked.adBreak.frames) adBreak.Add(seconds, 0);
   adBreak.allocations += parked.adBreak.allocations;
   state.counters["ad_break_frames"] = adBreak.cpu.frames / runs;
-  state.counters["ad_break_allocs"] = static_cast<double>(adBreak.allocations) / runs;
+  state.counters["ad_break_allocs"] = static_cast<double>(adBreak.allocations);
   state.counters["ad_break_max_us"] = 1000.0 * adBreak.cpu.MaxMs();
   // Counts are exact, so their bounds are strict. Times are CPU times on a shared machine: the typical frame is
-  // held by its median to 30 us up to 40 vehicles and to linear growth past them, the worst frame only to a whole
-  // 60 Hz frame. The ad break is held to its length (so that it never swallows the departure) and its worst frame.
+  // held by its median to 30 us up to 40 vehicles and to linear growth past them; the worst frame, as the slowest
+  // of the frames' least times over the runs, to a hundredth of a 60 Hz frame on every board (the largest board's,
+  // a hint's search, takes 100-130 us on a loaded machine: no room for a margin), and any single frame to a whole
+  // 60 Hz frame. The ad break is held to its length (so that it never swallows the departure) and its worst frame,
+  // and the first action's frame (its write to the preferences waits on the disk) to a whole 60 Hz frame.
   const double typicalUs = 30.0 * std::max(1.0, vehicles / 40.0);
+  constexpr double kWorstFrameUs = 16667.0 / 100.0;
   FailPastBounds(state, {
                             {"parked_allocs", state.counters["parked_allocs"], 0},
                             {"departing_allocs", state.counters["departing_allocs"], kDepartureFirstTimeAllocations},
@@ -397,6 +441,9 @@ void BM_SteadyFramesOfTheWholeGame(benchmark::State& state) {
                             {"departing_median_us", state.counters["departing_median_us"], typicalUs},
                             {"parked_max_us", state.counters["parked_max_us"], 16667},
                             {"departing_max_us", state.counters["departing_max_us"], 16667},
+                            {"parked_worst_us", state.counters["parked_worst_us"], kWorstFrameUs},
+                            {"departing_worst_us", state.counters["departing_worst_us"], kWorstFrameUs},
+                            {"first_action_us", state.counters["first_action_us"], 16667},
                             {"find_way_out_us", state.counters["find_way_out_us"], vehicles <= 40 ? 20.0 : 1000.0},
                             {"ad_break_frames", state.counters["ad_break_frames"], kAdBreakMostFrames},
                             {"ad_break_allocs", state.counters["ad_break_allocs"], kAdBreakMostAllocations},
@@ -409,6 +456,6 @@ BENCHMARK(BM_SteadyFramesOfTheWholeGame)
     ->Arg(160)
     ->Arg(640)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+    ->Iterations(3);
 
 }  // namespace

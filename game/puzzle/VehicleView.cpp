@@ -39,6 +39,9 @@ constexpr float kFinishPoll = 0.1f;
 constexpr float kReturnBeyondZ = 20.0f;
 constexpr float kFlyingTime = 0.5f;
 constexpr int kRoadSamples = 1000;
+/// How far ahead the way-out tests look for a blocker, and the first, short look that finds most of them.
+constexpr float kLaneReach = 10.0f;
+constexpr float kLaneNearReach = 1.0f;
 
 int VehicleLayer() { return engine::LayerMask::NameToLayer("vehicle"); }
 
@@ -438,17 +441,24 @@ int VehicleView::GetMoveOutDirection() {
   if (engine::Random::Range(0, 2) == 1) std::swap(directions[0], directions[1]);
   const int layerStop = Host()->LayerStop();
   for (tovan::PointDirection direction : directions) {
-    if (HitsOnlySelf(CastHalfBox(transform()->position(), GetVector(direction), layerStop, 10.0f)))
+    if (LaneFree(transform()->position(), GetVector(direction), layerStop))
       return static_cast<int>(tovan::PointExtension::ToBaseDirection(direction));
   }
   return -1;
 }
 
+bool VehicleView::LaneFree(engine::Vector3 position, engine::Vector3 direction, int layer) {
+  // A blocked lane is mostly blocked at the bumper: the short cast meets a few colliders where the whole lane's meets
+  // a dozen. Whatever it hits within its reach the whole cast hits too, so the answer is the same.
+  return HitsOnlySelf(CastHalfBox(position, direction, layer, kLaneNearReach)) &&
+         HitsOnlySelf(CastHalfBox(position, direction, layer, kLaneReach));
+}
+
 bool VehicleView::CheckUnmovable() {
   const int layer = Host()->LayerBlock();
   const engine::Vector3 position = transform()->position();
-  return !HitsOnlySelf(CastHalfBox(position, GetVector(pointDirection), layer, 10.0f)) &&
-         !HitsOnlySelf(CastHalfBox(position, GetVector(tovan::PointExtension::Reverse(pointDirection)), layer, 10.0f));
+  return !LaneFree(position, GetVector(pointDirection), layer) &&
+         !LaneFree(position, GetVector(tovan::PointExtension::Reverse(pointDirection)), layer);
 }
 
 bool VehicleView::CheckOverlap() {

@@ -118,6 +118,8 @@ class VehicleView : public ObjectView {
   std::span<const engine::RaycastHit> CheckOverlapForward(engine::Vector3 position, engine::Vector3 direction,
                                                           engine::Vector3 step);
   bool HitsOnlySelf(std::span<const engine::RaycastHit> hits) const;
+  /// Nothing but the vehicle itself within the way-out tests' reach of its half box toward `direction`.
+  bool LaneFree(engine::Vector3 position, engine::Vector3 direction, int layer);
   void SetMoving(bool on);
   void RentEmoji();
   void RentEffectAt(EffectEnum effect, engine::Vector3 position);

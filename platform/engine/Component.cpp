@@ -15,6 +15,9 @@ void Component::SetName(std::string name) { _gameObject->SetName(std::move(name)
 
 void Behaviour::SetEnabled(bool enabled) { World::Current().SetBehaviourEnabled(this, enabled); }
 
+void Behaviour::Update() { World::Current().DropEmptyHook(this, World::kUpdateHook); }
+void Behaviour::LateUpdate() { World::Current().DropEmptyHook(this, World::kLateUpdateHook); }
+
 bool Behaviour::isActiveAndEnabled() const { return _enabledState; }
 
 Coroutine Behaviour::StartCoroutine(Routine routine) {

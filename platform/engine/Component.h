@@ -67,8 +67,6 @@ class Behaviour : public Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -78,12 +76,20 @@ class Behaviour : public Component {
   friend class World;
   friend class GameObject;
 
+  // Overridable like the hooks above, but called only by the frame: a type that keeps the empty one is found at its
+  // first call and left out of every later frame. Private, so that no override can reach the empty one by hand.
+  virtual void Update();
+  virtual void LateUpdate();
+
   bool _enabled = true;
   bool _awoken = false;
   bool _enabledState = false;
   bool _started = false;
   bool _deferred = false;
   std::ptrdiff_t _updateSlot = -1;
+  /// Places in the world's Update and LateUpdate lists, and whether the hook is known to be the empty one.
+  std::ptrdiff_t _hookSlots[2] = {-1, -1};
+  bool _emptyHook[2] = {false, false};
   std::vector<TimerHandle> _invokes;
 };
 

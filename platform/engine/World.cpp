@@ -106,9 +106,10 @@ void World::RunStarts() {
 
 void World::RunUpdates(bool late) {
   ++_iteratingUpdates;
-  std::size_t count = _updateList.size();
+  const std::vector<Behaviour*>& list = _hookLists[late ? kLateUpdateHook : kUpdateHook];
+  std::size_t count = list.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Behaviour* behaviour = _updateList[i];
+    Behaviour* behaviour = list[i];
     if (!behaviour || !behaviour->_started) continue;
     if (late) {
       Guard::Run(behaviour, [&] { behaviour->LateUpdate(); });
@@ -123,6 +124,11 @@ void World::RunUpdates(bool late) {
 void World::AddToUpdate(Behaviour* behaviour) {
   behaviour->_updateSlot = static_cast<std::ptrdiff_t>(_updateList.size());
   _updateList.push_back(behaviour);
+  for (int hook : {kUpdateHook, kLateUpdateHook}) {
+    if (behaviour->_emptyHook[hook]) continue;
+    behaviour->_hookSlots[hook] = static_cast<std::ptrdiff_t>(_hookLists[hook].size());
+    _hookLists[hook].push_back(behaviour);
+  }
   ++_updateCount;
 }
 
@@ -130,14 +136,33 @@ void World::RemoveFromUpdate(Behaviour* behaviour) {
   if (behaviour->_updateSlot < 0) return;
   _updateList[static_cast<std::size_t>(behaviour->_updateSlot)] = nullptr;
   behaviour->_updateSlot = -1;
+  for (int hook : {kUpdateHook, kLateUpdateHook}) RemoveFromHook(behaviour, hook);
   --_updateCount;
   _updateHoles = true;
+}
+
+void World::RemoveFromHook(Behaviour* behaviour, int hook) {
+  std::ptrdiff_t& slot = behaviour->_hookSlots[hook];
+  if (slot < 0) return;
+  _hookLists[hook][static_cast<std::size_t>(slot)] = nullptr;
+  slot = -1;
+  _updateHoles = true;
+}
+
+void World::DropEmptyHook(Behaviour* behaviour, int hook) {
+  behaviour->_emptyHook[hook] = true;
+  RemoveFromHook(behaviour, hook);
 }
 
 void World::CompactUpdateList() {
   if (_iteratingUpdates > 0 || !_updateHoles) return;
   std::erase(_updateList, nullptr);
   for (std::size_t i = 0; i < _updateList.size(); ++i) _updateList[i]->_updateSlot = static_cast<std::ptrdiff_t>(i);
+  for (int hook : {kUpdateHook, kLateUpdateHook}) {
+    std::vector<Behaviour*>& list = _hookLists[hook];
+    std::erase(list, nullptr);
+    for (std::size_t i = 0; i < list.size(); ++i) list[i]->_hookSlots[hook] = static_cast<std::ptrdiff_t>(i);
+  }
   _updateHoles = false;
 }
 

@@ -92,6 +92,11 @@ class World {
   void AddToUpdate(Behaviour* behaviour);
   void RemoveFromUpdate(Behaviour* behaviour);
   void CompactUpdateList();
+  static constexpr int kUpdateHook = 0;
+  static constexpr int kLateUpdateHook = 1;
+  /// Called by the empty Update or LateUpdate: the behaviour's type has nothing to do there, now or later.
+  void DropEmptyHook(Behaviour* behaviour, int hook);
+  void RemoveFromHook(Behaviour* behaviour, int hook);
   void BeginConstruction() { ++_constructionDepth; }
   void EndConstruction();
 
@@ -119,7 +124,10 @@ class World {
   std::vector<std::pair<std::string, std::function<void(Scene&)>>> _sceneBuilders;
   std::vector<std::unique_ptr<SceneRequest>> _sceneRequests;
 
+  /// Every active behaviour, in activation order.
   std::vector<Behaviour*> _updateList;
+  /// Those of them whose Update, and LateUpdate, the frame calls: all but the types known to keep the empty hook.
+  std::vector<Behaviour*> _hookLists[2];
   std::size_t _updateCount = 0;
   bool _updateHoles = false;
   int _iteratingUpdates = 0;

@@ -68,8 +68,11 @@ class Collider : public Behaviour {
  private:
   friend class detail::PhysicsScene;
 
-  /// Where the physics scene's grid keeps this collider: the world box when it was last placed and its cells.
+  /// Where the physics scene's grid keeps this collider: the world shape and box when it was last placed (the grid
+  /// places a collider again before a query once it moved, so a query reads them instead of building them) and its
+  /// cells.
   struct GridPlace {
+    geometry::Shape shape;
     Bounds bounds;
     int x0 = 0, z0 = 0, x1 = -1, z1 = -1;
     bool listed = false;

@@ -2,6 +2,7 @@
 #include "platform/engine/physics/Geometry.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 namespace engine::geometry {
@@ -114,7 +115,11 @@ std::optional<ContactHit> SweepBoxBox(const OrientedBox& box, Vector3 direction,
   for (const Vector3& axis : target.axes) {
     if (!test(axis)) return std::nullopt;
   }
-  for (const Vector3& a : box.axes) {
+  // Boxes turned about one shared axis (a board's all are, about the vertical) have no edge axis of their own: each
+  // cross product is that axis or a face axis again, up to rounding, so the face axes decide alone.
+  const Vector3 &up = box.axes[1], &targetUp = target.axes[1];
+  const bool sharedUp = up.x == targetUp.x && up.y == targetUp.y && up.z == targetUp.z;
+  for (const Vector3& a : sharedUp ? std::span<const Vector3>() : std::span<const Vector3>(box.axes)) {
     for (const Vector3& b : target.axes) {
       Vector3 cross = Vector3::Cross(a, b);
       // Parallel edges give no axis of their own; the face axes already cover them.

@@ -28,21 +28,13 @@ Bounds Widened(Bounds box) {
   return box;
 }
 
-/// The colliders a ray of `maxDistance` can reach; an endless ray may reach any.
-std::span<Collider* const> AlongRay(const Ray& ray, float maxDistance) {
-  detail::PhysicsScene& scene = detail::PhysicsScene::Instance();
-  if (!(maxDistance < Mathf::Infinity)) return scene.colliders();
-  Bounds segment(ray.origin, Vector3::zero());
-  segment.Encapsulate(ray.GetPoint(Mathf::Max(maxDistance, 0.0f)));
-  return scene.Near(Widened(segment));
-}
-
 /// Offers every hit of a ray to `sink` until it returns false.
 template <class Sink>
 void WalkRay(const Ray& ray, float maxDistance, int layerMask, Sink&& sink) {
-  for (Collider* collider : AlongRay(ray, maxDistance)) {
+  detail::PhysicsScene& scene = detail::PhysicsScene::Instance();
+  for (Collider* collider : scene.AlongRay(ray.origin, ray.direction, Mathf::Max(maxDistance, 0.0f))) {
     if (!Sees(*collider, layerMask)) continue;
-    if (auto contact = geometry::CastRay(ray, maxDistance, collider->WorldShape())) {
+    if (auto contact = geometry::CastRay(ray, maxDistance, detail::PhysicsScene::PlacedShape(*collider))) {
       if (!sink(ToHit(*collider, *contact))) return;
     }
   }
@@ -73,10 +65,10 @@ void WalkBoxCast(const geometry::OrientedBox& box, Vector3 direction, float maxD
     swept.Encapsulate(end);
   }
   detail::PhysicsScene& scene = detail::PhysicsScene::Instance();
-  for (Collider* collider : finite ? scene.Near(Widened(swept)) : scene.colliders()) {
+  for (Collider* collider : finite ? scene.Near(Widened(swept)) : scene.All()) {
     if (!Sees(*collider, layerMask)) continue;
-    Shape shape = collider->WorldShape();
-    if (finite && !swept.Intersects(geometry::BoundsOf(shape))) continue;
+    if (finite && !swept.Intersects(detail::PhysicsScene::PlacedBounds(*collider))) continue;
+    const Shape& shape = detail::PhysicsScene::PlacedShape(*collider);
     if (auto contact = geometry::SweepBox(box, unit, reach, shape)) {
       if (!sink(ToHit(*collider, *contact))) return;
     }
@@ -89,8 +81,9 @@ void WalkOverlaps(const Shape& query, int layerMask, Sink&& sink) {
   Bounds around = geometry::BoundsOf(query);
   for (Collider* collider : detail::PhysicsScene::Instance().Near(Widened(around))) {
     if (!Sees(*collider, layerMask)) continue;
-    Shape shape = collider->WorldShape();
-    if (!around.Intersects(geometry::BoundsOf(shape)) || !geometry::Overlaps(query, shape)) continue;
+    if (!around.Intersects(detail::PhysicsScene::PlacedBounds(*collider)) ||
+        !geometry::Overlaps(query, detail::PhysicsScene::PlacedShape(*collider)))
+      continue;
     if (!sink(collider)) return;
   }
 }

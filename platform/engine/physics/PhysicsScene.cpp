@@ -74,9 +74,18 @@ std::size_t PhysicsScene::Bucket(int x, int z) {
 void PhysicsScene::Place(Collider* collider) {
   Collider::GridPlace& place = collider->_grid;
   place.listed = true;
-  place.bounds = collider->bounds();
+  place.shape = collider->WorldShape();
+  place.bounds = geometry::BoundsOf(place.shape);
   CellRect cells{};
-  place.large = !CellsOf(place.bounds, cells) || cells.Count() > kMaxCellsListed;
+  const bool finite = CellsOf(place.bounds, cells);
+  _unbounded = _unbounded || !finite;
+  if (_anyPlaced) {
+    _extent.Encapsulate(place.bounds);
+  } else {
+    _extent = place.bounds;
+    _anyPlaced = true;
+  }
+  place.large = !finite || cells.Count() > kMaxCellsListed;
   if (place.large) {
     _large.push_back(collider);
     return;
@@ -121,10 +130,45 @@ void PhysicsScene::CatchUpMoves() {
   moved.clear();
 }
 
-std::span<Collider* const> PhysicsScene::Near(const Bounds& area) {
+std::span<Collider* const> PhysicsScene::AlongRay(Vector3 origin, Vector3 direction, float reach) {
   CatchUpMoves();
+  // A ray without a direction hits nothing.
+  if (!_anyPlaced || direction.sqrMagnitude() == 0.0f) return {};
+  if (_unbounded) return All();
+  // Slabs: the stretch of the ray inside the extent, widened a little so that rounding never cuts a hit off.
+  const Vector3 lo = _extent.min() - Vector3::one() * 1e-3f, hi = _extent.max() + Vector3::one() * 1e-3f;
+  float enter = 0.0f, exit = reach;
+  for (int axis = 0; axis < 3; ++axis) {
+    const float from = origin[axis], along = direction[axis];
+    if (along == 0.0f) {
+      if (from < lo[axis] || from > hi[axis]) return {};
+      continue;
+    }
+    float in = (lo[axis] - from) / along, out = (hi[axis] - from) / along;
+    if (in > out) std::swap(in, out);
+    enter = std::max(enter, in);
+    exit = std::min(exit, out);
+  }
+  // NaN fails the comparison too: such a ray meets nothing.
+  if (!(enter <= exit)) return {};
+  Bounds stretch(origin + direction * enter, Vector3::zero());
+  stretch.Encapsulate(origin + direction * exit);
+  stretch.extents += Vector3::one() * 1e-3f;
+  return Near(stretch);
+}
+
+std::span<Collider* const> PhysicsScene::All() {
+  CatchUpMoves();
+  return _colliders.items();
+}
+
+const geometry::Shape& PhysicsScene::PlacedShape(const Collider& collider) { return collider._grid.shape; }
+const Bounds& PhysicsScene::PlacedBounds(const Collider& collider) { return collider._grid.bounds; }
+
+std::span<Collider* const> PhysicsScene::Near(const Bounds& area) {
   CellRect cells{};
-  if (!CellsOf(area, cells) || cells.Count() > kMaxCellsQueried) return _colliders.items();
+  if (!CellsOf(area, cells) || cells.Count() > kMaxCellsQueried) return All();
+  CatchUpMoves();
   _near.clear();
   ++_stamp;
   auto take = [&](Collider* collider) {

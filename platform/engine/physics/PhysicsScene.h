@@ -39,6 +39,14 @@ class PhysicsScene {
   /// The colliders whose world box may meet `area`, in instance-id order (the order of colliders()): a superset of
   /// those that do, from the grid cells `area` covers. An area too large for the grid gives every collider.
   std::span<Collider* const> Near(const Bounds& area);
+  /// The colliders that a ray from `origin` along the unit `direction` may meet within `reach` (endless too): those
+  /// near its stretch through the box that holds every collider placed so far, where any hit must lie.
+  std::span<Collider* const> AlongRay(Vector3 origin, Vector3 direction, float reach);
+  /// Every listed collider, each placed where it now is: for the queries that may reach anywhere.
+  std::span<Collider* const> All();
+  /// The world shape and box of a collider that Near or All handed over, as the grid placed it.
+  static const geometry::Shape& PlacedShape(const Collider& collider);
+  static const Bounds& PlacedBounds(const Collider& collider);
 
   /// The side of a grid cell in world units, across x and z (a board lies in that plane). Set it before colliders
   /// are added; boxes larger than a few cells are kept apart and met by every query.
@@ -81,6 +89,10 @@ class PhysicsScene {
   // From the store: a bucket first reached by a moving collider takes no heap.
   std::array<std::vector<Collider*, StoreAllocator<Collider*>>, kBuckets> _buckets;
   std::vector<Collider*> _large;
+  /// Holds every box placed since the scene began; never shrinks. Unbounded once a box was not finite.
+  Bounds _extent;
+  bool _anyPlaced = false;
+  bool _unbounded = false;
   std::vector<Collider*> _near;
   std::uint64_t _stamp = 0;
   ComponentRegistry<Collider> _colliders;

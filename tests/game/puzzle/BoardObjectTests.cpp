@@ -136,6 +136,27 @@ TEST_F(BoardObjectTest, HintsAndLevelChecksAskTheVehicleAboutItsWayOut) {
   EXPECT_TRUE(vehicles[0]->CheckUnmovable());
 }
 
+TEST_F(BoardObjectTest, AWayOutIsBlockedByWhatLiesWithinTenUnitsAheadNotJustAtTheBumper) {
+  // A vehicle across the board between two blockers the same number of cells (0.2 units) away on either side.
+  struct Case {
+    int cells;
+    bool blocked;
+  };
+  for (const Case c : {Case{7, true}, Case{30, true}, Case{60, false}}) {
+    SCOPED_TRACE(c.cells);
+    objects.clear();
+    vehicles.clear();
+    host.board.ReturnAll();
+    Level level;
+    level.items = {{ObjectType::Car, 0, 1, tovan::Point(10, 10), 1, 0},
+                   {ObjectType::Blocker, 0, 0, tovan::Point(10 + c.cells, 10), 0, 0},
+                   {ObjectType::Blocker, 0, 0, tovan::Point(10 - c.cells, 10), 0, 0}};
+    Load(level);
+    EXPECT_EQ(vehicles[0]->GetMoveOutDirection() == -1, c.blocked);
+    EXPECT_EQ(vehicles[0]->CheckUnmovable(), c.blocked);
+  }
+}
+
 TEST_F(BoardObjectTest, AVehicleAlreadyInItsEndZoneGoesToTheGateWithoutProbing) {
   // The front end is within the end zone; a bin right ahead is never probed.
   Level level;

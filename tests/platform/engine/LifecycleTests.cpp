@@ -185,6 +185,72 @@ TEST_F(Lifecycle, BehaviourAddedDuringUpdateStartsNextFrame) {
                                              "late.LateUpdate"}));
 }
 
+/// Frame hooks of every kind of type: Update only, LateUpdate only, neither, both through a base, and a subclass
+/// that inherits its Update.
+class Tagged : public Behaviour {
+ public:
+  std::string tag;
+};
+class UpdateOnly : public Tagged {
+ protected:
+  void Update() override { calls.push_back(tag + ".Update"); }
+};
+class LateOnly : public Tagged {
+ protected:
+  void LateUpdate() override { calls.push_back(tag + ".LateUpdate"); }
+};
+class NoFrameHook : public Tagged {
+ protected:
+  void Start() override { calls.push_back(tag + ".Start"); }
+};
+class LateAndUpdate : public LateOnly {
+ protected:
+  void Update() override { calls.push_back(tag + ".Update"); }
+};
+class InheritsUpdate : public UpdateOnly {};
+
+TEST_F(Lifecycle, TypesWithoutAFrameHookLeaveTheFrameAndTheOthersKeepTheirOrderThroughReenabling) {
+  std::vector<Behaviour*> made;
+  auto add = [&]<class T>(T* behaviour, const char* tag) {
+    behaviour->tag = tag;
+    made.push_back(behaviour);
+  };
+  GameObject* object = GameObject::Create("hooks");
+  add(object->AddComponent<UpdateOnly>(), "a");
+  add(object->AddComponent<NoFrameHook>(), "s");
+  add(object->AddComponent<LateOnly>(), "b");
+  add(object->AddComponent<LateAndUpdate>(), "c");
+  add(object->AddComponent<InheritsUpdate>(), "d");
+  const std::vector<std::string> frame{"a.Update", "c.Update", "d.Update", "b.LateUpdate", "c.LateUpdate"};
+  Step();
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"s.Start", "a.Update", "c.Update", "d.Update", "b.LateUpdate", "c.LateUpdate"}));
+  for (int i = 0; i < 2; ++i) {
+    calls.clear();
+    Step();
+    EXPECT_EQ(calls, frame);
+  }
+  // Off and on again: a behaviour comes back at the end of the order, with the hooks its type has.
+  made[0]->SetEnabled(false);
+  made[1]->SetEnabled(false);
+  made[2]->SetEnabled(false);
+  calls.clear();
+  Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"c.Update", "d.Update", "c.LateUpdate"}));
+  for (Behaviour* behaviour : {made[2], made[1], made[0]}) behaviour->SetEnabled(true);
+  calls.clear();
+  Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"c.Update", "d.Update", "a.Update", "c.LateUpdate", "b.LateUpdate"}));
+  object->SetActive(false);
+  object->SetActive(true);
+  for (int i = 0; i < 2; ++i) {
+    calls.clear();
+    Step();
+    EXPECT_EQ(calls, frame);
+  }
+  EXPECT_EQ(World::Current().behaviourCount(), 5u) << "every one of them is still active";
+}
+
 TEST_F(Lifecycle, GetComponentsInChildrenIsDepthFirstWithOwnComponentsFirst) {
   GameObject* root = GameObject::Create("root");
   GameObject* a = GameObject::Create("a", root->transform());

@@ -427,6 +427,25 @@ TEST_F(PhysicsQueries, QueriesFindAColliderWhereverItsPlacementOrShapeTookIt) {
   }
 }
 
+TEST_F(PhysicsQueries, AnEndlessRayMeetsWhatItCrossesWhereverTheCollidersWentSinceTheLastQuery) {
+  // A camera's touch ray: endless, from high above and far back, down onto a board and the ground under it.
+  BoxCollider* ground = Box("ground", {0, -1, 0}, {400, 0.1f, 400});
+  BoxCollider* vehicle = Box("vehicle", {3, 0, 4});
+  const Vector3 camera(0, 300, -400);
+  auto touch = [&](Vector3 at) {
+    RaycastHit hit;
+    return Physics::Raycast(Ray(camera, at - camera), hit) ? hit.collider : nullptr;
+  };
+  EXPECT_EQ(touch({3, 0, 4}), vehicle);
+  EXPECT_EQ(touch({150, -1, 150}), ground) << "the ground's far corner, many cells from the vehicle";
+  // Moved far beyond every place a collider was before, with no query in between.
+  vehicle->transform()->SetPosition({5000, 0, 5000});
+  EXPECT_EQ(touch({5000, 0, 5000}), vehicle);
+  EXPECT_EQ(touch({3, 0, 4}), ground);
+  EXPECT_EQ(Physics::RaycastAll(Ray(camera, camera - Vector3(3, 0, 4))).size(), 0u) << "pointing away";
+  EXPECT_FALSE(Physics::Raycast(Ray({3, 5, 4}, Vector3::zero()))) << "a ray without a direction hits nothing";
+}
+
 TEST_F(PhysicsQueries, ABoxSpanningManyCellsAndManyBoxesInOneCellAreAllFound) {
   BoxCollider* ground = Box("ground", {0, -1, 0}, {400, 0.1f, 400});
   std::vector<BoxCollider*> crowd;
