@@ -4,8 +4,9 @@
 // made under TMPDIR: on a disk, the saves' flushes take wall time that CPU figures leave out. And the steady frames of
 // the whole game on boards of 10 to 640 vehicles, with the interface up: heap allocations and CPU per frame while the
 // vehicles stand and while every one of them departs, each held to a bound (a run past one fails); the frames of the
-// ad break that comes within the departure are counted apart. With TOVAN_BENCH_ALLOCATION_SITES set, the stacks of
-// the steady frames' allocations go to stderr.
+// ad break that comes within the departure, and the one that sends the once-per-installation first-action event,
+// are counted apart. With TOVAN_BENCH_ALLOCATION_SITES set, the stacks of the steady frames' allocations go to
+// stderr (set to "ad-break", those of the ad break's frames).
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include <benchmark/benchmark.h>
 
@@ -31,6 +33,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/sdk/MobileAds.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/LoadingTransition.h"
 #include "ui/dialogs/DialogAdBreak.h"
@@ -271,25 +274,41 @@ struct FrameFigures {
   }
 };
 
-/// Steady frames, and apart from them the frames an ad break touches (in play before or after the frame's step).
+/// The once-per-installation event of the player's first action on the first level, marked in the preferences when
+/// it is sent: the analytics call and the new preference are made once in the game's life, not in a steady frame.
+bool FirstActionSent() { return engine::PlayerPrefs::GetInt("my_first_action", 0) != 0; }
+
+/// Steady frames, and apart from them the frames an ad break touches (in play before or after the frame's step) and
+/// the frame that sends the first action's event.
 struct SteadyCost {
   FrameFigures steady;
   FrameFigures adBreak;
+  FrameFigures firstAction;
 
   void Step(tovan::host::Launch& launch) {
+    const bool firstActionBefore = FirstActionSent();
     const bool adBreakBefore = InAdBreak();
     const int sitesBefore = bench::TracedAllocationSites();
     const long heapBefore = bench::HeapAllocations();
     const double before = CpuSeconds();
-    if (bench::AllocationSitesWanted()) bench::TraceAllocationSites(!adBreakBefore);
+    if (bench::AllocationSitesWanted()) bench::TraceAllocationSites(true);
     launch.Step(kHeadlessFrameSeconds);
     if (bench::AllocationSitesWanted()) bench::TraceAllocationSites(false);
     const double spent = CpuSeconds() - before;
     const long allocated = bench::HeapAllocations() - heapBefore;
     const bool inAdBreak = adBreakBefore || InAdBreak();
-    // The stacks traced are those of steady frames: an ad break that began in this frame takes its own back.
-    if (inAdBreak) bench::ForgetAllocationSitesFrom(sitesBefore);
-    (inAdBreak ? adBreak : steady).Add(spent, allocated);
+    const bool sendsFirstAction = !firstActionBefore && FirstActionSent();
+    // The stacks kept are those of the frames asked for: the steady ones, or with "ad-break" the ad break's.
+    if (inAdBreak != AdBreakSitesWanted() || sendsFirstAction) bench::ForgetAllocationSitesFrom(sitesBefore);
+    (inAdBreak ? adBreak : sendsFirstAction ? firstAction : steady).Add(spent, allocated);
+  }
+
+  static bool AdBreakSitesWanted() {
+    static const bool wanted = [] {
+      const char* sites = std::getenv("TOVAN_BENCH_ALLOCATION_SITES");
+      return sites && std::string_view(sites) == "ad-break";
+    }();
+    return wanted;
   }
 };
 
@@ -318,10 +337,9 @@ void FailPastBounds(benchmark::State& state, std::initializer_list<Bound> bounds
 /// the reward it grants and the one at the loss of focus (each a JSON text of the player's record), with room.
 constexpr double kAdBreakMostFrames = 60 * 30;
 constexpr double kAdBreakMostAllocations = 1300;
-/// A departure's allocations that are no steady frame's: those the level's first departures make once in a fresh
-/// game (static type names read for the first time, the world's behaviour lists growing to the first count of
-/// effects awake at once, the first action's analytics event and its mark in the preferences).
-constexpr double kDepartureFirstTimeAllocations = 16;
+/// The frame of the first action's event: the simulated analytics SDK's record of the call and the preference's
+/// new entry, once in a game's life.
+constexpr double kFirstActionMostAllocations = 2;
 
 /// The whole game on a board of `state.range(0)` vehicles: a minute of parked frames, then the departure of every
 /// vehicle, driven by the automatic player, up to the frame before the last one leaves the road (the level's end
@@ -380,6 +398,7 @@ void BM_SteadyFramesOfTheWholeGame(benchmark::State& state) {
   state.counters["departing_worst_frame"] = departing.steady.cpu.worst;
   state.counters["parked_median_us"] = parked.steady.MedianUs();
   state.counters["departing_median_us"] = departing.steady.MedianUs();
+  state.counters["first_action_allocs"] = static_cast<double>(departing.firstAction.allocations) / runs;
   FrameFigures& adBreak = departing.adBreak;
   for (double seconds : parked.adBreak.frames) adBreak.Add(seconds, 0);
   adBreak.allocations += parked.adBreak.allocations;
@@ -392,7 +411,8 @@ void BM_SteadyFramesOfTheWholeGame(benchmark::State& state) {
   const double typicalUs = 30.0 * std::max(1.0, vehicles / 40.0);
   FailPastBounds(state, {
                             {"parked_allocs", state.counters["parked_allocs"], 0},
-                            {"departing_allocs", state.counters["departing_allocs"], kDepartureFirstTimeAllocations},
+                            {"departing_allocs", state.counters["departing_allocs"], 0},
+                            {"first_action_allocs", state.counters["first_action_allocs"], kFirstActionMostAllocations},
                             {"parked_median_us", state.counters["parked_median_us"], typicalUs},
                             {"departing_median_us", state.counters["departing_median_us"], typicalUs},
                             {"parked_max_us", state.counters["parked_max_us"], 16667},

@@ -83,6 +83,8 @@ class Behaviour : public Component {
   bool _enabledState = false;
   bool _started = false;
   bool _deferred = false;
+  /// Counted among the world's behaviours.
+  bool _counted = false;
   std::ptrdiff_t _updateSlot = -1;
   std::vector<TimerHandle> _invokes;
 };

@@ -361,6 +361,57 @@ TEST(JsonRecord, PluggedInConvertersAreUsed) {
   EXPECT_NE(result.error().find("value"), std::string::npos) << result.error();
 }
 
+// Every member kind a record may hold, for comparing the written text with the document's print.
+struct Everything {
+  std::string text;
+  float f = 0.0f;
+  double d = 0.0;
+  std::int64_t big = 0;
+  std::uint64_t huge = 0;
+  std::uint8_t byte = 0;
+  bool flag = false;
+  Tier tier = Tier::Bronze;
+  Color color = Color::Red;
+  std::optional<float> maybe;
+  std::vector<bool> flags;
+  std::vector<float> floats;
+  std::vector<std::string> texts;
+  std::vector<Inner> inners;
+  Money money;
+  TOVAN_RECORD(Everything, text, f, d, big, huge, byte, flag, tier, color, maybe, flags, floats, texts, inners, money)
+};
+
+TEST(JsonRecord, TheTextIsTheDocumentsPrintByteForByte) {
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  std::vector<Everything> cases(9);
+  cases[1] = {"Ann \"the\" \\ / \b\f\n\r\t \x01\x1f\x7f", 0.3f, 0.1, -1, 1, 255, true, Tier::Gold, Color::Blue, 0.5f};
+  cases[2] = {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x9a\x97", -0.0f, -0.0, std::numeric_limits<std::int64_t>::min(),
+              std::numeric_limits<std::uint64_t>::max()};
+  cases[3] = {"", kInf, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<std::int64_t>::max()};
+  cases[4] = {"x", -kInf, 1e300, 0, 0, 0, false, static_cast<Tier>(-7)};
+  cases[5] = {"x", std::numeric_limits<float>::denorm_min(), 5e-324};
+  cases[6] = {"x", std::numeric_limits<float>::max(), 123456789012345678.0};
+  cases[7] = {"x", 1e-5f, 1e15};
+  cases[8] = {"x", 16777216.0f, 1e16};
+  cases[8].flags = {true, false, true};
+  cases[8].floats = {0.1f, std::numeric_limits<float>::quiet_NaN(), 1e21f};
+  cases[8].texts = {"", "a\"b", "\xc3\xa9"};
+  cases[8].inners = {{1, "one"}, {-2, ""}};
+  cases[8].money = {-250};
+  cases[8].maybe = std::nullopt;
+  for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(ToJsonText(cases[i]), ToJson(cases[i]).dump()) << i;
+
+  std::string out = "kept ";
+  AppendJsonText(cases[1], out);
+  EXPECT_EQ(out, "kept " + ToJson(cases[1]).dump()) << "appended after what the buffer holds";
+
+  // Malformed UTF-8 fails the same way both ways: the library's exception.
+  Everything broken;
+  broken.text = "bad \xc3";
+  EXPECT_THROW(ToJson(broken).dump(), Json::type_error);
+  EXPECT_THROW(ToJsonText(broken), Json::type_error);
+}
+
 TEST(JsonRecord, ManyFieldsAreDeclaredInOneList) {
   ASSERT_EQ(RecordTable<Wide>::Fields().size(), 64u);
   Json json = ToJson(Wide{});
