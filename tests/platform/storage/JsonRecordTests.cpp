@@ -363,7 +363,7 @@ TEST(JsonRecord, PluggedInConvertersAreUsed) {
 
 // Every member kind a record may hold, for comparing the written text with the document's print.
 struct Everything {
-  std::string text;
+  std::string text{};
   float f = 0.0f;
   double d = 0.0;
   std::int64_t big = 0;
@@ -372,33 +372,46 @@ struct Everything {
   bool flag = false;
   Tier tier = Tier::Bronze;
   Color color = Color::Red;
-  std::optional<float> maybe;
-  std::vector<bool> flags;
-  std::vector<float> floats;
-  std::vector<std::string> texts;
-  std::vector<Inner> inners;
-  Money money;
+  std::optional<float> maybe{};
+  std::vector<bool> flags{};
+  std::vector<float> floats{};
+  std::vector<std::string> texts{};
+  std::vector<Inner> inners{};
+  Money money{};
   TOVAN_RECORD(Everything, text, f, d, big, huge, byte, flag, tier, color, maybe, flags, floats, texts, inners, money)
 };
 
 TEST(JsonRecord, TheTextIsTheDocumentsPrintByteForByte) {
   constexpr float kInf = std::numeric_limits<float>::infinity();
   std::vector<Everything> cases(9);
-  cases[1] = {"Ann \"the\" \\ / \b\f\n\r\t \x01\x1f\x7f", 0.3f, 0.1, -1, 1, 255, true, Tier::Gold, Color::Blue, 0.5f};
-  cases[2] = {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x9a\x97", -0.0f, -0.0, std::numeric_limits<std::int64_t>::min(),
-              std::numeric_limits<std::uint64_t>::max()};
-  cases[3] = {"", kInf, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<std::int64_t>::max()};
-  cases[4] = {"x", -kInf, 1e300, 0, 0, 0, false, static_cast<Tier>(-7)};
-  cases[5] = {"x", std::numeric_limits<float>::denorm_min(), 5e-324};
-  cases[6] = {"x", std::numeric_limits<float>::max(), 123456789012345678.0};
-  cases[7] = {"x", 1e-5f, 1e15};
-  cases[8] = {"x", 16777216.0f, 1e16};
-  cases[8].flags = {true, false, true};
-  cases[8].floats = {0.1f, std::numeric_limits<float>::quiet_NaN(), 1e21f};
-  cases[8].texts = {"", "a\"b", "\xc3\xa9"};
-  cases[8].inners = {{1, "one"}, {-2, ""}};
-  cases[8].money = {-250};
-  cases[8].maybe = std::nullopt;
+  cases[1] = {.text = "Ann \"the\" \\ / \b\f\n\r\t \x01\x1f\x7f",
+              .f = 0.3f,
+              .d = 0.1,
+              .big = -1,
+              .huge = 1,
+              .byte = 255,
+              .flag = true,
+              .tier = Tier::Gold,
+              .color = Color::Blue,
+              .maybe = 0.5f};
+  cases[2] = {.text = "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x9a\x97",
+              .f = -0.0f,
+              .d = -0.0,
+              .big = std::numeric_limits<std::int64_t>::min(),
+              .huge = std::numeric_limits<std::uint64_t>::max()};
+  cases[3] = {
+      .f = kInf, .d = std::numeric_limits<double>::quiet_NaN(), .big = std::numeric_limits<std::int64_t>::max()};
+  cases[4] = {.f = -kInf, .d = 1e300, .tier = static_cast<Tier>(-7)};
+  cases[5] = {.f = std::numeric_limits<float>::denorm_min(), .d = 5e-324};
+  cases[6] = {.f = std::numeric_limits<float>::max(), .d = 123456789012345678.0};
+  cases[7] = {.f = 1e-5f, .d = 1e15};
+  cases[8] = {.f = 16777216.0f,
+              .d = 1e16,
+              .flags = {true, false, true},
+              .floats = {0.1f, std::numeric_limits<float>::quiet_NaN(), 1e21f},
+              .texts = {"", "a\"b", "\xc3\xa9"},
+              .inners = {{1, "one"}, {-2, ""}},
+              .money = {-250}};
   for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(ToJsonText(cases[i]), ToJson(cases[i]).dump()) << i;
 
   std::string out = "kept ";
