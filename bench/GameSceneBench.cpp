@@ -333,10 +333,11 @@ void FailPastBounds(benchmark::State& state, std::initializer_list<Bound> bounds
 }
 
 /// The ad break's frames, from its countdown to the next ad's load, take about nine seconds; many more would mean
-/// that its test takes steady frames for it. Its allocations are those of its dialog, the ad's analytics, the save of
-/// the reward it grants and the one at the loss of focus (each a JSON text of the player's record), with room.
+/// that its test takes steady frames for it. Its allocations are those of the ad's requests and analytics (events,
+/// their parameters and the simulated SDKs' records of them) and its dialog, with room; the saves of the reward and
+/// at the loss of focus write through kept buffers.
 constexpr double kAdBreakMostFrames = 60 * 30;
-constexpr double kAdBreakMostAllocations = 1300;
+constexpr double kAdBreakMostAllocations = 185;
 /// The frame of the first action's event: the simulated analytics SDK's record of the call and the preference's
 /// new entry, once in a game's life.
 constexpr double kFirstActionMostAllocations = 2;

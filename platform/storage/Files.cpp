@@ -57,9 +57,10 @@ void SyncFolder(const std::string& file) {
   std::string& folder = ScratchPath();
   const std::size_t slash = file.find_last_of('/');
   if (slash == std::string::npos) {
-    folder.assign(".");
+    folder.assign(1, '.');
   } else {
-    folder.assign(file, 0, slash == 0 ? 1 : slash);
+    folder.assign(file);
+    folder.resize(slash == 0 ? 1 : slash);
   }
   int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   bool synced = fd >= 0 && ::fsync(fd) == 0;
