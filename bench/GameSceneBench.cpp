@@ -4,9 +4,9 @@
 // made under TMPDIR: on a disk, the saves' flushes take wall time that CPU figures leave out. And the steady frames of
 // the whole game on boards of 10 to 640 vehicles, with the interface up: heap allocations and CPU per frame while the
 // vehicles stand and while every one of them departs, each held to a bound (a run past one fails); the frames of the
-// ad break that comes within the departure are counted apart, and so is the time of the frame that marks the
-// install's first action. With TOVAN_BENCH_ALLOCATION_SITES set, the stacks of the steady frames' allocations go to
-// stderr.
+// ad break that comes within the departure, and the one that marks the once-per-installation first action (a write
+// to the preferences), are counted apart. With TOVAN_BENCH_ALLOCATION_SITES set, the stacks of the steady frames'
+// allocations go to stderr (set to "ad-break", those of the ad break's frames).
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -16,6 +16,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include <benchmark/benchmark.h>
 
@@ -284,44 +285,48 @@ struct FrameFigures {
   }
 };
 
-/// Whether this install's first action is marked. The frame of a fresh install's first touch on a vehicle writes
-/// the mark to the preferences, once per install: a write to storage, which no steady frame makes.
-bool FirstActionMarked() { return engine::PlayerPrefs::GetInt("my_first_action", 0) != 0; }
+/// The once-per-installation event of the player's first action on the first level, marked in the preferences when
+/// it is sent: the analytics call and the new preference are made once in the game's life, not in a steady frame.
+bool FirstActionSent() { return engine::PlayerPrefs::GetInt("my_first_action", 0) != 0; }
 
-/// Steady frames, and apart from them the frames an ad break touches (in play before or after the frame's step).
-/// The frame that marks the first action counts with the steady frames' allocations, and has its CPU time apart.
+/// Steady frames, and apart from them the frames an ad break touches (in play before or after the frame's step) and
+/// the frame that sends the first action's event.
 struct SteadyCost {
   FrameFigures steady;
   FrameFigures adBreak;
-  FrameCost firstAction;
+  FrameFigures firstAction;
   /// Allocations are counted in the first run only: the later ones find what a fresh process makes once made.
   bool counting = true;
 
   void NextRun() {
     counting = false;
-    steady.atFrame = adBreak.atFrame = 0;
+    steady.atFrame = adBreak.atFrame = firstAction.atFrame = 0;
   }
 
   void Step(tovan::host::Launch& launch) {
-    const bool markedBefore = FirstActionMarked();
+    const bool firstActionBefore = FirstActionSent();
     const bool adBreakBefore = InAdBreak();
     const int sitesBefore = bench::TracedAllocationSites();
     const long heapBefore = bench::HeapAllocations();
     const double before = CpuSeconds();
-    if (bench::AllocationSitesWanted()) bench::TraceAllocationSites(counting && !adBreakBefore);
+    if (bench::AllocationSitesWanted()) bench::TraceAllocationSites(counting);
     launch.Step(kHeadlessFrameSeconds);
     if (bench::AllocationSitesWanted()) bench::TraceAllocationSites(false);
     const double spent = CpuSeconds() - before;
     const long allocated = counting ? bench::HeapAllocations() - heapBefore : 0;
     const bool inAdBreak = adBreakBefore || InAdBreak();
-    // The stacks traced are those of steady frames: an ad break that began in this frame takes its own back.
-    if (inAdBreak) bench::ForgetAllocationSitesFrom(sitesBefore);
-    if (!inAdBreak && !markedBefore && FirstActionMarked()) {
-      firstAction.Add(spent);
-      steady.allocations += allocated;
-      return;
-    }
-    (inAdBreak ? adBreak : steady).Add(spent, allocated);
+    const bool sendsFirstAction = !firstActionBefore && FirstActionSent();
+    // The stacks kept are those of the frames asked for: the steady ones, or with "ad-break" the ad break's.
+    if (inAdBreak != AdBreakSitesWanted() || sendsFirstAction) bench::ForgetAllocationSitesFrom(sitesBefore);
+    (inAdBreak ? adBreak : sendsFirstAction ? firstAction : steady).Add(spent, allocated);
+  }
+
+  static bool AdBreakSitesWanted() {
+    static const bool wanted = [] {
+      const char* sites = std::getenv("TOVAN_BENCH_ALLOCATION_SITES");
+      return sites && std::string_view(sites) == "ad-break";
+    }();
+    return wanted;
   }
 };
 
@@ -346,14 +351,14 @@ void FailPastBounds(benchmark::State& state, std::initializer_list<Bound> bounds
 }
 
 /// The ad break's frames, from its countdown to the next ad's load, take about nine seconds; many more would mean
-/// that its test takes steady frames for it. Its allocations are those of its dialog, the ad's analytics, the save of
-/// the reward it grants and the one at the loss of focus (each a JSON text of the player's record), with room.
+/// that its test takes steady frames for it. Its allocations are those of the ad's requests and analytics (events,
+/// their parameters and the simulated SDKs' records of them) and its dialog, with room; the saves of the reward and
+/// at the loss of focus write through kept buffers.
 constexpr double kAdBreakMostFrames = 60 * 30;
-constexpr double kAdBreakMostAllocations = 1300;
-/// A departure's allocations that are no steady frame's: those the level's first departures make once in a fresh
-/// game (static type names read for the first time, the world's behaviour lists growing to the first count of
-/// effects awake at once, the first action's analytics event and its mark in the preferences).
-constexpr double kDepartureFirstTimeAllocations = 16;
+constexpr double kAdBreakMostAllocations = 185;
+/// The frame of the first action's event: the simulated analytics SDK's record of the call and the preference's
+/// new entry, once in a game's life.
+constexpr double kFirstActionMostAllocations = 2;
 
 /// The whole game on a board of `state.range(0)` vehicles: a minute of parked frames, then the departure of every
 /// vehicle, driven by the automatic player, up to the frame before the last one leaves the road (the level's end
@@ -419,7 +424,10 @@ void BM_SteadyFramesOfTheWholeGame(benchmark::State& state) {
   state.counters["departing_median_us"] = departing.steady.MedianUs();
   state.counters["parked_worst_us"] = parked.steady.WorstUs();
   state.counters["departing_worst_us"] = departing.steady.WorstUs();
-  state.counters["first_action_us"] = 1000.0 * std::max(parked.firstAction.MaxMs(), departing.firstAction.MaxMs());
+  state.counters["first_action_us"] =
+      1000.0 * std::max(parked.firstAction.cpu.MaxMs(), departing.firstAction.cpu.MaxMs());
+  state.counters["first_action_allocs"] =
+      static_cast<double>(parked.firstAction.allocations + departing.firstAction.allocations);
   FrameFigures& adBreak = departing.adBreak;
   for (double seconds : parked.adBreak.frames) adBreak.Add(seconds, 0);
   adBreak.allocations += parked.adBreak.allocations;
@@ -436,7 +444,8 @@ void BM_SteadyFramesOfTheWholeGame(benchmark::State& state) {
   constexpr double kWorstFrameUs = 16667.0 / 100.0;
   FailPastBounds(state, {
                             {"parked_allocs", state.counters["parked_allocs"], 0},
-                            {"departing_allocs", state.counters["departing_allocs"], kDepartureFirstTimeAllocations},
+                            {"departing_allocs", state.counters["departing_allocs"], 0},
+                            {"first_action_allocs", state.counters["first_action_allocs"], kFirstActionMostAllocations},
                             {"parked_median_us", state.counters["parked_median_us"], typicalUs},
                             {"departing_median_us", state.counters["departing_median_us"], typicalUs},
                             {"parked_max_us", state.counters["parked_max_us"], 16667},

@@ -52,6 +52,8 @@ namespace {
 /// Per-game log counters of the player record.
 constexpr int kLogInterstitials = 3;
 constexpr int kLogRewardedVideos = 2;
+/// The per-game counters: play seconds, moves, rewarded videos and interstitials.
+constexpr std::size_t kLogCounterCount = 4;
 constexpr int kEnergyTick = 0;
 
 }  // namespace
@@ -300,6 +302,8 @@ void BaseGameController::OnStartANewGame() {
   }
   ++player.playTimes;
   player.logEachGame.ClearDict();
+  // Made now, so that the first move's or second's count allocates nothing in play.
+  player.logEachGame.Reserve(kLogCounterCount);
   VorelTrackingHelper::TryToPostQueues();
   player.levelPlayTimes.Set(Level(), player.levelPlayTimes[Level()] + 1);
 }

@@ -7,7 +7,15 @@
 namespace tovan::RecordFile {
 
 std::string PathOf(std::string_view fileName) {
-  return engine::Application::persistentDataPath() + "/" + std::string(fileName);
+  const std::string& folder = engine::Application::persistentDataPath();
+  std::string path;
+  path.reserve(folder.size() + 1 + fileName.size());
+  return path.append(folder).append("/").append(fileName);
+}
+
+std::string& TextBuffer() {
+  static std::string text;
+  return text;
 }
 
 void LogFallback(std::string_view path, const engine::JsonFieldFallback& fallback, std::string_view readsAs) {

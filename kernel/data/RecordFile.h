@@ -50,10 +50,16 @@ std::optional<T> Read(const std::string& path) {
   return record;
 }
 
+/// The buffer every record's text is written into before its file: kept, so that a save reuses its memory.
+std::string& TextBuffer();
+
 /// Replaces the file with the record's JSON (never half a file); false after a logged failure.
 template <engine::JsonRecordType T>
 bool Write(const std::string& path, const T& record) {
-  return engine::Files::WriteAllText(path, engine::ToJsonText(record));
+  std::string& text = TextBuffer();
+  text.clear();
+  engine::AppendJsonText(record, text);
+  return engine::Files::WriteAllText(path, text);
 }
 
 }  // namespace tovan::RecordFile

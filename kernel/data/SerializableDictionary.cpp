@@ -16,8 +16,38 @@ std::optional<std::size_t> BaseSerializableDictionary::Position(int key) const {
   auto scanned = std::find(keys.begin(), keys.end(), key);
   if (scanned == keys.end()) return std::nullopt;
   const auto position = static_cast<std::size_t>(scanned - keys.begin());
-  _dictionary[key] = position;
+  Index(key, position);
   return position;
+}
+
+void BaseSerializableDictionary::ForgetIndex() const {
+  while (!_dictionary.empty()) _spareEntries.push_back(_dictionary.extract(_dictionary.begin()));
+}
+
+void BaseSerializableDictionary::Index(int key, std::size_t position) const {
+  if (auto found = _dictionary.find(key); found != _dictionary.end()) {
+    found->second = position;
+    return;
+  }
+  if (_spareEntries.empty()) {
+    _dictionary.emplace(key, position);
+    return;
+  }
+  IndexMap::node_type entry = std::move(_spareEntries.back());
+  _spareEntries.pop_back();
+  entry.key() = key;
+  entry.mapped() = position;
+  _dictionary.insert(std::move(entry));
+}
+
+void BaseSerializableDictionary::ReserveIndex(std::size_t count) {
+  _dictionary.reserve(count);
+  _spareEntries.reserve(count);
+  IndexMap made;
+  for (std::size_t key = _dictionary.size() + _spareEntries.size(); key < count; ++key) {
+    made.emplace(static_cast<int>(key), 0);
+    _spareEntries.push_back(made.extract(static_cast<int>(key)));
+  }
 }
 
 IntegerSerializableDictionary IntegerSerializableDictionary::Clone() const {

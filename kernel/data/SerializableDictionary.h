@@ -43,16 +43,23 @@ class BaseSerializableDictionary {
  protected:
   /// The position of the key in the lists, or none; indexes a key found by the scan.
   std::optional<std::size_t> Position(int key) const;
-  void ForgetIndex() { _dictionary.clear(); }
-  void Index(int key, std::size_t position) { _dictionary[key] = position; }
+  /// Empties the index; its entries are kept for the keys indexed next.
+  void ForgetIndex() const;
+  void Index(int key, std::size_t position) const;
   std::size_t IndexSize() const { return _dictionary.size(); }
   const std::unordered_map<int, std::size_t>& IndexEntries() const { return _dictionary; }
+  /// Index entries for `count` keys made now, so that indexing that many keys later allocates nothing.
+  void ReserveIndex(std::size_t count);
 
   rx::Subject<int> _dataUpdated;
   rx::Subject<int> _currentUpdated;
 
  private:
-  mutable std::unordered_map<int, std::size_t> _dictionary;
+  using IndexMap = std::unordered_map<int, std::size_t>;
+
+  mutable IndexMap _dictionary;
+  /// Entries taken out of the index, reused before a new one is made.
+  mutable std::vector<IndexMap::node_type> _spareEntries;
 };
 
 namespace detail {
@@ -130,6 +137,12 @@ class SerializableDictionary : public BaseSerializableDictionary {
     keys.clear();
     items.clear();
     ForgetIndex();
+  }
+  /// Room for `count` keys in the lists and the index: writing that many keys, after a clear too, allocates nothing.
+  void Reserve(std::size_t count) {
+    keys.reserve(count);
+    items.reserve(count);
+    ReserveIndex(count);
   }
 
   /// Replaces the entries as a freshly built map read from its stored form: the default is the parameterless one
@@ -240,6 +253,20 @@ void to_json(BasicJson& json, const SerializableDictionary<Kind>& map) {
   } else {
     json = engine::ToJson(detail::StoredMap<typename Kind::Value>{map.keys, map.items});
   }
+}
+
+/// The text of to_json's document (the stored map's members in their order), written without copying the lists.
+template <class Kind>
+void WriteJsonText(const SerializableDictionary<Kind>& map, std::string& out) {
+  out += R"({"keys":)";
+  engine::detail::WriteValueText(map.keys, out);
+  if constexpr (Kind::kStoresDefault) {
+    out += R"(,"defaultValue":)";
+    engine::detail::WriteValueText(map.DefaultValue(), out);
+  }
+  out += R"(,"items":)";
+  engine::detail::WriteValueText(map.items, out);
+  out += '}';
 }
 
 template <class BasicJson, class Kind>

@@ -15,8 +15,16 @@ class Type {
   template <class T>
   static const Type& Of();
 
-  const std::string& FullName() const { return _fullName; }
-  const std::string& Name() const { return _name; }
+  /// The names are made at their first use: most types serve only as keys, and a type first met within a frame
+  /// (a registry's lookup) must not allocate there.
+  const std::string& FullName() const {
+    if (_fullName.empty()) _fullName = FullTypeName(*_info);
+    return _fullName;
+  }
+  const std::string& Name() const {
+    if (_name.empty()) _name = ShortTypeName(*_info);
+    return _name;
+  }
   const Type* BaseType() const { return _base; }
   const std::type_info& Info() const { return *_info; }
 
@@ -32,13 +40,12 @@ class Type {
   bool operator==(const Type& other) const { return this == &other; }
 
  private:
-  Type(const std::type_info& info, const Type* base)
-      : _info(&info), _base(base), _fullName(FullTypeName(info)), _name(ShortTypeName(info)) {}
+  Type(const std::type_info& info, const Type* base) : _info(&info), _base(base) {}
 
   const std::type_info* _info;
   const Type* _base;
-  std::string _fullName;
-  std::string _name;
+  mutable std::string _fullName;
+  mutable std::string _name;
 };
 
 namespace detail {

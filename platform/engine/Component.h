@@ -86,6 +86,8 @@ class Behaviour : public Component {
   bool _enabledState = false;
   bool _started = false;
   bool _deferred = false;
+  /// Counted among the world's behaviours.
+  bool _counted = false;
   std::ptrdiff_t _updateSlot = -1;
   /// Places in the world's Update and LateUpdate lists, and whether the hook is known to be the empty one.
   std::ptrdiff_t _hookSlots[2] = {-1, -1};

@@ -122,6 +122,8 @@ void World::RunUpdates(bool late) {
 }
 
 void World::AddToUpdate(Behaviour* behaviour) {
+  // Holes left by behaviours turned off go before the list would grow (not while it is walked).
+  if (_updateList.size() == _updateList.capacity()) CompactUpdateList();
   behaviour->_updateSlot = static_cast<std::ptrdiff_t>(_updateList.size());
   _updateList.push_back(behaviour);
   for (int hook : {kUpdateHook, kLateUpdateHook}) {
@@ -239,6 +241,14 @@ void World::CollectSubtree(GameObject* root, bool activeSelfOnly, std::vector<Re
 }
 
 void World::OnAttached(Behaviour* behaviour) {
+  behaviour->_counted = true;
+  if (++_behaviours > _updateList.capacity()) {
+    const std::size_t room = std::max(_behaviours, 2 * _updateList.capacity());
+    _updateList.reserve(room);
+    for (auto& list : _hookLists) list.reserve(room);
+    _pendingStarts.reserve(room);
+    _startsRunning.reserve(room);
+  }
   if (_constructionDepth > 0) {
     behaviour->_deferred = true;
     _deferred.emplace_back(behaviour);
@@ -394,6 +404,7 @@ void World::DestroyObjectNow(GameObject* object) {
     for (std::size_t i = 0; i < each->_components.size(); ++i) {
       auto* behaviour = dynamic_cast<Behaviour*>(each->_components[i].get());
       if (!behaviour) continue;
+      ForgetBehaviour(behaviour);
       _routines.StopOwnedBy(behaviour);
       behaviour->CancelInvoke();
       if (behaviour->_awoken) Guard::Run(behaviour, [&] { behaviour->OnDestroy(); });
@@ -416,6 +427,7 @@ void World::DestroyComponentNow(Component* component) {
   Ref<Component> alive(component);
   if (auto* behaviour = dynamic_cast<Behaviour*>(component)) {
     DeactivateBehaviour(behaviour);
+    ForgetBehaviour(behaviour);
     _routines.StopOwnedBy(behaviour);
     behaviour->CancelInvoke();
     if (behaviour->_awoken) Guard::Run(behaviour, [&] { behaviour->OnDestroy(); });
@@ -424,6 +436,12 @@ void World::DestroyComponentNow(Component* component) {
   auto& list = owner->_components;
   std::erase_if(list, [component](const auto& owned) { return owned.get() == component; });
   ++_hierarchyVersion;
+}
+
+void World::ForgetBehaviour(Behaviour* behaviour) {
+  if (!behaviour->_counted) return;
+  behaviour->_counted = false;
+  --_behaviours;
 }
 
 void World::DestroySceneObjects(Scene& scene) {

@@ -97,6 +97,8 @@ class World {
   /// Called by the empty Update or LateUpdate: the behaviour's type has nothing to do there, now or later.
   void DropEmptyHook(Behaviour* behaviour, int hook);
   void RemoveFromHook(Behaviour* behaviour, int hook);
+  /// A behaviour that is gone or going no longer needs its room in the lists (once, whichever path destroys it).
+  void ForgetBehaviour(Behaviour* behaviour);
   void BeginConstruction() { ++_constructionDepth; }
   void EndConstruction();
 
@@ -132,8 +134,12 @@ class World {
   bool _updateHoles = false;
   int _iteratingUpdates = 0;
   std::vector<Ref<Behaviour>> _pendingStarts;
-  /// The starts of the pass in progress; the two lists swap, so both keep their capacity across frames.
+  /// The starts being run, swapped with the pending ones, so both keep their room.
   std::vector<Ref<Behaviour>> _startsRunning;
+  /// Behaviours attached and not destroyed: the update and start lists keep room for all of them, made as they are
+  /// attached (which allocates anyway), so that enabling one later (a pool's copy rented for the first time, with
+  /// more effects awake than ever before) allocates nothing.
+  std::size_t _behaviours = 0;
   std::uint64_t _hierarchyVersion = 1;
   std::vector<Ref<Behaviour>> _deferred;
   int _constructionDepth = 0;

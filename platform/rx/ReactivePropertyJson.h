@@ -16,6 +16,14 @@ void to_json(BasicJson& json, const ReactiveProperty<T>& property) {
   json["value"] = property.Value();
 }
 
+/// The text of to_json's document, written without building it.
+template <class T>
+void WriteJsonText(const ReactiveProperty<T>& property, std::string& out) {
+  out += R"({"value":)";
+  engine::detail::AppendConvertedText(property.Value(), out);
+  out += '}';
+}
+
 /// An absent "value" keeps the current value; the value goes through the checked reader of T, so a number outside
 /// T or a fraction where T is an integer is refused. A read value is set as SetValue does, so subscribers hear it.
 template <class T>

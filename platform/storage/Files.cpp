@@ -28,8 +28,8 @@ std::string FromPath(const fs::path& path) {
 std::string ErrorText(int error) { return std::generic_category().message(error); }
 
 // Writes the whole text and syncs it to disk; 0 or the errno of the first failure.
-int WriteSynced(const fs::path& path, std::string_view text) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+int WriteSynced(const char* path, std::string_view text) {
+  int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return errno;
   int error = 0;
   for (std::size_t written = 0; written < text.size() && error == 0;) {
@@ -45,15 +45,29 @@ int WriteSynced(const fs::path& path, std::string_view text) {
   return error;
 }
 
+// The names a save works with, kept so that a save makes no heap allocation once they have held a path that long.
+// The POSIX calls take the UTF-8 path as it is.
+std::string& ScratchPath() {
+  static std::string path;
+  return path;
+}
+
 // The rename is only durable once the folder's entry is on disk too.
-void SyncFolder(const fs::path& file) {
-  fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+void SyncFolder(const std::string& file) {
+  std::string& folder = ScratchPath();
+  const std::size_t slash = file.find_last_of('/');
+  if (slash == std::string::npos) {
+    folder.assign(1, '.');
+  } else {
+    folder.assign(file);
+    folder.resize(slash == 0 ? 1 : slash);
+  }
   int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   bool synced = fd >= 0 && ::fsync(fd) == 0;
   int error = errno;
   if (fd >= 0) ::close(fd);
   if (!synced) {
-    Debug::LogWarning("STORAGE: saved " + FromPath(file) + " but could not sync its folder (" + ErrorText(error) +
+    Debug::LogWarning("STORAGE: saved " + file + " but could not sync its folder (" + ErrorText(error) +
                       "); a power loss now may bring back the previous version.");
   }
 }
@@ -72,7 +86,7 @@ std::string FreeCorruptName(const std::string& path) {
 
 // True when the regular file at `path` holds exactly `text`; read in pieces, so no copy of the file is made.
 bool HoldsText(const std::string& path, std::string_view text) {
-  int fd = ::open(ToPath(path).c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
   struct stat status {};
   bool same = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
@@ -99,7 +113,7 @@ bool Files::Exists(const std::string& path) {
 }
 
 std::optional<std::string> Files::ReadAllText(const std::string& path) {
-  int fd = ::open(ToPath(path).c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   std::string text;
   char buffer[64 * 1024];
@@ -119,17 +133,16 @@ std::optional<std::string> Files::ReadAllText(const std::string& path) {
 bool Files::WriteAllText(const std::string& path, std::string_view text) {
   // A file that already holds the text was synced when it was saved: writing it again would only cost the flushes.
   if (HoldsText(path, text)) return true;
-  fs::path target = ToPath(path);
-  fs::path temporary = target;
-  temporary += ".tmp";
-  int error = WriteSynced(temporary, text);
-  if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
+  std::string& temporary = ScratchPath();
+  temporary.assign(path).append(".tmp");
+  int error = WriteSynced(temporary.c_str(), text);
+  if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
   if (error != 0) {
     ::unlink(temporary.c_str());
     Debug::LogError("STORAGE: could not save " + path + " (" + ErrorText(error) + "); the previous file is unchanged.");
     return false;
   }
-  SyncFolder(target);
+  SyncFolder(path);
   return true;
 }
 

@@ -1,6 +1,7 @@
-// JsonRecord: the non-template pieces of reading and writing records: error texts, float printing, parsing.
+// JsonRecord: the non-template pieces of reading and writing records: error texts, number and string text, parsing.
 #include "platform/storage/JsonRecord.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace engine::detail {
@@ -40,14 +41,69 @@ std::string IntegerTypeName(int bits, bool isSigned) {
   return (isSigned ? "a " : "an unsigned ") + std::to_string(bits) + "-bit integer";
 }
 
-Json ShortestFloat(float value) {
+Json ShortestFloat(float value) { return Json(ShortestDouble(value)); }
+
+double ShortestDouble(float value) {
   // nlohmann prints the shortest text of a double; the float widened as is would print as 0.30000001192092896.
-  if (!std::isfinite(value)) return Json(static_cast<double>(value));
+  if (!std::isfinite(value)) return static_cast<double>(value);
   char text[32];
   auto printed = std::to_chars(text, text + sizeof text, value);
   double shortest = 0.0;
   std::from_chars(text, printed.ptr, shortest);
-  return Json(shortest);
+  return shortest;
+}
+
+void AppendJsonString(std::string_view text, std::string& out) {
+  if (std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+    out += Json(std::string(text)).dump();
+    return;
+  }
+  // The library's escapes for ASCII: the short forms, other control characters as lower-case \u00xx.
+  static constexpr char kHex[] = "0123456789abcdef";
+  out += '"';
+  for (char c : text) {
+    switch (c) {
+      case '\b':
+        out += "\\b";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\f':
+        out += "\\f";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      default:
+        if (static_cast<unsigned char>(c) <= 0x1F) {
+          const char escaped[] = {'\\', 'u', '0', '0', kHex[(c >> 4) & 0xF], kHex[c & 0xF]};
+          out.append(escaped, sizeof escaped);
+        } else {
+          out += c;
+        }
+    }
+  }
+  out += '"';
+}
+
+void AppendJsonNumber(double value, std::string& out) {
+  if (!std::isfinite(value)) {
+    out += "null";
+    return;
+  }
+  // The library's own shortest-digits printer, so the text is the one its dump gives.
+  char text[64];
+  out.append(text, nlohmann::detail::to_chars(text, text + sizeof text, value));
 }
 
 JsonReadResult ParseJson(std::string_view text, Json& json) {

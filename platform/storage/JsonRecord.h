@@ -2,6 +2,7 @@
 // (absent members kept, unknown ones ignored, wrong types reported) and the closed allow-list of lookups by name.
 #pragma once
 
+#include <charconv>
 #include <cmath>
 #include <concepts>
 #include <cstddef>
@@ -113,6 +114,8 @@ class RecordField {
 
   /// The member's value as JSON.
   Json Write(const T& record) const { return _write(record); }
+  /// Appends the member's value as JSON text: the bytes of Write(record).dump(), with no document built.
+  void WriteText(const T& record, std::string& out) const { _writeText(record, out); }
   /// Overwrites the member from `value` (a nested record keeps its members absent from `value`).
   /// `parent` is the path of the enclosing value, for error messages.
   JsonReadResult Read(T& record, const Json& value, const detail::JsonPath* parent = nullptr) const {
@@ -123,15 +126,17 @@ class RecordField {
   friend class detail::RecordTableBuilder<T>;
   using Address = void* (*)(T&);
   using Writer = Json (*)(const T&);
+  using TextWriter = void (*)(const T&, std::string&);
   using Reader = JsonReadResult (*)(T&, const Json&, const detail::JsonPath&);
 
-  RecordField(std::string_view name, const Type& type, Address address, Writer write, Reader read)
-      : _name(name), _type(&type), _address(address), _write(write), _read(read) {}
+  RecordField(std::string_view name, const Type& type, Address address, Writer write, TextWriter writeText, Reader read)
+      : _name(name), _type(&type), _address(address), _write(write), _writeText(writeText), _read(read) {}
 
   std::string_view _name;
   const Type* _type;
   Address _address;
   Writer _write;
+  TextWriter _writeText;
   Reader _read;
 };
 
@@ -150,9 +155,12 @@ const RecordField<T>* FindField(std::string_view name);
 /// The record as a JSON object, members in declaration order, base class first.
 template <JsonRecordType T>
 Json ToJson(const T& record);
-/// The record as compact JSON text.
+/// The record as compact JSON text: the bytes of ToJson(record).dump(), written without building the document.
 template <JsonRecordType T>
 std::string ToJsonText(const T& record);
+/// Appends ToJsonText(record) to `out`: a kept buffer makes a save's text without a heap allocation.
+template <JsonRecordType T>
+void AppendJsonText(const T& record, std::string& out);
 
 /// Overwrites the members present in `json` and keeps the others; unknown members are ignored. This is also how an
 /// existing object is updated from a partial document.
@@ -182,6 +190,14 @@ JsonReadResult OutOfRange(const JsonPath& at, const Json& found, std::string_vie
 std::string IntegerTypeName(int bits, bool isSigned);
 /// The float as the double nearest its shortest decimal text, so 0.3f is stored and printed as 0.3.
 Json ShortestFloat(float value);
+/// ShortestFloat's number; a value that is not finite stays as it is.
+double ShortestDouble(float value);
+/// Appends the text the JSON library prints for the string: pure ASCII escaped here, any other text by the
+/// library itself, so its UTF-8 check (it throws on a malformed sequence) stays what it was.
+void AppendJsonString(std::string_view text, std::string& out);
+/// Appends the text the JSON library prints for the number: its shortest round-trip digits, "null" when it is not
+/// finite.
+void AppendJsonNumber(double value, std::string& out);
 /// The largest stored, shipped or remote text read: far above any real one, so a hostile text cannot take the
 /// memory and minutes that reading it would.
 inline constexpr std::size_t kMaxJsonTextBytes = 4 * 1024 * 1024;
@@ -219,8 +235,17 @@ concept HasOwnReader = requires(M& value, const Json& json, const JsonPath& at) 
   { ReadJson(value, json, at) } -> std::same_as<JsonReadResult>;
 };
 
+/// A type with its own JSON text writer found by ADL, `void WriteJsonText(const M&, std::string&)`, which appends
+/// exactly what its to_json's document prints: used in place of building that document.
+template <class M>
+concept HasOwnTextWriter = requires(const M& value, std::string& out) {
+  WriteJsonText(value, out);
+};
+
 template <class M>
 Json WriteValue(const M& value);
+template <class M>
+void WriteValueText(const M& value, std::string& out);
 template <class M>
 JsonReadResult ReadValue(M& value, const Json& json, const JsonPath& at);
 
@@ -295,6 +320,61 @@ Json WriteValue(const M& value) {
     return value ? WriteValue(*value) : Json(nullptr);
   } else if constexpr (NlohmannConvertible<M>) {
     return Json(value);
+  } else {
+    static_assert(kAlwaysFalse<M>, "no JSON form for this member type: declare a record table or to_json/from_json");
+  }
+}
+
+template <std::integral M>
+void AppendJsonInteger(M value, std::string& out) {
+  char text[24];
+  out.append(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
+
+/// Appends the text of `Json(value).dump()`: the JSON library's own conversion of a plain value (a float widened
+/// as it is), written directly for the kinds records hold most.
+template <class M>
+void AppendConvertedText(const M& value, std::string& out) {
+  if constexpr (std::same_as<M, bool>) {
+    out += value ? "true" : "false";
+  } else if constexpr (std::integral<M>) {
+    AppendJsonInteger(value, out);
+  } else if constexpr (std::floating_point<M>) {
+    AppendJsonNumber(static_cast<double>(value), out);
+  } else if constexpr (std::same_as<M, std::string>) {
+    AppendJsonString(value, out);
+  } else {
+    out += Json(value).dump();
+  }
+}
+
+/// WriteValue's text, branch for branch, so the bytes are those of WriteValue(value).dump().
+template <class M>
+void WriteValueText(const M& value, std::string& out) {
+  if constexpr (JsonRecordType<M>) {
+    AppendJsonText(value, out);
+  } else if constexpr (std::same_as<M, float>) {
+    AppendJsonNumber(ShortestDouble(value), out);
+  } else if constexpr (std::is_enum_v<M> && !HasOwnToJson<M>) {
+    AppendJsonInteger(static_cast<std::underlying_type_t<M>>(value), out);
+  } else if constexpr (IsVector<M>::value) {
+    out += '[';
+    bool first = true;
+    for (const auto& element : value) {
+      if (!first) out += ',';
+      first = false;
+      WriteValueText<typename M::value_type>(element, out);
+    }
+    out += ']';
+  } else if constexpr (IsOptional<M>::value) {
+    if (value)
+      WriteValueText(*value, out);
+    else
+      out += "null";
+  } else if constexpr (HasOwnTextWriter<M>) {
+    WriteJsonText(value, out);
+  } else if constexpr (NlohmannConvertible<M>) {
+    AppendConvertedText(value, out);
   } else {
     static_assert(kAlwaysFalse<M>, "no JSON form for this member type: declare a record table or to_json/from_json");
   }
@@ -383,6 +463,7 @@ struct MemberAccess {
 
   static void* Address(T& record) { return &(record.*Member); }
   static Json Write(const T& record) { return WriteValue(record.*Member); }
+  static void WriteText(const T& record, std::string& out) { WriteValueText(record.*Member, out); }
   static JsonReadResult Read(T& record, const Json& json, const JsonPath& at) {
     return ReadValue(record.*Member, json, at);
   }
@@ -395,8 +476,8 @@ class RecordTableBuilder {
   template <auto Member>
   void Add(std::string_view name) {
     using Access = MemberAccess<T, Member>;
-    _fields.push_back(
-        RecordField<T>(name, Type::Of<typename Access::M>(), &Access::Address, &Access::Write, &Access::Read));
+    _fields.push_back(RecordField<T>(name, Type::Of<typename Access::M>(), &Access::Address, &Access::Write,
+                                     &Access::WriteText, &Access::Read));
   }
 
   std::vector<RecordField<T>> Take() && { return std::move(_fields); }
@@ -434,7 +515,23 @@ Json ToJson(const T& record) {
 
 template <JsonRecordType T>
 std::string ToJsonText(const T& record) {
-  return ToJson(record).dump();
+  std::string text;
+  AppendJsonText(record, text);
+  return text;
+}
+
+template <JsonRecordType T>
+void AppendJsonText(const T& record, std::string& out) {
+  out += '{';
+  bool first = true;
+  for (const RecordField<T>& field : RecordTable<T>::Fields()) {
+    if (!first) out += ',';
+    first = false;
+    detail::AppendJsonString(field.name(), out);
+    out += ':';
+    field.WriteText(record, out);
+  }
+  out += '}';
 }
 
 template <JsonRecordType T>

@@ -327,6 +327,31 @@ TEST_F(PlayerRecordTest, ClaimingAListKeepsWhatIsHandedBack) {
   EXPECT_TRUE(Player().Claim(std::vector<Product>{Product::Free(), Product(Quantity::IapBuying, 1)}).empty());
 }
 
+// The saves write through one kept text buffer: each file must hold its own record's document, whatever was
+// written before it, a longer text included.
+TEST_F(PlayerRecordTest, EachSavedFileIsItsRecordsDocumentWhateverWasSavedBefore) {
+  ReactivePlayerData& player = Player();
+  ReactivePlayerDailyData& daily = Daily();
+  ReactivePlayerWeeklyData& weekly = Weekly();
+  FillKnownValues(player);
+  daily.onlineGiftStep = 2;
+  daily.dailyQuestChecker.Set(4, true);
+  daily.adsTimeTick.Set(2, 639000000000000001);
+  daily.checks = {1, 3};
+  weekly.shopPriceStock.Set(7, 5);
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(player.Save());
+    daily.Save();
+    weekly.Save();
+    EXPECT_EQ(FileText(ReactivePlayerData::FilePath()), engine::ToJson(player).dump()) << round;
+    EXPECT_EQ(FileText(ReactivePlayerDailyData::FilePath()), engine::ToJson(daily).dump()) << round;
+    EXPECT_EQ(FileText(ReactivePlayerWeeklyData::FilePath()), engine::ToJson(weekly).dump()) << round;
+    player.navigationChecker.push_back(round);
+    daily.offerBought.Set(round, round == 0);
+  }
+  EXPECT_NE(FileText(ReactivePlayerData::FilePath()).find(R"("navigationChecker":[5,8,0],)"), std::string::npos);
+}
+
 TEST_F(PlayerRecordTest, RejectedClaimsChangeNothing) {
   struct Case {
     Product product;

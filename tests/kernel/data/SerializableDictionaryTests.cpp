@@ -125,6 +125,25 @@ TEST_F(SerializableDictionaryTest, ADamagedMapKeepsItsMatchedPairs) {
                                       "tovan : a stored map holds 1 keys and 0 items; it keeps the first 0 pairs"}));
 }
 
+// A clear keeps the index's entries and a reserve makes more; the next keys reuse them, so each must still be found
+// at its own place, past the room made too, and the index must agree with the lists.
+TEST_F(SerializableDictionaryTest, ReusedIndexEntriesFindEachNewKeyAtItsPlace) {
+  IntegerSerializableDictionary counters;
+  for (int round = 0; round < 3; ++round) {
+    counters.ClearDict();
+    counters.Reserve(4);
+    const std::vector<int> keys{7 + round, 1, 30, -2 - round, 5};
+    for (int key : keys) counters.Set(key, key * 10 + round);
+    EXPECT_EQ(counters.keys, keys);
+    for (int key : keys) EXPECT_EQ(counters[key], key * 10 + round) << round << " " << key;
+    counters.Set(1, -1);
+    EXPECT_EQ(counters.items[1], -1);
+    EXPECT_FALSE(counters.Exist(7 + round + 1)) << round;
+    EXPECT_EQ(counters.Count(), 5);
+  }
+  EXPECT_TRUE(log().Problems().empty());
+}
+
 TEST(SerializableDictionary, AWrongTypeFailsTheRead) {
   Maps maps;
   const engine::JsonReadResult read = engine::FromJsonText(maps, R"({"ints":{"keys":[1],"items":["x"]}})");

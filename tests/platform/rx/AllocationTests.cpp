@@ -9,12 +9,15 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/core/Type.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
 #include "platform/rx/CompositeDisposable.h"
 #include "platform/rx/FrameSources.h"
 #include "platform/rx/ReactiveProperty.h"
@@ -248,6 +251,55 @@ TEST_F(SteadyFrames, AnAdStillLoadingTakesNothingFromTheHeapWhileItWaits) {
   EXPECT_FALSE(loaded);
   RunFrames(120);
   EXPECT_TRUE(loaded) << "the answer came once due";
+}
+
+/// Counts its first frame, as any behaviour that starts does.
+class Starter : public engine::Behaviour {
+ public:
+  int* started = nullptr;
+
+ protected:
+  void Start() override { ++*started; }
+};
+
+// A pool made at level start hides its copies before they ever wake; renting more of them at once than were ever
+// awake before must not grow the world's lists in play.
+TEST_F(SteadyFrames, WakingHiddenBehavioursForTheFirstTimeTakesNothingFromTheHeap) {
+  constexpr int kCopies = 300;
+  int started = 0;
+  std::vector<engine::GameObject*> copies;
+  {
+    engine::ConstructionScope hidden;
+    for (int i = 0; i < kCopies; ++i) {
+      engine::GameObject* copy = engine::GameObject::Create("copy");
+      copy->AddComponent<Starter>()->started = &started;
+      copy->SetActive(false);
+      copies.push_back(copy);
+    }
+  }
+  // The activation walk's own scratch list is made at its first use.
+  copies.back()->SetActive(true);
+  copies.back()->SetActive(false);
+  RunFrames(1);
+  HeapCount count;
+  for (engine::GameObject* copy : copies) copy->SetActive(true);
+  RunFrames(2);
+  for (std::size_t i = 0; i < copies.size(); i += 2) copies[i]->SetActive(false);
+  for (std::size_t i = 0; i < copies.size(); i += 2) copies[i]->SetActive(true);
+  RunFrames(1);
+  EXPECT_EQ(count.Allocations(), 0u);
+  EXPECT_EQ(started, kCopies);
+}
+
+// Types serve as registry keys from anywhere, a frame included: naming one is left to whoever reads its name.
+TEST(Allocation, ATypeFirstMetTakesNothingFromTheHeapUntilItsNameIsRead) {
+  struct FirstMetInAFrame {};
+  HeapCount count;
+  const engine::Type& type = engine::Type::Of<FirstMetInAFrame>();
+  EXPECT_EQ(count.Allocations(), 0u);
+  EXPECT_EQ(type.Name(), "FirstMetInAFrame");
+  EXPECT_NE(type.FullName().find("FirstMetInAFrame"), std::string::npos);
+  EXPECT_EQ(&engine::Type::Of<FirstMetInAFrame>(), &type);
 }
 
 TEST_F(SteadyFrames, ALongLivedGroupLetsEndedMembersGo) {

@@ -1,4 +1,5 @@
 // ReactiveProperty: current value then distinct changes, the integer kind, copies and moves, the end, and JSON.
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -197,6 +198,20 @@ struct Purse {
   ReactiveProperty<float> speed;
   TOVAN_RECORD(Purse, gold, speed)
 };
+
+// A property's float is stored as the library converts it, widened as it is (not the shortest text of a plain
+// float member): the written text keeps that form.
+TEST(ReactivePropertyJson, TheRecordsTextIsItsDocumentsPrint) {
+  for (float speed : {0.3f, -0.0f, 1e30f, std::numeric_limits<float>::infinity()}) {
+    Purse purse;
+    purse.gold.SetValue(-12);
+    purse.speed.SetValue(speed);
+    EXPECT_EQ(engine::ToJsonText(purse), engine::ToJson(purse).dump()) << speed;
+  }
+  Purse purse;
+  purse.speed.SetValue(0.3f);
+  EXPECT_EQ(engine::ToJsonText(purse), R"({"gold":{"value":0},"speed":{"value":0.30000001192092896}})");
+}
 
 // The stored value goes through the same checked reader as a plain member: never wrapped, never truncated.
 TEST(ReactivePropertyJson, NumbersOutsideTheTypeAreRefusedNamingTheField) {

@@ -361,6 +361,70 @@ TEST(JsonRecord, PluggedInConvertersAreUsed) {
   EXPECT_NE(result.error().find("value"), std::string::npos) << result.error();
 }
 
+// Every member kind a record may hold, for comparing the written text with the document's print.
+struct Everything {
+  std::string text{};
+  float f = 0.0f;
+  double d = 0.0;
+  std::int64_t big = 0;
+  std::uint64_t huge = 0;
+  std::uint8_t byte = 0;
+  bool flag = false;
+  Tier tier = Tier::Bronze;
+  Color color = Color::Red;
+  std::optional<float> maybe{};
+  std::vector<bool> flags{};
+  std::vector<float> floats{};
+  std::vector<std::string> texts{};
+  std::vector<Inner> inners{};
+  Money money{};
+  TOVAN_RECORD(Everything, text, f, d, big, huge, byte, flag, tier, color, maybe, flags, floats, texts, inners, money)
+};
+
+TEST(JsonRecord, TheTextIsTheDocumentsPrintByteForByte) {
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  std::vector<Everything> cases(9);
+  cases[1] = {.text = "Ann \"the\" \\ / \b\f\n\r\t \x01\x1f\x7f",
+              .f = 0.3f,
+              .d = 0.1,
+              .big = -1,
+              .huge = 1,
+              .byte = 255,
+              .flag = true,
+              .tier = Tier::Gold,
+              .color = Color::Blue,
+              .maybe = 0.5f};
+  cases[2] = {.text = "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x9a\x97",
+              .f = -0.0f,
+              .d = -0.0,
+              .big = std::numeric_limits<std::int64_t>::min(),
+              .huge = std::numeric_limits<std::uint64_t>::max()};
+  cases[3] = {
+      .f = kInf, .d = std::numeric_limits<double>::quiet_NaN(), .big = std::numeric_limits<std::int64_t>::max()};
+  cases[4] = {.f = -kInf, .d = 1e300, .tier = static_cast<Tier>(-7)};
+  cases[5] = {.f = std::numeric_limits<float>::denorm_min(), .d = 5e-324};
+  cases[6] = {.f = std::numeric_limits<float>::max(), .d = 123456789012345678.0};
+  cases[7] = {.f = 1e-5f, .d = 1e15};
+  cases[8] = {.f = 16777216.0f,
+              .d = 1e16,
+              .flags = {true, false, true},
+              .floats = {0.1f, std::numeric_limits<float>::quiet_NaN(), 1e21f},
+              .texts = {"", "a\"b", "\xc3\xa9"},
+              .inners = {{1, "one"}, {-2, ""}},
+              .money = {-250}};
+  for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(ToJsonText(cases[i]), ToJson(cases[i]).dump()) << i;
+
+  std::string out = "kept ";
+  AppendJsonText(cases[1], out);
+  EXPECT_EQ(out, "kept " + ToJson(cases[1]).dump()) << "appended after what the buffer holds";
+
+  // Malformed UTF-8 fails the same way both ways: the library's exception.
+  Everything broken;
+  broken.text = "bad \xc3";
+  EXPECT_THROW(ToJson(broken).dump(), Json::type_error);
+  EXPECT_THROW(ToJsonText(broken), Json::type_error);
+}
+
 TEST(JsonRecord, ManyFieldsAreDeclaredInOneList) {
   ASSERT_EQ(RecordTable<Wide>::Fields().size(), 64u);
   Json json = ToJson(Wide{});
