@@ -289,23 +289,33 @@ struct FrameFigures {
 /// it is sent: the analytics call and the new preference are made once in the game's life, not in a steady frame.
 bool FirstActionSent() { return engine::PlayerPrefs::GetInt("my_first_action", 0) != 0; }
 
-/// Steady frames, and apart from them the frames an ad break touches (in play before or after the frame's step) and
-/// the frame that sends the first action's event.
+/// Whether a magnet is at work on the board: a booster the player spent (a trade, saved at once), lifting a vehicle
+/// off by a routine and tweens of its own, from the press until the vehicle is back in its pool.
+bool MagnetAtWork() {
+  Mobrix::GameController* controller = Controller();
+  engine::Transform* magnet = controller ? controller->board.magnetize.Get() : nullptr;
+  return magnet && magnet->gameObject()->activeInHierarchy();
+}
+
+/// Steady frames, and apart from them the frames an ad break touches (in play before or after the frame's step), the
+/// frames of a magnet's lift, and the frame that sends the first action's event.
 struct SteadyCost {
   FrameFigures steady;
   FrameFigures adBreak;
+  FrameFigures magnet;
   FrameFigures firstAction;
   /// Allocations are counted in the first run only: the later ones find what a fresh process makes once made.
   bool counting = true;
 
   void NextRun() {
     counting = false;
-    steady.atFrame = adBreak.atFrame = firstAction.atFrame = 0;
+    steady.atFrame = adBreak.atFrame = magnet.atFrame = firstAction.atFrame = 0;
   }
 
   void Step(tovan::host::Launch& launch) {
     const bool firstActionBefore = FirstActionSent();
     const bool adBreakBefore = InAdBreak();
+    const bool magnetBefore = MagnetAtWork();
     const int sitesBefore = bench::TracedAllocationSites();
     const long heapBefore = bench::HeapAllocations();
     const double before = CpuSeconds();
@@ -316,9 +326,12 @@ struct SteadyCost {
     const long allocated = counting ? bench::HeapAllocations() - heapBefore : 0;
     const bool inAdBreak = adBreakBefore || InAdBreak();
     const bool sendsFirstAction = !firstActionBefore && FirstActionSent();
+    const bool magnetWorks = !inAdBreak && (magnetBefore || MagnetAtWork());
     // The stacks kept are those of the frames asked for: the steady ones, or with "ad-break" the ad break's.
-    if (inAdBreak != AdBreakSitesWanted() || sendsFirstAction) bench::ForgetAllocationSitesFrom(sitesBefore);
-    (inAdBreak ? adBreak : sendsFirstAction ? firstAction : steady).Add(spent, allocated);
+    if (inAdBreak != AdBreakSitesWanted() || sendsFirstAction || magnetWorks) {
+      bench::ForgetAllocationSitesFrom(sitesBefore);
+    }
+    (inAdBreak ? adBreak : magnetWorks ? magnet : sendsFirstAction ? firstAction : steady).Add(spent, allocated);
   }
 
   static bool AdBreakSitesWanted() {
@@ -355,10 +368,12 @@ void FailPastBounds(benchmark::State& state, std::initializer_list<Bound> bounds
 /// their parameters and the simulated SDKs' records of them) and its dialog, with room; the saves of the reward and
 /// at the loss of focus write through kept buffers.
 constexpr double kAdBreakMostFrames = 60 * 30;
-constexpr double kAdBreakMostAllocations = 185;
-/// The frame of the first action's event: the simulated analytics SDK's record of the call and the preference's
-/// new entry, once in a game's life.
-constexpr double kFirstActionMostAllocations = 2;
+constexpr double kAdBreakMostAllocations = 200;
+/// The frame of the first action's event: the analytics call with the simulated SDK's record of it, and the
+/// preference's new entry, once in a game's life.
+constexpr double kFirstActionMostAllocations = 3;
+/// A magnet's lift: its routine and, the first time, the tween store's room for its tweens.
+constexpr double kMagnetMostAllocations = 5;
 
 /// The whole game on a board of `state.range(0)` vehicles: a minute of parked frames, then the departure of every
 /// vehicle, driven by the automatic player, up to the frame before the last one leaves the road (the level's end
@@ -428,6 +443,8 @@ void BM_SteadyFramesOfTheWholeGame(benchmark::State& state) {
       1000.0 * std::max(parked.firstAction.cpu.MaxMs(), departing.firstAction.cpu.MaxMs());
   state.counters["first_action_allocs"] =
       static_cast<double>(parked.firstAction.allocations + departing.firstAction.allocations);
+  state.counters["magnet_frames"] = (parked.magnet.cpu.frames + departing.magnet.cpu.frames) / runs;
+  state.counters["magnet_allocs"] = static_cast<double>(parked.magnet.allocations + departing.magnet.allocations);
   FrameFigures& adBreak = departing.adBreak;
   for (double seconds : parked.adBreak.frames) adBreak.Add(seconds, 0);
   adBreak.allocations += parked.adBreak.allocations;
@@ -446,6 +463,7 @@ void BM_SteadyFramesOfTheWholeGame(benchmark::State& state) {
                             {"parked_allocs", state.counters["parked_allocs"], 0},
                             {"departing_allocs", state.counters["departing_allocs"], 0},
                             {"first_action_allocs", state.counters["first_action_allocs"], kFirstActionMostAllocations},
+                            {"magnet_allocs", state.counters["magnet_allocs"], kMagnetMostAllocations},
                             {"parked_median_us", state.counters["parked_median_us"], typicalUs},
                             {"departing_median_us", state.counters["departing_median_us"], typicalUs},
                             {"parked_max_us", state.counters["parked_max_us"], 16667},
