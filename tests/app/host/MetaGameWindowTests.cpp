@@ -3,7 +3,6 @@
 // quest and lights the quests button's badge; the button opens the daily quests, whose rows are drawn where the
 // layout puts them, and the finished quest's claim button, ready, pays once.
 #include <SDL.h>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,7 +24,7 @@
 #include "tests/app/host/Picture.h"
 #include "tests/app/host/TemporaryFolder.h"
 #include "tests/app/host/WindowPlayer.h"
-#include "tests/app/host/XServer.h"
+#include "tests/app/host/WindowTest.h"
 #include "tests/support/PlayerFile.h"
 #include "ui/popups/PopupPause.h"
 #include "ui/popups/PopupWin.h"
@@ -259,26 +258,15 @@ std::vector<testing::StepPlayer::Step> FirstDay(MetaSight& sight, const testing:
   };
 }
 
-TEST(MetaGameWindow, TheCheckInIsTakenWithTheMouseAndAWonLevelsQuestIsClaimedOnceFromItsRow) {
-  testing::XServer server;
-  if (!server.UseForSdl()) GTEST_SKIP() << "no X server can be started: " << server.problem();
+using MetaGameWindow = testing::WindowTest;
 
+TEST_F(MetaGameWindow, TheCheckInIsTakenWithTheMouseAndAWonLevelsQuestIsClaimedOnceFromItsRow) {
   MetaSight sight;
-  testing::TemporaryFolder folder;
-  const StartScene game{"Game", [&sight, &folder](engine::Scene& scene) {
-                          Mobrix::SceneLook::Build(scene);
-                          auto* player = engine::GameObject::Create("Player")->AddComponent<testing::StepPlayer>();
-                          player->steps = FirstDay(sight, folder);
-                          player->reached = &sight.reached;
-                        }};
   HostOptions options;
-  options.dataFolder = folder / "data";
   options.frames = 6000;
-  std::ostringstream messages;
-  const int result = RunWindow(options, game, messages);
-  testing::XServer::ForgetSdl();
-  ASSERT_EQ(result, 0) << messages.str();
-  ASSERT_EQ(sight.reached, "done") << messages.str();
+  const int result = PlaySteps(options, FirstDay(sight, _folder), sight.reached);
+  ASSERT_EQ(result, 0) << _messages.str();
+  ASSERT_EQ(sight.reached, "done") << _messages.str();
 
   EXPECT_TRUE(sight.checkInShown);
   EXPECT_TRUE(sight.giftBadgeAtStart);

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,7 +27,7 @@
 #include "tests/app/host/Picture.h"
 #include "tests/app/host/TemporaryFolder.h"
 #include "tests/app/host/WindowPlayer.h"
-#include "tests/app/host/XServer.h"
+#include "tests/app/host/WindowTest.h"
 #include "tests/support/PlayerFile.h"
 #include "ui/popups/PopupShop.h"
 #include "ui/popups/PopupWin.h"
@@ -235,26 +234,15 @@ std::vector<testing::StepPlayer::Step> OneTurn(LoopSight& sight, const testing::
   };
 }
 
-TEST(PlayLoopWindow, ABoosterIsBoughtWithCoinsALevelPlayedWithTheMouseAndTheWinsCoinsCountedIntoTheGold) {
-  testing::XServer server;
-  if (!server.UseForSdl()) GTEST_SKIP() << "no X server can be started: " << server.problem();
+using PlayLoopWindow = testing::WindowTest;
 
+TEST_F(PlayLoopWindow, ABoosterIsBoughtWithCoinsALevelPlayedWithTheMouseAndTheWinsCoinsCountedIntoTheGold) {
   LoopSight sight;
-  testing::TemporaryFolder folder;
-  const StartScene game{"Game", [&sight, &folder](engine::Scene& scene) {
-                          Mobrix::SceneLook::Build(scene);
-                          auto* player = engine::GameObject::Create("Player")->AddComponent<testing::StepPlayer>();
-                          player->steps = OneTurn(sight, folder);
-                          player->reached = &sight.reached;
-                        }};
   HostOptions options;
-  options.dataFolder = folder / "data";
   options.frames = 6000;
-  std::ostringstream messages;
-  const int result = RunWindow(options, game, messages);
-  testing::XServer::ForgetSdl();
-  ASSERT_EQ(result, 0) << messages.str();
-  ASSERT_EQ(sight.reached, "done") << messages.str();
+  const int result = PlaySteps(options, OneTurn(sight, _folder), sight.reached);
+  ASSERT_EQ(result, 0) << _messages.str();
+  ASSERT_EQ(sight.reached, "done") << _messages.str();
 
   EXPECT_EQ(sight.goldAfterBuy, sight.goldBeforeBuy - kBoosterPrice);
   EXPECT_EQ(sight.boostersAfterBuy, sight.boostersBeforeBuy + 1);
