@@ -34,9 +34,12 @@ namespace tovan::host {
 namespace {
 
 using testing::MousePlayer;
+using testing::Pace;
 using testing::PixelOf;
+using testing::Popups;
 using testing::Probe;
 using testing::Rgb;
+using testing::Showing;
 using testing::Shown;
 
 /// The quest key of "Reach level {0}", finished by a win of level 3.
@@ -66,19 +69,12 @@ struct MetaSight {
 
 Rgb Of(engine::Color color) { return Rgb::Of(color); }
 
-PopupManager& Popups() { return *testing::Screens()->popupManager; }
-
 engine::GameObject& HomeButton(const std::string& name) {
   return *testing::Screens()->startScreen->transform()->Find(name)->gameObject();
 }
 
 bool BadgeLit(const std::string& button) {
   return HomeButton(button).GetComponentInChildren<NotifyChecker>(true)->gameObject()->activeSelf();
-}
-
-template <class P>
-bool Showing() {
-  return testing::ShownPopup() == Popups().Resolve<P>();
 }
 
 /// The picture on the window now, its probes' mismatches added to the sight's.
@@ -141,24 +137,6 @@ std::vector<Probe> QuestProbes(engine::Color reachColor) {
 ReactivePlayerData& Player() { return BaseFrameworkView::PlayerData(); }
 
 engine::GameObject& Find(const std::string& name) { return *engine::GameObject::Find(name); }
-
-/// What the steps share: the home screen's clearer and the wait for a view to settle.
-struct Pace {
-  testing::HomeClearer home;
-  testing::FrameWait wait;
-
-  /// True once `ready` has held for 20 frames in a row, so that the frame presented last (which a picture shows)
-  /// shows it settled.
-  bool Settled(bool ready) {
-    if (!ready) {
-      wait.Reset();
-      return false;
-    }
-    if (!wait.Passed(20)) return false;
-    wait.Reset();
-    return true;
-  }
-};
 
 /// The steps of a player's first day: the check-in, the quests, level 3 played and won, and its quest claimed.
 std::vector<testing::StepPlayer::Step> FirstDay(MetaSight& sight, const testing::TemporaryFolder& folder) {

@@ -37,9 +37,12 @@ namespace {
 
 using Mobrix::SceneLook::kSecondFace;
 using testing::MousePlayer;
+using testing::Pace;
 using testing::PixelOf;
+using testing::Popups;
 using testing::Probe;
 using testing::Rgb;
+using testing::Showing;
 using testing::Shown;
 
 /// The shop's booster entry and the custom property its booster counts in.
@@ -68,30 +71,8 @@ struct LoopSight {
 };
 
 ReactivePlayerData& Player() { return BaseFrameworkView::PlayerData(); }
-PopupManager& Popups() { return *testing::Screens()->popupManager; }
 engine::GameObject& Find(const std::string& name) { return *engine::GameObject::Find(name); }
 Rgb Of(engine::Color color) { return Rgb::Of(color); }
-
-template <class P>
-bool Showing() {
-  return testing::ShownPopup() == Popups().Resolve<P>();
-}
-
-struct Pace {
-  testing::HomeClearer home;
-  testing::FrameWait wait;
-
-  /// True once `ready` has held for 20 frames in a row, so that the frame presented last shows it settled.
-  bool Settled(bool ready) {
-    if (!ready) {
-      wait.Reset();
-      return false;
-    }
-    if (!wait.Passed(20)) return false;
-    wait.Reset();
-    return true;
-  }
-};
 
 /// Saves the window's picture as `name`.png in the test's folder (a BMP beside it to read back) and checks it.
 void SavePicture(LoopSight& sight, const testing::TemporaryFolder& folder, const std::string& name,
