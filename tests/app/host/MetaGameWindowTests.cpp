@@ -240,10 +240,7 @@ using MetaGameWindow = testing::WindowTest;
 
 TEST_F(MetaGameWindow, TheCheckInIsTakenWithTheMouseAndAWonLevelsQuestIsClaimedOnceFromItsRow) {
   MetaSight sight;
-  HostOptions options;
-  options.frames = 6000;
-  const int result = PlaySteps(options, FirstDay(sight, _folder), sight.reached);
-  ASSERT_EQ(result, 0) << _messages.str();
+  ASSERT_EQ(PlaySteps(6000, FirstDay(sight, _folder), sight.reached), 0) << _messages.str();
   ASSERT_EQ(sight.reached, "done") << _messages.str();
 
   EXPECT_TRUE(sight.checkInShown);

@@ -219,10 +219,7 @@ using PlayLoopWindow = testing::WindowTest;
 
 TEST_F(PlayLoopWindow, ABoosterIsBoughtWithCoinsALevelPlayedWithTheMouseAndTheWinsCoinsCountedIntoTheGold) {
   LoopSight sight;
-  HostOptions options;
-  options.frames = 6000;
-  const int result = PlaySteps(options, OneTurn(sight, _folder), sight.reached);
-  ASSERT_EQ(result, 0) << _messages.str();
+  ASSERT_EQ(PlaySteps(6000, OneTurn(sight, _folder), sight.reached), 0) << _messages.str();
   ASSERT_EQ(sight.reached, "done") << _messages.str();
 
   EXPECT_EQ(sight.goldAfterBuy, sight.goldBeforeBuy - kBoosterPrice);

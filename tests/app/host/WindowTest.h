@@ -63,8 +63,11 @@ class WindowTest : public ::testing::Test {
     EXPECT_EQ(Run(options, scene), 0) << _messages.str();
     return Picture::LoadBmp(options.screenshotPath);
   }
-  /// Runs the game's start scene with a StepPlayer taking `steps`; `reached` names the step under way.
-  int PlaySteps(const HostOptions& options, std::vector<StepPlayer::Step> steps, std::string& reached) {
+  /// Runs the game's start scene for up to `frames` frames with a StepPlayer taking `steps`; `reached` names the
+  /// step under way.
+  int PlaySteps(int frames, std::vector<StepPlayer::Step> steps, std::string& reached) {
+    HostOptions options;
+    options.frames = frames;
     return Run(options, GameWith([steps = std::move(steps), &reached] {
                  auto* player = engine::GameObject::Create("Player")->AddComponent<StepPlayer>();
                  player->steps = steps;
