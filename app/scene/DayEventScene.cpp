@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/scene/DayEventFeed.h"
+#include "app/scene/LookParts.h"
 #include "app/scene/SceneParts.h"
 #include "binding/sources/BindingToStringTextChange.h"
 #include "economy/quests/CustomDailyGiftClaimScript.h"
@@ -31,7 +32,7 @@ void BuildPrize(engine::GameObject& root) {
   root.AddComponent<engine::ui::Image>()->SetColor(kPrizeFace);
   auto* prize = root.AddComponent<tovan::RewardViewExtended>();
   prize->txtAmount = AddText("Amount", rect);
-  SceneParts::Span(*engine::ui::RectTransform::Of(prize->txtAmount->gameObject()), {0.0f, 0.0f}, {1.0f, 1.0f});
+  SceneLook::PlaceArea(*engine::ui::RectTransform::Of(prize->txtAmount->gameObject()), {0.0f, 0.0f}, {1.0f, 1.0f});
   prize->txtAmount->SetFontSize(kPrizeFont);
   prize->txtAmount->SetAlignment(engine::ui::TextAnchor::MiddleCenter);
   prize->button = root.AddComponent<engine::ui::Button>();

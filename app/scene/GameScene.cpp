@@ -19,6 +19,7 @@
 #include "app/scene/OfferScene.h"
 #include "app/scene/PlayLoopScene.h"
 #include "app/scene/ProfileScene.h"
+#include "app/scene/SceneParts.h"
 #include "app/scene/SettingsScene.h"
 #include "app/scene/WinCoins.h"
 #include "binding/buttons/AdsItemButtonForShopItemView.h"
@@ -121,14 +122,7 @@ T* AddView(const std::string& name, engine::Transform* parent = nullptr) {
   return engine::GameObject::Create(name, parent)->AddComponent<T>();
 }
 
-/// Popups, dialogs and screens start hidden: their managers show them. Each is a UI rectangle, since a manager
-/// stretches it over its container when it shows.
-template <class T>
-T* AddHidden(const std::string& name, engine::Transform* parent) {
-  engine::GameObject* object = engine::ui::RectTransform::Create(name, parent)->gameObject();
-  object->SetActive(false);
-  return object->AddComponent<T>();
-}
+using SceneParts::AddHidden;
 
 tovan::BuiltInButton* AddButton(const std::string& name, tovan::BuiltInFunction function, engine::Transform* parent) {
   auto* button = AddView<tovan::BuiltInButton>(name, parent);

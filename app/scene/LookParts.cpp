@@ -60,22 +60,26 @@ engine::ui::Text* AddLabel(const std::string& name, engine::Transform* parent, V
   return AddText(*AddArea(name, parent, at, at, size), text, fontSize, color);
 }
 
+void StyleText(engine::ui::Text& text, int fontSize, Color color) {
+  text.SetFontSize(fontSize);
+  text.SetColor(color);
+  text.SetAlignment(engine::ui::TextAnchor::MiddleCenter);
+  text.raycastTarget = false;
+}
+
 engine::ui::Text* AddText(RectTransform& area, const std::string& text, int fontSize, Color color) {
   auto* label = area.gameObject()->AddComponent<engine::ui::Text>();
   label->SetText(text);
-  label->SetFontSize(fontSize);
-  label->SetColor(color);
-  label->SetAlignment(engine::ui::TextAnchor::MiddleCenter);
-  label->raycastTarget = false;
+  StyleText(*label, fontSize, color);
   return label;
 }
 
 RectTransform* AddPlainButtonFace(engine::GameObject& button, int sortingOrder, Vector2 at, Vector2 size,
-                                  const std::string& text, Color face) {
+                                  const std::string& text, Color face, float fontShare) {
   RectTransform* canvas = AddCanvas("FaceCanvas", button.transform(), sortingOrder);
   RectTransform* shape = AddArea("ButtonFace", canvas, at, at, size);
   AddImage(*shape, face, true);
-  AddLabel("Label", shape, {0.5f, 0.5f}, size, text, static_cast<int>(size.y * 0.45f), kDarkLabel);
+  AddLabel("Label", shape, {0.5f, 0.5f}, size, text, static_cast<int>(size.y * fontShare), kDarkLabel);
   return shape;
 }
 

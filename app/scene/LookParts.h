@@ -43,15 +43,18 @@ engine::ui::RectTransform* AddArea(const std::string& name, engine::Transform* p
 void PlaceArea(engine::ui::RectTransform& area, engine::Vector2 from, engine::Vector2 to,
                engine::Vector2 size = engine::Vector2::zero());
 engine::ui::Image* AddImage(engine::ui::RectTransform& area, engine::Color color, bool catchesPointer);
+/// `text` drawn centred in `fontSize` and `color`, letting the pointer through.
+void StyleText(engine::ui::Text& text, int fontSize, engine::Color color);
 /// A centred text on `area`, which lets the pointer through.
 engine::ui::Text* AddText(engine::ui::RectTransform& area, const std::string& text, int fontSize, engine::Color color);
 /// A centred label of `size` at the anchor `at` of `parent`; it lets the pointer through.
 engine::ui::Text* AddLabel(const std::string& name, engine::Transform* parent, engine::Vector2 at, engine::Vector2 size,
                            const std::string& text, int fontSize, engine::Color color);
 /// A face for a plain button of a screen: its own canvas under the button, its shape ("ButtonFace") at `at` of the
-/// screen, labelled in dark letters.
+/// screen, labelled in dark letters `fontShare` of its height.
 engine::ui::RectTransform* AddPlainButtonFace(engine::GameObject& button, int sortingOrder, engine::Vector2 at,
-                                              engine::Vector2 size, const std::string& text, engine::Color face);
+                                              engine::Vector2 size, const std::string& text, engine::Color face,
+                                              float fontShare = 0.45f);
 /// A face for a game button: a UI button on the button's own object, as the button base expects, and a canvas of
 /// its own (sorted by `sortingOrder`) with its shape ("Face") at `at` of the screen.
 void AddButtonFace(tovan::BuiltInButton& button, int sortingOrder, engine::Vector2 at, engine::Vector2 size,

@@ -7,7 +7,6 @@
 
 #include "app/scene/LookParts.h"
 #include "app/scene/SceneLook.h"
-#include "app/scene/SceneParts.h"
 #include "binding/buttons/PlayerDataToggleButton.h"
 #include "economy/meta/DependencyPopupProfile.h"
 #include "economy/meta/PopupLeaderBoard_Fake.h"
@@ -19,9 +18,7 @@
 #include "economy/shop/PopupPackItem.h"
 #include "economy/shop/ShopItemView.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/ui/Canvas.h"
-#include "platform/engine/ui/CanvasScaler.h"
-#include "platform/engine/ui/GraphicRaycaster.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "ui/popups/PlainPopups.h"
@@ -38,65 +35,34 @@ using engine::Color;
 using engine::Vector2;
 using engine::ui::RectTransform;
 
-constexpr Color kShade = SceneLook::kPopupShade;
-constexpr Color kText = SceneLook::kLabel;
-constexpr Color kButtonText = SceneLook::kDarkLabel;
-constexpr Color kButton = SceneLook::kSecondFace;
 /// Over the level-end and shop popups (20) and their faces (21), which may still be up beneath.
 constexpr int kPopupOrder = 30;
 /// Over the shop popup's panel, with its own faces.
 constexpr int kShopFaceOrder = 21;
+/// A face's label: a smaller share of its height than the scene's other faces.
+constexpr float kFaceFontShare = 0.4f;
 constexpr Vector2 kHomeButton{220.0f, 96.0f};
 constexpr Vector2 kPanel{860.0f, 1100.0f};
 /// The panel's place on the screen, for faces placed in screen fractions.
 constexpr float kPanelBottom = 0.5f - 1100.0f / 1920.0f / 2.0f;
 constexpr float kPanelHeight = 1100.0f / 1920.0f;
 
-/// A canvas of its own under `owner`, drawn by `order` and laid out for 1080x1920.
-RectTransform* Layer(engine::Transform* owner, int order) {
-  RectTransform* layer = RectTransform::Create("Look", owner);
-  engine::GameObject* object = layer->gameObject();
-  object->AddComponent<engine::ui::Canvas>()->sortingOrder = order;
-  auto* scaler = object->AddComponent<engine::ui::CanvasScaler>();
-  scaler->SetUiScaleMode(engine::ui::ScaleMode::ScaleWithScreenSize);
-  scaler->SetReferenceResolution({1080.0f, 1920.0f});
-  object->AddComponent<engine::ui::GraphicRaycaster>();
-  return layer;
-}
-
 /// A coloured rectangle of `size` centred at `at` of its parent; it takes the pointer when `catches`.
-RectTransform* Box(const std::string& name, engine::Transform* parent, Vector2 at, Vector2 size, Color color,
-                   bool catches) {
-  RectTransform* box = RectTransform::Create(name, parent);
-  box->SetAnchorMin(at);
-  box->SetAnchorMax(at);
-  box->SetSizeDelta(size);
-  auto* image = box->gameObject()->AddComponent<engine::ui::Image>();
-  image->SetColor(color);
-  image->raycastTarget = catches;
+RectTransform* AddBox(const std::string& name, engine::Transform* parent, Vector2 at, Vector2 size, Color color,
+                      bool catches) {
+  RectTransform* box = SceneLook::AddArea(name, parent, at, at, size);
+  SceneLook::AddImage(*box, color, catches);
   return box;
-}
-
-void Style(engine::ui::Text& text, int fontSize, Color color) {
-  text.SetFontSize(fontSize);
-  text.SetColor(color);
-  text.SetAlignment(engine::ui::TextAnchor::MiddleCenter);
-  text.raycastTarget = false;
 }
 
 /// A label over the whole of `parent`.
 engine::ui::Text* Say(engine::Transform* parent, const std::string& text, int fontSize, Color color) {
-  engine::ui::Text* label = SceneParts::AddText("Label", parent, text);
-  SceneParts::Span(*RectTransform::Of(label), {0.0f, 0.0f}, {1.0f, 1.0f});
-  Style(*label, fontSize, color);
-  return label;
+  return SceneLook::AddText(*SceneLook::AddArea("Label", parent, {0.0f, 0.0f}, {1.0f, 1.0f}), text, fontSize, color);
 }
 
 /// A face for the button on `button`'s own object: it takes the clicks for it.
 RectTransform* FaceOf(engine::GameObject& button, int order, Vector2 at, Vector2 size, const std::string& text) {
-  RectTransform* face = Box("ButtonFace", Layer(button.transform(), order), at, size, kButton, true);
-  Say(face, text, static_cast<int>(size.y * 0.4f), kButtonText);
-  return face;
+  return SceneLook::AddPlainButtonFace(button, order, at, size, text, SceneLook::kSecondFace, kFaceFontShare);
 }
 
 /// A place on the screen for a spot `at` of the popup's panel.
@@ -106,8 +72,8 @@ Vector2 OnScreen(Vector2 at) { return {0.5f + (at.x - 0.5f) * kPanel.x / 1080.0f
 void Put(engine::GameObject* object, RectTransform* panel, Vector2 from, Vector2 to, int fontSize = 52) {
   if (!object) return;
   object->transform()->SetParent(panel, false);
-  SceneParts::Span(*RectTransform::Of(object), from, to);
-  if (auto* text = object->GetComponent<engine::ui::Text>()) Style(*text, fontSize, kText);
+  SceneLook::PlaceArea(*RectTransform::Of(object), from, to);
+  if (auto* text = object->GetComponent<engine::ui::Text>()) SceneLook::StyleText(*text, fontSize, SceneLook::kLabel);
 }
 
 engine::GameObject* Child(engine::Component& owner, const std::string& path) {
@@ -117,10 +83,11 @@ engine::GameObject* Child(engine::Component& owner, const std::string& path) {
 
 /// The popup's shade and panel with its title, and its close button's face at the panel's top right.
 RectTransform* Panel(tovan::BasePopup& popup, const std::string& title) {
-  RectTransform* layer = Layer(popup.transform(), kPopupOrder);
-  Box("Shade", layer, {0.5f, 0.5f}, {1080.0f, 1920.0f}, kShade, true);
-  RectTransform* panel = Box("Panel", layer, {0.5f, 0.5f}, kPanel, SceneLook::kPopupPanel, true);
-  Say(Box("Title", panel, {0.5f, 0.93f}, {760.0f, 110.0f}, SceneLook::kPopupPanel, false), title, 72, kText);
+  RectTransform* layer = SceneLook::AddCanvas("Look", popup.transform(), kPopupOrder);
+  AddBox("Shade", layer, {0.5f, 0.5f}, SceneLook::kReferencePixels, SceneLook::kPopupShade, true);
+  RectTransform* panel = AddBox("Panel", layer, {0.5f, 0.5f}, kPanel, SceneLook::kPopupPanel, true);
+  Say(AddBox("Title", panel, {0.5f, 0.93f}, {760.0f, 110.0f}, SceneLook::kPopupPanel, false), title, 72,
+      SceneLook::kLabel);
   if (popup.close) FaceOf(*popup.close->gameObject(), kPopupOrder + 1, OnScreen({0.9f, 0.95f}), {110.0f, 96.0f}, "X");
   return panel;
 }
@@ -135,9 +102,9 @@ void DressSettings(tovan::PopupSetting& popup) {
          {std::tuple{&toggle->on, kBadgeOn, "ON"}, {&toggle->off, kBadgeOff, "OFF"}})
       for (const auto& badge : *badges)
         if (badge)
-          Say(Box("Badge", Layer(badge->transform(), kPopupOrder + 2), OnScreen({0.8f, row}), {150.0f, 110.0f}, color,
-                  false),
-              text, 44, kButtonText);
+          Say(AddBox("Badge", SceneLook::AddCanvas("Look", badge->transform(), kPopupOrder + 2), OnScreen({0.8f, row}),
+                     {150.0f, 110.0f}, color, false),
+              text, 44, SceneLook::kDarkLabel);
     row -= 0.2f;
   }
 }
@@ -158,7 +125,7 @@ void DressEditProfile(tovan::PopupUpdateProfile& popup) {
   RectTransform* panel = Panel(popup, "Your name");
   if (engine::GameObject* field = Child(popup, "NameField")) {
     Put(field, panel, {0.1f, 0.55f}, {0.9f, 0.68f});
-    field->AddComponent<engine::ui::Image>()->SetColor(kButton);
+    field->AddComponent<engine::ui::Image>()->SetColor(SceneLook::kSecondFace);
     Put(Child(popup, "NameField/Text"), RectTransform::Of(field), {0.0f, 0.0f}, {1.0f, 1.0f}, 56);
   }
   if (engine::GameObject* update = Child(popup, "UpdateButton"))
@@ -204,7 +171,7 @@ void DressSale(tovan::ShopItemView& view, RectTransform* panel) {
   for (int i = 0; engine::GameObject* product = Child(view, "Product" + std::to_string(i)); ++i) {
     const float left = 0.08f + 0.29f * static_cast<float>(i);
     Put(product, area, {left, 0.45f}, {left + 0.26f, 0.65f});
-    product->AddComponent<engine::ui::Image>()->SetColor(kButton);
+    product->AddComponent<engine::ui::Image>()->SetColor(SceneLook::kSecondFace);
     Put(Child(view, "Product" + std::to_string(i) + "/Amount"), RectTransform::Of(product), {0.0f, 0.0f}, {1.0f, 1.0f});
   }
   if (engine::GameObject* buy = Child(view, "BuyButton")) {
@@ -212,7 +179,7 @@ void DressSale(tovan::ShopItemView& view, RectTransform* panel) {
     buy->AddComponent<engine::ui::Image>()->SetColor(SceneLook::kPlayFace);
     if (engine::GameObject* price = Child(view, "BuyButton/Price")) {
       Put(price, RectTransform::Of(buy), {0.0f, 0.0f}, {1.0f, 1.0f}, 60);
-      price->GetComponent<engine::ui::Text>()->SetColor(kButtonText);
+      price->GetComponent<engine::ui::Text>()->SetColor(SceneLook::kDarkLabel);
     }
   }
 }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "app/scene/SceneParts.h"
 #include "binding/buttons/BuiltInButton.h"
 #include "binding/buttons/IntegerPropertyExchangeButton.h"
 #include "binding/buttons/ShowPopupButton.h"
@@ -24,14 +25,11 @@
 namespace Mobrix::PlayLoopScene {
 namespace {
 
-template <class T>
-T* AddPart(const std::string& name, engine::Transform* parent) {
-  return engine::ui::RectTransform::Create(name, parent)->gameObject()->AddComponent<T>();
-}
+using SceneParts::AddView;
 
 /// The magnet: one from the player's stock lifts the next vehicle pressed; with none in stock the shop opens.
 void AddMagnet(engine::Transform* play) {
-  auto* exchange = AddPart<tovan::IntegerPropertyExchangeButton>(kMagnetButton, play);
+  auto* exchange = AddView<tovan::IntegerPropertyExchangeButton>(kMagnetButton, play);
   engine::GameObject* object = exchange->gameObject();
   auto* stock = object->AddComponent<tovan::IndexPropertySourceRetriever>();
   stock->dataEnum = tovan::DataEnum::CustomPlayerDataProperty;
@@ -42,10 +40,10 @@ void AddMagnet(engine::Transform* play) {
       tovan::Product(tovan::Quantity::GameAction, 1, static_cast<int>(ProductGameAction::Magnetize), 0, 0);
   exchange->boosterName = "magnet";
   exchange->customCondition = static_cast<int>(CustomGameCondition::Magnetize);
-  auto* shop = AddPart<tovan::ShowPopupButton>("ToShop", exchange->transform());
+  auto* shop = AddView<tovan::ShowPopupButton>("ToShop", exchange->transform());
   shop->popupEnum = tovan::InScreenPopupEnum::Shop;
   exchange->showPopupButton = shop;
-  auto* count = AddPart<tovan::IndexBindingTextChange>("Count", exchange->transform());
+  auto* count = AddView<tovan::IndexBindingTextChange>("Count", exchange->transform());
   auto* text = count->gameObject()->AddComponent<engine::ui::Text>();
   text->raycastTarget = false;
   count->textMesh = text;
@@ -82,7 +80,7 @@ void Add(tovan::PlayScreen& play, tovan::PopupWin& win, engine::Transform* popup
       tovan::BuiltInFunction::QuitGame;
   for (const auto& child : popupsUnder->gameObject()->children()) {
     if (auto* rate = child->GetComponent<tovan::PopupRateUs>(); rate && !rate->close)
-      rate->close = AddPart<engine::ui::Button>("CloseButton", rate->transform());
+      rate->close = AddView<engine::ui::Button>("CloseButton", rate->transform());
   }
 }
 

@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "app/scene/LookParts.h"
 #include "app/scene/SceneParts.h"
 #include "binding/sources/BindingToStringTextChange.h"
 #include "binding/sources/IndexPropertyChangeScriptBase.h"
@@ -53,7 +54,7 @@ void BuildRow(engine::GameObject& root) {
   row->score = AddNumber("Score", rect, "{0}");
   for (const auto& [part, from, to] : {std::tuple{"Rank", 0.0f, 0.2f}, {"Name", 0.2f, 0.75f}, {"Score", 0.75f, 1.0f}}) {
     auto* area = engine::ui::RectTransform::Of(rect->Find(part)->gameObject());
-    SceneParts::Span(*area, {from, 0.0f}, {to, 1.0f});
+    SceneLook::PlaceArea(*area, {from, 0.0f}, {to, 1.0f});
     auto* text = area->gameObject()->GetComponent<engine::ui::Text>();
     text->SetFontSize(kRowFont);
     text->SetAlignment(engine::ui::TextAnchor::MiddleCenter);

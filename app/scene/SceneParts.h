@@ -1,4 +1,4 @@
-// SceneParts: the small builders the meta-game's scene files share: a UI object with a component, a hidden popup
+// SceneParts: the small builders the scene files share: a UI object with a component, a hidden one, a hidden popup
 // with its close button, a text, and a home-screen button that opens a popup.
 #pragma once
 
@@ -19,12 +19,19 @@ T* AddView(const std::string& name, engine::Transform* parent) {
   return engine::ui::RectTransform::Create(name, parent)->gameObject()->AddComponent<T>();
 }
 
-/// Popups start hidden: the popup manager shows them.
+/// Popups, dialogs and screens start hidden: their managers show them. Each is a UI rectangle, since a manager
+/// stretches it over its container when it shows.
+template <class T>
+T* AddHidden(const std::string& name, engine::Transform* parent) {
+  engine::GameObject* object = engine::ui::RectTransform::Create(name, parent)->gameObject();
+  object->SetActive(false);
+  return object->AddComponent<T>();
+}
+
+/// A hidden popup with its close button.
 template <class T>
 T* AddPopup(const std::string& name, engine::Transform* popupsUnder) {
-  engine::GameObject* object = engine::ui::RectTransform::Create(name, popupsUnder)->gameObject();
-  object->SetActive(false);
-  auto* popup = object->AddComponent<T>();
+  auto* popup = AddHidden<T>(name, popupsUnder);
   popup->close = AddView<engine::ui::Button>("CloseButton", popup->transform());
   return popup;
 }
@@ -34,14 +41,6 @@ inline engine::ui::Text* AddText(const std::string& name, engine::Transform* par
   label->SetText(text);
   label->raycastTarget = false;
   return label;
-}
-
-/// Puts `area` over the part of its parent between the anchors `from` and `to` (fractions of the parent's size).
-inline void Span(engine::ui::RectTransform& area, engine::Vector2 from, engine::Vector2 to) {
-  area.SetAnchorMin(from);
-  area.SetAnchorMax(to);
-  area.SetSizeDelta(engine::Vector2::zero());
-  area.SetAnchoredPosition(engine::Vector2::zero());
 }
 
 /// A button on `home` that opens `popup`.

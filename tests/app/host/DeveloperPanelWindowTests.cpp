@@ -3,19 +3,16 @@
 #if defined(TOVAN_DEVELOPER_BUILD)
 
 #include <SDL.h>
-#include <sstream>
 
 #include <gtest/gtest.h>
 
 #include "app/host/DesktopHost.h"
 #include "app/scene/DeveloperPanel.h"
-#include "app/scene/SceneLook.h"
 #include "devtools/ClickStreamShowButton.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
-#include "tests/app/host/TemporaryFolder.h"
-#include "tests/app/host/XServer.h"
+#include "tests/app/host/WindowTest.h"
 
 namespace tovan::host {
 namespace {
@@ -69,26 +66,17 @@ class CornerTapper : public engine::Behaviour {
   bool _released = false;
 };
 
-TEST(DeveloperPanelWindow, FiveClicksOnTheCornerRevealTheTestPanel) {
-  testing::XServer server;
-  if (!server.UseForSdl()) GTEST_SKIP() << "no X server can be started: " << server.problem();
+using DeveloperPanelWindow = testing::WindowTest;
 
+TEST_F(DeveloperPanelWindow, FiveClicksOnTheCornerRevealTheTestPanel) {
   PanelSight sight;
-  const StartScene game{"Game", [&sight](engine::Scene& scene) {
-                          Mobrix::SceneLook::Build(scene);
-                          engine::GameObject::Create("Tapper")->AddComponent<CornerTapper>()->sight = &sight;
-                        }};
-  testing::TemporaryFolder folder;
   HostOptions options;
-  options.dataFolder = folder / "data";
   options.frames = 3000;
-  std::ostringstream messages;
-  const int result = RunWindow(options, game, messages);
-  testing::XServer::ForgetSdl();
-  ASSERT_EQ(result, 0) << messages.str();
+  const int result = Run(options, testing::GameWith<CornerTapper>("Tapper", sight));
+  ASSERT_EQ(result, 0) << _messages.str();
   EXPECT_EQ(sight.clicks, 5);
   EXPECT_TRUE(sight.hiddenBefore);
-  EXPECT_TRUE(sight.shownAfter) << messages.str();
+  EXPECT_TRUE(sight.shownAfter) << _messages.str();
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <numeric>
 #include <optional>
 #include <span>
-#include <sstream>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -14,9 +13,7 @@
 #include "app/host/DesktopHost.h"
 #include "app/host/IconPainter.h"
 #include "app/scene/EffectLook.h"
-#include "app/scene/SceneLook.h"
 #include "binding/buttons/BuiltInButton.h"
-#include "kernel/core/RootView.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -30,8 +27,8 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "tests/app/host/HostProbe.h"
 #include "tests/app/host/Picture.h"
-#include "tests/app/host/TemporaryFolder.h"
-#include "tests/app/host/XServer.h"
+#include "tests/app/host/WindowPlayer.h"
+#include "tests/app/host/WindowTest.h"
 #include "ui/screens/BaseScreen.h"
 #include "ui/screens/ScreenRoot.h"
 
@@ -47,53 +44,25 @@ using testing::Rgb;
 
 constexpr Color kBackground{0.1f, 0.1f, 0.2f};
 
-class EffectsWindow : public ::testing::Test {
+class EffectsWindow : public testing::WindowTest {
  protected:
-  static void SetUpTestSuite() { _server = std::make_unique<testing::XServer>(); }
-  static void TearDownTestSuite() { _server.reset(); }
-
-  void SetUp() override {
-    if (!_server->UseForSdl()) GTEST_SKIP() << "no X server can be started: " << _server->problem();
-  }
-  void TearDown() override { testing::XServer::ForgetSdl(); }
-
   /// Runs the probe's scene with `build` for `frames` frames and reads back the screenshot after the last one.
   Picture Shoot(std::function<void()> build, int frames, std::function<void(int)> onUpdate = {}) {
-    HostOptions options;
-    options.dataFolder = _folder / "data";
-    options.screenshotPath = _folder / "shot.bmp";
-    options.frames = frames;
-    EXPECT_EQ(RunWindow(options, testing::ProbeScene(_record, std::move(onUpdate), std::move(build)), _messages), 0)
-        << _messages.str();
-    return Picture::LoadBmp(options.screenshotPath);
+    return WindowTest::Shoot(testing::ProbeScene(_record, std::move(onUpdate), std::move(build)), frames);
   }
 
-  static inline std::unique_ptr<testing::XServer> _server;
-  testing::TemporaryFolder _folder;
-  std::ostringstream _messages;
   testing::ProbeRecord _record;
 };
 
-/// An orthographic camera 5 units high above the origin looking down: on the 540x960 window one unit is 96
-/// pixels, x = 0 is column 270 and z = 0 is row 480 (rows from the top).
-void BuildCamera() {
-  engine::GameObject* eye = engine::GameObject::Create("Main Camera");
-  eye->SetTag("MainCamera");
-  eye->transform()->SetPosition(Vector3(0.0f, 10.0f, 0.0f));
-  eye->transform()->SetEulerAngles(Vector3(90.0f, 0.0f, 0.0f));
-  auto* camera = eye->AddComponent<engine::Camera>();
-  camera->orthographic = true;
-  camera->orthographicSize = 5.0f;
-  camera->backgroundColor = kBackground;
-}
-
+/// On the 540x960 window under testing::AddCameraAbove one unit is 96 pixels, x = 0 is column 270 and z = 0 is row
+/// 480 (rows from the top).
 constexpr Vector3 kEffectPlace{1.0f, 0.0f, -1.5f};
 constexpr int kPlaceColumn = 270 + 96;
 constexpr int kPlaceRow = 480 + 144;
 
 /// The game's effect `effect`, shown at kEffectPlace: its particle systems play as it appears, as a rented one's do.
 void BuildEffect(EffectEnum effect) {
-  BuildCamera();
+  testing::AddCameraAbove(kBackground);
   engine::GameObject* root = engine::GameObject::Create("Effect");
   root->transform()->SetPosition(kEffectPlace);
   Mobrix::EffectLook::Dress(*root, effect);
@@ -208,7 +177,7 @@ TEST_F(EffectsWindow, AnImageOfAnIconsSpriteIsThatIconInItsColours) {
   };
   const Picture picture = Shoot(
       [&icons, &centreOf] {
-        BuildCamera();
+        testing::AddCameraAbove(kBackground);
         engine::ui::RectTransform* canvas = engine::ui::RectTransform::Create("Icons");
         canvas->gameObject()->AddComponent<engine::ui::Canvas>();
         for (int i = 0; i < static_cast<int>(std::size(icons)); ++i) {
@@ -253,8 +222,7 @@ class PlayBarWatcher : public engine::Behaviour {
 
  protected:
   void LateUpdate() override {
-    RootView* root = RootView::rootView();
-    ScreenRoot* screens = root ? root->screenRoot.Get() : nullptr;
+    ScreenRoot* screens = testing::Screens();
     if (!screens) return;
     BaseScreen* current = screens->CurrentScreen();
     if (current && current == screens->startScreen.Get() && ++sight->homeUpdates >= 10 && !sight->pressed) {
@@ -279,15 +247,10 @@ class PlayBarWatcher : public engine::Behaviour {
 TEST_F(EffectsWindow, ThePlayBarsLevelCounterShowsItsFlag) {
   PlayBarSight sight;
   HostOptions options;
-  options.dataFolder = _folder / "data";
   options.screenshotPath = _folder / "shot.bmp";
   // Frames of real time: enough for start-up, the home screen and the board's build on a loaded machine.
   options.frames = 200;
-  const StartScene game{"Game", [&sight](engine::Scene& scene) {
-                          Mobrix::SceneLook::Build(scene);
-                          engine::GameObject::Create("Watcher")->AddComponent<PlayBarWatcher>()->sight = &sight;
-                        }};
-  ASSERT_EQ(RunWindow(options, game, _messages), 0) << _messages.str();
+  ASSERT_EQ(Run(options, testing::GameWith<PlayBarWatcher>("Watcher", sight)), 0) << _messages.str();
   const Picture picture = Picture::LoadBmp(options.screenshotPath);
   ASSERT_TRUE(sight.pressed) << "Play was never pressed";
   ASSERT_TRUE(sight.iconCentre) << "the level counter's icon never showed; " << _messages.str();

@@ -6,16 +6,13 @@
 #include <array>
 #include <cstdlib>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "app/host/DesktopHost.h"
-#include "app/scene/SceneLook.h"
 #include "game/framework/LevelSelect.h"
-#include "kernel/core/RootView.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/view/BaseFrameworkView.h"
 #include "platform/engine/Device.h"
@@ -25,9 +22,8 @@
 #include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/math/Vector2Int.h"
-#include "tests/app/host/TemporaryFolder.h"
 #include "tests/app/host/WindowPlayer.h"
-#include "tests/app/host/XServer.h"
+#include "tests/app/host/WindowTest.h"
 #include "ui/layout/InfinitiveScrollRect.h"
 #include "ui/layout/RxScrollItem.h"
 #include "ui/screens/LevelSelectScreen.h"
@@ -66,8 +62,7 @@ class LevelWatcher : public engine::Behaviour {
 
  protected:
   void LateUpdate() override {
-    RootView* root = RootView::rootView();
-    ScreenRoot* screens = root ? root->screenRoot.Get() : nullptr;
+    ScreenRoot* screens = testing::Screens();
     if (!screens || !screens->CurrentScreen()) return;
     BaseScreen* current = screens->CurrentScreen();
     if (_mouse.Busy()) return;
@@ -142,25 +137,16 @@ class LevelWatcher : public engine::Behaviour {
   testing::HomeClearer _home;
 };
 
-TEST(LevelSelectWindow, DragsScrollThroughEveryShippedLevelWithItsStarsAndAClickOnAnOpenLevelStartsIt) {
-  testing::XServer server;
-  if (!server.UseForSdl()) GTEST_SKIP() << "no X server can be started: " << server.problem();
+using LevelSelectWindow = testing::WindowTest;
 
+TEST_F(LevelSelectWindow, DragsScrollThroughEveryShippedLevelWithItsStarsAndAClickOnAnOpenLevelStartsIt) {
   LevelSight sight;
-  const StartScene game{"Game", [&sight](engine::Scene& scene) {
-                          Mobrix::SceneLook::Build(scene);
-                          engine::GameObject::Create("Watcher")->AddComponent<LevelWatcher>()->sight = &sight;
-                        }};
-  testing::TemporaryFolder folder;
   HostOptions options;
-  options.dataFolder = folder / "data";
   options.frames = 1500;
-  std::ostringstream messages;
-  const int result = RunWindow(options, game, messages);
-  testing::XServer::ForgetSdl();
-  ASSERT_EQ(result, 0) << messages.str();
+  const int result = Run(options, testing::GameWith<LevelWatcher>("Watcher", sight));
+  ASSERT_EQ(result, 0) << _messages.str();
 
-  ASSERT_TRUE(sight.levelsOpened) << messages.str();
+  ASSERT_TRUE(sight.levelsOpened) << _messages.str();
   EXPECT_GT(sight.drags, 3);
   ASSERT_EQ(sight.numbers.size(), 100u) << "every shipped level scrolled past; drags " << sight.drags << ", back "
                                         << sight.dragsBack << ", clicked " << sight.clickedLevel << ", first "
@@ -174,7 +160,7 @@ TEST(LevelSelectWindow, DragsScrollThroughEveryShippedLevelWithItsStarsAndAClick
   }
   EXPECT_GT(sight.dragsBack, 0) << "the top of the list shows only locked levels";
   ASSERT_GE(sight.clickedLevel, 0) << "no open level was on the screen";
-  EXPECT_EQ(sight.playedLevel, sight.clickedLevel) << messages.str();
+  EXPECT_EQ(sight.playedLevel, sight.clickedLevel) << _messages.str();
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 // quest and lights the quests button's badge; the button opens the daily quests, whose rows are drawn where the
 // layout puts them, and the finished quest's claim button, ready, pays once.
 #include <SDL.h>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,7 +24,7 @@
 #include "tests/app/host/Picture.h"
 #include "tests/app/host/TemporaryFolder.h"
 #include "tests/app/host/WindowPlayer.h"
-#include "tests/app/host/XServer.h"
+#include "tests/app/host/WindowTest.h"
 #include "tests/support/PlayerFile.h"
 #include "ui/popups/PopupPause.h"
 #include "ui/popups/PopupWin.h"
@@ -35,9 +34,12 @@ namespace tovan::host {
 namespace {
 
 using testing::MousePlayer;
+using testing::Pace;
 using testing::PixelOf;
+using testing::Popups;
 using testing::Probe;
 using testing::Rgb;
+using testing::Showing;
 using testing::Shown;
 
 /// The quest key of "Reach level {0}", finished by a win of level 3.
@@ -67,19 +69,12 @@ struct MetaSight {
 
 Rgb Of(engine::Color color) { return Rgb::Of(color); }
 
-PopupManager& Popups() { return *testing::Screens()->popupManager; }
-
 engine::GameObject& HomeButton(const std::string& name) {
   return *testing::Screens()->startScreen->transform()->Find(name)->gameObject();
 }
 
 bool BadgeLit(const std::string& button) {
   return HomeButton(button).GetComponentInChildren<NotifyChecker>(true)->gameObject()->activeSelf();
-}
-
-template <class P>
-bool Showing() {
-  return testing::ShownPopup() == Popups().Resolve<P>();
 }
 
 /// The picture on the window now, its probes' mismatches added to the sight's.
@@ -142,24 +137,6 @@ std::vector<Probe> QuestProbes(engine::Color reachColor) {
 ReactivePlayerData& Player() { return BaseFrameworkView::PlayerData(); }
 
 engine::GameObject& Find(const std::string& name) { return *engine::GameObject::Find(name); }
-
-/// What the steps share: the home screen's clearer and the wait for a view to settle.
-struct Pace {
-  testing::HomeClearer home;
-  testing::FrameWait wait;
-
-  /// True once `ready` has held for 20 frames in a row, so that the frame presented last (which a picture shows)
-  /// shows it settled.
-  bool Settled(bool ready) {
-    if (!ready) {
-      wait.Reset();
-      return false;
-    }
-    if (!wait.Passed(20)) return false;
-    wait.Reset();
-    return true;
-  }
-};
 
 /// The steps of a player's first day: the check-in, the quests, level 3 played and won, and its quest claimed.
 std::vector<testing::StepPlayer::Step> FirstDay(MetaSight& sight, const testing::TemporaryFolder& folder) {
@@ -259,26 +236,12 @@ std::vector<testing::StepPlayer::Step> FirstDay(MetaSight& sight, const testing:
   };
 }
 
-TEST(MetaGameWindow, TheCheckInIsTakenWithTheMouseAndAWonLevelsQuestIsClaimedOnceFromItsRow) {
-  testing::XServer server;
-  if (!server.UseForSdl()) GTEST_SKIP() << "no X server can be started: " << server.problem();
+using MetaGameWindow = testing::WindowTest;
 
+TEST_F(MetaGameWindow, TheCheckInIsTakenWithTheMouseAndAWonLevelsQuestIsClaimedOnceFromItsRow) {
   MetaSight sight;
-  testing::TemporaryFolder folder;
-  const StartScene game{"Game", [&sight, &folder](engine::Scene& scene) {
-                          Mobrix::SceneLook::Build(scene);
-                          auto* player = engine::GameObject::Create("Player")->AddComponent<testing::StepPlayer>();
-                          player->steps = FirstDay(sight, folder);
-                          player->reached = &sight.reached;
-                        }};
-  HostOptions options;
-  options.dataFolder = folder / "data";
-  options.frames = 6000;
-  std::ostringstream messages;
-  const int result = RunWindow(options, game, messages);
-  testing::XServer::ForgetSdl();
-  ASSERT_EQ(result, 0) << messages.str();
-  ASSERT_EQ(sight.reached, "done") << messages.str();
+  ASSERT_EQ(PlaySteps(6000, FirstDay(sight, _folder), sight.reached), 0) << _messages.str();
+  ASSERT_EQ(sight.reached, "done") << _messages.str();
 
   EXPECT_TRUE(sight.checkInShown);
   EXPECT_TRUE(sight.giftBadgeAtStart);

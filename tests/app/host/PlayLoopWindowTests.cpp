@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,7 +27,7 @@
 #include "tests/app/host/Picture.h"
 #include "tests/app/host/TemporaryFolder.h"
 #include "tests/app/host/WindowPlayer.h"
-#include "tests/app/host/XServer.h"
+#include "tests/app/host/WindowTest.h"
 #include "tests/support/PlayerFile.h"
 #include "ui/popups/PopupShop.h"
 #include "ui/popups/PopupWin.h"
@@ -38,9 +37,12 @@ namespace {
 
 using Mobrix::SceneLook::kSecondFace;
 using testing::MousePlayer;
+using testing::Pace;
 using testing::PixelOf;
+using testing::Popups;
 using testing::Probe;
 using testing::Rgb;
+using testing::Showing;
 using testing::Shown;
 
 /// The shop's booster entry and the custom property its booster counts in.
@@ -69,30 +71,8 @@ struct LoopSight {
 };
 
 ReactivePlayerData& Player() { return BaseFrameworkView::PlayerData(); }
-PopupManager& Popups() { return *testing::Screens()->popupManager; }
 engine::GameObject& Find(const std::string& name) { return *engine::GameObject::Find(name); }
 Rgb Of(engine::Color color) { return Rgb::Of(color); }
-
-template <class P>
-bool Showing() {
-  return testing::ShownPopup() == Popups().Resolve<P>();
-}
-
-struct Pace {
-  testing::HomeClearer home;
-  testing::FrameWait wait;
-
-  /// True once `ready` has held for 20 frames in a row, so that the frame presented last shows it settled.
-  bool Settled(bool ready) {
-    if (!ready) {
-      wait.Reset();
-      return false;
-    }
-    if (!wait.Passed(20)) return false;
-    wait.Reset();
-    return true;
-  }
-};
 
 /// Saves the window's picture as `name`.png in the test's folder (a BMP beside it to read back) and checks it.
 void SavePicture(LoopSight& sight, const testing::TemporaryFolder& folder, const std::string& name,
@@ -235,26 +215,12 @@ std::vector<testing::StepPlayer::Step> OneTurn(LoopSight& sight, const testing::
   };
 }
 
-TEST(PlayLoopWindow, ABoosterIsBoughtWithCoinsALevelPlayedWithTheMouseAndTheWinsCoinsCountedIntoTheGold) {
-  testing::XServer server;
-  if (!server.UseForSdl()) GTEST_SKIP() << "no X server can be started: " << server.problem();
+using PlayLoopWindow = testing::WindowTest;
 
+TEST_F(PlayLoopWindow, ABoosterIsBoughtWithCoinsALevelPlayedWithTheMouseAndTheWinsCoinsCountedIntoTheGold) {
   LoopSight sight;
-  testing::TemporaryFolder folder;
-  const StartScene game{"Game", [&sight, &folder](engine::Scene& scene) {
-                          Mobrix::SceneLook::Build(scene);
-                          auto* player = engine::GameObject::Create("Player")->AddComponent<testing::StepPlayer>();
-                          player->steps = OneTurn(sight, folder);
-                          player->reached = &sight.reached;
-                        }};
-  HostOptions options;
-  options.dataFolder = folder / "data";
-  options.frames = 6000;
-  std::ostringstream messages;
-  const int result = RunWindow(options, game, messages);
-  testing::XServer::ForgetSdl();
-  ASSERT_EQ(result, 0) << messages.str();
-  ASSERT_EQ(sight.reached, "done") << messages.str();
+  ASSERT_EQ(PlaySteps(6000, OneTurn(sight, _folder), sight.reached), 0) << _messages.str();
+  ASSERT_EQ(sight.reached, "done") << _messages.str();
 
   EXPECT_EQ(sight.goldAfterBuy, sight.goldBeforeBuy - kBoosterPrice);
   EXPECT_EQ(sight.boostersAfterBuy, sight.boostersBeforeBuy + 1);

@@ -153,10 +153,18 @@ inline Mobrix::GameController* Game() {
   return root ? dynamic_cast<Mobrix::GameController*>(root->gameController.Get()) : nullptr;
 }
 
+inline PopupManager& Popups() { return *Screens()->popupManager; }
+
 /// The popup on display, if any.
 inline BasePopup* ShownPopup() {
   ScreenRoot* screens = Screens();
   return screens && screens->popupManager ? screens->popupManager->GetCurrentPopup() : nullptr;
+}
+
+/// True while the popup of type `P` is the one on display.
+template <class P>
+bool Showing() {
+  return ShownPopup() == Popups().Resolve<P>();
 }
 
 /// Clicks the face of `button` (a descendant named `face`, "ButtonFace" for a plain button's) once it shows.
@@ -283,6 +291,24 @@ class FrameWait {
 
  private:
   int _frames = 0;
+};
+
+/// What a game's steps share: the home screen's clearer and the wait for a view to settle.
+struct Pace {
+  HomeClearer home;
+  FrameWait wait;
+
+  /// True once `ready` has held for 20 frames in a row, so that the frame presented last (which a picture shows)
+  /// shows it settled.
+  bool Settled(bool ready) {
+    if (!ready) {
+      wait.Reset();
+      return false;
+    }
+    if (!wait.Passed(20)) return false;
+    wait.Reset();
+    return true;
+  }
 };
 
 }  // namespace tovan::host::testing

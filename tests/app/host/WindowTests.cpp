@@ -7,7 +7,6 @@
 #include <optional>
 #include <set>
 #include <span>
-#include <sstream>
 #include <tuple>
 #include <utility>
 
@@ -25,7 +24,6 @@
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/RoadCheckPointView.h"
 #include "game/puzzle/VehicleView.h"
-#include "kernel/core/RootView.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/view/BaseFrameworkView.h"
 #include "platform/engine/Application.h"
@@ -58,9 +56,8 @@
 #include "tests/app/host/HostProbe.h"
 #include "tests/app/host/Picture.h"
 #include "tests/app/host/ProgramRun.h"
-#include "tests/app/host/TemporaryFolder.h"
 #include "tests/app/host/WindowPlayer.h"
-#include "tests/app/host/XServer.h"
+#include "tests/app/host/WindowTest.h"
 #include "ui/popups/BasePopup.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupPause.h"
@@ -83,33 +80,7 @@ constexpr Color kRed{0.9f, 0.1f, 0.1f};
 constexpr Color kGreen{0.1f, 0.8f, 0.2f};
 constexpr Color kYellow{1.0f, 0.8f, 0.0f};
 
-class WindowHost : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { _server = std::make_unique<testing::XServer>(); }
-  static void TearDownTestSuite() { _server.reset(); }
-
-  void SetUp() override {
-    if (!_server->UseForSdl()) GTEST_SKIP() << "no X server can be started: " << _server->problem();
-  }
-  void TearDown() override { testing::XServer::ForgetSdl(); }
-
-  int Run(HostOptions options, const StartScene& scene) {
-    options.dataFolder = _folder / "data";
-    return RunWindow(options, scene, _messages);
-  }
-  /// Runs `scene` for `frames` frames and reads back the screenshot taken after the last one.
-  Picture Shoot(const StartScene& scene, int frames = 3) {
-    HostOptions options;
-    options.screenshotPath = _folder / "shot.bmp";
-    options.frames = frames;
-    EXPECT_EQ(Run(options, scene), 0) << _messages.str();
-    return Picture::LoadBmp(options.screenshotPath);
-  }
-
-  static inline std::unique_ptr<testing::XServer> _server;
-  testing::TemporaryFolder _folder;
-  std::ostringstream _messages;
-};
+using WindowHost = testing::WindowTest;
 
 // The board scene: an orthographic camera 5 units high above the origin looking down, so on the default 540x960
 // window one unit is 96 pixels, x = 0 is column 270 and z = 0 is row 480 (rows from the top).
@@ -135,14 +106,7 @@ engine::ui::RectTransform* AddElement(const char* name, engine::Transform* canva
 }
 
 void BuildBoard() {
-  engine::GameObject* eye = engine::GameObject::Create("Main Camera");
-  eye->SetTag("MainCamera");
-  eye->transform()->SetPosition(Vector3(0.0f, 10.0f, 0.0f));
-  eye->transform()->SetEulerAngles(Vector3(90.0f, 0.0f, 0.0f));
-  auto* camera = eye->AddComponent<engine::Camera>();
-  camera->orthographic = true;
-  camera->orthographicSize = 5.0f;
-  camera->backgroundColor = kBackground;
+  testing::AddCameraAbove(kBackground);
 
   AddBox("Red", Vector3(-1.5f, 0.0f, 2.5f), 1.2f, 0.0f, kRed);
   // Turned 45 degrees, and a vehicle: its windscreen is towards its front, right and up on the screen.
@@ -593,8 +557,7 @@ class GameWatcher : public engine::Behaviour {
 
  protected:
   void LateUpdate() override {
-    RootView* root = RootView::rootView();
-    ScreenRoot* screens = root ? root->screenRoot.Get() : nullptr;
+    ScreenRoot* screens = testing::Screens();
     if (!screens) return;
     for (const engine::Ref<BaseScreen>& screen : screens->screens) {
       const std::string& name = screen->gameObject()->name();
@@ -607,7 +570,7 @@ class GameWatcher : public engine::Behaviour {
     if (current && current == screens->startScreen.Get()) PressPlay(*current);
     if (_releaseNext) Release();
     if (sight->pausePressed) WatchPause(*screens);
-    auto* controller = root ? dynamic_cast<Mobrix::GameController*>(root->gameController.Get()) : nullptr;
+    Mobrix::GameController* controller = testing::Game();
     if (!controller || controller->GameState() != Mobrix::GameState::Playing) return;
     ++sight->boardUpdates;
     engine::Camera* camera = controller->cam.Get();
@@ -707,10 +670,7 @@ class GameWatcher : public engine::Behaviour {
 
 TEST_F(WindowHost, ShowsLoadingThenHomeAndAfterAClickOnPlayTheBoardWhereItsVehiclesAre) {
   GameSight sight;
-  const StartScene game{"Game", [&sight](engine::Scene& scene) {
-                          Mobrix::SceneLook::Build(scene);
-                          engine::GameObject::Create("Watcher")->AddComponent<GameWatcher>()->sight = &sight;
-                        }};
+  const StartScene game = testing::GameWith<GameWatcher>("Watcher", sight);
   // Frames of real time: enough for start-up, the home screen and the board's build on a loaded machine.
   Picture picture = Shoot(game, 200);
   ASSERT_EQ(picture.height(), 960);
@@ -759,12 +719,7 @@ TEST_F(WindowHost, ShowsLoadingThenHomeAndAfterAClickOnPlayTheBoardWhereItsVehic
 // asphalt with its dashed centre line, and, once the pause button is pressed, the pause popup's panel and its first
 // button over the board.
 TEST_F(WindowHost, TheBoardShowsVehiclesWithWindowsOnTheRoadsAsphaltAndThePausePopupOverIt) {
-  const auto game = [](GameSight& sight) {
-    return StartScene{"Game", [&sight](engine::Scene& scene) {
-                        Mobrix::SceneLook::Build(scene);
-                        engine::GameObject::Create("Watcher")->AddComponent<GameWatcher>()->sight = &sight;
-                      }};
-  };
+  const auto game = [](GameSight& sight) { return testing::GameWith<GameWatcher>("Watcher", sight); };
   GameSight board;
   const Picture picture = Shoot(game(board), 200);
   ASSERT_GT(board.boardUpdates, 0) << "the board never played; " << _messages.str();
@@ -910,10 +865,7 @@ class NoAdsBuyer : public engine::Behaviour {
 
 TEST_F(WindowHost, TheNoAdsItemShowsTheStorePriceAndPressedIsBoughtOnTheStoreAndSwitchesAdsOff) {
   PurchaseSight sight;
-  const StartScene game{"Game", [&sight](engine::Scene& scene) {
-                          Mobrix::SceneLook::Build(scene);
-                          engine::GameObject::Create("Buyer")->AddComponent<NoAdsBuyer>()->sight = &sight;
-                        }};
+  const StartScene game = testing::GameWith<NoAdsBuyer>("Buyer", sight);
   HostOptions options;
   options.frames = 600;
   ASSERT_EQ(Run(options, game), 0) << _messages.str();
@@ -941,8 +893,7 @@ class ShopBuyer : public engine::Behaviour {
  protected:
   void LateUpdate() override {
     if (std::exchange(_release, false)) return PushMouse(SDL_MOUSEBUTTONUP, SDL_RELEASED, _at);
-    RootView* root = RootView::rootView();
-    ScreenRoot* screens = root ? root->screenRoot.Get() : nullptr;
+    ScreenRoot* screens = testing::Screens();
     if (!screens || !BasePurchaser::IsInitialized() || _step >= std::size(kSteps)) return;
     // A step's reward popup (or the shop's own opening) must be over before the next press.
     BasePopup* top = screens->popupManager->GetCurrentPopup();
@@ -1005,10 +956,7 @@ class ShopBuyer : public engine::Behaviour {
 
 TEST_F(WindowHost, TheHomeScreensShopButtonOpensTheShopWhereCoinsGemsAndABoosterAreBoughtWithTheMouse) {
   ShopSight sight;
-  const StartScene game{"Game", [&sight](engine::Scene& scene) {
-                          Mobrix::SceneLook::Build(scene);
-                          engine::GameObject::Create("ShopBuyer")->AddComponent<ShopBuyer>()->sight = &sight;
-                        }};
+  const StartScene game = testing::GameWith<ShopBuyer>("ShopBuyer", sight);
   HostOptions options;
   options.frames = 2400;
   ASSERT_EQ(Run(options, game), 0) << _messages.str();
