@@ -30,8 +30,11 @@ void ParticlePainter::Draw(const engine::ParticleSystemRenderer& renderer, const
   if (!system) return;
   const engine::Transform& placement = *renderer.transform();
   const engine::Color tint = renderer.sharedMaterial ? renderer.sharedMaterial->color() : engine::Color::white();
-  const std::optional<Icon> icon =
+  const std::optional<Icon> named =
       renderer.sharedMaterial ? IconPainter::Named(renderer.sharedMaterial->name()) : std::nullopt;
+  // Decided once for the whole system, outside the loop over its particles.
+  const bool drawsIcon = named.has_value();
+  const Icon icon = named.value_or(Icon::Coin);
   const bool spark = renderer.renderMode == engine::ParticleSystemRenderMode::Stretch;
   const Vector3 right = camera.transform()->right();
   for (const engine::ParticleSystem::Particle& particle : system->particles()) {
@@ -52,13 +55,13 @@ void ParticlePainter::Draw(const engine::ParticleSystemRenderer& renderer, const
         _painter.Line(*tail, *centre, std::max(radius * 2.0f, 1.0f), color);
       continue;
     }
-    if (!icon) {
+    if (!drawsIcon) {
       _painter.Disc(*centre, radius, color);
       continue;
     }
     const float spinWay = (particle.randomSeed & 1U) ? 1.0f : -1.0f;
-    const float turn = *icon == Icon::Star ? spinWay * kSpinPerSecond * particle.age : 0.0f;
-    _icons.Draw(*icon, *centre, radius, color, turn);
+    const float turn = icon == Icon::Star ? spinWay * kSpinPerSecond * particle.age : 0.0f;
+    _icons.Draw(icon, *centre, radius, color, turn);
   }
 }
 
