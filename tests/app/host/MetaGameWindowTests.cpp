@@ -62,6 +62,7 @@ struct MetaSight {
   int goldBeforeClaim = 0;
   int goldAfterClaim = 0;
   int goldAfterSecondPress = 0;
+  std::vector<std::string> achievementTexts;
   /// Each picture's probes that showed another colour than expected.
   std::vector<std::string> wrong;
   int picturesChecked = 0;
@@ -106,12 +107,25 @@ engine::GameObject& TakeFace() {
   return *Shown(*Popups().Resolve<PopupDailyReward>()->takeButton->gameObject(), "ButtonFace");
 }
 
-/// The daily quests' rows on display, in order.
-std::vector<GenericQuestItemView*> QuestRows() {
+/// The rows of a quest list on display, in order.
+template <class List>
+std::vector<GenericQuestItemView*> RowsOf() {
   std::vector<GenericQuestItemView*> rows;
-  for (const auto& row : Popups().Resolve<PopupDailyQuest>()->items)
+  for (const auto& row : Popups().Resolve<List>()->items)
     if (row && row->Data() && row->gameObject()->activeInHierarchy()) rows.push_back(row.Get());
   return rows;
+}
+
+std::vector<GenericQuestItemView*> QuestRows() { return RowsOf<PopupDailyQuest>(); }
+
+/// Each row's plate where the layout puts it.
+std::vector<Probe> PlateProbes(const std::vector<GenericQuestItemView*>& rows) {
+  std::vector<Probe> probes;
+  for (GenericQuestItemView* row : rows) {
+    const std::string name = row->desc ? row->desc->text() : "a row";
+    probes.push_back({name + " plate", PixelOf(*row->gameObject(), {0.62f, 0.12f}), Of(Mobrix::SceneLook::kQuestRow)});
+  }
+  return probes;
 }
 
 GenericQuestItemView* ReachRow() {
@@ -124,10 +138,9 @@ engine::Vector2Int ClaimFace(GenericQuestItemView& row) { return PixelOf(*row.bt
 
 /// Every row's plate, and its claim button in the colour of its state: the row of `ready` ready, taken or open.
 std::vector<Probe> QuestProbes(engine::Color reachColor) {
-  std::vector<Probe> probes;
+  std::vector<Probe> probes = PlateProbes(QuestRows());
   for (GenericQuestItemView* row : QuestRows()) {
     const std::string name = row->desc ? row->desc->text() : "a row";
-    probes.push_back({name + " plate", PixelOf(*row->gameObject(), {0.62f, 0.12f}), Of(Mobrix::SceneLook::kQuestRow)});
     const bool reach = row->Data()->Key() == kFinishLevel;
     probes.push_back({name + " claim button", ClaimFace(*row), Of(reach ? reachColor : Mobrix::SceneLook::kClaimOpen)});
   }
@@ -138,7 +151,8 @@ ReactivePlayerData& Player() { return BaseFrameworkView::PlayerData(); }
 
 engine::GameObject& Find(const std::string& name) { return *engine::GameObject::Find(name); }
 
-/// The steps of a player's first day: the check-in, the quests, level 3 played and won, and its quest claimed.
+/// The steps of a player's first day: the check-in, the quests, level 3 played and won, its quest claimed, and the
+/// achievements.
 std::vector<testing::StepPlayer::Step> FirstDay(MetaSight& sight, const testing::TemporaryFolder& folder) {
   auto s = std::make_shared<Pace>();
   return {
@@ -233,12 +247,25 @@ std::vector<testing::StepPlayer::Step> FirstDay(MetaSight& sight, const testing:
          sight.goldAfterSecondPress = Player().gold.Value();
          return true;
        }},
+      {"home again, the achievements button",
+       [&sight, &folder, s](MousePlayer& mouse) {
+         if (!s->Settled(s->home.Clear(mouse))) return false;
+         return testing::ClickFace(mouse, HomeButton("AchievementsButton"));
+       }},
+      {"the achievements' rows are drawn",
+       [&sight, &folder, s](MousePlayer&) {
+         if (!s->Settled(Showing<PopupAchievement>()) || RowsOf<PopupAchievement>().empty()) return false;
+         for (GenericQuestItemView* row : RowsOf<PopupAchievement>())
+           sight.achievementTexts.push_back(row->desc->text());
+         Check(sight, folder, PlateProbes(RowsOf<PopupAchievement>()));
+         return true;
+       }},
   };
 }
 
 using MetaGameWindow = testing::WindowTest;
 
-TEST_F(MetaGameWindow, TheCheckInIsTakenWithTheMouseAndAWonLevelsQuestIsClaimedOnceFromItsRow) {
+TEST_F(MetaGameWindow, TheCheckInIsTakenWithTheMouseAWonLevelsQuestIsClaimedOnceAndTheAchievementsAreDrawn) {
   MetaSight sight;
   ASSERT_EQ(PlaySteps(6000, FirstDay(sight, _folder), sight.reached), 0) << _messages.str();
   ASSERT_EQ(sight.reached, "done") << _messages.str();
@@ -254,7 +281,8 @@ TEST_F(MetaGameWindow, TheCheckInIsTakenWithTheMouseAndAWonLevelsQuestIsClaimedO
   EXPECT_TRUE(sight.questsBadgeAfterWin);
   EXPECT_EQ(sight.goldAfterClaim, sight.goldBeforeClaim + 150) << "\"Reach level 3\" pays 150 coins";
   EXPECT_EQ(sight.goldAfterSecondPress, sight.goldAfterClaim) << "and only once";
-  EXPECT_EQ(sight.picturesChecked, 5);
+  EXPECT_EQ(sight.achievementTexts.size(), 3u) << ::testing::PrintToString(sight.achievementTexts);
+  EXPECT_EQ(sight.picturesChecked, 6);
   EXPECT_TRUE(sight.wrong.empty()) << ::testing::PrintToString(sight.wrong);
 }
 
