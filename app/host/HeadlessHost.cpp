@@ -10,6 +10,7 @@
 #include "app/host/Launch.h"
 #include "app/host/ProgressBar.h"
 #include "app/host/StoreBuyer.h"
+#include "kernel/data/ProgressSaves.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 
@@ -137,6 +138,14 @@ std::string RunTimes(int frames, double gameSeconds, double wallSeconds) {
                         wallSeconds, speed);
 }
 
+/// A last attempt at what the run left unsaved; false, with the result line, when the data folder still refuses it.
+bool ProgressSaved(std::ostream& out) {
+  ProgressSaves::Flush();
+  if (!ProgressSaves::IsFailing()) return true;
+  out << "tovan: progress was not saved: the data folder could not be written (the log says why)\n";
+  return false;
+}
+
 }  // namespace
 
 int RunHeadless(const HostOptions& options, const StartScene& scene, std::ostream& out, std::ostream& messages,
@@ -179,12 +188,13 @@ int RunHeadless(const HostOptions& options, const StartScene& scene, std::ostrea
   if (report) report->End();
   // The shell's convention for a run ended by a signal.
   if (interrupts.Raised()) return 128 + interrupts.Raised();
-  if (!options.levels) return 0;
+  const bool saved = ProgressSaved(out);
+  if (!options.levels) return saved ? 0 : 1;
   player->PrintSummary(out);
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   const double game = frame * static_cast<double>(kHeadlessFrameSeconds);
   out << "tovan: " << RunTimes(frame, game, wall) << "\n";
-  return player->AllWon() ? 0 : 1;
+  return saved && player->AllWon() ? 0 : 1;
 }
 
 }  // namespace tovan::host

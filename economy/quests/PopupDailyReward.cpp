@@ -135,16 +135,19 @@ void PopupDailyReward::TakeReward() {
   _taking = ShowFreeReward(input, [self] {
     if (self) self->AfterClaim();
   });
-}
-
-void PopupDailyReward::AfterClaim() {
-  _taking = false;
+  if (!_taking) return;
+  // Taken in the gift's own step: a stop before the claim's animation ends must not leave it paid and untaken.
   ReactivePlayerData& player = PlayerData();
   ReactivePlayerDailyData& daily = DailyData();
   player.dailyGiftChecked = true;
   daily.dailyGiftChecked = true;
   player.Save();
   daily.Save();
+}
+
+void PopupDailyReward::AfterClaim() {
+  _taking = false;
+  const ReactivePlayerData& player = PlayerData();
   UpdateStatus();
   // The press re-checked the badges before the take was recorded; they see it now.
   SubjectController::NotifyEvent().OnNext(NotifyEnum::DailyGift);

@@ -145,9 +145,14 @@ void BaseBaseShopItemView::Buy() {
   }
   UIDebugLog::Log(purchaser->GetPriceText(price.priceKey.key), LogType::Service);
   engine::Ref<BaseBaseShopItemView> self(this);
-  purchaser->Buy(price.priceKey.key, [self, input] {
+  // The purchaser grants the store's purchase itself: the view shows it as a trade already paid and claimed.
+  auto presented = std::make_shared<Trade>(static_cast<const Product&>(price), Products(), item.EarnFromLog(),
+                                           item.SpendOnLog(), true, true);
+  ShowRewardInput shown(presented, rewardTypeFlag, false);
+  shown.closeCurrentPopup = closeCurrentPopupOnRewarded;
+  purchaser->Buy(price.priceKey.key, [self, shown] {
     if (!self) return;
-    self->HandReward(input);
+    self->HandReward(shown);
     self->OnSuccess();
   });
 }

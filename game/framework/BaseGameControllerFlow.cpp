@@ -74,6 +74,7 @@ void BaseGameController::GameActionEventHandler(GameActionEvent action) {
         return;
       }
       PlayerData().currentLevel.SetValue(PlayerData().CurrentLevel() - 1);
+      PlayerData().Save();
       return StartPlayerDataLevel();
     case GameActionEvent::Surrender:
       return HandlerSurrender();

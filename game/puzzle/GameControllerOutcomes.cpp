@@ -72,8 +72,10 @@ void SetInputRays(bool on) {
 }
 
 void GiveBoosterBack(CustomPlayerDataProperty booster) {
-  rx::IntReactiveProperty& count = tovan::BaseFrameworkView::PlayerData().GetCustomProperty(static_cast<int>(booster));
+  tovan::ReactivePlayerData& player = tovan::BaseFrameworkView::PlayerData();
+  rx::IntReactiveProperty& count = player.GetCustomProperty(static_cast<int>(booster));
   count.SetValue(count.Value() + 1);
+  player.Save();
 }
 
 }  // namespace

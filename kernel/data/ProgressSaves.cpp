@@ -1,17 +1,46 @@
-// ProgressSaves: the changed-record marks and their flush at the end of the frame.
+// ProgressSaves: the changed-record marks, the journaled step at the end of the frame, its retry and the recovery of
+// an interrupted step at start.
 #include "kernel/data/ProgressSaves.h"
 
-#include <cstdint>
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <vector>
 
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/data/ReactivePlayerWeeklyData.h"
+#include "kernel/data/RecordFile.h"
+#include "kernel/events/SubjectController.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/FrameHooks.h"
 #include "platform/engine/Statics.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/World.h"
+#include "platform/storage/PlayerPrefs.h"
 
 namespace tovan {
 namespace {
+
+struct JournalFile {
+  std::string name;
+  std::string text;
+  TOVAN_RECORD(JournalFile, name, text)
+};
+
+struct JournalMark {
+  std::string key;
+  std::int64_t value = 0;
+  TOVAN_RECORD(JournalMark, key, value)
+};
+
+/// One step: the whole text of every record file it changed and every preference mark it set.
+struct ProgressJournal {
+  std::vector<JournalFile> files;
+  std::vector<JournalMark> marks;
+  TOVAN_RECORD(ProgressJournal, files, marks)
+};
 
 template <class T>
 struct Tracked {
@@ -23,6 +52,16 @@ struct State {
   Tracked<ReactivePlayerData> player;
   Tracked<ReactivePlayerDailyData> daily;
   Tracked<ReactivePlayerWeeklyData> weekly;
+  std::function<void(ReactivePlayerData&)> ahead;
+  bool marks = false;
+  int batches = 0;
+  /// The data folder whose journal was completed.
+  std::optional<std::string> recovered;
+  /// Failed attempts since the last written step; the next is due at `retryAt` (unscaled time).
+  int failures = 0;
+  double retryAt = 0.0;
+  ProgressJournal journal;
+  std::string text;
 };
 
 State& TheState() {
@@ -31,9 +70,30 @@ State& TheState() {
   return state;
 }
 
+constexpr double kLongestRetrySeconds = 30.0;
+constexpr std::array<std::string_view, 3> kRecordFiles = {
+    ReactivePlayerData::kFileName, ReactivePlayerDailyData::kFileName, ReactivePlayerWeeklyData::kFileName};
+
+std::string JournalPath() { return RecordFile::PathOf(ProgressSaves::kJournalFileName); }
+
+bool Pending(const State& state) {
+  return state.player.changed || state.daily.changed || state.weekly.changed || state.ahead || state.marks;
+}
+
+// While the reward hold keeps the player's changes back, the whole step waits: what else changed meanwhile may
+// belong with them. A write-ahead is the hold's own file and is never held.
+bool HeldBack(const State& state) {
+  return !state.ahead && state.player.changed && ReactivePlayerData::IsIgnoringSave();
+}
+
+// Something a step would write now.
+bool Due(const State& state) { return Pending(state) && !HeldBack(state); }
+
+void WriteFrameEnd();
+
 // Added at the first change and kept for the process like every frame hook; it does nothing while nothing changed.
 void HookFrameEnd() {
-  static const std::uint64_t hook = engine::FrameHooks::Add(engine::FramePhase::FrameEnd, ProgressSaves::Flush);
+  static const std::uint64_t hook = engine::FrameHooks::Add(engine::FramePhase::FrameEnd, WriteFrameEnd);
   (void)hook;
 }
 
@@ -42,19 +102,141 @@ void Mark(Tracked<T>& tracked, const T& record) {
   if (tracked.live != &record) return;
   tracked.changed = true;
   const engine::World* world = engine::World::CurrentOrNull();
-  if (world && world->InFrame()) {
+  if ((world && world->InFrame()) || TheState().batches > 0) {
     HookFrameEnd();
   } else {
     ProgressSaves::Flush();
   }
 }
 
-// True when the record was marked; the mark is taken off first, so a save that changes records again marks anew.
 template <class T>
-bool Take(Tracked<T>& tracked) {
-  const bool changed = tracked.changed && tracked.live;
-  tracked.changed = false;
-  return changed;
+void AddFile(ProgressJournal& journal, const T& record) {
+  journal.files.push_back({T::kFileName, {}});
+  engine::AppendJsonText(record, journal.files.back().text);
+}
+
+ReactivePlayerData AheadCopy(const State& state) {
+  // A copy through the file's own JSON form: exactly what a save of the live record would write.
+  ReactivePlayerData copy;
+  if (engine::JsonReadResult read = engine::FromJsonText(copy, engine::ToJsonText(*state.player.live)); !read) {
+    engine::Debug::LogError("tovan : the reward written ahead could not copy the player record: " + read.error());
+    return copy;
+  }
+  state.ahead(copy);
+  return copy;
+}
+
+// The step's journal: what is due of each live record and the held marks; files that already hold their text and
+// the switch that keeps the records' files as they are leave theirs out.
+void BuildJournal(State& state) {
+  ProgressJournal& journal = state.journal;
+  journal.files.clear();
+  journal.marks.clear();
+  if (!BaseLoadReactiveData::IgnoreSave()) {
+    if (state.player.live && (state.ahead || state.player.changed)) {
+      engine::Debug::Log("SaveReactivePlayerData");
+      if (state.ahead) {
+        AddFile(journal, AheadCopy(state));
+      } else {
+        AddFile(journal, *state.player.live);
+      }
+    }
+    if (state.daily.live && state.daily.changed) AddFile(journal, *state.daily.live);
+  }
+  // The day record's save writes the week record too: their counters count the same way.
+  if (state.weekly.live && (state.weekly.changed || state.daily.changed)) AddFile(journal, *state.weekly.live);
+  std::erase_if(journal.files, [](const JournalFile& file) {
+    return engine::Files::Holds(RecordFile::PathOf(file.name), file.text);
+  });
+  for (auto& [key, value] : engine::PlayerPrefs::Held()) journal.marks.push_back({key, value});
+}
+
+// Writes the journal (the one synced write), then the files and marks it holds, then empties it. 0 or an errno;
+// -1 for the preferences, which report their own reason.
+int WriteJournal(State& state) {
+  const ProgressJournal& journal = state.journal;
+  if (journal.files.empty() && journal.marks.empty()) return 0;
+  state.text.clear();
+  engine::AppendJsonText(journal, state.text);
+  const std::string journalPath = JournalPath();
+  if (int error = engine::Files::Overwrite(journalPath, state.text, true); error != 0) return error;
+  for (const JournalFile& file : journal.files) {
+    if (int error = engine::Files::ReplaceUnsynced(RecordFile::PathOf(file.name), file.text); error != 0) {
+      // Before its first file the step is withdrawn, so no later start writes what this run reports unsaved;
+      // after it, the journal stays for the next start to complete.
+      if (&file == &journal.files.front()) engine::Files::Overwrite(journalPath, "", false);
+      return error;
+    }
+  }
+  if (!engine::PlayerPrefs::WriteHeld()) return -1;
+  return engine::Files::Overwrite(journalPath, "", false);
+}
+
+void Succeeded(State& state) {
+  state.ahead = nullptr;
+  state.player.changed = state.daily.changed = state.weekly.changed = false;
+  state.marks = false;
+  if (std::exchange(state.failures, 0) > 0) engine::Debug::Log("STORAGE: progress is saved again.");
+}
+
+// The player hears of it once per outage; the retries that fail meanwhile are silent. A reward that could not be
+// written ahead is left to the live record, which then saves as usual.
+void Failed(State& state, int error) {
+  if (state.ahead) {
+    state.ahead = nullptr;
+    ReactivePlayerData::TurnOnSave();
+    state.player.changed = true;
+  }
+  if (state.failures++ == 0) {
+    const std::string reason = error > 0 ? engine::Files::ErrorText(error) : "the preferences could not be written";
+    engine::Debug::LogError("STORAGE: progress could not be saved (" + reason +
+                            "); it is kept and saved as soon as the data folder can be written.");
+    SubjectController::MessageBroadcastingEvent().OnNext(
+        BroadcastMessage(0, "Progress cannot be saved: free some space on this device."));
+  }
+  // The next frame first, then waits that double up to half a minute.
+  const double wait =
+      state.failures == 1 ? 0.0 : std::min(kLongestRetrySeconds, static_cast<double>(1 << std::min(state.failures - 2, 5)));
+  state.retryAt = engine::Time::unscaledTimeAsDouble() + wait;
+}
+
+bool WriteStep(State& state) {
+  ProgressSaves::Recover();
+  if (!Due(state)) return !Pending(state);
+  BuildJournal(state);
+  if (int error = WriteJournal(state); error != 0) {
+    Failed(state, error);
+    return false;
+  }
+  Succeeded(state);
+  return !Pending(state);
+}
+
+void WriteFrameEnd() {
+  State& state = TheState();
+  if (!Due(state) || state.batches > 0) return;
+  if (state.failures > 0 && engine::Time::unscaledTimeAsDouble() < state.retryAt) return;
+  WriteStep(state);
+}
+
+template <class T>
+bool IsTracked(const Tracked<T>& tracked, const T& record) {
+  return tracked.live == &record;
+}
+
+void Replay(const ProgressJournal& journal) {
+  for (const JournalFile& file : journal.files) {
+    // Only the record files: a journal never names a path of its own.
+    if (std::find(kRecordFiles.begin(), kRecordFiles.end(), file.name) == kRecordFiles.end()) continue;
+    if (int error = engine::Files::ReplaceUnsynced(RecordFile::PathOf(file.name), file.text); error != 0) {
+      engine::Debug::LogError("STORAGE: could not complete the interrupted save of " + file.name + " (" +
+                              engine::Files::ErrorText(error) + ").");
+      return;
+    }
+  }
+  for (const JournalMark& mark : journal.marks) engine::PlayerPrefs::SetLong(mark.key, mark.value);
+  engine::Files::Overwrite(JournalPath(), "", false);
+  engine::Debug::Log("STORAGE: completed the save a stop interrupted.");
 }
 
 }  // namespace
@@ -63,19 +245,62 @@ void ProgressSaves::SetLive(const ReactivePlayerData& record) { TheState().playe
 void ProgressSaves::SetLive(const ReactivePlayerDailyData& record) { TheState().daily = {&record, false}; }
 void ProgressSaves::SetLive(const ReactivePlayerWeeklyData& record) { TheState().weekly = {&record, false}; }
 
+bool ProgressSaves::IsLive(const ReactivePlayerData& record) { return IsTracked(TheState().player, record); }
+bool ProgressSaves::IsLive(const ReactivePlayerDailyData& record) { return IsTracked(TheState().daily, record); }
+bool ProgressSaves::IsLive(const ReactivePlayerWeeklyData& record) { return IsTracked(TheState().weekly, record); }
+
 void ProgressSaves::Changed(const ReactivePlayerData& record) { Mark(TheState().player, record); }
 void ProgressSaves::Changed(const ReactivePlayerDailyData& record) { Mark(TheState().daily, record); }
 void ProgressSaves::Changed(const ReactivePlayerWeeklyData& record) { Mark(TheState().weekly, record); }
 
-void ProgressSaves::Flush() {
+void ProgressSaves::SetMark(const std::string& key, std::int64_t value) {
   State& state = TheState();
-  if (Take(state.player)) state.player.live->Save();
-  // The day record's save writes the week record too.
-  if (Take(state.daily)) {
-    state.weekly.changed = false;
-    state.daily.live->Save();
+  engine::PlayerPrefs::HoldLong(key, value);
+  state.marks = true;
+  const engine::World* world = engine::World::CurrentOrNull();
+  if ((world && world->InFrame()) || state.batches > 0) {
+    HookFrameEnd();
+  } else {
+    Flush();
   }
-  if (Take(state.weekly)) state.weekly.live->Save();
+}
+
+void ProgressSaves::WriteAhead(std::function<void(ReactivePlayerData& copy)> applyAhead) {
+  State& state = TheState();
+  state.ahead = std::move(applyAhead);
+  if (state.player.live) Changed(*state.player.live);
+}
+
+bool ProgressSaves::Flush() { return WriteStep(TheState()); }
+
+bool ProgressSaves::IsSaved() { return !Pending(TheState()); }
+
+bool ProgressSaves::IsFailing() { return TheState().failures > 0; }
+
+void ProgressSaves::Recover() {
+  State& state = TheState();
+  const std::string& folder = engine::Application::persistentDataPath();
+  if (state.recovered == folder) return;
+  state.recovered = folder;
+  std::optional<std::string> text = engine::Files::ReadAllText(JournalPath());
+  if (!text || text->empty()) return;
+  ProgressJournal journal;
+  if (engine::JsonReadResult read = engine::FromJsonText(journal, *text); !read) {
+    // Torn by a stop while it was written: its step never reached a file, so the files stand as before it.
+    engine::Debug::LogWarning("STORAGE: an unfinished save was dropped (" + read.error() + ").");
+    engine::Files::Overwrite(JournalPath(), "", false);
+    return;
+  }
+  Replay(journal);
+}
+
+ProgressSaves::Batch::Batch() { ++TheState().batches; }
+
+ProgressSaves::Batch::~Batch() {
+  State& state = TheState();
+  if (--state.batches > 0 || !Due(state)) return;
+  const engine::World* world = engine::World::CurrentOrNull();
+  if (!world || !world->InFrame()) Flush();
 }
 
 }  // namespace tovan

@@ -8,6 +8,7 @@
 #include "kernel/core/Kernel.h"
 #include "kernel/core/UIDebugLog.h"
 #include "kernel/data/GameHooks.h"
+#include "kernel/data/ProgressSaves.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/data/ReactivePlayerWeeklyData.h"
 #include "kernel/data/RecordFile.h"
@@ -24,9 +25,7 @@ void ReactivePlayerDailyData::DeleteFile() { engine::Files::Delete(FilePath()); 
 
 bool ReactivePlayerDailyData::ForceNewDay() { return engine::PlayerPrefs::GetInt(kForceNewDayKey, 0) == 1; }
 
-void ReactivePlayerDailyData::SetForceNewDay(bool value) {
-  engine::PlayerPrefs::SetInt(kForceNewDayKey, value ? 1 : 0);
-}
+void ReactivePlayerDailyData::SetForceNewDay(bool value) { ProgressSaves::SetMark(kForceNewDayKey, value ? 1 : 0); }
 
 bool ReactivePlayerDailyData::IsNewDay() {
   if (ForceNewDay()) {
@@ -37,11 +36,10 @@ bool ReactivePlayerDailyData::IsNewDay() {
   return TovanExtensions::GetEpochDate() != engine::PlayerPrefs::GetInt(kLastEpochDateKey, 0);
 }
 
-void ReactivePlayerDailyData::MarkToday() {
-  engine::PlayerPrefs::SetInt(kLastEpochDateKey, TovanExtensions::GetEpochDate());
-}
+void ReactivePlayerDailyData::MarkToday() { ProgressSaves::SetMark(kLastEpochDateKey, TovanExtensions::GetEpochDate()); }
 
 ReactivePlayerDailyData ReactivePlayerDailyData::Load() {
+  ProgressSaves::Recover();
   std::optional<ReactivePlayerDailyData> record =
       IsNewDay() ? std::nullopt : RecordFile::Read<ReactivePlayerDailyData>(FilePath());
   if (!record) {
@@ -49,22 +47,28 @@ ReactivePlayerDailyData ReactivePlayerDailyData::Load() {
     MarkToday();
     record.emplace();
   }
-  record->Save();
   record->Validate();
   return std::move(*record);
 }
 
 void ReactivePlayerDailyData::Save() const {
+  if (ProgressSaves::IsLive(*this)) {
+    ProgressSaves::Changed(*this);
+    return;
+  }
   if (!IgnoreSave()) RecordFile::Write(FilePath(), *this);
   BaseFrameworkView::WeeklyData().Save();
 }
 
 void ReactivePlayerDailyData::CheckNewDay() {
+  // One step: the day's mark, the player's new day and this record cleared.
+  ProgressSaves::Batch step;
   Save();
   if (!IsNewDay()) return;
   BaseFrameworkView::PlayerData().OnNewDay();
   MarkToday();
   Clear();
+  ProgressSaves::Changed(*this);
 }
 
 bool ReactivePlayerDailyData::FinishOnlineGift() const {

@@ -44,6 +44,17 @@ int LastLevelPlayed(const IntegerSerializableDictionary& levelPlayTimes) {
   return last;
 }
 
+// The record that keeps the stock counters of that type has changed.
+void MarkStockRecord(StockType stock, const ReactivePlayerData& player) {
+  if (stock == StockType::Daily) {
+    ProgressSaves::Changed(BaseFrameworkView::DailyData());
+  } else if (stock == StockType::Weekly) {
+    ProgressSaves::Changed(BaseFrameworkView::WeeklyData());
+  } else {
+    ProgressSaves::Changed(player);
+  }
+}
+
 }  // namespace
 
 ReactivePlayerData::ReactivePlayerData() { skinUnlockedList.Set(0, 0); }
@@ -53,6 +64,7 @@ std::string ReactivePlayerData::FilePath() { return RecordFile::PathOf(kFileName
 void ReactivePlayerData::DeleteFile() { engine::Files::Delete(FilePath()); }
 
 ReactivePlayerData ReactivePlayerData::Load() {
+  ProgressSaves::Recover();
   engine::JsonFallbacks fallbacks;
   std::optional<ReactivePlayerData> record = RecordFile::Read<ReactivePlayerData>(FilePath(), fallbacks);
   if (!record) record.emplace();
@@ -73,6 +85,10 @@ void ReactivePlayerData::ApplyFallback(const engine::JsonFieldFallback& fallback
 }
 
 bool ReactivePlayerData::Save() const {
+  if (ProgressSaves::IsLive(*this)) {
+    ProgressSaves::Changed(*this);
+    return ProgressSaves::IsSaved();
+  }
   if (IgnoreSaveSwitch() || IgnoreSave()) return false;
   engine::Debug::Log("SaveReactivePlayerData");
   return RecordFile::Write(FilePath(), *this);
@@ -281,15 +297,12 @@ void ReactivePlayerData::FillShopPriceStock(const ShopPrice& shopItem, int amoun
   switch (shopItem.priceKey.stockType) {
     case StockType::Daily:
       counters = &BaseFrameworkView::DailyData().shopPriceStock;
-      ProgressSaves::Changed(BaseFrameworkView::DailyData());
       break;
     case StockType::LifeTime:
       counters = &shopPriceStockLifeTime;
-      ProgressSaves::Changed(*this);
       break;
     case StockType::Weekly:
       counters = &BaseFrameworkView::WeeklyData().shopPriceStock;
-      ProgressSaves::Changed(BaseFrameworkView::WeeklyData());
       break;
     case StockType::None:
     case StockType::Custom:
@@ -300,6 +313,8 @@ void ReactivePlayerData::FillShopPriceStock(const ShopPrice& shopItem, int amoun
       return;
   }
   counters->Add(shopItem.priceKey.key, amount);
+  // Marked once raised: a mark between frames writes at once, and must write the raised counter.
+  MarkStockRecord(shopItem.priceKey.stockType, *this);
   SubjectController::ShopPriceStockChangedEvent().OnNext(true);
 }
 
@@ -312,6 +327,7 @@ void ReactivePlayerData::OnNewDay() {
   }
   // In place and without notification: views read the days left when they next look.
   for (int& daysLeft : subscription.items) daysLeft = ClampedAdd(daysLeft, -1);
+  ProgressSaves::Changed(*this);
 }
 
 void ReactivePlayerData::AddCustomTimeTickFromNow(int key, int seconds) {
@@ -340,9 +356,11 @@ void ReactivePlayerData::IgnoreSaveUntilTurnOn() {
 
 void ReactivePlayerData::CheckAndTurnOnSave() {
   if (!IgnoreSaveSwitch()) return;
-  IgnoreSaveSwitch() = false;
-  Save();
+  TurnOnSave();
+  ProgressSaves::Changed(*this);
 }
+
+void ReactivePlayerData::TurnOnSave() { IgnoreSaveSwitch() = false; }
 
 bool ReactivePlayerData::IsIgnoringSave() { return IgnoreSaveSwitch(); }
 

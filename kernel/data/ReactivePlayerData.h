@@ -103,7 +103,8 @@ class ReactivePlayerData : public ReactiveDataRecord<ReactivePlayerData, BaseLoa
   static ReactivePlayerData Load();
   static std::string FilePath();
   static void DeleteFile();
-  /// Writes the whole file unless a save switch is set; true when it was written.
+  /// The live record: its changes join the frame's durable step (ProgressSaves); true once they are on disk. Any
+  /// other: writes the whole file unless a save switch is set; true when it was written.
   bool Save() const;
 
   /// The switches 1, skinUnlockedList {0: 0} when absent, ten time ticks, their date-times, and the tutorial
@@ -140,6 +141,8 @@ class ReactivePlayerData : public ReactiveDataRecord<ReactivePlayerData, BaseLoa
   /// When the switch is set: lifts it and saves at once.
   void CheckAndTurnOnSave();
   static bool IsIgnoringSave();
+  /// Lifts the switch without saving.
+  static void TurnOnSave();
 
   TOVAN_RECORD_DERIVED(ReactivePlayerData, BaseReactiveData, currentLevel, gold, gem, medal, spin, energy, time,
                        bestScore, isMusicEnable, isSoundEnable, isVibrationEnable, dailyGiftProgress, epochDate,

@@ -2,6 +2,7 @@
 #include "kernel/data/ReactivePlayerWeeklyData.h"
 
 #include "common/extensions/DateExtensions.h"
+#include "kernel/data/ProgressSaves.h"
 #include "kernel/data/RecordFile.h"
 #include "platform/storage/PlayerPrefs.h"
 
@@ -13,13 +14,14 @@ void ReactivePlayerWeeklyData::DeleteFile() { engine::Files::Delete(FilePath());
 
 int ReactivePlayerWeeklyData::LastEpochWeek() { return engine::PlayerPrefs::GetInt(kLastEpochWeekKey, 0); }
 
-void ReactivePlayerWeeklyData::SetLastEpochWeek(int week) { engine::PlayerPrefs::SetInt(kLastEpochWeekKey, week); }
+void ReactivePlayerWeeklyData::SetLastEpochWeek(int week) { ProgressSaves::SetMark(kLastEpochWeekKey, week); }
 
 bool ReactivePlayerWeeklyData::IsNewWeek() {
   return !engine::Files::Exists(FilePath()) || TovanExtensions::GetEpochWeek() != LastEpochWeek();
 }
 
 ReactivePlayerWeeklyData ReactivePlayerWeeklyData::Load() {
+  ProgressSaves::Recover();
   std::optional<ReactivePlayerWeeklyData> record =
       IsNewWeek() ? std::nullopt : RecordFile::Read<ReactivePlayerWeeklyData>(FilePath());
   if (record) {
@@ -29,11 +31,15 @@ ReactivePlayerWeeklyData ReactivePlayerWeeklyData::Load() {
   SetLastEpochWeek(TovanExtensions::GetEpochWeek());
   ReactivePlayerWeeklyData fresh;
   fresh.Validate();
-  // Written now: without the file the next launch would count a new week and reset the weekly limits.
-  fresh.Save();
   return fresh;
 }
 
-void ReactivePlayerWeeklyData::Save() const { RecordFile::Write(FilePath(), *this); }
+void ReactivePlayerWeeklyData::Save() const {
+  if (ProgressSaves::IsLive(*this)) {
+    ProgressSaves::Changed(*this);
+    return;
+  }
+  RecordFile::Write(FilePath(), *this);
+}
 
 }  // namespace tovan

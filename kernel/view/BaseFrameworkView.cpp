@@ -95,8 +95,13 @@ ReactivePlayerData& BaseFrameworkView::PlayerData() {
 ReactivePlayerDailyData& BaseFrameworkView::DailyData() {
   static bool loading = false;
   return Lazy(TheRecords().daily, loading, "day record", [] {
+    // A new day's mark, the player's new day and the fresh record are one step, written once the record is live.
+    ProgressSaves::Batch step;
     auto daily = std::make_unique<ReactivePlayerDailyData>(ReactivePlayerDailyData::Load());
     ProgressSaves::SetLive(*daily);
+    // The day's file is written with the week's: their counters count the same way.
+    WeeklyData();
+    ProgressSaves::Changed(*daily);
     WatchDailyQuests(*daily);
     return daily;
   });
@@ -105,8 +110,11 @@ ReactivePlayerDailyData& BaseFrameworkView::DailyData() {
 ReactivePlayerWeeklyData& BaseFrameworkView::WeeklyData() {
   static bool loading = false;
   return Lazy(TheRecords().weekly, loading, "week record", [] {
+    // A new week's mark and the fresh record are one step: without the file the next launch would count a new week.
+    ProgressSaves::Batch step;
     auto weekly = std::make_unique<ReactivePlayerWeeklyData>(ReactivePlayerWeeklyData::Load());
     ProgressSaves::SetLive(*weekly);
+    ProgressSaves::Changed(*weekly);
     return weekly;
   });
 }

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "platform/core/Log.h"
+#include "platform/engine/Statics.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -25,10 +26,14 @@ std::string FromPath(const fs::path& path) {
   return std::string(reinterpret_cast<const char*>(utf8.data()), utf8.size());
 }
 
-std::string ErrorText(int error) { return std::generic_category().message(error); }
+std::function<void(const std::string&)>& WriteHook() {
+  static std::function<void(const std::string&)> hook;
+  static StaticReset reset([] { hook = nullptr; });
+  return hook;
+}
 
-// Writes the whole text and syncs it to disk; 0 or the errno of the first failure.
-int WriteSynced(const char* path, std::string_view text) {
+// Writes the whole text and, when asked, syncs it to disk; 0 or the errno of the first failure.
+int WriteText(const char* path, std::string_view text, bool sync) {
   int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return errno;
   int error = 0;
@@ -40,7 +45,7 @@ int WriteSynced(const char* path, std::string_view text) {
       error = errno;
     }
   }
-  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (error == 0 && sync && ::fdatasync(fd) != 0) error = errno;
   if (::close(fd) != 0 && error == 0) error = errno;
   return error;
 }
@@ -67,7 +72,7 @@ void SyncFolder(const std::string& file) {
   int error = errno;
   if (fd >= 0) ::close(fd);
   if (!synced) {
-    Debug::LogWarning("STORAGE: saved " + file + " but could not sync its folder (" + ErrorText(error) +
+    Debug::LogWarning("STORAGE: saved " + file + " but could not sync its folder (" + Files::ErrorText(error) +
                       "); a power loss now may bring back the previous version.");
   }
 }
@@ -103,6 +108,16 @@ bool HoldsText(const std::string& path, std::string_view text) {
   return same;
 }
 
+// Writes "<path>.tmp" and renames it over `path`; 0 or the errno (the temporary file is then removed).
+int Replace(const std::string& path, std::string_view text, bool sync) {
+  std::string& temporary = ScratchPath();
+  temporary.assign(path).append(".tmp");
+  int error = WriteText(temporary.c_str(), text, sync);
+  if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
+  if (error != 0) ::unlink(temporary.c_str());
+  return error;
+}
+
 }  // namespace
 
 std::string Files::Combine(const std::string& a, const std::string& b) { return FromPath(ToPath(a) / ToPath(b)); }
@@ -130,20 +145,42 @@ std::optional<std::string> Files::ReadAllText(const std::string& path) {
   return text;
 }
 
+bool Files::Holds(const std::string& path, std::string_view text) { return HoldsText(path, text); }
+
+std::string Files::ErrorText(int error) { return std::generic_category().message(error); }
+
+void Files::SetWriteHook(std::function<void(const std::string& path)> hook) { WriteHook() = std::move(hook); }
+
+void Files::NotifyWritten(const std::string& path) {
+  if (WriteHook()) WriteHook()(path);
+}
+
 bool Files::WriteAllText(const std::string& path, std::string_view text) {
   // A file that already holds the text was synced when it was saved: writing it again would only cost the flushes.
   if (HoldsText(path, text)) return true;
-  std::string& temporary = ScratchPath();
-  temporary.assign(path).append(".tmp");
-  int error = WriteSynced(temporary.c_str(), text);
-  if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
-  if (error != 0) {
-    ::unlink(temporary.c_str());
+  if (int error = Replace(path, text, true); error != 0) {
     Debug::LogError("STORAGE: could not save " + path + " (" + ErrorText(error) + "); the previous file is unchanged.");
     return false;
   }
   SyncFolder(path);
+  NotifyWritten(path);
   return true;
+}
+
+int Files::ReplaceUnsynced(const std::string& path, std::string_view text) {
+  if (HoldsText(path, text)) return 0;
+  const int error = Replace(path, text, false);
+  if (error == 0) NotifyWritten(path);
+  return error;
+}
+
+int Files::Overwrite(const std::string& path, std::string_view text, bool sync) {
+  const bool isNew = !Exists(path);
+  const int error = WriteText(path.c_str(), text, sync);
+  if (error != 0) return error;
+  if (sync && isNew) SyncFolder(path);
+  NotifyWritten(path);
+  return 0;
 }
 
 bool Files::Delete(const std::string& path) {

@@ -1,6 +1,7 @@
 // Files: whole-file reads and crash-safe whole-file saves in the data folder, and keeping unreadable files aside.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,21 @@ class Files {
   /// never a mix; a file that already holds `text` is left as it is. On failure logs the error, leaves the old file
   /// as it was and returns false.
   static bool WriteAllText(const std::string& path, std::string_view text);
+  /// Replaces `path` through "<path>.tmp" as WriteAllText does, without syncing and without logging: for files a
+  /// synced journal already holds. 0, or the errno of the failure (the old file is then unchanged).
+  static int ReplaceUnsynced(const std::string& path, std::string_view text);
+  /// Rewrites `path` in place and, when `sync`, syncs its data (the folder too when the file is new): one flush for
+  /// a journal whose reader tells a torn text from a whole one. 0, or the errno of the failure; nothing is logged.
+  static int Overwrite(const std::string& path, std::string_view text, bool sync);
+  /// Called after every completed write of a file in the data folder (the preferences' commits included), with
+  /// its path; tests use it to take the folder as it stands between two writes. Empty to remove.
+  static void SetWriteHook(std::function<void(const std::string& path)> hook);
+  /// Runs the write hook; for stores that write through their own calls.
+  static void NotifyWritten(const std::string& path);
+  /// The text of an errno.
+  static std::string ErrorText(int error);
+  /// The regular file at `path` holds exactly `text` (read in pieces, so no copy of the file is made).
+  static bool Holds(const std::string& path, std::string_view text);
   /// True when the file is gone afterwards (also when there was none).
   static bool Delete(const std::string& path);
   /// Moves an unreadable file to "<path>.corrupt" (or ".corrupt.1", ".corrupt.2", ... so no kept copy is replaced),

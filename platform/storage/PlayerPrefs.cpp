@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <sqlite3.h>
 #include <string_view>
 #include <utility>
@@ -36,6 +37,12 @@ struct PrefsState {
   /// Null when the values live in memory only.
   Database db;
   std::map<std::string, Value, std::less<>> values;
+  /// Keys whose value in memory has not reached the database (a failed write); written with the next write.
+  std::set<std::string, std::less<>> unwritten;
+  /// Keys set with Hold, written together by WriteHeld.
+  std::set<std::string, std::less<>> held;
+  /// A write failed and none has succeeded since: the failure was reported once.
+  bool failing = false;
 };
 
 PrefsState& State() {
@@ -50,6 +57,14 @@ void Fail(PrefsState& state, const std::string& what) {
   Debug::LogError("STORAGE: preferences " + what + " (" + reason + "); values are kept in memory for this run. " +
                   "Check that the data folder exists and is writable.");
   state.db.reset();
+}
+
+// One error per outage, however many writes then fail: the values stay in memory and are written again later.
+void FailWrite(PrefsState& state, const std::string& key) {
+  if (state.failing) return;
+  state.failing = true;
+  Debug::LogError("STORAGE: preferences could not write \"" + key + "\" (" + sqlite3_errmsg(state.db.get()) +
+                  "); values are kept in memory and written again once the data folder can be written.");
 }
 
 Statement Prepare(sqlite3* db, std::string_view sql) {
@@ -107,9 +122,8 @@ bool Load(PrefsState& state) {
   return step == SQLITE_DONE;
 }
 
-// Opens the database, makes sure the table exists and reads every value; on failure the handle stays for its message.
-bool Connect(PrefsState& state, const std::string& path) {
-  state.values.clear();
+// Opens the database and makes sure the table exists; on failure the handle stays for its message.
+bool OpenDatabase(PrefsState& state, const std::string& path) {
   sqlite3* raw = nullptr;
   int opened = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   state.db.reset(raw);  // a failed open still hands back a handle that must be closed
@@ -120,8 +134,13 @@ bool Connect(PrefsState& state, const std::string& path) {
          sqlite3_exec(state.db.get(), "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) == SQLITE_OK &&
          sqlite3_exec(state.db.get(),
                       "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)",
-                      nullptr, nullptr, nullptr) == SQLITE_OK &&
-         Load(state);
+                      nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// Opens the database and reads every value.
+bool Connect(PrefsState& state, const std::string& path) {
+  state.values.clear();
+  return OpenDatabase(state, path) && Load(state);
 }
 
 // A damaged database would keep every later run in memory too: keep it aside and start a fresh one.
@@ -137,6 +156,9 @@ void SetAsideDamaged(PrefsState& state, const std::string& path) {
 void Open(PrefsState& state) {
   state.db.reset();
   state.values.clear();
+  state.held.clear();
+  state.unwritten.clear();
+  state.failing = false;
   state.folder = Application::persistentDataPath();
   state.opened = true;
   if (state.folder.empty()) {
@@ -162,24 +184,52 @@ PrefsState& Current() {
   return state;
 }
 
-// Runs one statement with the key (and the value, when given) bound; a failure drops to memory only.
-void WriteThrough(PrefsState& state, std::string_view sql, const std::string& key, const Value* value) {
-  if (!state.db) return;
-  Statement statement = Prepare(state.db.get(), sql);
-  bool written = statement && BindText(statement.get(), 1, key) == SQLITE_OK &&
-                 (!value || (BindText(statement.get(), 2, kTypeNames[value->index()]) == SQLITE_OK &&
-                             BindValue(statement.get(), 3, *value) == SQLITE_OK)) &&
-                 sqlite3_step(statement.get()) == SQLITE_DONE;
-  if (!written) Fail(state, "could not write \"" + key + "\"");
+bool Execute(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+// Writes the key's value as it stands in memory, or deletes the key when it is gone from memory.
+bool WriteKey(PrefsState& state, const std::string& key) {
+  auto found = state.values.find(key);
+  Statement statement = Prepare(state.db.get(), found == state.values.end()
+                                                    ? "DELETE FROM prefs WHERE key = ?1"
+                                                    : "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
+                                                      "ON CONFLICT (key) DO UPDATE SET type = excluded.type, "
+                                                      "value = excluded.value");
+  return statement && BindText(statement.get(), 1, key) == SQLITE_OK &&
+         (found == state.values.end() ||
+          (BindText(statement.get(), 2, kTypeNames[found->second.index()]) == SQLITE_OK &&
+           BindValue(statement.get(), 3, found->second) == SQLITE_OK)) &&
+         sqlite3_step(statement.get()) == SQLITE_DONE;
+}
+
+// Writes `key` (when given), every key a failed write left behind and, when `withHeld`, every held key, in one
+// transaction; on failure each waits for its next write (a held key stays held).
+bool WriteKeys(PrefsState& state, const std::string* key, bool withHeld) {
+  if (!state.db) return false;
+  if (key) state.unwritten.insert(*key);
+  bool written = Execute(state.db.get(), "BEGIN IMMEDIATE");
+  const auto writeAll = [&](const std::set<std::string, std::less<>>& keys) {
+    for (const std::string& each : keys) written = written && WriteKey(state, each);
+  };
+  writeAll(state.unwritten);
+  if (withHeld) writeAll(state.held);
+  written = written && Execute(state.db.get(), "COMMIT");
+  if (!written) {
+    FailWrite(state, key ? *key : "held values");
+    Execute(state.db.get(), "ROLLBACK");
+    return false;
+  }
+  state.unwritten.clear();
+  if (withHeld) state.held.clear();
+  if (std::exchange(state.failing, false)) Debug::Log("STORAGE: preferences are written again.");
+  Files::NotifyWritten(state.folder + "/prefs.db");
+  return true;
 }
 
 void Set(const std::string& key, Value value) {
   PrefsState& state = Current();
-  WriteThrough(state,
-               "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
-               "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value",
-               key, &value);
   state.values.insert_or_assign(key, std::move(value));
+  state.held.erase(key);
+  WriteKeys(state, &key, false);
 }
 
 template <class V>
@@ -220,8 +270,36 @@ bool PlayerPrefs::HasKey(const std::string& key) { return Current().values.conta
 
 void PlayerPrefs::DeleteKey(const std::string& key) {
   PrefsState& state = Current();
-  WriteThrough(state, "DELETE FROM prefs WHERE key = ?1", key, nullptr);
   state.values.erase(key);
+  state.held.erase(key);
+  WriteKeys(state, &key, false);
+}
+
+void PlayerPrefs::HoldLong(const std::string& key, std::int64_t value) {
+  PrefsState& state = Current();
+  state.values.insert_or_assign(key, value);
+  state.held.insert(key);
+}
+
+std::vector<std::pair<std::string, std::int64_t>> PlayerPrefs::Held() {
+  PrefsState& state = Current();
+  std::vector<std::pair<std::string, std::int64_t>> held;
+  for (const std::string& key : state.held) {
+    const auto* value = Find<std::int64_t>(key);
+    if (value) held.emplace_back(key, *value);
+  }
+  return held;
+}
+
+bool PlayerPrefs::WriteHeld() {
+  PrefsState& state = Current();
+  if (state.held.empty() && state.unwritten.empty()) return true;
+  // A database that could not be opened or was dropped is tried again: the folder may be writable by now.
+  if (!state.db && !state.folder.empty() && !OpenDatabase(state, Files::Combine(state.folder, "prefs.db"))) {
+    state.db.reset();
+    return false;
+  }
+  return WriteKeys(state, nullptr, true);
 }
 
 void PlayerPrefs::DeleteAll() {
@@ -230,12 +308,17 @@ void PlayerPrefs::DeleteAll() {
     Fail(state, "could not delete all keys");
   }
   state.values.clear();
+  state.held.clear();
+  state.unwritten.clear();
 }
 
 void PlayerPrefs::Close() {
   PrefsState& state = State();
   state.db.reset();
   state.values.clear();
+  state.held.clear();
+  state.unwritten.clear();
+  state.failing = false;
   state.opened = false;
 }
 

@@ -3,12 +3,15 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
 /// Integers (int and long share one kind), floats and strings by key. A read of another kind returns the default.
 /// The store opens on first use from Application::persistentDataPath() and follows that folder when it changes.
-/// When the database cannot be opened or written, one error is logged and values live in memory for the run.
+/// When the database cannot be opened, one error is logged and values live in memory for the run. A write that
+/// fails keeps its value in memory and is written again with the next write (one error per outage).
 class PlayerPrefs {
  public:
   static void SetInt(const std::string& key, int value);
@@ -27,6 +30,15 @@ class PlayerPrefs {
   static void DeleteAll();
   /// Does nothing: every write has already reached the database.
   static void Save() {}
+
+  /// Sets an integer that reads back at once but reaches the database only with WriteHeld: a mark that must be
+  /// stored together with other changes (the progress journal holds it meanwhile).
+  static void HoldLong(const std::string& key, std::int64_t value);
+  /// The held integers, by key.
+  static std::vector<std::pair<std::string, std::int64_t>> Held();
+  /// Writes the held values and any a failed write left behind in one transaction (reopening a database that
+  /// could not be used); true when nothing is left unwritten. Logs once per outage.
+  static bool WriteHeld();
 
   /// Closes the database and forgets the values; the next access reopens it from the current data folder.
   static void Close();

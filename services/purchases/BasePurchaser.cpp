@@ -323,20 +323,25 @@ sdk::PurchaseProcessingResult BasePurchaser::ProcessPurchase(const sdk::Purchase
     return sdk::PurchaseProcessingResult::Complete;
   }
   const int key = descriptor->key;
+  // Granted here, by the product the store reports, whether or not its buying view still exists: the view only
+  // presents what was granted.
+  const bool saved = GrantAndMark(key, product);
   if (_pending && _pending->key == key) {
     engine::Debug::Log("_onSuccess.Value.Invoke();", this);
     std::function<void()> onSuccess = std::move(_pending->onSuccess);
     _pending.reset();
     if (onSuccess) onSuccess();
-  } else {
-    engine::Debug::Log(
-        engine::Format("tovan : purchase {0} of shop key {1} is granted by its key", product.transactionID, key), this);
-    GrantByKey(key);
   }
   OnBuySuccessHandler(key);
-  MarkGranted(product);
   engine::PlayerPrefs::SetInt(kPurchasedUser, 1);
   PostPurchase(key, *descriptor, product);
+  // Unsaved, it stays unfinished with the store, which delivers it again.
+  if (!saved) {
+    engine::Debug::LogWarning("tovan : purchase " + product.transactionID +
+                                  " is granted but not yet saved; the store is not told it is finished",
+                              this);
+    return sdk::PurchaseProcessingResult::Pending;
+  }
   if (const std::shared_ptr<sdk::StoreController>& controller = Connection().controller) {
     controller->ConfirmPendingPurchase(product);
   }
@@ -366,9 +371,16 @@ void BasePurchaser::PostPurchase(int key, const StoreProductDescriptor& descript
   Setvr_ltv_iap(vr_ltv_iap() + descriptor.price);
 }
 
-void BasePurchaser::MarkGranted(const sdk::Product& product) {
-  ProgressSaves::Flush();
-  engine::PlayerPrefs::SetInt(kGrantedPrefix + product.transactionID, 1);
+bool BasePurchaser::GrantAndMark(int key, const sdk::Product& product) {
+  {
+    // One step: a redelivery after a stop finds both the grant and its mark, or neither.
+    ProgressSaves::Batch step;
+    engine::Debug::Log(
+        engine::Format("tovan : purchase {0} of shop key {1} is granted by its key", product.transactionID, key), this);
+    GrantByKey(key);
+    ProgressSaves::SetMark(kGrantedPrefix + product.transactionID, 1);
+  }
+  return ProgressSaves::Flush();
 }
 
 void BasePurchaser::OnPurchaseFailed(const sdk::Product& product, sdk::PurchaseFailureReason) {

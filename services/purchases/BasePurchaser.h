@@ -53,7 +53,8 @@ class BasePurchaser : public BaseService {
   virtual std::string GetPriceTextDefault(int itemId) const;
   virtual bool IsItemAvailable(int itemId) const;
 
-  /// Buys the store product of shop key `id`; `onSuccess` runs once the store reports that purchase.
+  /// Buys the store product of shop key `id`; `onSuccess` runs once the store reports that purchase, after it is
+  /// granted: it presents the purchase and grants nothing.
   void Buy(int id, std::function<void()> onSuccess);
   /// Asks the store to buy a product id; whether the store's purchase was started.
   bool BuyProductId(const std::string& productId);
@@ -82,7 +83,7 @@ class BasePurchaser : public BaseService {
 
  protected:
   void OnApplicationFocus(bool focused) override;
-  /// Grants a purchase nobody waits for (delivered at start-up, after a crash, a restore): by its key.
+  /// Grants every purchase the store reports, by its shop key; a buying view only presents the result.
   virtual void GrantByKey(int key) { (void)key; }
 
  private:
@@ -98,9 +99,9 @@ class BasePurchaser : public BaseService {
   sdk::StoreListener Listener();
   void OnBuySuccessHandler(int key);
   void PostPurchase(int key, const StoreProductDescriptor& descriptor, const sdk::Product& product);
-  /// Saves what the grant changed, then remembers the transaction as granted: from here on a redelivery grants
-  /// nothing, and the store may be confirmed.
-  void MarkGranted(const sdk::Product& product);
+  /// Grants the shop key's products and marks the transaction granted in one durable step; true once both are on
+  /// disk: from then on a redelivery grants nothing, and the store may be confirmed.
+  bool GrantAndMark(int key, const sdk::Product& product);
   engine::Routine Reload();
   engine::Routine WaitForStoreScreen();
 

@@ -443,8 +443,8 @@ engine::Routine ScreenRoot::IeLoadingAssets(std::vector<std::shared_ptr<AssetLoa
 //
 // A reward must reach the player file exactly once. The display claims it in one of three ways: at once (quiet), in
 // the currency or reward dialog, or in a reward popup after its animation. So that a reward shown is a reward kept
-// even when the app dies during that animation, the player file is written one frame after the request as it will
-// stand once the display has claimed it, and saving is held meanwhile. The write applies only what the trade has not
+// even when the app dies during that animation, the request's own step writes the player file as it will stand once
+// the display has claimed it, and saving is held meanwhile. The write applies only what the trade has not
 // yet put into the live record (a spent price, an already claimed trade), and only for the displays that still have
 // something to claim; the hold ends when that display closes, so saves of later purchases are not lost.
 
@@ -492,12 +492,8 @@ void ScreenRoot::ShowReward(const ShowRewardInput& input, std::function<void()> 
     // Refused: nothing is to come, so nothing is written ahead.
     return;
   }
-  engine::Ref<ScreenRoot> self(this);
-  TovanExtensions::ExecuteInNextFrame(
-      [self, trade, display, byDialog] {
-        if (self) self->PreSaveReward(trade, display, byDialog);
-      },
-      *this);
+  // In the request's frame: its step holds the reward with whatever else the request changed (a taken flag).
+  PreSaveReward(trade, display, byDialog);
 }
 
 bool ScreenRoot::ShowRewardInDialog(const std::shared_ptr<Trade>& trade, const std::function<void()>& afterClaim) {

@@ -1,13 +1,19 @@
 // ProgressSaves: a grant, spend or stock change on a live record reaches its file by the end of the frame, once per
-// frame, never from a copy, and under the ignore-save switch only when the switch is lifted.
+// frame, never from a copy, and under the ignore-save switch only when the switch is lifted; the records and marks
+// of one frame are one journaled step, whole or absent after a stop between any two writes; a step that fails is
+// kept, retried and reported once.
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "economy/model/ShopPrice.h"
 #include "kernel/data/ProgressSaves.h"
 #include "kernel/data/RecordFile.h"
+#include "kernel/events/SubjectController.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "tests/kernel/data/RecordsFixture.h"
 
 namespace tovan {
@@ -81,6 +87,114 @@ TEST_F(ProgressSavesTest, AStockCounterIsWrittenToTheRecordThatKeepsIt) {
     EXPECT_NE(FileText(c.file).find(R"("keys":[9],"items":[4])"), std::string::npos)
         << engine::EnumName(c.stock) << ": " << FileText(c.file);
   }
+}
+
+namespace fs = std::filesystem;
+
+constexpr const char* kMark = "LastEpochDate";
+
+/// What one step below changes, as a fresh start reads it: the player's gold, the day's gift flag and a mark.
+std::vector<int> Stored() {
+  return {ProgressSavesTest::Player().gold.Value(), ProgressSavesTest::Daily().dailyGiftChecked ? 1 : 0,
+          engine::PlayerPrefs::GetInt(kMark, 0)};
+}
+
+TEST_F(ProgressSavesTest, AStopAfterAnyWriteOfAStepLeavesItWholeOrAbsent) {
+  Player().gold.SetValue(5);
+  Player().Save();
+  Daily();
+  ASSERT_TRUE(ProgressSaves::Flush());
+  const fs::path data(dataPath());
+  const fs::path stops = data.parent_path() / (data.filename().string() + "-stops");
+  std::vector<fs::path> taken;
+  const auto take = [&](const std::string&) {
+    const fs::path copy = stops / std::to_string(taken.size());
+    fs::create_directories(copy);
+    for (const auto& entry : fs::directory_iterator(data)) fs::copy_file(entry.path(), copy / entry.path().filename());
+    taken.push_back(copy);
+  };
+  take("before");
+  engine::Files::SetWriteHook(take);
+  InFrame([] {
+    Player().Claim(Product(Quantity::Gold, 100));
+    Daily().dailyGiftChecked = true;
+    Daily().Save();
+    ProgressSaves::SetMark(kMark, 7);
+  });
+  engine::Files::SetWriteHook(nullptr);
+  ASSERT_GE(taken.size(), 5u) << "the journal, two record files, the preferences and the emptied journal";
+  for (const fs::path& stop : taken) {
+    // The game in memory writes nothing more, and the preferences' database does not outlive its files.
+    BaseLoadReactiveData::SetIgnoreSave(true);
+    engine::PlayerPrefs::Close();
+    fs::remove_all(data);
+    fs::copy(stop, data);
+    RelaunchWithKernel();
+    const std::vector<int> found = Stored();
+    EXPECT_TRUE(found == (std::vector<int>{5, 0, 0}) || found == (std::vector<int>{105, 1, 7}))
+        << "stopped at " << stop.filename() << ": " << testing::PrintToString(found);
+  }
+  fs::remove_all(stops);
+}
+
+// A journal left by a stop is completed once it is whole; a torn one, or one naming a file that is no record, is not
+// replayed.
+TEST_F(ProgressSavesTest, AtStartAWholeJournalIsCompletedAndAnyOtherIsDropped) {
+  Player().gold.SetValue(5);
+  ASSERT_TRUE(Player().Save());
+  const std::string whole =
+      R"({"files":[{"name":"ReactivePlayerData.json","text":"{\"gold\":{\"value\":42}}"}],"marks":[{"key":"LastEpochDate","value":9}]})";
+  struct Case {
+    std::string journal;
+    int gold;
+    int mark;
+  };
+  for (const Case& c : {Case{whole, 42, 9}, Case{whole.substr(0, whole.size() - 3), 5, 0},
+                        Case{R"({"files":[{"name":"../escape.json","text":"{}"}],"marks":[]})", 5, 0}}) {
+    SCOPED_TRACE(c.journal);
+    engine::PlayerPrefs::DeleteKey(kMark);
+    Player().gold.SetValue(5);
+    ASSERT_TRUE(Player().Save());
+    ASSERT_TRUE(engine::Files::WriteAllText(RecordFile::PathOf(ProgressSaves::kJournalFileName), c.journal));
+    RelaunchWithKernel();
+    EXPECT_EQ(Player().gold.Value(), c.gold);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(kMark, 0), c.mark);
+    EXPECT_FALSE(engine::Files::Exists(fs::path(dataPath()).parent_path().string() + "/escape.json"));
+    EXPECT_EQ(FileText(RecordFile::PathOf(ProgressSaves::kJournalFileName)), "") << "done with at start";
+  }
+}
+
+TEST_F(ProgressSavesTest, AFailedStepStaysPendingIsRetriedAndTheFailureIsToldOnce) {
+  Player().gold.SetValue(1);
+  ASSERT_TRUE(Player().Save());
+  std::vector<std::string> told;
+  rx::Disposable watch = SubjectController::MessageBroadcastingEvent().Subscribe(
+      [&](const BroadcastMessage& message) { told.push_back(message.message); });
+  // A folder where the journal must go: every write of a step fails, for any user.
+  const std::string journal = RecordFile::PathOf(ProgressSaves::kJournalFileName);
+  fs::remove(journal);
+  fs::create_directories(journal + "/blocker");
+  log().Clear();
+  for (int gold : {10, 20, 30}) {
+    InFrame([gold] {
+      Player().gold.SetValue(gold);
+      Player().Save();
+    });
+    RunFor(2.0f);
+  }
+  EXPECT_TRUE(ProgressSaves::IsFailing());
+  EXPECT_FALSE(ProgressSaves::IsSaved());
+  EXPECT_EQ(SavedGold(), 1);
+  EXPECT_EQ(log().Problems().size(), 1u) << testing::PrintToString(log().Problems());
+  EXPECT_EQ(told.size(), 1u);
+
+  fs::remove_all(journal);
+  RunFor(31.0f);
+  EXPECT_FALSE(ProgressSaves::IsFailing());
+  EXPECT_TRUE(ProgressSaves::IsSaved());
+  EXPECT_EQ(SavedGold(), 30) << "the last state, written by a retry";
+  EXPECT_TRUE(log().Contains("STORAGE: progress is saved again."));
+  watch.Dispose();
 }
 
 }  // namespace

@@ -183,6 +183,50 @@ TEST_F(PlayerPrefsTest, FailedWriteKeepsValuesInMemoryForTheRun) {
   EXPECT_EQ(PlayerPrefs::GetInt("small"), 1);
 }
 
+// Once the folder takes writes again, a value a failed write kept in memory is written with the next write.
+TEST_F(PlayerPrefsTest, AValueAFailedWriteKeptIsWrittenOnceWritesSucceedAgain) {
+  PlayerPrefs::SetInt("small", 1);
+  Relaunch();  // SQLite connections must not cross a fork: the child opens its own
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit original{};
+    ::getrlimit(RLIMIT_FSIZE, &original);
+    rlimit limit{64 * 1024, original.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    PlayerPrefs::SetString("big", std::string(1 << 20, 'b'));
+    const bool failed = problems().size() == 1;
+    ::setrlimit(RLIMIT_FSIZE, &original);
+    PlayerPrefs::SetInt("after", 2);
+    _exit(failed && problems().size() == 1 ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+
+  Relaunch();
+  EXPECT_EQ(PlayerPrefs::GetString("big"), std::string(1 << 20, 'b'));
+  EXPECT_EQ(PlayerPrefs::GetInt("after"), 2);
+}
+
+// A held value reads back at once, but only the held write stores it: a write-through of another key leaves it out.
+TEST_F(PlayerPrefsTest, AHeldValueIsStoredOnlyByTheHeldWrite) {
+  PlayerPrefs::HoldLong("mark", 7);
+  EXPECT_EQ(PlayerPrefs::GetLong("mark"), 7);
+  EXPECT_EQ(PlayerPrefs::Held(), (std::vector<std::pair<std::string, std::int64_t>>{{"mark", 7}}));
+  PlayerPrefs::SetInt("other", 1);
+  Relaunch();
+  EXPECT_FALSE(PlayerPrefs::HasKey("mark"));
+  EXPECT_EQ(PlayerPrefs::GetInt("other"), 1);
+
+  PlayerPrefs::HoldLong("mark", 8);
+  EXPECT_TRUE(PlayerPrefs::WriteHeld());
+  EXPECT_TRUE(PlayerPrefs::Held().empty());
+  Relaunch();
+  EXPECT_EQ(PlayerPrefs::GetLong("mark"), 8);
+}
+
 // A change is committed when its call returns: a program killed right after it (no close, no Save, no checkpoint)
 // leaves it in the database, and the database opens whole, however many changes came before.
 TEST_F(PlayerPrefsTest, ACommittedChangeSurvivesAKillOfTheProgram) {
