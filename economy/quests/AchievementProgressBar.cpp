@@ -124,23 +124,25 @@ bool AchievementProgressBar::Offer(std::function<void()> afterClaim) {
   return true;
 }
 
-void AchievementProgressBar::Claim() {
-  if (!Offer(nullptr)) return;
-  // The claim event carries the milestone claimed, read before the milestone moves on.
+bool AchievementProgressBar::Take(std::function<void()> afterClaim) {
+  if (!Offer(std::move(afterClaim))) return false;
+  // The claim event carries the milestone claimed, read before the milestone moves on, which it does in the
+  // reward's own step.
   const AchievementItem& item = *_achievement;
   item.LogFirebase();
   item.FillData();
   SubjectController::GameActionEvent().OnNext(GameActionEvent::SavePlayerData);
-  AfterClaim();
+  return true;
+}
+
+void AchievementProgressBar::Claim() {
+  if (Take(nullptr)) AfterClaim();
 }
 
 void AchievementProgressBar::OpenMultiple() {
   engine::Ref<AchievementProgressBar> self(this);
-  Offer([self] {
-    if (!self || !self->_achievement) return;
-    self->_achievement->LogFirebase();
-    self->_achievement->FillData();
-    self->AfterClaim();
+  Take([self] {
+    if (self) self->AfterClaim();
   });
 }
 

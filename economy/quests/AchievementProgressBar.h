@@ -49,7 +49,8 @@ class AchievementProgressBar : public BaseFrameworkView {
   virtual void UpdateCurrentProgress();
   /// Takes the current milestone's reward; only a reached milestone pays.
   void Claim();
-  /// Offers the current milestone's reward with the ad multiplier; the milestone moves once it is claimed.
+  /// Offers the current milestone's reward with the ad multiplier; the milestone moves with the offer, in the
+  /// reward's own durable step.
   void OpenMultiple();
   /// Developer action: adds progress.
   virtual void TestAdd(int amount);
@@ -69,6 +70,8 @@ class AchievementProgressBar : public BaseFrameworkView {
  private:
   /// Hands the current reward to the display; false when refused.
   bool Offer(std::function<void()> afterClaim);
+  /// Offers, then moves the milestone on; false when refused.
+  bool Take(std::function<void()> afterClaim);
   void AfterClaim();
 };
 

@@ -9,6 +9,7 @@
 #include "common/extensions/TimingExtensions.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/data/ReactivePlayerData.h"
+#include "kernel/data/TovanDataHelper.h"
 #include "platform/core/Log.h"
 
 namespace tovan {
@@ -32,15 +33,20 @@ void CustomClaimScript::Handler(const ShowRewardInput& input, std::function<void
   for (const ToggleAction& toggle : toggleOnStart) toggle.Invoke();
   std::shared_ptr<Trade> trade = input.trade;
   const Product claim = *reward;
+  // Written ahead in the request's step, with whatever the request marked (a gift taken today); the claim below
+  // ends the hold.
+  const bool ahead =
+      TovanDataHelper::JsonPreSavePlayerDataSpendClaim(std::span<const Product>(), std::span<const Product>(&claim, 1));
   TovanExtensions::Timer(
       delayToClaim,
-      [trade, claim, action = std::move(actionAfterClaim)] {
+      [trade, claim, ahead, action = std::move(actionAfterClaim)] {
         // The trade is marked claimed so that nothing else grants it a second time.
         trade->OverrideProduct({claim});
         if (trade->Claim()) {
           BaseFrameworkView::PlayerData().Save();
           BaseFrameworkView::DailyData().Save();
         }
+        if (ahead) BaseFrameworkView::PlayerData().CheckAndTurnOnSave();
         if (action) action();
       },
       *this);

@@ -145,9 +145,8 @@ void BuildJournal(State& state) {
   }
   // The day record's save writes the week record too: their counters count the same way.
   if (state.weekly.live && (state.weekly.changed || state.daily.changed)) AddFile(journal, *state.weekly.live);
-  std::erase_if(journal.files, [](const JournalFile& file) {
-    return engine::Files::Holds(RecordFile::PathOf(file.name), file.text);
-  });
+  std::erase_if(journal.files,
+                [](const JournalFile& file) { return engine::Files::Holds(RecordFile::PathOf(file.name), file.text); });
   for (auto& [key, value] : engine::PlayerPrefs::Held()) journal.marks.push_back({key, value});
 }
 
@@ -195,8 +194,9 @@ void Failed(State& state, int error) {
         BroadcastMessage(0, "Progress cannot be saved: free some space on this device."));
   }
   // The next frame first, then waits that double up to half a minute.
-  const double wait =
-      state.failures == 1 ? 0.0 : std::min(kLongestRetrySeconds, static_cast<double>(1 << std::min(state.failures - 2, 5)));
+  const double wait = state.failures == 1
+                          ? 0.0
+                          : std::min(kLongestRetrySeconds, static_cast<double>(1 << std::min(state.failures - 2, 5)));
   state.retryAt = engine::Time::unscaledTimeAsDouble() + wait;
 }
 

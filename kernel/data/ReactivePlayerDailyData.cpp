@@ -36,7 +36,9 @@ bool ReactivePlayerDailyData::IsNewDay() {
   return TovanExtensions::GetEpochDate() != engine::PlayerPrefs::GetInt(kLastEpochDateKey, 0);
 }
 
-void ReactivePlayerDailyData::MarkToday() { ProgressSaves::SetMark(kLastEpochDateKey, TovanExtensions::GetEpochDate()); }
+void ReactivePlayerDailyData::MarkToday() {
+  ProgressSaves::SetMark(kLastEpochDateKey, TovanExtensions::GetEpochDate());
+}
 
 ReactivePlayerDailyData ReactivePlayerDailyData::Load() {
   ProgressSaves::Recover();

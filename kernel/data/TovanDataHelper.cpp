@@ -1,7 +1,6 @@
 // TovanDataHelper: the pre-save of a reward on a scratch copy of the player record.
 #include "kernel/data/TovanDataHelper.h"
 
-
 #include "kernel/data/ProgressSaves.h"
 #include "kernel/data/ReactivePlayerData.h"
 

@@ -189,11 +189,11 @@ bool Execute(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullpt
 // Writes the key's value as it stands in memory, or deletes the key when it is gone from memory.
 bool WriteKey(PrefsState& state, const std::string& key) {
   auto found = state.values.find(key);
-  Statement statement = Prepare(state.db.get(), found == state.values.end()
-                                                    ? "DELETE FROM prefs WHERE key = ?1"
-                                                    : "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
-                                                      "ON CONFLICT (key) DO UPDATE SET type = excluded.type, "
-                                                      "value = excluded.value");
+  Statement statement =
+      Prepare(state.db.get(), found == state.values.end() ? "DELETE FROM prefs WHERE key = ?1"
+                                                          : "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
+                                                            "ON CONFLICT (key) DO UPDATE SET type = excluded.type, "
+                                                            "value = excluded.value");
   return statement && BindText(statement.get(), 1, key) == SQLITE_OK &&
          (found == state.values.end() ||
           (BindText(statement.get(), 2, kTypeNames[found->second.index()]) == SQLITE_OK &&

@@ -219,8 +219,7 @@ Outcome ShopOutcome() {
 }
 
 SweepRow ShopRow(const char* name, const char* item) {
-  return {name,
-          [](DurableStepSweep& sweep) { return sweep.PastCheckIn(false) && sweep.ShopWith(300, 100); },
+  return {name, [](DurableStepSweep& sweep) { return sweep.PastCheckIn(false) && sweep.ShopWith(300, 100); },
           [item](DurableStepSweep& sweep) { return sweep.PressBuy(item); },
           [](DurableStepSweep& sweep) { return sweep.RewardCameAndWent(); }, ShopOutcome,
           // The balances before the action still pay for it.
@@ -230,7 +229,8 @@ SweepRow ShopRow(const char* name, const char* item) {
 }
 
 const SweepRow kRows[] = {
-    {"check-in", [](DurableStepSweep& sweep) { return sweep.Await(DurableStepSweep::Showing<tovan::PopupDailyReward>); },
+    {"check-in",
+     [](DurableStepSweep& sweep) { return sweep.Await(DurableStepSweep::Showing<tovan::PopupDailyReward>); },
      [](DurableStepSweep&) { return DurableStepSweep::Popup<tovan::PopupDailyReward>()->takeButton->Click(); },
      [](DurableStepSweep& sweep) { return sweep.RewardCameAndWent(); }, CheckInOutcome,
      [](DurableStepSweep& sweep) {
@@ -243,8 +243,8 @@ const SweepRow kRows[] = {
        sweep.StartOn(DurableStepSweep::kDay + 1);
        return true;
      },
-     [](DurableStepSweep&) { return DurableStepSweep::Home(); }, NewDayOutcome,
-     [](DurableStepSweep&) { return false; }, DurableStepSweep::kDay + 1},
+     [](DurableStepSweep&) { return DurableStepSweep::Home(); }, NewDayOutcome, [](DurableStepSweep&) { return false; },
+     DurableStepSweep::kDay + 1},
     ShopRow("a booster for coins", "ShopItem_BuyBooster0"),
     ShopRow("gems for coins", "ShopItem_PackageGem2"),
     ShopRow("a booster for gems", "ShopItem_BuyBooster1"),
