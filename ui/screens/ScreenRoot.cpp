@@ -15,6 +15,7 @@
 #include "game/framework/BaseGameController.h"
 #include "game/framework/TutorialController.h"
 #include "kernel/core/Kernel.h"
+#include "kernel/data/ProgressSaves.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/data/TovanDataHelper.h"
@@ -454,6 +455,8 @@ void ScreenRoot::ShowReward(const ShowRewardInput& input, std::function<void()> 
     engine::Debug::LogError("tovan : ShowReward without a trade", this);
     return;
   }
+  // The request's spend, its reward written ahead and what the caller marks with it are one step, between frames too.
+  ProgressSaves::Batch step;
   if (input.Has(RewardTypeFlag::ClaimQuietly)) {
     if (input.closeCurrentPopup && popupManager) {
       Disposer().Add(popupManager->CloseCurrentPopupAsObservable().Subscribe(Ignore));

@@ -20,6 +20,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/sdk/Analytics.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "tests/app/scene/LaunchedScene.h"
@@ -124,19 +125,25 @@ class DurableStepSweep : public scenetest::LaunchedScene, public ::testing::With
  protected:
   fs::path Data() const { return fs::path(_folder / "data"); }
 
-  /// Keeps the data folder as it stands, unless it stands as at the last stop. The engine's own log is no state.
+  /// The files a stop keeps: the analytics event log is no game state.
+  std::vector<fs::path> Kept() const {
+    std::vector<fs::path> kept;
+    for (const auto& entry : fs::directory_iterator(Data())) {
+      if (entry.is_regular_file() && entry.path().filename() != sdk::Analytics::kLogFileName) {
+        kept.push_back(entry.path());
+      }
+    }
+    return kept;
+  }
+  /// Keeps the data folder as it stands, unless it stands as at the last stop.
   void Stop() {
     std::string content;
-    for (const auto& entry : fs::directory_iterator(Data())) {
-      if (entry.is_regular_file()) content += entry.path().filename().string() + "\n" + Text(entry.path()) + "\n";
-    }
+    for (const fs::path& file : Kept()) content += file.filename().string() + "\n" + Text(file) + "\n";
     if (!_stops.empty() && content == _lastStop) return;
     _lastStop = std::move(content);
     const fs::path copy = fs::path(_folder / "stops") / std::to_string(_stops.size());
     fs::create_directories(copy);
-    for (const auto& entry : fs::directory_iterator(Data())) {
-      if (entry.is_regular_file()) fs::copy_file(entry.path(), copy / entry.path().filename());
-    }
+    for (const fs::path& file : Kept()) fs::copy_file(file, copy / file.filename());
     _stops.push_back(copy);
   }
 
@@ -248,6 +255,7 @@ const SweepRow kRows[] = {
     ShopRow("a booster for coins", "ShopItem_BuyBooster0"),
     ShopRow("gems for coins", "ShopItem_PackageGem2"),
     ShopRow("a booster for gems", "ShopItem_BuyBooster1"),
+    ShopRow("gems from the store", "ShopItem_PackageGem1"),
 };
 
 INSTANTIATE_TEST_SUITE_P(Actions, DurableStepSweep, testing::ValuesIn(kRows),

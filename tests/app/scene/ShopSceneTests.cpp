@@ -9,8 +9,11 @@
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/view/BaseFrameworkView.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/sdk/Store.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "tests/app/scene/LaunchedScene.h"
 #include "tests/support/PlayerFile.h"
 #include "ui/popups/PopupManager.h"
@@ -67,6 +70,31 @@ TEST_F(ShopScene, TheShopButtonOpensTheShopWhereCoinsGemsAndBoostersAreBought) {
   EXPECT_EQ(Player().gem.Value(), gems + 120) << "gems for coins";
   EXPECT_EQ(testkit::StoredPlayerCounter("gem"), gems + 120);
   EXPECT_EQ(testkit::StoredPlayerCounter("gold"), 0);
+}
+
+// The store's screen is up when the shop goes away with the item that bought: the purchase the store then reports is
+// granted all the same, once, marked granted with the grant and confirmed with the store.
+TEST_F(ShopScene, AStorePurchaseWhoseBuyingViewWasDestroyedMeanwhileIsGrantedOnce) {
+  Launch(3, GameScene::Build);
+  ASSERT_TRUE(RunUntil([] { return OnHome(); }, 10.0f)) << _messages.str();
+  engine::ui::Button* shopButton = engine::GameObject::Find("ShopButton")->GetComponent<engine::ui::Button>();
+  ASSERT_TRUE(shopButton->Click());
+  auto* shop = Screens().popupManager->Resolve<tovan::PopupShop>();
+  ASSERT_TRUE(RunUntil([&] { return Screens().popupManager->GetCurrentPopup() == shop; }, 2.0f));
+  const int gems = Player().gem.Value();
+  engine::ui::Button* buy = ButtonOf("ShopItem_PackageGem1", "BuyButton");
+  ASSERT_TRUE(buy && RunUntil([&] { return buy->interactable(); }, 5.0f) && buy->Click());
+  engine::Object::Destroy(engine::GameObject::Find("ShopItem_PackageGem1"));
+  RunUntil([] { return false; }, 3.0f);
+  ASSERT_EQ(engine::GameObject::Find("ShopItem_PackageGem1"), nullptr);
+  EXPECT_EQ(Player().gem.Value(), gems + 100) << _messages.str();
+  EXPECT_EQ(testkit::StoredPlayerCounter("gem"), gems + 100);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("iap_granted_SIM-1"), 1);
+  EXPECT_TRUE(sdk::Store::Unfinished().empty()) << "confirmed once saved";
+
+  Launch(3, GameScene::Build);
+  ASSERT_TRUE(RunUntil([] { return OnHome(); }, 10.0f)) << _messages.str();
+  EXPECT_EQ(Player().gem.Value(), gems + 100) << "granted once";
 }
 
 }  // namespace
