@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <string_view>
 #include <vector>
 
@@ -97,10 +98,8 @@ void HookFrameEnd() {
   (void)hook;
 }
 
-template <class T>
-void Mark(Tracked<T>& tracked, const T& record) {
-  if (tracked.live != &record) return;
-  tracked.changed = true;
+// A change was made: written with the frame's step, or at once between frames outside a batch.
+void WriteSoon() {
   const engine::World* world = engine::World::CurrentOrNull();
   if ((world && world->InFrame()) || TheState().batches > 0) {
     HookFrameEnd();
@@ -110,19 +109,27 @@ void Mark(Tracked<T>& tracked, const T& record) {
 }
 
 template <class T>
+void Mark(Tracked<T>& tracked, const T& record) {
+  if (tracked.live != &record) return;
+  tracked.changed = true;
+  WriteSoon();
+}
+
+template <class T>
 void AddFile(ProgressJournal& journal, const T& record) {
   journal.files.push_back({T::kFileName, {}});
   engine::AppendJsonText(record, journal.files.back().text);
 }
 
-ReactivePlayerData AheadCopy(const State& state) {
+// The live record with the reward still to come applied; none (logged) when the record could not be copied.
+std::optional<ReactivePlayerData> AheadCopy(const State& state) {
   // A copy through the file's own JSON form: exactly what a save of the live record would write.
-  ReactivePlayerData copy;
-  if (engine::JsonReadResult read = engine::FromJsonText(copy, engine::ToJsonText(*state.player.live)); !read) {
+  std::optional<ReactivePlayerData> copy(std::in_place);
+  if (engine::JsonReadResult read = engine::FromJsonText(*copy, engine::ToJsonText(*state.player.live)); !read) {
     engine::Debug::LogError("tovan : the reward written ahead could not copy the player record: " + read.error());
-    return copy;
+    return std::nullopt;
   }
-  state.ahead(copy);
+  state.ahead(*copy);
   return copy;
 }
 
@@ -135,8 +142,8 @@ void BuildJournal(State& state) {
   if (!BaseLoadReactiveData::IgnoreSave()) {
     if (state.player.live && (state.ahead || state.player.changed)) {
       engine::Debug::Log("SaveReactivePlayerData");
-      if (state.ahead) {
-        AddFile(journal, AheadCopy(state));
+      if (std::optional<ReactivePlayerData> ahead = state.ahead ? AheadCopy(state) : std::nullopt) {
+        AddFile(journal, *ahead);
       } else {
         AddFile(journal, *state.player.live);
       }
@@ -155,6 +162,8 @@ void BuildJournal(State& state) {
 int WriteJournal(State& state) {
   const ProgressJournal& journal = state.journal;
   if (journal.files.empty() && journal.marks.empty()) return 0;
+  // Without a data folder there is nowhere to write: never the file system's root.
+  if (engine::Application::persistentDataPath().empty()) return ENOENT;
   state.text.clear();
   engine::AppendJsonText(journal, state.text);
   const std::string journalPath = JournalPath();
@@ -257,12 +266,7 @@ void ProgressSaves::SetMark(const std::string& key, std::int64_t value) {
   State& state = TheState();
   engine::PlayerPrefs::HoldLong(key, value);
   state.marks = true;
-  const engine::World* world = engine::World::CurrentOrNull();
-  if ((world && world->InFrame()) || state.batches > 0) {
-    HookFrameEnd();
-  } else {
-    Flush();
-  }
+  WriteSoon();
 }
 
 void ProgressSaves::WriteAhead(std::function<void(ReactivePlayerData& copy)> applyAhead) {

@@ -5,6 +5,7 @@
 
 #include "kernel/core/Kernel.h"
 #include "kernel/core/UIDebugLog.h"
+#include "kernel/data/ProgressSaves.h"
 #include "kernel/remote/RemoteConfigHelper.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
@@ -54,7 +55,8 @@ bool AdsManager::NotShowBanner() { return State().notShowBanner; }
 void AdsManager::SetNotShowBanner(bool notShow) { State().notShowBanner = notShow; }
 std::function<void(bool)>& AdsManager::OnInterstitialAdsNotShow() { return State().onInterstitialAdsNotShow; }
 bool AdsManager::NoAds() { return engine::PlayerPrefs::GetInt("NoAds", 0) == 1; }
-void AdsManager::SetNoAds(bool noAds) { engine::PlayerPrefs::SetInt("NoAds", noAds ? 1 : 0); }
+// A bought product: stored in the step of the purchase that grants it.
+void AdsManager::SetNoAds(bool noAds) { ProgressSaves::SetMark("NoAds", noAds ? 1 : 0); }
 int AdsManager::PlayTimesOrLevel() { return engine::PlayerPrefs::GetInt("PlayTimesOrLevel", 0); }
 void AdsManager::SetPlayTimesOrLevel(int value) { engine::PlayerPrefs::SetInt("PlayTimesOrLevel", value); }
 bool AdsManager::IsAdsOpened() { return VideoOpened() || OpenAdsOrInterstitialOpened() || BannerOpened(); }

@@ -318,6 +318,8 @@ sdk::PurchaseProcessingResult BasePurchaser::ProcessPurchase(const sdk::Purchase
         this);
     return sdk::PurchaseProcessingResult::Pending;
   }
+  // A step a stop interrupted may hold this purchase's mark: completed before the mark is read.
+  ProgressSaves::Recover();
   if (engine::PlayerPrefs::GetInt(kGrantedPrefix + product.transactionID, 0) == 1) {
     engine::Debug::Log("tovan : purchase " + product.transactionID + " was granted before; it is finished", this);
     return sdk::PurchaseProcessingResult::Complete;
