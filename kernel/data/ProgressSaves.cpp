@@ -197,8 +197,8 @@ void Failed(State& state, int error) {
   }
   if (state.failures++ == 0) {
     const std::string reason = error > 0 ? engine::Files::ErrorText(error) : "the preferences could not be written";
-    engine::Debug::LogError("STORAGE: progress could not be saved (" + reason +
-                            "); it is kept and saved as soon as the data folder can be written.");
+    engine::Debug::LogError("STORAGE: progress could not be saved in " + engine::Application::persistentDataPath() +
+                            " (" + reason + "); it is kept and saved as soon as the data folder can be written.");
     SubjectController::MessageBroadcastingEvent().OnNext(
         BroadcastMessage(0, "Progress cannot be saved: free some space on this device."));
   }

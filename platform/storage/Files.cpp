@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 
 #include "platform/core/Log.h"
 #include "platform/engine/Statics.h"
@@ -24,6 +25,13 @@ fs::path ToPath(const std::string& utf8) {
 std::string FromPath(const fs::path& path) {
   std::u8string utf8 = path.u8string();
   return std::string(reinterpret_cast<const char*>(utf8.data()), utf8.size());
+}
+
+// A save failed and none has succeeded since: the failure was reported, the ones that follow are not.
+bool& SavesFailing() {
+  static bool failing = false;
+  static StaticReset reset([] { failing = false; });
+  return failing;
 }
 
 std::function<void(const std::string&)>& WriteHook() {
@@ -159,9 +167,13 @@ bool Files::WriteAllText(const std::string& path, std::string_view text) {
   // A file that already holds the text was synced when it was saved: writing it again would only cost the flushes.
   if (HoldsText(path, text)) return true;
   if (int error = Replace(path, text, true); error != 0) {
-    Debug::LogError("STORAGE: could not save " + path + " (" + ErrorText(error) + "); the previous file is unchanged.");
+    if (!std::exchange(SavesFailing(), true)) {
+      Debug::LogError("STORAGE: could not save " + path + " (" + ErrorText(error) +
+                      "); the previous file is unchanged. Later saves that fail are not reported.");
+    }
     return false;
   }
+  SavesFailing() = false;
   SyncFolder(path);
   NotifyWritten(path);
   return true;

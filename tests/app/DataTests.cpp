@@ -132,9 +132,10 @@ TEST(Data, AnUnwritableDataFolderStillRunsTheGameAndSaysThatSavingFails) {
   std::ofstream(data) << "a file, not a folder";
 
   ProgramRun run = PlayLevels("1-1", data);
-  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.status, 0) << "its progress was not kept: " << run.output;
   EXPECT_TRUE(Says(run, "tovan: cannot use the data folder " + data.string())) << run.output;
-  EXPECT_TRUE(Says(run, "STORAGE: could not save " + (data / "ReactivePlayerData.json").string())) << run.output;
+  EXPECT_TRUE(Says(run, "STORAGE: progress could not be saved in ")) << run.output;
+  EXPECT_TRUE(Says(run, "tovan: progress was not saved")) << run.output;
   EXPECT_TRUE(Says(run, "level 1: won")) << run.output;
   EXPECT_EQ(Text(data), "a file, not a folder");
 }

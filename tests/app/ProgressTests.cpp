@@ -4,6 +4,7 @@
 #include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -13,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -145,6 +147,29 @@ TEST(Progress, AKillRightAfterTheSecondWinOfARunKeepsBothLevels) {
   ASSERT_TRUE(run.Wait(10s));
   ASSERT_GE(LastWon(run.Output()), 2) << run.Output();
   EXPECT_GE(SavedLevel(data), 1) << "level 2 (index 1) was won before the kill";
+}
+
+// A data folder that fills up: the run goes on, says once that progress cannot be saved, and ends non-zero with a
+// line saying progress was not saved, instead of reporting its levels as kept.
+TEST(Progress, ARunWhoseDataFolderFillsUpEndsNonZeroSayingProgressWasNotSaved) {
+  testing::TemporaryFolder folder;
+  const fs::path data = folder / "data";
+  fs::create_directories(data);
+  const std::string mount = "mount -t tmpfs -o size=200k tmpfs '" + data.string() + "' 2>/dev/null";
+  if (::geteuid() != 0 || std::system(mount.c_str()) != 0) GTEST_SKIP() << "a small file system needs root";
+  // Filled but for a few blocks: the first saves may still fit, later ones cannot.
+  std::system(("dd if=/dev/zero of='" + (data / "filler").string() + "' bs=1k count=190 2>/dev/null").c_str());
+  const testing::ProgramRun run =
+      testing::ProgramRun::Of({"--headless", "--levels", "1-20", "--seed", "3", "--data", data.string()});
+  std::system(("umount '" + data.string() + "'").c_str());
+  EXPECT_NE(run.status, 0) << run.output;
+  EXPECT_NE(run.standardOutput.find("tovan: progress was not saved"), std::string::npos) << run.output;
+  std::size_t told = 0;
+  for (std::size_t at = run.output.find("progress could not be saved"); at != std::string::npos;
+       at = run.output.find("progress could not be saved", at + 1)) {
+    ++told;
+  }
+  EXPECT_EQ(told, 1u) << "told once, not once per save: " << run.output;
 }
 
 TEST(Progress, AnInterruptDuringAStuckFrameEndsTheRunAtTheFramesEndWithTheGameSaved) {

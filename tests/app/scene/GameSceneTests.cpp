@@ -85,7 +85,7 @@ TEST_F(GameSceneTest, ADataFolderRemovedWhileRunningFailsSavesClearlyAndIsMadeAg
   play->TriggerOnClick();
   ASSERT_TRUE(RunUntil([&] { return Controller().GameState() == GameState::Playing; }, 5.0f)) << _messages.str();
   _launch->Leave();
-  EXPECT_TRUE(log.Contains("STORAGE: could not save " + (_folder / "data/ReactivePlayerData.json") + " ("))
+  EXPECT_TRUE(log.Contains("STORAGE: progress could not be saved in " + (_folder / "data") + " ("))
       << ::testing::PrintToString(log.Problems());
   EXPECT_FALSE(std::filesystem::exists(_folder / "data"));
 
