@@ -90,9 +90,10 @@ class PopupDailyReward : public BasePopup {
   engine::Ref<engine::ui::RectTransform> border;
 
   void OnShowHandler(WhenPopupClose whenPopupClosed) override;
-  /// Hands today's reward to the reward display once: nothing after today's take, nor while a take is on its way.
+  /// Hands today's reward to the reward display once, and records today's take in both records in the same step:
+  /// nothing after today's take, nor while a take is on its way.
   void TakeReward();
-  /// Records today's take in both records and saves them, then posts "daily_reward".
+  /// Shows the take once the reward is claimed, then posts "daily_reward".
   void AfterClaim();
   void UpdateStatus();
   /// Developer action: today's take is forgotten.
