@@ -13,6 +13,7 @@
 #include "kernel/data/ProgressSaves.h"
 #include "kernel/data/RecordFile.h"
 #include "kernel/events/SubjectController.h"
+#include "platform/core/Clock.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "tests/kernel/data/RecordsFixture.h"
 
@@ -93,48 +94,91 @@ namespace fs = std::filesystem;
 
 constexpr const char* kMark = "LastEpochDate";
 
-/// What one step below changes, as a fresh start reads it: the player's gold, the day's gift flag and a mark.
-std::vector<int> Stored() {
-  return {ProgressSavesTest::Player().gold.Value(), ProgressSavesTest::Daily().dailyGiftChecked ? 1 : 0,
-          engine::PlayerPrefs::GetInt(kMark, 0)};
-}
+/// The data folder as it stood after each single write of `action` (and before it), and a fresh start on any of them.
+class Stops : public ProgressSavesTest {
+ protected:
+  std::vector<fs::path> Take(const std::function<void()>& action) {
+    const fs::path data(dataPath());
+    const auto take = [this, data](const std::string&) {
+      const fs::path copy = data.parent_path() / (data.filename().string() + "-stops") / std::to_string(_taken.size());
+      fs::create_directories(copy);
+      for (const auto& entry : fs::directory_iterator(data))
+        fs::copy_file(entry.path(), copy / entry.path().filename());
+      _taken.push_back(copy);
+    };
+    take("before");
+    engine::Files::SetWriteHook(take);
+    action();
+    engine::Files::SetWriteHook(nullptr);
+    return _taken;
+  }
+  void StartOn(const fs::path& stop) {
+    // The game in memory writes nothing more, and the preferences' database does not outlive its files.
+    BaseLoadReactiveData::SetIgnoreSave(true);
+    engine::PlayerPrefs::Close();
+    fs::remove_all(dataPath());
+    fs::copy(stop, dataPath());
+    RelaunchWithKernel();
+  }
+  void TearDown() override {
+    const fs::path data(dataPath());
+    fs::remove_all(data.parent_path() / (data.filename().string() + "-stops"));
+    ProgressSavesTest::TearDown();
+  }
 
-TEST_F(ProgressSavesTest, AStopAfterAnyWriteOfAStepLeavesItWholeOrAbsent) {
+ private:
+  std::vector<fs::path> _taken;
+};
+
+TEST_F(Stops, AStopAfterAnyWriteOfAStepLeavesItWholeOrAbsent) {
   Player().gold.SetValue(5);
   Player().Save();
   Daily();
   ASSERT_TRUE(ProgressSaves::Flush());
-  const fs::path data(dataPath());
-  const fs::path stops = data.parent_path() / (data.filename().string() + "-stops");
-  std::vector<fs::path> taken;
-  const auto take = [&](const std::string&) {
-    const fs::path copy = stops / std::to_string(taken.size());
-    fs::create_directories(copy);
-    for (const auto& entry : fs::directory_iterator(data)) fs::copy_file(entry.path(), copy / entry.path().filename());
-    taken.push_back(copy);
-  };
-  take("before");
-  engine::Files::SetWriteHook(take);
-  InFrame([] {
-    Player().Claim(Product(Quantity::Gold, 100));
-    Daily().dailyGiftChecked = true;
-    Daily().Save();
-    ProgressSaves::SetMark(kMark, 7);
+  const std::vector<fs::path> stops = Take([this] {
+    InFrame([] {
+      Player().Claim(Product(Quantity::Gold, 100));
+      Daily().dailyGiftChecked = true;
+      Daily().Save();
+      ProgressSaves::SetMark(kMark, 7);
+    });
   });
-  engine::Files::SetWriteHook(nullptr);
-  ASSERT_GE(taken.size(), 5u) << "the journal, two record files, the preferences and the emptied journal";
-  for (const fs::path& stop : taken) {
-    // The game in memory writes nothing more, and the preferences' database does not outlive its files.
-    BaseLoadReactiveData::SetIgnoreSave(true);
-    engine::PlayerPrefs::Close();
-    fs::remove_all(data);
-    fs::copy(stop, data);
-    RelaunchWithKernel();
-    const std::vector<int> found = Stored();
+  ASSERT_GE(stops.size(), 6u) << "before, the journal, two record files, the preferences and the emptied journal";
+  for (const fs::path& stop : stops) {
+    StartOn(stop);
+    const std::vector<int> found{Player().gold.Value(), Daily().dailyGiftChecked ? 1 : 0,
+                                 engine::PlayerPrefs::GetInt(kMark, 0)};
     EXPECT_TRUE(found == (std::vector<int>{5, 0, 0}) || found == (std::vector<int>{105, 1, 7}))
         << "stopped at " << stop.filename() << ": " << testing::PrintToString(found);
   }
-  fs::remove_all(stops);
+}
+
+// The new day of a start: its mark, the player's new day (one day more, the taken gift's track moved on) and the
+// fresh day record. A start on the folder as any write of it left it ends on the same new day.
+TEST_F(Stops, ANewDayAtStartIsOneStep) {
+  Player().dailyGiftChecked = true;
+  Daily().dailyGiftChecked = true;
+  Player().Save();
+  Daily().Save();
+  ASSERT_TRUE(ProgressSaves::Flush());
+  engine::Clock::SetNow(engine::DateTime(2026, 3, 12, 8, 0, 0));
+  const auto newDay = [] {
+    return std::vector<int>{Player().days, Player().dailyGiftProgress, Player().dailyGiftChecked ? 1 : 0,
+                            Daily().dailyGiftChecked ? 1 : 0,
+                            engine::PlayerPrefs::GetInt(ReactivePlayerDailyData::kLastEpochDateKey, 0)};
+  };
+  const std::vector<fs::path> stops = Take([this] {
+    RelaunchWithKernel();
+    Daily();
+  });
+  const std::vector<int> done = newDay();
+  ASSERT_EQ(done[0], 2);
+  ASSERT_EQ(done[1], 1);
+  ASSERT_GE(stops.size(), 3u);
+  for (const fs::path& stop : stops) {
+    StartOn(stop);
+    EXPECT_EQ(newDay(), done) << "stopped at " << stop.filename();
+  }
 }
 
 // A journal left by a stop is completed once it is whole; a torn one, or one naming a file that is no record, is not
