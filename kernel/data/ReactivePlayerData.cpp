@@ -87,7 +87,7 @@ void ReactivePlayerData::ApplyFallback(const engine::JsonFieldFallback& fallback
 bool ReactivePlayerData::Save() const {
   if (ProgressSaves::IsLive(*this)) {
     ProgressSaves::Changed(*this);
-    return ProgressSaves::IsSaved();
+    return !IgnoreSave() && ProgressSaves::IsSaved();
   }
   if (IgnoreSaveSwitch() || IgnoreSave()) return false;
   engine::Debug::Log("SaveReactivePlayerData");
