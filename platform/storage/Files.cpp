@@ -34,9 +34,9 @@ bool& SavesFailing() {
   return failing;
 }
 
+// Kept over a reset of the statics: a test removes its hook itself and may watch a simulated relaunch with it.
 std::function<void(const std::string&)>& WriteHook() {
   static std::function<void(const std::string&)> hook;
-  static StaticReset reset([] { hook = nullptr; });
   return hook;
 }
 

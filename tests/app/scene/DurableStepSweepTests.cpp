@@ -24,6 +24,7 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "tests/app/scene/LaunchedScene.h"
+#include "tests/support/WriteHookScope.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupShop.h"
 
@@ -170,19 +171,20 @@ TEST_P(DurableStepSweep, EveryStopLeavesTheActionDoneOnceOrNotAtAll) {
   ASSERT_TRUE(tovan::ProgressSaves::Flush());
   const Outcome liveBefore = row.outcome();
   Stop();
-  engine::Files::SetWriteHook([this](const std::string&) { Stop(); });
-  ASSERT_TRUE(row.act(*this)) << _messages.str();
-  for (float t = 0; t < 12.0f && !row.settled(*this); t += kFrame) {
-    _launch->Step(kFrame);
-    Stop();
+  {
+    const testkit::WriteHookScope hook([this](const std::string&) { Stop(); });
+    ASSERT_TRUE(row.act(*this)) << _messages.str();
+    for (float t = 0; t < 12.0f && !row.settled(*this); t += kFrame) {
+      _launch->Step(kFrame);
+      Stop();
+    }
+    RunUntil(
+        [this] {
+          Stop();
+          return false;
+        },
+        0.5f);
   }
-  RunUntil(
-      [this] {
-        Stop();
-        return false;
-      },
-      0.5f);
-  engine::Files::SetWriteHook(nullptr);
   ASSERT_TRUE(row.settled(*this)) << _messages.str();
   const Outcome liveDone = row.outcome();
   ASSERT_NE(liveBefore, liveDone) << "the action changed nothing";

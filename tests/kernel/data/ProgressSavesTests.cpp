@@ -16,6 +16,7 @@
 #include "platform/core/Clock.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "tests/kernel/data/RecordsFixture.h"
+#include "tests/support/WriteHookScope.h"
 
 namespace tovan {
 namespace {
@@ -92,7 +93,7 @@ TEST_F(ProgressSavesTest, AStockCounterIsWrittenToTheRecordThatKeepsIt) {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kMark = "LastEpochDate";
+constexpr const char* kMark = "test_mark";
 
 /// The data folder as it stood after each single write of `action` (and before it), and a fresh start on any of them.
 class Stops : public ProgressSavesTest {
@@ -107,9 +108,8 @@ class Stops : public ProgressSavesTest {
       _taken.push_back(copy);
     };
     take("before");
-    engine::Files::SetWriteHook(take);
+    const testkit::WriteHookScope hook(take);
     action();
-    engine::Files::SetWriteHook(nullptr);
     return _taken;
   }
   void StartOn(const fs::path& stop) {
@@ -187,7 +187,7 @@ TEST_F(ProgressSavesTest, AtStartAWholeJournalIsCompletedAndAnyOtherIsDropped) {
   Player().gold.SetValue(5);
   ASSERT_TRUE(Player().Save());
   const std::string whole =
-      R"({"files":[{"name":"ReactivePlayerData.json","text":"{\"gold\":{\"value\":42}}"}],"marks":[{"key":"LastEpochDate","value":9}]})";
+      R"({"files":[{"name":"ReactivePlayerData.json","text":"{\"gold\":{\"value\":42}}"}],"marks":[{"key":"test_mark","value":9}]})";
   struct Case {
     std::string journal;
     int gold;
