@@ -3,6 +3,7 @@
 
 #include "common/extensions/DateExtensions.h"
 #include "kernel/core/Kernel.h"
+#include "kernel/data/ProgressSaves.h"
 #include "kernel/data/RecordFile.h"
 #include "kernel/data/StaticDataController.h"
 
@@ -17,9 +18,11 @@ std::vector<int> CurrentEventDayPlayerData::Targets() const {
 
 std::string CurrentEventDayPlayerData::FilePath() { return RecordFile::PathOf(kFileName); }
 
-void CurrentEventDayPlayerData::Save() const { RecordFile::Write(FilePath(), *this); }
+// Its taken rewards belong with the rewards in the player's file: written in the same step.
+void CurrentEventDayPlayerData::Save() const { ProgressSaves::SetFile(kFileName, engine::ToJsonText(*this)); }
 
 std::optional<CurrentEventDayPlayerData> CurrentEventDayPlayerData::Load() {
+  ProgressSaves::Recover();
   std::optional<CurrentEventDayPlayerData> event = RecordFile::Read<CurrentEventDayPlayerData>(FilePath());
   if (!event || !event->Validate()) return std::nullopt;
   return event;

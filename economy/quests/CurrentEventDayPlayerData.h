@@ -27,7 +27,7 @@ struct CurrentEventDayPlayerData : EventDescriptor {
   /// The rewards' progress targets, in order.
   std::vector<int> Targets() const;
   static std::string FilePath();
-  /// Replaces the file.
+  /// Replaces the file in the current durable step (ProgressSaves).
   void Save() const;
   /// The event of the file when it validates; none without a file, or when it does not read or validate.
   static std::optional<CurrentEventDayPlayerData> Load();

@@ -3,7 +3,6 @@
 #include "kernel/data/ProgressSaves.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <string_view>
 #include <vector>
@@ -54,6 +53,8 @@ struct State {
   Tracked<ReactivePlayerDailyData> daily;
   Tracked<ReactivePlayerWeeklyData> weekly;
   std::function<void(ReactivePlayerData&)> ahead;
+  /// Files given whole for the step (SetFile).
+  std::vector<JournalFile> files;
   bool marks = false;
   int batches = 0;
   /// The data folder whose journal was completed.
@@ -72,13 +73,17 @@ State& TheState() {
 }
 
 constexpr double kLongestRetrySeconds = 30.0;
-constexpr std::array<std::string_view, 3> kRecordFiles = {
-    ReactivePlayerData::kFileName, ReactivePlayerDailyData::kFileName, ReactivePlayerWeeklyData::kFileName};
+
+// A journal names only files of the data folder itself, so no journal can write anywhere else.
+bool IsRecordFileName(std::string_view name) {
+  return name.ends_with(".json") && name.find_first_of("/\\") == std::string_view::npos && !name.starts_with(".");
+}
 
 std::string JournalPath() { return RecordFile::PathOf(ProgressSaves::kJournalFileName); }
 
 bool Pending(const State& state) {
-  return state.player.changed || state.daily.changed || state.weekly.changed || state.ahead || state.marks;
+  return state.player.changed || state.daily.changed || state.weekly.changed || state.ahead || state.marks ||
+         !state.files.empty();
 }
 
 // While the reward hold keeps the player's changes back, the whole step waits: what else changed meanwhile may
@@ -152,6 +157,7 @@ void BuildJournal(State& state) {
   }
   // The day record's save writes the week record too: their counters count the same way.
   if (state.weekly.live && (state.weekly.changed || state.daily.changed)) AddFile(journal, *state.weekly.live);
+  journal.files.insert(journal.files.end(), state.files.begin(), state.files.end());
   std::erase_if(journal.files,
                 [](const JournalFile& file) { return engine::Files::Holds(RecordFile::PathOf(file.name), file.text); });
   for (auto& [key, value] : engine::PlayerPrefs::Held()) journal.marks.push_back({key, value});
@@ -183,6 +189,7 @@ int WriteJournal(State& state) {
 void Succeeded(State& state) {
   state.ahead = nullptr;
   state.player.changed = state.daily.changed = state.weekly.changed = false;
+  state.files.clear();
   state.marks = false;
   if (std::exchange(state.failures, 0) > 0) engine::Debug::Log("STORAGE: progress is saved again.");
 }
@@ -235,8 +242,7 @@ bool IsTracked(const Tracked<T>& tracked, const T& record) {
 
 void Replay(const ProgressJournal& journal) {
   for (const JournalFile& file : journal.files) {
-    // Only the record files: a journal never names a path of its own.
-    if (std::find(kRecordFiles.begin(), kRecordFiles.end(), file.name) == kRecordFiles.end()) continue;
+    if (!IsRecordFileName(file.name)) continue;
     if (int error = engine::Files::ReplaceUnsynced(RecordFile::PathOf(file.name), file.text); error != 0) {
       engine::Debug::LogError("STORAGE: could not complete the interrupted save of " + file.name + " (" +
                               engine::Files::ErrorText(error) + ").");
@@ -261,6 +267,17 @@ bool ProgressSaves::IsLive(const ReactivePlayerWeeklyData& record) { return IsTr
 void ProgressSaves::Changed(const ReactivePlayerData& record) { Mark(TheState().player, record); }
 void ProgressSaves::Changed(const ReactivePlayerDailyData& record) { Mark(TheState().daily, record); }
 void ProgressSaves::Changed(const ReactivePlayerWeeklyData& record) { Mark(TheState().weekly, record); }
+
+void ProgressSaves::SetFile(const std::string& fileName, std::string text) {
+  std::vector<JournalFile>& files = TheState().files;
+  auto same = std::find_if(files.begin(), files.end(), [&](const JournalFile& file) { return file.name == fileName; });
+  if (same == files.end()) {
+    files.push_back({fileName, std::move(text)});
+  } else {
+    same->text = std::move(text);
+  }
+  WriteSoon();
+}
 
 void ProgressSaves::SetMark(const std::string& key, std::int64_t value) {
   State& state = TheState();

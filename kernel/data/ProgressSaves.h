@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace tovan {
 
@@ -33,6 +34,10 @@ class ProgressSaves {
   static void Changed(const ReactivePlayerData& record);
   static void Changed(const ReactivePlayerDailyData& record);
   static void Changed(const ReactivePlayerWeeklyData& record);
+
+  /// Writes `text` as the file `fileName` of the data folder with the step: a record outside the three (the running
+  /// day event's) whose changes belong with theirs. The last text given for a name is the one written.
+  static void SetFile(const std::string& fileName, std::string text);
 
   /// Sets the integer preference `key` as part of the step: it reads back at once and reaches the database with
   /// the records' changes of the same step (a day mark, a purchase mark).
