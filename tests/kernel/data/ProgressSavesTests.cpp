@@ -156,6 +156,7 @@ TEST_F(Stops, AStopAfterAnyWriteOfAStepLeavesItWholeOrAbsent) {
 // The new day of a start: its mark, the player's new day (one day more, the taken gift's track moved on) and the
 // fresh day record. A start on the folder as any write of it left it ends on the same new day.
 TEST_F(Stops, ANewDayAtStartIsOneStep) {
+  Daily();  // the first start's own new day is behind us
   Player().dailyGiftChecked = true;
   Daily().dailyGiftChecked = true;
   Player().Save();
@@ -163,6 +164,7 @@ TEST_F(Stops, ANewDayAtStartIsOneStep) {
   ASSERT_TRUE(ProgressSaves::Flush());
   engine::Clock::SetNow(engine::DateTime(2026, 3, 12, 8, 0, 0));
   const auto newDay = [] {
+    Daily();  // loaded first: a new day at its load changes the player too
     return std::vector<int>{Player().days, Player().dailyGiftProgress, Player().dailyGiftChecked ? 1 : 0,
                             Daily().dailyGiftChecked ? 1 : 0,
                             engine::PlayerPrefs::GetInt(ReactivePlayerDailyData::kLastEpochDateKey, 0)};
