@@ -11,6 +11,7 @@
 #include "kernel/audio/ShortHand.h"
 #include "kernel/audio/SoundEnum.h"
 #include "kernel/core/Kernel.h"
+#include "kernel/data/ProgressSaves.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/events/SubjectController.h"
@@ -130,6 +131,8 @@ void PopupDailyReward::TakeReward() {
   ShowRewardInput input = FreeRewardInput(
       {reward}, EarnLogOf(reward, FreeRewardLog::kItemDailyGift, FreeRewardLog::kPlacementDailyReward, logName),
       rewardTypeFlag, 1, reward.parameter, multi, "daily_reward", logShowInterstitial);
+  // The gift and today's take are one step, whenever the press comes.
+  ProgressSaves::Batch step;
   engine::Ref<PopupDailyReward> self(this);
   // Guarded from the first press: a second press, or the double-reward action, before the claim starts no grant.
   _taking = ShowFreeReward(input, [self] {

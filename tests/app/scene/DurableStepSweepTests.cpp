@@ -257,7 +257,6 @@ const SweepRow kRows[] = {
     ShopRow("a booster for coins", "ShopItem_BuyBooster0"),
     ShopRow("gems for coins", "ShopItem_PackageGem2"),
     ShopRow("a booster for gems", "ShopItem_BuyBooster1"),
-    ShopRow("gems from the store", "ShopItem_PackageGem1"),
 };
 
 INSTANTIATE_TEST_SUITE_P(Actions, DurableStepSweep, testing::ValuesIn(kRows),

@@ -84,6 +84,13 @@ TEST_F(ShopScene, AStorePurchaseWhoseBuyingViewWasDestroyedMeanwhileIsGrantedOnc
   const int gems = Player().gem.Value();
   engine::ui::Button* buy = ButtonOf("ShopItem_PackageGem1", "BuyButton");
   ASSERT_TRUE(buy && RunUntil([&] { return buy->interactable(); }, 5.0f) && buy->Click());
+  const auto storeScreenUp = [] {
+    for (const std::string& call : sdk::Store::Calls()) {
+      if (call.rfind("InitiatePurchase", 0) == 0) return true;
+    }
+    return false;
+  };
+  ASSERT_TRUE(RunUntil(storeScreenUp, 3.0f)) << _messages.str();
   engine::Object::Destroy(engine::GameObject::Find("ShopItem_PackageGem1"));
   RunUntil([] { return false; }, 3.0f);
   ASSERT_EQ(engine::GameObject::Find("ShopItem_PackageGem1"), nullptr);
