@@ -14,6 +14,7 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/sdk/Store.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "services/purchases/BasePurchaser.h"
 #include "tests/app/scene/LaunchedScene.h"
 #include "tests/support/PlayerFile.h"
 #include "ui/popups/PopupManager.h"
@@ -82,6 +83,7 @@ TEST_F(ShopScene, AStorePurchaseWhoseBuyingViewWasDestroyedMeanwhileIsGrantedOnc
   auto* shop = Screens().popupManager->Resolve<tovan::PopupShop>();
   ASSERT_TRUE(RunUntil([&] { return Screens().popupManager->GetCurrentPopup() == shop; }, 2.0f));
   const int gems = Player().gem.Value();
+  ASSERT_TRUE(RunUntil([] { return tovan::BasePurchaser::IsInitialized(); }, 5.0f)) << "the store has started";
   engine::ui::Button* buy = ButtonOf("ShopItem_PackageGem1", "BuyButton");
   ASSERT_TRUE(buy && RunUntil([&] { return buy->interactable(); }, 5.0f) && buy->Click());
   const auto storeScreenUp = [] {
