@@ -256,7 +256,7 @@ const SweepRow kRows[] = {
      DurableStepSweep::kDay + 1},
     ShopRow("a booster for coins", "ShopItem_BuyBooster0"),
     ShopRow("gems for coins", "ShopItem_PackageGem2"),
-    ShopRow("a booster for gems", "ShopItem_BuyBooster1"),
+    ShopRow("a magnet for coins", "ShopItem_BuyBooster1"),
 };
 
 INSTANTIATE_TEST_SUITE_P(Actions, DurableStepSweep, testing::ValuesIn(kRows),
