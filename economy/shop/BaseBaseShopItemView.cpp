@@ -134,8 +134,7 @@ void BaseBaseShopItemView::Buy() {
   ShowRewardInput input(trade, rewardTypeFlag, false);
   input.closeCurrentPopup = closeCurrentPopupOnRewarded;
   if (price.quantity != Quantity::IapBuying) {
-    HandReward(input);
-    OnSuccess();
+    if (HandReward(input)) OnSuccess();
     return;
   }
   BasePurchaser* purchaser = Kernel::ResolveDirty<BasePurchaser>();
@@ -146,9 +145,7 @@ void BaseBaseShopItemView::Buy() {
   UIDebugLog::Log(purchaser->GetPriceText(price.priceKey.key), LogType::Service);
   engine::Ref<BaseBaseShopItemView> self(this);
   purchaser->Buy(price.priceKey.key, [self, input] {
-    if (!self) return;
-    self->HandReward(input);
-    self->OnSuccess();
+    if (self && self->HandReward(input)) self->OnSuccess();
   });
 }
 
@@ -159,16 +156,13 @@ void BaseBaseShopItemView::OnAdsRewarded() {
   trade->SetBoosterLog(item->BoosterName());
   ShowRewardInput input(trade, rewardTypeFlag, true);
   input.closeCurrentPopup = closeCurrentPopupOnRewarded;
-  HandReward(input);
-  OnSuccess();
+  if (HandReward(input)) OnSuccess();
 }
 
-void BaseBaseShopItemView::HandReward(const ShowRewardInput& input) {
-  if (tovan::ScreenRoot* screens = ScreenRoot()) {
-    screens->ShowReward(input, {});
-  } else {
-    engine::Debug::LogError("tovan : no screen root to show the reward", this);
-  }
+bool BaseBaseShopItemView::HandReward(const ShowRewardInput& input) {
+  if (tovan::ScreenRoot* screens = ScreenRoot()) return screens->ShowReward(input, {});
+  engine::Debug::LogError("tovan : no screen root to show the reward", this);
+  return false;
 }
 
 void BaseBaseShopItemView::OnSuccess() {
