@@ -470,8 +470,10 @@ bool ScreenRoot::ShowReward(const ShowRewardInput& input, std::function<void()> 
     return trade->Claimed();
   }
   if (!input.Has(RewardTypeFlag::ClaimInDialogAddCurrency)) {
-    if (!_rewardOnShow && _queuedRewards.empty()) return ShowRewardPopup(input, std::move(afterClaim));
+    if (_queuedRewards.empty() && RewardPopupFree()) return ShowRewardPopup(input, std::move(afterClaim));
     _queuedRewards.push_back({input, std::move(afterClaim)});
+    // Only the popup manager's duplicate window is in the way: nothing else will call the next one.
+    if (!_rewardOnShow) ScheduleNextReward();
     return true;
   }
   if (input.closeCurrentPopup && popupManager) {
@@ -508,6 +510,11 @@ bool ScreenRoot::ShowRewardPopup(const ShowRewardInput& input, std::function<voi
   } else {
     popupManager->ShowPopupNext(rewardPopup, WhenPopupClose::Close, std::nullopt);
   }
+  if (!popupManager->IsShowing(rewardPopup)) {
+    engine::Debug::LogError("tovan : ShowReward: the popup manager refused the reward popup; the reward is not shown",
+                            this);
+    return false;
+  }
   rewardPopup->SetData(input, std::move(afterClaim));
   _rewardOnShow = rewardPopup;
   _rewardShownAt = engine::Time::unscaledTime();
@@ -527,17 +534,24 @@ bool ScreenRoot::ShowRewardPopup(const ShowRewardInput& input, std::function<voi
   return true;
 }
 
+bool ScreenRoot::RewardPopupFree() const {
+  return !_rewardOnShow &&
+         (!_rewardShownAt || engine::Time::unscaledTime() - *_rewardShownAt > PopupManager::kDuplicateSeconds);
+}
+
 void ScreenRoot::EndRewardTurn() {
   _rewardClose.Set(rx::Disposable::Empty());
   _rewardOnShow = nullptr;
   if (std::exchange(_rewardHoldsSaves, false)) PlayerData().CheckAndTurnOnSave();
-  if (_queuedRewards.empty()) return;
-  // The popup is still closing (the close is published before it is deactivated), and the popup manager refuses a
-  // popup shown again within its duplicate window.
-  const float wait = PopupManager::kDuplicateSeconds - (engine::Time::unscaledTime() - _rewardShownAt);
+  if (!_queuedRewards.empty()) ScheduleNextReward();
+}
+
+void ScreenRoot::ScheduleNextReward() {
+  // Never at once: a closing popup publishes its close before it is deactivated.
+  const float elapsed = _rewardShownAt ? engine::Time::unscaledTime() - *_rewardShownAt : 0.0f;
   engine::Ref<ScreenRoot> self(this);
   TovanExtensions::TimerUnscale(
-      wait + engine::Time::unscaledDeltaTime(),
+      PopupManager::kDuplicateSeconds - elapsed + engine::Time::unscaledDeltaTime(),
       [self] {
         if (self) self->ShowNextReward();
       },
@@ -545,11 +559,12 @@ void ScreenRoot::EndRewardTurn() {
 }
 
 void ScreenRoot::ShowNextReward() {
-  while (!_rewardOnShow && !_queuedRewards.empty()) {
+  while (!_queuedRewards.empty() && RewardPopupFree()) {
     QueuedReward next = std::move(_queuedRewards.front());
     _queuedRewards.pop_front();
     ShowRewardPopup(next.input, std::move(next.afterClaim));
   }
+  if (!_queuedRewards.empty() && !_rewardOnShow) ScheduleNextReward();
 }
 
 bool ScreenRoot::ShowRewardInDialog(const std::shared_ptr<Trade>& trade, const std::function<void()>& afterClaim) {

@@ -204,9 +204,14 @@ class ScreenRoot : public BaseFrameworkView {
   /// Opens the reward popup for the request (the several-product one for a multi-trade when registered); false,
   /// logged, when there is none.
   bool ShowRewardPopup(const ShowRewardInput& input, std::function<void()> afterClaim);
+  /// No request is on display, and the popup manager takes a reward popup again (past its duplicate window).
+  bool RewardPopupFree() const;
   /// The reward popup's turn ended (closed, or hidden by a screen change): its pre-save hold ends, and the next
-  /// waiting request shows once the popup manager takes the same popup again.
+  /// waiting request is scheduled.
   void EndRewardTurn();
+  /// Calls ShowNextReward once the popup manager takes the popup again.
+  void ScheduleNextReward();
+  /// Shows the first waiting request the popup takes; without a popup to show them in, each is logged.
   void ShowNextReward();
   /// Pays and shows the trade in its dialog; false, logged, when the price cannot be paid.
   bool ShowRewardInDialog(const std::shared_ptr<Trade>& trade, const std::function<void()>& afterClaim);
@@ -232,7 +237,7 @@ class ScreenRoot : public BaseFrameworkView {
   engine::Ref<PopupShowRewardBase> _rewardOnShow;
   rx::SerialDisposable _rewardClose;
   /// Unscaled time of the last reward popup show.
-  float _rewardShownAt = 0.0f;
+  std::optional<float> _rewardShownAt;
   /// The request on display was written ahead and holds the player's saves until its turn ends.
   bool _rewardHoldsSaves = false;
   std::string _lastScreenName;
