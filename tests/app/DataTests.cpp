@@ -152,8 +152,8 @@ TEST(Data, ASecondGameOnAFolderInUseRefusesAtOnceAndLeavesTheFirstGamesFilesAlon
     std::this_thread::sleep_for(5ms);
   }
   ASSERT_FALSE(first.Wait(0ms)) << first.Output();
-  // What the first game's save is writing at this moment, as far as a start can tell.
-  std::ofstream(data / "ReactivePlayerData.json.tmp") << "being written";
+  // A temporary file of the live game, as far as a start can tell (a name its own saves never take, so they leave it).
+  std::ofstream(data / "Scratch.json.tmp") << "being written";
 
   const auto start = std::chrono::steady_clock::now();
   ProgramRun second = ProgramRun::Of({"--headless", "--levels", "1-1", "--seed", "3", "--data", data});
@@ -161,14 +161,14 @@ TEST(Data, ASecondGameOnAFolderInUseRefusesAtOnceAndLeavesTheFirstGamesFilesAlon
   EXPECT_EQ(second.status, 1) << second.output;
   EXPECT_EQ(second.output, "tovan: the data folder " + data.string() +
                                " is in use by another game; close that game or choose another folder with --data\n");
-  EXPECT_TRUE(fs::exists(data / "ReactivePlayerData.json.tmp"));
+  EXPECT_TRUE(fs::exists(data / "Scratch.json.tmp"));
   EXPECT_FALSE(first.Wait(0ms)) << "the first game plays on";
 
   first.Signal(SIGTERM);
   ASSERT_TRUE(first.Wait(20s));
   ProgramRun third = PlayLevels("1-1", data);
   EXPECT_EQ(third.status, 0) << third.output;
-  EXPECT_FALSE(fs::exists(data / "ReactivePlayerData.json.tmp")) << "no game holds the folder: the leftover goes";
+  EXPECT_FALSE(fs::exists(data / "Scratch.json.tmp")) << "no game holds the folder: the leftover goes";
 }
 
 /// A copy of the shipped assets with `file` replaced by `text`.
