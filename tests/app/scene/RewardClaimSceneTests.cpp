@@ -55,7 +55,7 @@ TEST_F(RewardClaimScene, ASecondRewardAskedWhileTheFirstWaitsForItsPressWaitsIts
   Player().gold.SetValue(100);
   Player().gem.SetValue(0);
   ASSERT_TRUE(Player().Save());
-  auto* popup = engine::GameObject::Find("PopupShowReward")->GetComponent<tovan::PopupShowReward>();
+  auto* popup = Screens().popupManager->Resolve<tovan::PopupShowReward>();
   ASSERT_NE(popup, nullptr);
   std::vector<std::shared_ptr<tovan::Trade>> trades;
   for (int gems : {5, 7}) {

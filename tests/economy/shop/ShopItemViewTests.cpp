@@ -221,13 +221,13 @@ TEST_F(ShopItemViews, ARequestTheRewardDisplayRefusesRunsNoSuccessStep) {
   engine::Object::Destroy(single->gameObject());
   RunFrames(1);
   RecordingShopItemView* view = AddView(kGoldItem);
+  ASSERT_TRUE(view->buyButton->Click());
   {
     engine::ConstructionScope construction;
     view->adsButton = AddChild<tovan::AdsItemButtonForShopItemView>(view, "Watch");
   }
   RunFrames(1);
   view->RegisterView();  // the button was set after the view loaded
-  ASSERT_TRUE(view->buyButton->Click());
   view->adsButton->RewardedHandler();
   RunFor(3.0f);
   EXPECT_EQ(log().Count("no reward popup is registered"), 2);
