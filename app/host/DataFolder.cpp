@@ -7,7 +7,9 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <pwd.h>
+#include <sys/file.h>
 #include <unistd.h>
+#include <utility>
 
 #include "platform/core/Log.h"
 
@@ -20,6 +22,7 @@ std::string AccountHome() {
 }
 
 constexpr const char* kProbeName = ".tovan-write-probe";
+constexpr const char* kLockName = ".lock";
 
 /// What a write killed half-way leaves: the probe, or a save's "<name>.tmp" (engine::Files::WriteAllText) that never
 /// replaced its file. The file it was meant for is whole, old or new, so the leftover is only clutter.
@@ -55,6 +58,37 @@ std::string ProbeWrite(const std::filesystem::path& folder) {
 
 }  // namespace
 
+DataFolderLock::~DataFolderLock() { Release(); }
+
+DataFolderLock::DataFolderLock(DataFolderLock&& other) noexcept : _fd(std::exchange(other._fd, -1)) {}
+
+DataFolderLock& DataFolderLock::operator=(DataFolderLock&& other) noexcept {
+  if (this != &other) {
+    Release();
+    _fd = std::exchange(other._fd, -1);
+  }
+  return *this;
+}
+
+DataFolderLock::Outcome DataFolderLock::Take(const std::string& folder) {
+  Release();
+  const std::string path = (std::filesystem::path(folder) / kLockName).string();
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return Outcome::Failed;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const bool inUse = errno == EWOULDBLOCK;
+    ::close(fd);
+    return inUse ? Outcome::InUse : Outcome::Failed;
+  }
+  _fd = fd;
+  return Outcome::Held;
+}
+
+void DataFolderLock::Release() {
+  // Closing the descriptor ends the lock.
+  if (_fd >= 0) ::close(std::exchange(_fd, -1));
+}
+
 std::string DefaultDataFolder(const char* xdgDataHome, const char* home) {
   // The XDG rule: a relative XDG_DATA_HOME is invalid and ignored.
   if (xdgDataHome && xdgDataHome[0] == '/') return (std::filesystem::path(xdgDataHome) / "tovan").string();
@@ -67,12 +101,26 @@ std::string DefaultDataFolder() { return DefaultDataFolder(std::getenv("XDG_DATA
 std::string AutoplayDataFolder() { return (std::filesystem::path(DefaultDataFolder()) / "autoplay").string(); }
 
 DataFolder PrepareDataFolder(const std::string& path) {
-  DataFolder folder{path, false, ""};
+  DataFolder folder;
+  folder.path = path;
   std::error_code error;
   std::filesystem::create_directories(path, error);
-  if (!error) RemoveLeftOvers(path);
-  folder.problem = error ? error.message() : ProbeWrite(path);
+  if (error) {
+    folder.problem = error.message();
+    return folder;
+  }
+  if (folder.lock.Take(path) == DataFolderLock::Outcome::InUse) {
+    folder.inUse = true;
+    folder.problem = "another game is using it";
+    return folder;
+  }
+  // Without the lock nothing is removed: another game may be writing what looks left over.
+  if (folder.lock.Held()) RemoveLeftOvers(path);
+  folder.problem = ProbeWrite(path);
   folder.usable = folder.problem.empty();
+  if (folder.usable && !folder.lock.Held()) {
+    engine::Debug::LogWarning("STORAGE: could not lock " + path + "; a second game started on it would not be stopped");
+  }
   return folder;
 }
 

@@ -88,6 +88,7 @@ int RunWindow(const HostOptions& options, const StartScene& scene, std::ostream&
     return 1;
   }
   Launch launch(options, scene, window->drawingPixels(), messages);
+  if (launch.Refused()) return 1;
   engine::Screen::SetRefreshRate(window->refreshRate());
   WorldRenderer worldDrawer(window->painter());
   InterfaceRenderer interfaceDrawer(window->painter());

@@ -152,6 +152,7 @@ int RunHeadless(const HostOptions& options, const StartScene& scene, std::ostrea
                 bool progressBar) {
   InterruptWatch interrupts;
   Launch launch(options, scene, kDefaultScreenPixels, messages);
+  if (launch.Refused()) return 1;
   if (!options.quiet) {
     messages << "tovan: headless, data folder " << launch.dataFolder().path << ", seed " << launch.seed() << "\n";
   }

@@ -40,6 +40,11 @@ Launch::Launch(const HostOptions& options, const StartScene& scene, engine::Vect
   engine::Application::SetIdentifier(kTovanApplicationId);
   engine::Debug::SetConsoleLevel(options.ConsoleLevel());
   _dataFolder = PrepareDataFolder(ChosenFolder(options));
+  if (_dataFolder.inUse) {
+    messages << "tovan: the data folder " << _dataFolder.path
+             << " is in use by another game; close that game or choose another folder with --data\n";
+    return;
+  }
   if (!_dataFolder.usable) {
     messages << "tovan: cannot use the data folder " << _dataFolder.path << " (" << _dataFolder.problem
              << "); the game runs on memory and saves nothing this run\n";
@@ -58,7 +63,7 @@ Launch::Launch(const HostOptions& options, const StartScene& scene, engine::Vect
 }
 
 Launch::~Launch() {
-  Leave();
+  if (!Refused()) Leave();
   _world.reset();
   engine::Statics::ResetAll();
 }

@@ -17,13 +17,15 @@ class Launch {
  public:
   /// Starts as a fresh process would: every static reset, the data folder prepared (a problem is told on `messages`
   /// and the game runs on memory), engine::Random seeded, the screen `screenPixels` big, and the start scene loading
-  /// at the end of the first frame.
+  /// at the end of the first frame. A folder another game holds is told on `messages` and nothing starts (Refused).
   Launch(const HostOptions& options, const StartScene& scene, engine::Vector2Int screenPixels, std::ostream& messages);
   /// Ends as a phone app ends: Leave (so the game saves), then the World goes and every static is reset.
   ~Launch();
   Launch(const Launch&) = delete;
   Launch& operator=(const Launch&) = delete;
 
+  /// Another game holds the data folder: there is no World, and the host ends at once with a failure.
+  bool Refused() const { return !_world; }
   /// One frame of `unscaledSeconds`.
   void Step(float unscaledSeconds);
   /// The game called Application::Quit.

@@ -134,8 +134,7 @@ void BaseBaseShopItemView::Buy() {
   ShowRewardInput input(trade, rewardTypeFlag, false);
   input.closeCurrentPopup = closeCurrentPopupOnRewarded;
   if (price.quantity != Quantity::IapBuying) {
-    HandReward(input);
-    OnSuccess();
+    if (HandReward(input)) OnSuccess();
     return;
   }
   BasePurchaser* purchaser = Kernel::ResolveDirty<BasePurchaser>();
@@ -145,7 +144,8 @@ void BaseBaseShopItemView::Buy() {
   }
   UIDebugLog::Log(purchaser->GetPriceText(price.priceKey.key), LogType::Service);
   engine::Ref<BaseBaseShopItemView> self(this);
-  // The purchaser grants the store's purchase itself: the view shows it as a trade already paid and claimed.
+  // The purchaser grants the store's purchase itself: the view shows it as a trade already paid and claimed, and its
+  // success steps follow the paid purchase whether or not the display takes it.
   auto presented = std::make_shared<Trade>(static_cast<const Product&>(price), Products(), item.EarnFromLog(),
                                            item.SpendOnLog(), true, true);
   ShowRewardInput shown(presented, rewardTypeFlag, false);
@@ -164,16 +164,13 @@ void BaseBaseShopItemView::OnAdsRewarded() {
   trade->SetBoosterLog(item->BoosterName());
   ShowRewardInput input(trade, rewardTypeFlag, true);
   input.closeCurrentPopup = closeCurrentPopupOnRewarded;
-  HandReward(input);
-  OnSuccess();
+  if (HandReward(input)) OnSuccess();
 }
 
-void BaseBaseShopItemView::HandReward(const ShowRewardInput& input) {
-  if (tovan::ScreenRoot* screens = ScreenRoot()) {
-    screens->ShowReward(input, {});
-  } else {
-    engine::Debug::LogError("tovan : no screen root to show the reward", this);
-  }
+bool BaseBaseShopItemView::HandReward(const ShowRewardInput& input) {
+  if (tovan::ScreenRoot* screens = ScreenRoot()) return screens->ShowReward(input, {});
+  engine::Debug::LogError("tovan : no screen root to show the reward", this);
+  return false;
 }
 
 void BaseBaseShopItemView::OnSuccess() {

@@ -76,7 +76,9 @@ class BaseBaseShopItemView : public BaseExchangeView {
   /// The price's stock is counted (day, week, lifetime) and used up: a buy is refused.
   bool IsSoldOut() const;
   void Buy();
-  void HandReward(const ShowRewardInput& input);
+  /// Hands the request to the reward display; whether it was taken (a refused one grants nothing, so the success
+  /// steps must not run).
+  bool HandReward(const ShowRewardInput& input);
 
   std::function<void()> _whenSuccessful;
 };

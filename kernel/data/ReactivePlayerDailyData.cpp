@@ -2,6 +2,7 @@
 #include "kernel/data/ReactivePlayerDailyData.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/extensions/DateExtensions.h"
 #include "economy/model/GameSetting.h"
@@ -14,7 +15,10 @@
 #include "kernel/data/RecordFile.h"
 #include "kernel/events/SubjectController.h"
 #include "kernel/view/BaseFrameworkView.h"
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
 #include "platform/core/TypeName.h"
+#include "platform/engine/Statics.h"
 #include "platform/storage/PlayerPrefs.h"
 
 namespace tovan {
@@ -33,7 +37,21 @@ bool ReactivePlayerDailyData::IsNewDay() {
     return true;
   }
   if (!engine::Files::Exists(FilePath())) return true;
-  return TovanExtensions::GetEpochDate() != engine::PlayerPrefs::GetInt(kLastEpochDateKey, 0);
+  const int today = TovanExtensions::GetEpochDate();
+  const int lastReset = engine::PlayerPrefs::GetInt(kLastEpochDateKey, 0);
+  // A clock set back must not hand out the day's gifts, quests, stock and ad rewards again: the stored day holds
+  // until the calendar passes it.
+  if (today < lastReset) LogClockBehindOnce(today, lastReset);
+  return today > lastReset;
+}
+
+void ReactivePlayerDailyData::LogClockBehindOnce(int today, int lastReset) {
+  static bool logged = false;
+  static engine::StaticReset reset([] { logged = false; });
+  if (std::exchange(logged, true)) return;
+  engine::Debug::LogWarning(engine::Format(
+      "tovan : the clock shows day {0}, before the day of the last daily reset ({1}); no new day starts until then",
+      today, lastReset));
 }
 
 void ReactivePlayerDailyData::MarkToday() {

@@ -55,7 +55,8 @@ class ReactivePlayerDailyData : public ReactiveDataRecord<ReactivePlayerDailyDat
   /// "ForeNewDay" holds 1: the next test reports a new day.
   static bool ForceNewDay();
   static void SetForceNewDay(bool value);
-  /// A new day: the forced one, a changed epoch day, or no day file.
+  /// A new day: the forced one, an epoch day later than the last reset's, or no day file. An earlier day (a clock
+  /// set back) is not one, and is logged once a run.
   static bool IsNewDay();
   /// onlineGiftStep has reached the number of online rewards of the game settings.
   bool FinishOnlineGift() const;
@@ -76,6 +77,7 @@ class ReactivePlayerDailyData : public ReactiveDataRecord<ReactivePlayerDailyDat
  private:
   /// Stores today as the day of the last reset.
   static void MarkToday();
+  static void LogClockBehindOnce(int today, int lastReset);
 };
 
 }  // namespace tovan

@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "app/scene/GameScene.h"
 #include "platform/storage/JsonRecord.h"
 #include "tests/app/host/ProgramRun.h"
+#include "tests/app/host/RunningProgram.h"
 #include "tests/app/host/TemporaryFolder.h"
 
 namespace tovan::host {
@@ -65,12 +67,12 @@ TEST(Data, AHeadlessRunLeavesThePlayerDayAndWeekRecordsAndThePreferencesAndTheNe
   ProgramRun first = PlayLevels("1-4", data);
   ASSERT_EQ(first.status, 0) << first.output;
 
-  // Written whole with no temporary file left behind; nothing else in the folder.
+  // Written whole with no temporary file left behind; nothing else in the folder but the lock the game held.
   std::set<std::string> names = FileNames(data);
   names.erase("prefs.db-wal");
   names.erase("prefs.db-shm");
-  EXPECT_EQ(names, (std::set<std::string>{"PlayerDailyData.json", "PlayerWeeklyData.json", "ReactivePlayerData.json",
-                                          "SimulatedAnalytics.log", "prefs.db"}));
+  EXPECT_EQ(names, (std::set<std::string>{".lock", "PlayerDailyData.json", "PlayerWeeklyData.json",
+                                          "ReactivePlayerData.json", "SimulatedAnalytics.log", "prefs.db"}));
   // The run ends on the win popup of level 4: the player record holds level 4 (index 3), the won game save holds
   // the rest of the way on.
   EXPECT_EQ(SavedLevel(data), 3);
@@ -138,6 +140,36 @@ TEST(Data, AnUnwritableDataFolderStillRunsTheGameAndSaysThatSavingFails) {
   EXPECT_TRUE(Says(run, "tovan: progress was not saved")) << run.output;
   EXPECT_TRUE(Says(run, "level 1: won")) << run.output;
   EXPECT_EQ(Text(data), "a file, not a folder");
+}
+
+TEST(Data, ASecondGameOnAFolderInUseRefusesAtOnceAndLeavesTheFirstGamesFilesAlone) {
+  using namespace std::chrono_literals;
+  testing::TemporaryFolder folder;
+  const fs::path data = folder / "data";
+  testing::RunningProgram first({"--headless", "--autoplay", "--seed", "3", "--data", data}, folder / "first");
+  const auto limit = std::chrono::steady_clock::now() + 30s;
+  while (first.Output().find("tovan: headless, data folder") == std::string::npos &&
+         std::chrono::steady_clock::now() < limit) {
+    std::this_thread::sleep_for(5ms);
+  }
+  ASSERT_FALSE(first.Wait(0ms)) << first.Output();
+  // A temporary file of the live game, as far as a start can tell (a name its own saves never take, so they leave it).
+  std::ofstream(data / "Scratch.json.tmp") << "being written";
+
+  const auto start = std::chrono::steady_clock::now();
+  ProgramRun second = ProgramRun::Of({"--headless", "--levels", "1-1", "--seed", "3", "--data", data});
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 10s) << "refused at once, not after a game";
+  EXPECT_EQ(second.status, 1) << second.output;
+  EXPECT_EQ(second.output, "tovan: the data folder " + data.string() +
+                               " is in use by another game; close that game or choose another folder with --data\n");
+  EXPECT_TRUE(fs::exists(data / "Scratch.json.tmp"));
+  EXPECT_FALSE(first.Wait(0ms)) << "the first game plays on";
+
+  first.Signal(SIGTERM);
+  ASSERT_TRUE(first.Wait(20s));
+  ProgramRun third = PlayLevels("1-1", data);
+  EXPECT_EQ(third.status, 0) << third.output;
+  EXPECT_FALSE(fs::exists(data / "Scratch.json.tmp")) << "no game holds the folder: the leftover goes";
 }
 
 /// A copy of the shipped assets with `file` replaced by `text`.

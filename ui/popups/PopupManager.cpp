@@ -23,8 +23,6 @@
 namespace tovan {
 namespace {
 
-constexpr float kDuplicateSeconds = 1.0f;
-
 void CheckLogScreen() {
   if (ScreenRoot* root = BaseFrameworkView::ScreenRoot()) root->CheckLogScreen();
 }

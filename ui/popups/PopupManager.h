@@ -47,6 +47,9 @@ class PopupManager : public BaseView {
  public:
   TOVAN_TYPE(PopupManager, BaseView)
 
+  /// A second show of one popup type within this many unscaled seconds of the last is refused as a duplicate call.
+  static constexpr float kDuplicateSeconds = 1.0f;
+
   /// Editor aid without effect.
   bool test = false;
   /// Index = level number; level 0 is the lowest.

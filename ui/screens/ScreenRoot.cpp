@@ -321,6 +321,8 @@ void ScreenRoot::Place(BaseScreen* screen) {
 void ScreenRoot::CloseOverlays() {
   if (popupManager) popupManager->CloseAllPopUpInstant();
   if (dialogController) dialogController->CloseAll();
+  // Hidden at once the reward popup publishes no close: its turn ends here.
+  if (_rewardOnShow) EndRewardTurn();
 }
 
 void ScreenRoot::SetPlayScreen(BaseScreen* screen) {
@@ -448,12 +450,15 @@ engine::Routine ScreenRoot::IeLoadingAssets(std::vector<std::shared_ptr<AssetLoa
 // the display has claimed it, and saving is held meanwhile. The write applies only what the trade has not
 // yet put into the live record (a spent price, an already claimed trade), and only for the displays that still have
 // something to claim; the hold ends when that display closes, so saves of later purchases are not lost.
+//
+// The reward popup shows one request at a time: a request that comes while it shows another (waiting for its press,
+// or claiming) waits its turn instead of taking the popup over, so no reward is dropped.
 
-void ScreenRoot::ShowReward(const ShowRewardInput& input, std::function<void()> afterClaim) {
+bool ScreenRoot::ShowReward(const ShowRewardInput& input, std::function<void()> afterClaim) {
   const std::shared_ptr<Trade>& trade = input.trade;
   if (!trade) {
     engine::Debug::LogError("tovan : ShowReward without a trade", this);
-    return;
+    return false;
   }
   // The request's spend, its reward written ahead and what the caller marks with it are one step, between frames too.
   ProgressSaves::Batch step;
@@ -465,26 +470,16 @@ void ScreenRoot::ShowReward(const ShowRewardInput& input, std::function<void()> 
     trade->Claim();
     SaveRecords();
     if (trade->Claimed() && afterClaim) afterClaim();
-    return;
+    return trade->Claimed();
   }
-  engine::Ref<BasePopup> display;
-  bool byDialog = input.Has(RewardTypeFlag::ClaimInDialogAddCurrency);
-  if (!byDialog) {
-    BasePopup* popup = popupManager ? popupManager->Resolve("PopupShowRewards") : nullptr;
-    if (!trade->IsMulti() || !popup) popup = popupManager ? popupManager->Resolve("PopupShowReward") : nullptr;
-    auto* rewardPopup = dynamic_cast<PopupShowRewardBase*>(popup);
-    if (!rewardPopup) {
-      engine::Debug::LogError("tovan : ShowReward: no reward popup is registered; the reward is not shown", this);
-      return;
-    }
-    if (input.closeCurrentPopup) {
-      popupManager->ShowPopup(rewardPopup, popupManager->GetCurrentLevel(), WhenPopupClose::Close, std::nullopt);
-    } else {
-      popupManager->ShowPopupNext(rewardPopup, WhenPopupClose::Close, std::nullopt);
-    }
-    rewardPopup->SetData(input, std::move(afterClaim));
-    display = rewardPopup;
-  } else if (input.closeCurrentPopup && popupManager) {
+  if (!input.Has(RewardTypeFlag::ClaimInDialogAddCurrency)) {
+    if (_queuedRewards.empty() && RewardPopupFree()) return ShowRewardPopup(input, std::move(afterClaim));
+    _queuedRewards.push_back({input, std::move(afterClaim)});
+    // Only the popup manager's duplicate window is in the way: nothing else will call the next one.
+    if (!_rewardOnShow) ScheduleNextReward();
+    return true;
+  }
+  if (input.closeCurrentPopup && popupManager) {
     engine::Ref<ScreenRoot> self(this);
     Disposer().Add(popupManager->CloseCurrentPopupAsObservable().Subscribe(Ignore, nullptr, [self, trade, afterClaim] {
       if (self) {
@@ -493,10 +488,78 @@ void ScreenRoot::ShowReward(const ShowRewardInput& input, std::function<void()> 
     }));
   } else if (!ShowRewardInDialog(trade, afterClaim)) {
     // Refused: nothing is to come, so nothing is written ahead.
-    return;
+    return false;
   }
   // In the request's frame: its step holds the reward with whatever else the request changed (a taken flag).
-  PreSaveReward(trade, display, byDialog);
+  PreSaveReward(trade, {}, true);
+  return true;
+}
+
+bool ScreenRoot::ShowRewardPopup(const ShowRewardInput& input, std::function<void()> afterClaim) {
+  const std::shared_ptr<Trade>& trade = input.trade;
+  BasePopup* popup = popupManager ? popupManager->Resolve("PopupShowRewards") : nullptr;
+  if (!trade->IsMulti() || !popup) popup = popupManager ? popupManager->Resolve("PopupShowReward") : nullptr;
+  auto* rewardPopup = dynamic_cast<PopupShowRewardBase*>(popup);
+  if (!rewardPopup) {
+    engine::Debug::LogError("tovan : ShowReward: no reward popup is registered; the reward is not shown", this);
+    return false;
+  }
+  if (input.closeCurrentPopup) {
+    popupManager->ShowPopup(rewardPopup, popupManager->GetCurrentLevel(), WhenPopupClose::Close, std::nullopt);
+  } else {
+    popupManager->ShowPopupNext(rewardPopup, WhenPopupClose::Close, std::nullopt);
+  }
+  if (!popupManager->IsShowing(rewardPopup)) {
+    engine::Debug::LogError("tovan : ShowReward: the popup manager refused the reward popup; the reward is not shown",
+                            this);
+    return false;
+  }
+  rewardPopup->SetData(input, std::move(afterClaim));
+  _rewardOnShow = rewardPopup;
+  _rewardShownAt = engine::Time::unscaledTime();
+  engine::Ref<ScreenRoot> self(this);
+  engine::Ref<BasePopup> display(rewardPopup);
+  _rewardClose.Set(SubjectController::OnPopupClosed()
+                       .AsObservable()
+                       .First([display](const engine::Ref<BasePopup>& closed) { return closed.Get() == display.Get(); })
+                       .Subscribe([self](const engine::Ref<BasePopup>&) {
+                         if (self) self->EndRewardTurn();
+                       }));
+  PreSaveReward(trade, display, false);
+  return true;
+}
+
+bool ScreenRoot::RewardPopupFree() const {
+  return !_rewardOnShow &&
+         (!_rewardShownAt || engine::Time::unscaledTime() - *_rewardShownAt > PopupManager::kDuplicateSeconds);
+}
+
+void ScreenRoot::EndRewardTurn() {
+  _rewardClose.Set(rx::Disposable::Empty());
+  _rewardOnShow = nullptr;
+  if (std::exchange(_rewardHoldsSaves, false)) PlayerData().CheckAndTurnOnSave();
+  if (!_queuedRewards.empty()) ScheduleNextReward();
+}
+
+void ScreenRoot::ScheduleNextReward() {
+  // Never at once: a closing popup publishes its close before it is deactivated.
+  const float elapsed = _rewardShownAt ? engine::Time::unscaledTime() - *_rewardShownAt : 0.0f;
+  engine::Ref<ScreenRoot> self(this);
+  TovanExtensions::TimerUnscale(
+      PopupManager::kDuplicateSeconds - elapsed + engine::Time::unscaledDeltaTime(),
+      [self] {
+        if (self) self->ShowNextReward();
+      },
+      *this);
+}
+
+void ScreenRoot::ShowNextReward() {
+  while (!_queuedRewards.empty() && RewardPopupFree()) {
+    QueuedReward next = std::move(_queuedRewards.front());
+    _queuedRewards.pop_front();
+    ShowRewardPopup(next.input, std::move(next.afterClaim));
+  }
+  if (!_queuedRewards.empty() && !_rewardOnShow) ScheduleNextReward();
 }
 
 bool ScreenRoot::ShowRewardInDialog(const std::shared_ptr<Trade>& trade, const std::function<void()>& afterClaim) {
@@ -529,22 +592,21 @@ void ScreenRoot::PreSaveReward(const std::shared_ptr<Trade>& trade, engine::Ref<
   if (std::any_of(prices.begin(), prices.end(), unaffordable)) return;
   // The dialog and the reward popup both grant the whole trade.
   std::vector<Product> products = trade->Claimed() ? std::vector<Product>{} : trade->Products();
-  // A popup already hidden (a screen change in between) will claim nothing.
-  bool popupGone = !byDialog && (!display || !popupManager || !popupManager->IsShowing(display.Get()));
+  // A popup already hidden (a screen change in between), its turn over, will claim nothing.
+  bool popupGone = !byDialog && (!display || display.Get() != _rewardOnShow.Get() || !popupManager ||
+                                 !popupManager->IsShowing(display.Get()));
   if ((prices.empty() && products.empty()) || popupGone) return;
   if (!TovanDataHelper::JsonPreSavePlayerDataSpendClaim(std::span<const Product>(prices),
                                                         std::span<const Product>(products))) {
     return;
   }
-  auto release = [](const auto&) { BaseFrameworkView::PlayerData().CheckAndTurnOnSave(); };
-  if (byDialog) {
-    Disposer().Add(SubjectController::OnDialogClosed().AsObservable().First().Subscribe(release));
-  } else {
-    Disposer().Add(SubjectController::OnPopupClosed()
-                       .AsObservable()
-                       .First([display](const engine::Ref<BasePopup>& popup) { return popup.Get() == display.Get(); })
-                       .Subscribe(release));
+  if (!byDialog) {
+    // Released when the popup's turn ends, however it ends.
+    _rewardHoldsSaves = true;
+    return;
   }
+  auto release = [](const auto&) { BaseFrameworkView::PlayerData().CheckAndTurnOnSave(); };
+  Disposer().Add(SubjectController::OnDialogClosed().AsObservable().First().Subscribe(release));
 }
 
 void ScreenRoot::SetDefaultScaler() {

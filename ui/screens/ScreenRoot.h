@@ -4,6 +4,7 @@
 // topmost screen or popup changes and routes reward requests to a quiet claim, a dialog or a reward popup.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,6 +22,7 @@
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "platform/rx/Observable.h"
+#include "platform/rx/SerialDisposable.h"
 #include "platform/rx/Unit.h"
 #include "ui/screens/LocationEnum.h"
 #include "ui/screens/ScreenEnum.h"
@@ -48,6 +50,7 @@ class LocationManager;
 class PlayScreen;
 class PopMessageParent;
 class PopupManager;
+class PopupShowRewardBase;
 class ToggleScript;
 class TutorialController;
 
@@ -167,8 +170,10 @@ class ScreenRoot : public BaseFrameworkView {
   // ---- Rewards ----
 
   /// Shows and claims a reward request: quietly, in the currency or reward dialog, or in a reward popup; the
-  /// player file holds the reward once on every path.
-  void ShowReward(const ShowRewardInput& input, std::function<void()> afterClaim);
+  /// player file holds the reward once on every path. A request for the reward popup while it shows another waits
+  /// for that one's close. False when the request was refused (nothing to show it in, a price that cannot be paid):
+  /// nothing of it is granted.
+  bool ShowReward(const ShowRewardInput& input, std::function<void()> afterClaim);
 
  protected:
   using BaseFrameworkView::Register;
@@ -193,8 +198,21 @@ class ScreenRoot : public BaseFrameworkView {
   void CloseOverlays();
   void SetPlayScreen(BaseScreen* screen);
   /// The pre-save one frame after a reward request: what the trade has not yet put into the live record is written
-  /// ahead into the player file, and saving is held until `display` (the popup or dialog that claims it) closes.
+  /// ahead into the player file, and saving is held until the display that claims it (the reward popup `display`,
+  /// or the dialog) closes.
   void PreSaveReward(const std::shared_ptr<Trade>& trade, engine::Ref<BasePopup> display, bool byDialog);
+  /// Opens the reward popup for the request (the several-product one for a multi-trade when registered); false,
+  /// logged, when there is none.
+  bool ShowRewardPopup(const ShowRewardInput& input, std::function<void()> afterClaim);
+  /// No request is on display, and the popup manager takes a reward popup again (past its duplicate window).
+  bool RewardPopupFree() const;
+  /// The reward popup's turn ended (closed, or hidden by a screen change): its pre-save hold ends, and the next
+  /// waiting request is scheduled.
+  void EndRewardTurn();
+  /// Calls ShowNextReward once the popup manager takes the popup again.
+  void ScheduleNextReward();
+  /// Shows the first waiting request the popup takes; without a popup to show them in, each is logged.
+  void ShowNextReward();
   /// Pays and shows the trade in its dialog; false, logged, when the price cannot be paid.
   bool ShowRewardInDialog(const std::shared_ptr<Trade>& trade, const std::function<void()>& afterClaim);
   /// The dialog host's reward display for the trade's first product; the dialog grants the trade.
@@ -209,6 +227,19 @@ class ScreenRoot : public BaseFrameworkView {
   bool _switchPending = false;
   /// The last show asked while the switch was pending.
   std::optional<engine::Ref<BaseScreen>> _queuedShow;
+  struct QueuedReward {
+    ShowRewardInput input;
+    std::function<void()> afterClaim;
+  };
+  /// Reward popup requests that came while it showed another, first come first shown.
+  std::deque<QueuedReward> _queuedRewards;
+  /// The reward popup whose request is on display, and the subscription to its close.
+  engine::Ref<PopupShowRewardBase> _rewardOnShow;
+  rx::SerialDisposable _rewardClose;
+  /// Unscaled time of the last reward popup show.
+  std::optional<float> _rewardShownAt;
+  /// The request on display was written ahead and holds the player's saves until its turn ends.
+  bool _rewardHoldsSaves = false;
   std::string _lastScreenName;
 };
 

@@ -1,6 +1,7 @@
 // The player's data folder: the XDG rule for the default, and the preparation that tells an unusable folder.
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -38,18 +39,51 @@ TEST(DataFolder, WithoutHomeTheAccountsHomeFolderIsUsed) {
   EXPECT_NE(folder, "/.local/share/tovan");
 }
 
+std::set<std::string> NamesIn(const std::filesystem::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename().string());
+  return names;
+}
+
 TEST(DataFolder, PreparingCreatesNestedFoldersAndLeavesNoProbeBehind) {
   testing::TemporaryFolder temporary;
   std::string nested = temporary / "a/b/c";
-  DataFolder folder = PrepareDataFolder(nested);
-  EXPECT_TRUE(folder.usable) << folder.problem;
-  EXPECT_EQ(folder.problem, "");
-  EXPECT_TRUE(std::filesystem::is_directory(nested));
-  EXPECT_TRUE(std::filesystem::is_empty(nested));
+  {
+    DataFolder folder = PrepareDataFolder(nested);
+    EXPECT_TRUE(folder.usable) << folder.problem;
+    EXPECT_EQ(folder.problem, "");
+    EXPECT_TRUE(std::filesystem::is_directory(nested));
+    EXPECT_EQ(NamesIn(nested), std::set<std::string>{".lock"});
+  }
   // An existing folder with files in it is fine too, and its files stay.
   std::ofstream(nested + "/ReactivePlayerData.json") << "{}";
   EXPECT_TRUE(PrepareDataFolder(nested).usable);
   EXPECT_TRUE(std::filesystem::exists(nested + "/ReactivePlayerData.json"));
+}
+
+TEST(DataFolder, AFolderInUseIsRefusedAndItsTemporaryFilesStayUntilItsGameHasGone) {
+  testing::TemporaryFolder temporary;
+  const std::string data = temporary / "data";
+  std::optional<DataFolder> first = PrepareDataFolder(data);
+  ASSERT_TRUE(first->lock.Held());
+  std::ofstream(data + "/ReactivePlayerData.json.tmp") << "being written";
+
+  DataFolder second = PrepareDataFolder(data);
+  EXPECT_TRUE(second.inUse);
+  EXPECT_FALSE(second.usable);
+  EXPECT_FALSE(second.lock.Held());
+  EXPECT_EQ(second.problem, "another game is using it");
+  EXPECT_TRUE(std::filesystem::exists(data + "/ReactivePlayerData.json.tmp"));
+
+  // A game that ends gives the folder back; a moved lock stays held.
+  DataFolder moved = std::move(*first);
+  first.reset();
+  EXPECT_TRUE(PrepareDataFolder(data).inUse);
+  moved = DataFolder{};
+  DataFolder third = PrepareDataFolder(data);
+  EXPECT_FALSE(third.inUse);
+  EXPECT_TRUE(third.usable) << third.problem;
+  EXPECT_FALSE(std::filesystem::exists(data + "/ReactivePlayerData.json.tmp"));
 }
 
 TEST(DataFolder, PreparingRemovesWhatInterruptedSavesLeftAndKeepsEverythingElse) {
@@ -62,10 +96,8 @@ TEST(DataFolder, PreparingRemovesWhatInterruptedSavesLeftAndKeepsEverythingElse)
   std::filesystem::create_directory(data / "folder.tmp");
 
   ASSERT_TRUE(PrepareDataFolder(data.string()).usable);
-  std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(data)) names.insert(entry.path().filename().string());
-  EXPECT_EQ(names, (std::set<std::string>{"ReactivePlayerData.json", "ReactivePlayerData.json.corrupt", "prefs.db",
-                                          "notes.txt", "folder.tmp"}));
+  EXPECT_EQ(NamesIn(data), (std::set<std::string>{".lock", "ReactivePlayerData.json", "ReactivePlayerData.json.corrupt",
+                                                  "prefs.db", "notes.txt", "folder.tmp"}));
 }
 
 TEST(DataFolder, AFolderThatCannotBeMadeIsReportedWithTheReason) {

@@ -94,6 +94,11 @@ TEST_F(MetaGameScene, TheHomeScreenOffersTheCheckInOnceADayAndItsDayMovesOnAfter
   LaunchOn(10);
   EXPECT_FALSE(RunUntil([] { return Showing<tovan::PopupDailyReward>(); }, 3.0f)) << "taken today";
   EXPECT_EQ(testkit::StoredPlayerCounter("gold"), gold + 100);
+  // A clock set back a day is not a new day: the same gift is not offered again.
+  LaunchOn(9);
+  EXPECT_FALSE(RunUntil([] { return Showing<tovan::PopupDailyReward>(); }, 3.0f)) << "the clock went back";
+  EXPECT_FALSE(Lit("DailyGiftButton"));
+  EXPECT_EQ(testkit::StoredPlayerCounter("gold"), gold + 100);
 
   LaunchOn(11);
   ASSERT_TRUE(RunUntil([] { return Showing<tovan::PopupDailyReward>(); }, 3.0f)) << "a new day";

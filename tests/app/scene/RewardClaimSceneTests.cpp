@@ -1,6 +1,7 @@
 // A reward claimed in the running game: the reward display's popup, pressed by the player, leaves the player file
 // holding the reward exactly once: ahead of the claim (the next frame's pre-save), after it, and after a relaunch.
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,38 @@ TEST_F(RewardClaimScene, APressedRewardIsInThePlayerFileOnceBeforeAndAfterTheCla
   LaunchToHome();
   EXPECT_EQ(Player().gem.Value(), gems + 25);
   EXPECT_EQ(StoredGems(), gems + 25);
+}
+
+TEST_F(RewardClaimScene, ASecondRewardAskedWhileTheFirstWaitsForItsPressWaitsItsTurnAndBothArePaid) {
+  LaunchToHome();
+  Player().gold.SetValue(100);
+  Player().gem.SetValue(0);
+  ASSERT_TRUE(Player().Save());
+  auto* popup = Screens().popupManager->Resolve<tovan::PopupShowReward>();
+  ASSERT_NE(popup, nullptr);
+  std::vector<std::shared_ptr<tovan::Trade>> trades;
+  for (int gems : {5, 7}) {
+    trades.push_back(std::make_shared<tovan::Trade>(tovan::Product(tovan::Quantity::Gold, 10),
+                                                    tovan::Product(tovan::Quantity::Diamond, gems)));
+    EXPECT_TRUE(
+        Screens().ShowReward(tovan::ShowRewardInput(trades.back(), tovan::RewardTypeFlag::IsReward, false), nullptr));
+  }
+  for (const auto& trade : trades) {
+    SCOPED_TRACE(trade->Products().front().amount);
+    ASSERT_TRUE(RunUntil([&] { return popup->IsShowing() && popup->Input()->trade == trade; }, 3.0f))
+        << _messages.str();
+    ASSERT_TRUE(RunUntil([&] { return popup->claimButton->interactable(); }, 2.0f));
+    ASSERT_TRUE(popup->claimButton->Click());
+    ASSERT_TRUE(RunUntil([&] { return !popup->IsShowing(); }, 4.0f)) << _messages.str();
+  }
+  EXPECT_EQ(Player().gem.Value(), 12);
+  EXPECT_EQ(Player().gold.Value(), 80);
+  EXPECT_EQ(StoredGems(), 12);
+  EXPECT_EQ(testkit::StoredPlayerCounter("gold"), 80);
+
+  LaunchToHome();
+  EXPECT_EQ(Player().gem.Value(), 12);
+  EXPECT_EQ(Player().gold.Value(), 80);
 }
 
 }  // namespace

@@ -216,6 +216,29 @@ TEST_F(ShopItemViews, AWatchedVideoGrantsTheAdProductsFreeAndFillsTheStock) {
   EXPECT_EQ(Player().shopPriceStockLifeTime[kGoldItem], 1);
 }
 
+TEST_F(ShopItemViews, ARequestTheRewardDisplayRefusesRunsNoSuccessStep) {
+  // Without a reward popup the display has nothing to show either way of getting the item in.
+  engine::Object::Destroy(single->gameObject());
+  RunFrames(1);
+  RecordingShopItemView* view = AddView(kGoldItem);
+  ASSERT_TRUE(view->buyButton->Click());
+  {
+    engine::ConstructionScope construction;
+    view->adsButton = AddChild<tovan::AdsItemButtonForShopItemView>(view, "Watch");
+  }
+  RunFrames(1);
+  view->RegisterView();  // the button was set after the view loaded
+  view->adsButton->RewardedHandler();
+  RunFor(3.0f);
+  EXPECT_EQ(log().Count("no reward popup is registered"), 2);
+  EXPECT_TRUE(order.empty()) << "no stock, no bought event, no purchase record";
+  EXPECT_FALSE(log().Contains("LogShopItem:ShopItem_"));
+  EXPECT_EQ(Player().shopPriceStockLifeTime[kGoldItem], 0);
+  EXPECT_EQ(Player().gold.Value(), 100);
+  EXPECT_EQ(Gems(), 0);
+  EXPECT_EQ(view->progressText->text(), "3/3");
+}
+
 TEST_F(ShopItemViews, EveryCannotAffordHandlingRunsAndNothingIsBought) {
   using H = tovan::NotAffordableHandlerEnum;
   struct Case {

@@ -97,6 +97,43 @@ TEST_F(DayWeekRecordTest, ANewDayAtLoadMakesANewRecordWithoutTheResetEvent) {
   EXPECT_TRUE(events.empty()) << "a day made at load is not announced";
 }
 
+TEST_F(DayWeekRecordTest, AClockSetBackStartsNoNewDayRunningOrAtLoadAndTheRealNextDayStillDoes) {
+  // Today's gift, quests, stock and ad counts, taken on 10 March.
+  UseTheDay(Daily());
+  Daily().adsRewardCounter.Set(3, 2);
+  Daily().Save();
+  Player().Save();
+  const int lastReset = PlayerPrefs::GetInt("LastEpochDate");
+  events.clear();
+  const std::string warning = "the clock shows day " + std::to_string(lastReset - 1) + ", before the day of the last";
+
+  engine::Clock::SetNow(DateTime(2026, 3, 9, 12, 0, 0));
+  Daily().CheckNewDay();
+  Daily().CheckNewDay();
+  EXPECT_EQ(log().Count(warning), 1) << "once a run, however often it looks";
+  RelaunchWithKernel();
+  const ReactivePlayerDailyData& daily = Daily();
+  EXPECT_TRUE(daily.dailyGiftChecked);
+  EXPECT_EQ(daily.dailyQuestData[1], 4);
+  EXPECT_TRUE(daily.dailyQuestChecker[1]);
+  EXPECT_EQ(daily.shopPriceStock[7], 1);
+  EXPECT_EQ(daily.adsRewardCounter[3], 2);
+  EXPECT_EQ(daily.adsTimeTick[2], 99);
+  EXPECT_EQ(Player().days, 1);
+  EXPECT_EQ(PlayerPrefs::GetInt("LastEpochDate"), lastReset) << "the later day stays the mark";
+  EXPECT_TRUE(events.empty());
+  EXPECT_EQ(log().Count(warning), 2) << "and once more in the relaunched run";
+
+  engine::Clock::SetNow(DateTime(2026, 3, 10, 23, 0, 0));
+  Daily().CheckNewDay();
+  EXPECT_EQ(Daily().dailyQuestData[1], 4) << "the stored day again";
+  engine::Clock::SetNow(DateTime(2026, 3, 11, 0, 0, 1));
+  Daily().CheckNewDay();
+  ExpectAFreshDay(Daily());
+  EXPECT_EQ(Player().days, 2);
+  EXPECT_EQ(events, kDayReset);
+}
+
 TEST_F(DayWeekRecordTest, AForcedNewDayHappensOnce) {
   ReactivePlayerDailyData& daily = Daily();
   UseTheDay(daily);

@@ -90,6 +90,7 @@ class ShowReward : public testkit::EngineFixture {
       reward->takeButton = reward->gameObject()->AddComponent<engine::ui::Button>();
       reward->gameObject()->SetActive(false);
       multi = UiScene::AddPopup<PopupShowRewards>(s, "Rewards");
+      other = UiScene::AddPopup<PopupA>(s, "Other");
       tovan::SubscriptionItem vip;
       vip.key = 0;
       vip.rewards = {Product(Quantity::Diamond, 30)};
@@ -119,6 +120,7 @@ class ShowReward : public testkit::EngineFixture {
   tovan::ScreenRoot* root = nullptr;
   PopupShowReward* single = nullptr;
   PopupShowRewards* multi = nullptr;
+  PopupA* other = nullptr;
   tovan::DialogController* dialogs = nullptr;
   tovan::DialogAddCurrency* currency = nullptr;
   tovan::DialogReward* reward = nullptr;
@@ -199,13 +201,71 @@ TEST_F(ShowReward, AMultiTradeGoesToTheMultiPopupAndCloseCurrentTakesTheTopmostP
   root->ShowReward(input, nullptr);
   EXPECT_EQ(ui->popups()->levels[0].CurrentPopup(), multi);
   EXPECT_EQ(multi->Input()->trade, input.trade);
+  multi->Claim(false);
+  RunFor(2.1f);
+  ASSERT_FALSE(multi->IsShowing());
 
+  ui->popups()->ShowPopup(other, 0);
   RunFor(1.1f);  // past the duplicate guard
   ShowRewardInput next = Request(RewardTypeFlag::IsReward, {Product(Quantity::Diamond, 1)});
   next.closeCurrentPopup = true;
-  root->ShowReward(next, nullptr);
+  EXPECT_TRUE(root->ShowReward(next, nullptr));
   EXPECT_EQ(ui->popups()->levels[0].CurrentPopup(), single) << "in place of the topmost popup";
   EXPECT_EQ(ui->popups()->levels[1].CurrentPopup(), nullptr);
+}
+
+TEST_F(ShowReward, ARequestThatComesWhileTheRewardPopupShowsAnotherWaitsForItsCloseEvenInTheTopmostPlace) {
+  ShowRewardInput first = Request(RewardTypeFlag::IsReward, {Product(Quantity::Diamond, 5)});
+  ShowRewardInput second = Request(RewardTypeFlag::IsReward, {Product(Quantity::Diamond, 7)});
+  second.closeCurrentPopup = true;
+  root->ShowReward(first, nullptr);
+  RunFor(1.1f);
+  EXPECT_TRUE(root->ShowReward(second, nullptr)) << "taken, to be shown in its turn";
+  EXPECT_EQ(single->Input()->trade, first.trade) << "the first still waits for its press";
+  single->Claim(false);
+  RunFor(2.1f);
+  EXPECT_TRUE(single->IsShowing());
+  EXPECT_EQ(single->Input()->trade, second.trade);
+  single->Claim(false);
+  RunFor(2.1f);
+  EXPECT_FALSE(ui->popups()->AnyPopupShow());
+  EXPECT_EQ(Player().gem.Value(), 12);
+  EXPECT_EQ(Player().gold.Value(), 80);
+  EXPECT_EQ(Stored("gem"), 12);
+  EXPECT_FALSE(tovan::ReactivePlayerData::IsIgnoringSave());
+}
+
+TEST_F(ShowReward, ARewardPopupHiddenByACoveredScreenChangeEndsItsHoldAndTheWaitingRequestShowsAfter) {
+  {
+    engine::ConstructionScope construction;
+    root->screenTransition = TimedAnimator::Create("Cover", root->transform(), 0.25f);
+  }
+  root->Show(ui->home, false);
+  Step();
+  root->Show(ui->play, true);  // saving is turned back on now; the switch comes under the cover
+  ShowRewardInput first = Request(RewardTypeFlag::IsReward, {Product(Quantity::Diamond, 5)});
+  ShowRewardInput second = Request(RewardTypeFlag::IsReward, {Product(Quantity::Diamond, 7)});
+  root->ShowReward(first, nullptr);
+  root->ShowReward(second, nullptr);
+  RunFrames(2);
+  ASSERT_TRUE(tovan::ReactivePlayerData::IsIgnoringSave());
+  EXPECT_EQ(Stored("gem"), 5) << "written ahead of the press";
+
+  RunFor(0.3f);
+  ASSERT_EQ(root->CurrentScreen(), ui->play);
+  EXPECT_FALSE(single->IsShowing()) << "the switch hid it unclaimed";
+  EXPECT_FALSE(tovan::ReactivePlayerData::IsIgnoringSave()) << "its hold ended with it";
+  EXPECT_EQ(Stored("gem"), 0) << "the unclaimed reward is not left in the file";
+
+  RunFor(1.0f);
+  ASSERT_TRUE(single->IsShowing()) << "the waiting request is not dropped";
+  EXPECT_EQ(single->Input()->trade, second.trade);
+  single->Claim(false);
+  RunFor(2.1f);
+  EXPECT_EQ(Player().gem.Value(), 7);
+  EXPECT_EQ(Player().gold.Value(), 90);
+  EXPECT_EQ(Stored("gem"), 7);
+  EXPECT_FALSE(tovan::ReactivePlayerData::IsIgnoringSave());
 }
 
 TEST_F(ShowReward, ASubscriptionRewardIsGrantedOnceWhenTakenAndOnlyShownAfterwards) {
