@@ -21,6 +21,7 @@
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/math/Quaternion.h"
 #include "platform/spline/SplineContainer.h"
+#include "ui/layout/CameraAboveBanner.h"
 #include "ui/layout/TransformByResolution.h"
 
 namespace Mobrix::BoardScene {
@@ -240,6 +241,7 @@ Objects Build(BoardSetup& board) {
   made.camera = cameraObject->AddComponent<engine::Camera>();
   made.camera->orthographic = true;
   made.camera->orthographicSize = 8.0f;
+  cameraObject->AddComponent<tovan::CameraAboveBanner>()->camera = engine::Ref<engine::Camera>(made.camera);
 
   // Each road preset has its camera list: a wider view the level starts from, and the fitted one it moves to.
   auto* rig = cameraObject->AddComponent<tovan::TransformByResolution>();
