@@ -31,6 +31,10 @@ namespace {
 using engine::Vector3;
 using spline::BezierKnot;
 
+/// How far a vehicle reversing off the board drives along the road before it joins the road's traffic: within the
+/// asphalt's half width, so that it stays on the road also where a lane ends at a corner.
+constexpr float kExitLength = 0.5f;
+
 /// A bumped vehicle's body tips this far toward the side it was hit from and back, over this long.
 constexpr float kBumpTiltDegrees = 8.0f;
 constexpr float kBumpTiltSeconds = 0.4f;
@@ -192,8 +196,10 @@ engine::Prefab LaneTemplate() {
         root, "main",
         StraightKnots(
             {{0, 0, -1.0f}, {0, 0, -0.9f}, {0, 0, -0.8f}, {0, 0, 0}, {0, 0, 0.8f}, {0, 0, 0.9f}, {0, 0, 1.0f}}, 0.03f));
+    // A vehicle reversing out ends its lane on the road's middle line, where the road runs toward the lane's +x
+    // on every side of the board (it goes round the board one way): the exit takes it along the road from there.
     spline::SplineContainer* exit =
-        Container(root, "exit", StraightKnots({{0, 0, 0}, {0, 0, -0.75f}, {0, 0, -1.5f}}, 0.1f));
+        Container(root, "exit", StraightKnots({{0, 0, 0}, {kExitLength / 2.0f, 0, 0}, {kExitLength, 0, 0}}, 0.1f));
     auto* splines = root.AddComponent<RuntimeSplineView>();
     splines->spline = engine::Ref<spline::SplineContainer>(lane);
     splines->spline2 = engine::Ref<spline::SplineContainer>(exit);
