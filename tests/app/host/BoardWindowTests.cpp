@@ -280,13 +280,13 @@ TEST_F(SmallDisplayWindow, KeepsTheRoadAboveTheBannerOffersMoreTimeForAVideoAndS
   BoardSight sight;
   std::string reached;
   ASSERT_EQ(PlaySteps(9000, LossSteps(sight), reached), 0) << _messages.str();
-  ASSERT_EQ(reached, "done") << _messages.str();
-
   EXPECT_GT(sight.bannerPixels, 0.0f);
   EXPECT_GE(sight.roadBottomPixels, sight.bannerPixels) << "the road's kerb lies above the banner";
+  EXPECT_TRUE(sight.wrong.empty()) << ::testing::PrintToString(sight.wrong);
+  ASSERT_EQ(reached, "done") << _messages.str();
+
   EXPECT_GT(sight.secondsAfterContinue, 100) << "the video bought more time";
   EXPECT_EQ(sight.lossShown, "Hit the walker");
-  EXPECT_TRUE(sight.wrong.empty()) << ::testing::PrintToString(sight.wrong);
 }
 
 }  // namespace
