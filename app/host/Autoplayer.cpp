@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/host/Plural.h"
 #include "app/scene/PlayLoopScene.h"
 #include "binding/buttons/BuiltInButton.h"
 #include "binding/buttons/IntegerPropertyExchangeButton.h"
@@ -425,8 +426,8 @@ bool Autoplayer::ContinueDrag() {
 void Autoplayer::PrintResult(std::ostream& out, const LevelResult& result) {
   char seconds[32];
   std::snprintf(seconds, sizeof seconds, "%.1f", static_cast<double>(result.seconds));
-  out << "level " << result.level << ": " << (result.won ? "won" : "lost") << ", " << result.stars << " stars, "
-      << result.moves << " moves, " << seconds << " s\n";
+  out << "level " << result.level << ": " << (result.won ? "won" : "lost") << ", " << Plural(result.stars, "star")
+      << ", " << Plural(result.moves, "move") << ", " << seconds << " s\n";
 }
 
 void Autoplayer::BeginTap(Mobrix::GameController& controller, Mobrix::VehicleView& vehicle) {

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "app/host/AdsRenderer.h"
-#include "app/host/HeadlessHost.h"
 #include "app/host/InputBridge.h"
 #include "app/host/InterfaceRenderer.h"
 #include "app/host/Launch.h"
@@ -82,7 +81,7 @@ void FollowDrawingSize(engine::Vector2Int pixels) {
 
 int RunWindow(const HostOptions& options, const StartScene& scene, std::ostream& messages) {
   std::string problem;
-  std::unique_ptr<Window> window = Window::Open(kDefaultScreenPixels, problem);
+  std::unique_ptr<Window> window = Window::Open(problem);
   if (!window) {
     messages << "tovan: cannot open a window (" << problem << "); where there is no display, run tovan --headless\n";
     return 1;

@@ -8,6 +8,7 @@
 
 #include "app/host/Autoplayer.h"
 #include "app/host/Launch.h"
+#include "app/host/Plural.h"
 #include "app/host/ProgressBar.h"
 #include "app/host/StoreBuyer.h"
 #include "kernel/data/ProgressSaves.h"
@@ -134,8 +135,8 @@ class RangeReport {
 /// The run's figures rounded for people: "18775 frames, 312.9 s of game time in 1.83 s, 171x real time".
 std::string RunTimes(int frames, double gameSeconds, double wallSeconds) {
   const double speed = wallSeconds > 0 ? gameSeconds / wallSeconds : 0.0;
-  return engine::Format("{0} frames, {1:F1} s of game time in {2:F2} s, {3:F0}x real time", frames, gameSeconds,
-                        wallSeconds, speed);
+  return Plural(frames, "frame") +
+         engine::Format(", {0:F1} s of game time in {1:F2} s, {2:F0}x real time", gameSeconds, wallSeconds, speed);
 }
 
 /// A last attempt at what the run left unsaved; false, with the result line, when the data folder still refuses it.

@@ -1,6 +1,7 @@
 // LoopTally: the balance and the ads are looked at, never asked of the economy.
 #include "app/host/LoopTally.h"
 
+#include "app/host/Plural.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/view/BaseFrameworkView.h"
@@ -53,10 +54,10 @@ void LoopTally::Observe() {
 void LoopTally::Print(std::ostream& out) const {
   out << "coins: " << coinsEarned << " earned, " << coinsSpent << " spent\n"
       << "gems: " << gemsEarned << " earned, " << gemsSpent << " spent\n"
-      << "ads: " << interstitials << " interstitials, " << rewardedVideos << " rewarded videos, " << appOpenAds
-      << " app-open ads\n"
-      << "purchases: " << purchases << " shop items for coins, " << gemPurchases << " for gems, " << StorePurchases()
-      << " on the store\n"
+      << "ads: " << Plural(interstitials, "interstitial") << ", " << Plural(rewardedVideos, "rewarded video") << ", "
+      << Plural(appOpenAds, "app-open ad") << "\n"
+      << "purchases: " << Plural(purchases, "shop item") << " for coins, " << gemPurchases << " for gems, "
+      << StorePurchases() << " on the store\n"
       << "daily gifts claimed: " << giftsClaimed << "\n"
       << "quest rewards collected: " << questsCollected << "\n"
       << "boosters used: " << boostersUsed << "\n"

@@ -10,11 +10,16 @@
 
 namespace tovan::host {
 
+/// The largest window of the game's portrait shape (9:16, in whole steps of 9 by 16 pixels) within 90 % of the
+/// display's usable area (`usable`, in pixels); one step where the display is smaller.
+engine::Vector2Int FittedWindowPixels(engine::Vector2Int usable);
+
 class Window {
  public:
-  /// Opens a resizable window "Tovan" of `pixels`; null, with the reason in `problem`, when there is no display or
-  /// SDL fails. SDL's video stays initialised while a window is open.
-  static std::unique_ptr<Window> Open(engine::Vector2Int pixels, std::string& problem);
+  /// Opens a resizable window "Tovan" fitted to the first display's usable area and centred on it; null, with the
+  /// reason in `problem`, when there is no display (SDL's offscreen and dummy drivers draw on none) or SDL fails.
+  /// SDL's video stays initialised while a window is open.
+  static std::unique_ptr<Window> Open(std::string& problem);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;

@@ -21,6 +21,7 @@
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/math/Quaternion.h"
 #include "platform/spline/SplineContainer.h"
+#include "ui/layout/CameraAboveBanner.h"
 #include "ui/layout/TransformByResolution.h"
 
 namespace Mobrix::BoardScene {
@@ -29,6 +30,10 @@ namespace {
 
 using engine::Vector3;
 using spline::BezierKnot;
+
+/// How far a vehicle reversing off the board drives along the road before it joins the road's traffic: within the
+/// asphalt's half width, so that it stays on the road also where a lane ends at a corner.
+constexpr float kExitLength = 0.5f;
 
 /// A bumped vehicle's body tips this far toward the side it was hit from and back, over this long.
 constexpr float kBumpTiltDegrees = 8.0f;
@@ -191,8 +196,10 @@ engine::Prefab LaneTemplate() {
         root, "main",
         StraightKnots(
             {{0, 0, -1.0f}, {0, 0, -0.9f}, {0, 0, -0.8f}, {0, 0, 0}, {0, 0, 0.8f}, {0, 0, 0.9f}, {0, 0, 1.0f}}, 0.03f));
+    // A vehicle reversing out ends its lane on the road's middle line, where the road runs toward the lane's +x
+    // on every side of the board (it goes round the board one way): the exit takes it along the road from there.
     spline::SplineContainer* exit =
-        Container(root, "exit", StraightKnots({{0, 0, 0}, {0, 0, -0.75f}, {0, 0, -1.5f}}, 0.1f));
+        Container(root, "exit", StraightKnots({{0, 0, 0}, {kExitLength / 2.0f, 0, 0}, {kExitLength, 0, 0}}, 0.1f));
     auto* splines = root.AddComponent<RuntimeSplineView>();
     splines->spline = engine::Ref<spline::SplineContainer>(lane);
     splines->spline2 = engine::Ref<spline::SplineContainer>(exit);
@@ -240,6 +247,7 @@ Objects Build(BoardSetup& board) {
   made.camera = cameraObject->AddComponent<engine::Camera>();
   made.camera->orthographic = true;
   made.camera->orthographicSize = 8.0f;
+  cameraObject->AddComponent<tovan::CameraAboveBanner>()->camera = engine::Ref<engine::Camera>(made.camera);
 
   // Each road preset has its camera list: a wider view the level starts from, and the fitted one it moves to.
   auto* rig = cameraObject->AddComponent<tovan::TransformByResolution>();

@@ -17,7 +17,6 @@ using engine::Vector2;
 using engine::ui::RectTransform;
 
 constexpr Color kPopupBand{0.25f, 0.31f, 0.45f, 1.0f};
-constexpr Vector2 kPopupButtonPixels{560.0f, 160.0f};
 
 /// The title band's height in canvas units, whatever the panel's size.
 constexpr float kTitleBandPixels = 176.0f;

@@ -32,6 +32,8 @@ inline constexpr engine::Color kPopupShade{0.0f, 0.0f, 0.0f, 0.55f};
 inline constexpr int kPopupOrder = 20;
 /// A popup's panel when it has no size of its own.
 inline constexpr engine::Vector2 kPopupPanelPixels{860.0f, 880.0f};
+/// A popup button's face.
+inline constexpr engine::Vector2 kPopupButtonPixels{560.0f, 160.0f};
 
 /// A screen-space canvas scaled from the reference resolution under `owner`; drawn, and catching the pointer, by
 /// `sortingOrder`. It is active exactly while its owner is, so each screen shows only while it is shown.

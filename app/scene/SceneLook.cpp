@@ -14,6 +14,7 @@
 #include "app/scene/MetaGameLook.h"
 #include "app/scene/MoreScreensLook.h"
 #include "binding/buttons/BuiltInButton.h"
+#include "economy/rewards/StandaloneAdsButtonView.h"
 #include "economy/shop/BaseShopItemView.h"
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/GameState.h"
@@ -238,17 +239,25 @@ void DressWin(tovan::PopupWin& win) {
   win.coinText = AddCount("Gold", panel, {0.76f, 0.38f}, {240.0f, 100.0f}, "{0}");
 }
 
+/// A continue offer: what ended the level as its title, the video that buys the continue, and giving up below it.
+void DressContinue(tovan::BasePopup& offer, const std::string& title, const std::string& watchLabel) {
+  DressPopup(offer, title, {"Give up"}, kPopupPanelPixels, 0.37f);
+  if (auto* watch = offer.gameObject()->GetComponentInChildren<tovan::StandaloneAdsButtonView>(true))
+    AddPlainButtonFace(*watch->gameObject(), kPopupOrder + 1, {0.5f, 0.47f}, kPopupButtonPixels, watchLabel, kPlayFace);
+}
+
 void DressPopups(tovan::PopupManager& popups) {
   for (const auto& child : popups.gameObject()->children()) {
     if (auto* shop = child->GetComponent<tovan::PopupShop>()) DressShop(*shop);
     if (auto* win = child->GetComponent<tovan::PopupWin>()) {
       DressWin(*win);
     } else if (auto* gameOver = child->GetComponent<tovan::PopupGameOver>()) {
-      DressPopup(*gameOver, "Game over", {"Retry", "Home"});
+      AddReadout("Reason", DressPopup(*gameOver, "Game over", {"Retry", "Home"}), {0.5f, 0.64f}, {800.0f, 120.0f}, 70,
+                 LossLine);
     } else if (auto* moves = child->GetComponent<tovan::PopupContinue>()) {
-      DressPopup(*moves, "Out of moves", {"Give up"});
+      DressContinue(*moves, "Out of moves", "More moves: video");
     } else if (auto* time = child->GetComponent<tovan::PopupContinue2>()) {
-      DressPopup(*time, "Out of time", {"Give up"});
+      DressContinue(*time, "Out of time", "More time: video");
     } else if (auto* pause = child->GetComponent<tovan::PopupPause>()) {
       DressPopup(*pause, "Paused", {"Resume", "Quit"});
     }
@@ -307,6 +316,14 @@ std::string TimeLine(const GameController& controller) {
   char line[32];
   std::snprintf(line, sizeof line, "Time %d:%02d", seconds / 60, seconds % 60);
   return line;
+}
+
+std::string LossLine(const GameController& controller) {
+  const std::string& cause = controller.LoseCause();
+  if (cause == "crash_old_lady") return "Hit the walker";
+  if (cause == "time_out") return "Out of time";
+  if (cause == "out_of_moves") return "Out of moves";
+  return "";
 }
 
 int StarsEarned() {

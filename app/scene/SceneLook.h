@@ -61,6 +61,8 @@ std::string LevelLine(const GameController& controller);
 std::string MovesLine(const GameController& controller);
 /// "Time M:SS" while the level is timed, else empty.
 std::string TimeLine(const GameController& controller);
+/// Why the level was lost ("Hit the walker", "Out of time", "Out of moves"), else empty.
+std::string LossLine(const GameController& controller);
 
 /// The loading screen's and home screen's backgrounds, and the Play button's face.
 inline constexpr engine::Color kLoadingBackground{0.08f, 0.09f, 0.16f, 1.0f};

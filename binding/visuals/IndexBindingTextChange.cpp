@@ -12,7 +12,12 @@
 namespace tovan {
 
 std::string SecondsText(std::int64_t seconds) {
-  if (seconds < 0) return "-" + SecondsText(-seconds);
+  if (seconds < 0) {
+    // The sign goes in front in place: g++ 12 takes "-" + a temporary for a copy larger than any object can be.
+    std::string text = SecondsText(-seconds);
+    text.insert(text.begin(), '-');
+    return text;
+  }
   const engine::TimeSpan span(seconds * engine::TimeSpan::TicksPerSecond);
   if (seconds < 3600) return engine::ToString(span, "mm\\:ss");
   if (seconds < 86400) return engine::ToString(span, "hh\\:mm\\:ss");

@@ -90,6 +90,9 @@ class GameController : public GameControllerBase, public IBoardHost {
   Mobrix::GameState GameState() const;
   void SetGameState(Mobrix::GameState state);
   Mobrix::PlayMode PlayMode() const;
+  /// Why the level in play was lost, as its level-end record says ("crash_old_lady", "time_out", "out_of_moves");
+  /// empty while it is not lost, and again after a continue or at a new game.
+  const std::string& LoseCause() const { return _loseCause; }
   BoardSetup& Board() override { return board; }
   const Mobrix::BoardSetting& BoardSetting() const override { return boardSetting; }
   CurrentGameSetting* CurrentSetting() const override;
@@ -269,6 +272,7 @@ class GameController : public GameControllerBase, public IBoardHost {
   std::optional<tovan::IntInt> _isLooking;
   CheckPoint _currentTest;
   std::array<engine::RaycastHit, 10> _rayHits{};
+  std::string _loseCause;
 };
 
 }  // namespace Mobrix

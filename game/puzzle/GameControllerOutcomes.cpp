@@ -141,6 +141,7 @@ void GameController::HandlerGameOverAfter() {
 }
 
 void GameController::LogLose(const std::string& cause) {
+  _loseCause = cause;
   LogLevelEnd(false, cause, "classic", {Vorel::LogParameter("remain_item", RemainItems())});
 }
 
@@ -202,6 +203,7 @@ void GameController::StartCurrentGameSave() {
   // A game started while the last one stands lost ends that loss first: its popups close as this game starts, and
   // the continue offer they would bring back belongs to the lost board, not to this one.
   if (GameState() == Mobrix::GameState::Lose) SetGameState(Mobrix::GameState::ReadyToPlay);
+  _loseCause.clear();
   GameControllerBase::StartCurrentGameSave();
 }
 
@@ -231,6 +233,7 @@ void GameController::OfferContinueAgain(bool popupShowing) {
 
 void GameController::HandlerContinue() {
   GameControllerBase::HandlerContinue();
+  _loseCause.clear();
   Pause().SetValue(false);
   StopInput();
   SetDisableInput(false);

@@ -160,7 +160,7 @@ Task<DependencyStatus> Analytics::CheckAndFixDependenciesAsync() {
 void Analytics::SetAnalyticsCollectionEnabled(bool enabled) {
   Locked([&](AnalyticsState& state) {
     state.collectionEnabled = enabled;
-    state.calls.push_back(std::string("SetAnalyticsCollectionEnabled ") + (enabled ? "true" : "false"));
+    state.calls.emplace_back(enabled ? "SetAnalyticsCollectionEnabled true" : "SetAnalyticsCollectionEnabled false");
   });
 }
 

@@ -40,9 +40,8 @@ std::string Md5Hex(const std::string& text) {
   std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
   unsigned int length = 0;
   if (EVP_Digest(text.data(), text.size(), digest.data(), &length, EVP_md5(), nullptr) != 1) return {};
-  std::string hex = Hex(digest.data(), length);
-  if (hex.size() < 32) hex.insert(0, 32 - hex.size(), '0');
-  return hex;
+  // An MD5 digest is always 16 bytes: two digits each make the 32.
+  return Hex(digest.data(), length);
 }
 
 }  // namespace sdk::DeviceSettings

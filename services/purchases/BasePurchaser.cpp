@@ -212,8 +212,12 @@ std::string BasePurchaser::GetPriceText(int itemId) const {
 
 std::string BasePurchaser::GetPriceTextDefault(int itemId) const {
   const StoreProductDescriptor* descriptor = Descriptor(itemId);
-  // A culture-free fixed-point price, as a dollar price is written.
-  return descriptor ? "$" + engine::ToString(descriptor->price, "F2") : std::string();
+  if (!descriptor) return std::string();
+  // A culture-free fixed-point price, as a dollar price is written. The sign goes in front in place: g++ 12 takes
+  // "$" + a temporary for a copy larger than any object can be, a false alarm.
+  std::string price = engine::ToString(descriptor->price, "F2");
+  price.insert(price.begin(), '$');
+  return price;
 }
 
 bool BasePurchaser::IsItemAvailable(int itemId) const {

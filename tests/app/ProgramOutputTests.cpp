@@ -16,12 +16,19 @@ namespace {
 
 using testing::ProgramRun;
 
-/// The text with every run of digits as one "9", so that lines can be compared by their form.
+/// The text with every run of digits as one "9" and each counted thing in the singular, so that lines can be
+/// compared by their form whatever they count (one of a thing is singular, the lines' own tests tell).
 std::string Shape(const std::string& text) {
   std::string shape;
   for (char c : text) {
     const bool digit = c >= '0' && c <= '9';
     if (!digit || shape.empty() || shape.back() != '9') shape.push_back(digit ? '9' : c);
+  }
+  for (const std::string noun :
+       {"star", "move", "interstitial", "rewarded video", "app-open ad", "shop item", "frame"}) {
+    const std::string plural = "9 " + noun + "s";
+    for (std::size_t at = shape.find(plural); at != std::string::npos; at = shape.find(plural, at))
+      shape.erase(at + plural.size() - 1, 1);
   }
   return shape;
 }
@@ -32,15 +39,15 @@ TEST(ProgramOutput, AHeadlessLevelRangePrintsItsLinesAndTheSummaryAndNothingElse
   ProgramRun run = ProgramRun::Of({"--headless", "--levels", "1-10", "--seed", "3", "--data", data}, {}, 110);
   ASSERT_EQ(run.status, 0) << run.output;
   std::string expected;
-  for (int level = 1; level <= 10; ++level) expected += "level 9: won, 9 stars, 9 moves, 9.9 s\n";
+  for (int level = 1; level <= 10; ++level) expected += "level 9: won, 9 star, 9 move, 9.9 s\n";
   expected += "levels 9-9: 9 won, 9 lost\n";
   // What the player met around the levels, each item counted.
   expected += "coins: 9 earned, 9 spent\ngems: 9 earned, 9 spent\n";
-  expected += "ads: 9 interstitials, 9 rewarded videos, 9 app-open ads\n";
-  expected += "purchases: 9 shop items for coins, 9 for gems, 9 on the store\n";
+  expected += "ads: 9 interstitial, 9 rewarded video, 9 app-open ad\n";
+  expected += "purchases: 9 shop item for coins, 9 for gems, 9 on the store\n";
   expected += "daily gifts claimed: 9\nquest rewards collected: 9\nboosters used: 9\ncontinues watched: 9\n";
   expected += "rate popups closed: 9\n";
-  expected += "tovan: 9 frames, 9.9 s of game time in 9.9 s, 9x real time\n";
+  expected += "tovan: 9 frame, 9.9 s of game time in 9.9 s, 9x real time\n";
   EXPECT_EQ(Shape(run.standardOutput), expected) << run.standardOutput;
   EXPECT_NE(run.standardOutput.find("levels 1-10: 10 won, 0 lost\n"), std::string::npos) << run.standardOutput;
   EXPECT_EQ(run.standardError, "tovan: headless, data folder " + data + ", seed 3\n");

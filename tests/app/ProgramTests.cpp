@@ -1,5 +1,7 @@
 // The `tovan` program as a person runs it: the headless host over the game's scene, its automatic player over a
 // level range, the command lines it refuses, and a clear message where no window can open.
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -133,6 +135,33 @@ TEST(Program, WithoutADisplaySaysSoAndPointsToTheHeadlessHost) {
   EXPECT_EQ(run.status, 1) << run.output;
   EXPECT_NE(run.output.find("tovan: cannot open a window ("), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("where there is no display, run tovan --headless"), std::string::npos) << run.output;
+}
+
+TEST(Program, WithNoDisplayToDrawOnItSaysInOneLineThatItNeedsOneAndEndsAtOnce) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> environment;
+  };
+  // SDL falls back on its offscreen driver when no display answers; the dummy driver is another way to draw nowhere.
+  const Case cases[] = {
+      {"no display", {"-u", "SDL_VIDEODRIVER", "DISPLAY=", "WAYLAND_DISPLAY="}},
+      {"the offscreen driver", {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=offscreen"}},
+      {"the dummy driver", {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=dummy"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::TemporaryFolder folder;
+    const auto start = std::chrono::steady_clock::now();
+    ProgramRun run = ProgramRun::Of({"--data", folder / "data"}, c.environment, 10);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_LT(seconds, 1.0);
+    EXPECT_TRUE(run.standardOutput.empty()) << run.standardOutput;
+    EXPECT_TRUE(run.standardError.starts_with("tovan: cannot open a window (no display: ")) << run.standardError;
+    EXPECT_TRUE(run.standardError.ends_with("); where there is no display, run tovan --headless\n"))
+        << run.standardError;
+    EXPECT_EQ(std::count(run.standardError.begin(), run.standardError.end(), '\n'), 1) << run.standardError;
+  }
 }
 
 }  // namespace

@@ -253,7 +253,7 @@ TEST_F(HeadlessHost, AHastyFirstMoveRunsIntoTheWalkerWhereACarefulPlayerWaitsFor
   };
   // Lost on the first move, long before the level's time or moves could run out: the crash.
   const std::string hasty = play(false);
-  EXPECT_NE(hasty.find(number + "lost, 0 stars, 1 moves"), std::string::npos) << hasty;
+  EXPECT_NE(hasty.find(number + "lost, 0 stars, 1 move"), std::string::npos) << hasty;
   const std::string careful = play(true);
   EXPECT_NE(careful.find(number + "won, "), std::string::npos) << careful;
 }

@@ -2,6 +2,7 @@
 // the suite, a fresh folder for each test's files, the host's messages, and runs of a scene or of the game's own.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -24,6 +25,14 @@
 #include "tests/app/host/XServer.h"
 
 namespace tovan::host::testing {
+
+/// Where a window test keeps a picture to be looked at after the run: `name`.png in the build folder's
+/// "window-pictures".
+inline std::string KeptPicturePath(const std::string& name) {
+  const std::filesystem::path folder = std::filesystem::path(TOVAN_BUILD_DIR) / "window-pictures";
+  std::filesystem::create_directories(folder);
+  return (folder / (name + ".png")).string();
+}
 
 /// The game's start scene, with `addPlayer` adding the test's own player once the scene is built.
 inline StartScene GameWith(std::function<void()> addPlayer) {

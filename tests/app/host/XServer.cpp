@@ -17,7 +17,8 @@ constexpr int kStartMilliseconds = 10000;
 
 }  // namespace
 
-XServer::XServer() {
+XServer::XServer(const std::string& screen) {
+  const std::string depth = screen + "x24";
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) {
     _problem = std::strerror(errno);
@@ -27,7 +28,7 @@ XServer::XServer() {
   if (child == 0) {
     close(pipeEnds[0]);
     std::string fd = std::to_string(pipeEnds[1]);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset",
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", depth.c_str(), "-nolisten", "tcp", "-noreset",
            static_cast<char*>(nullptr));
     _exit(127);
   }

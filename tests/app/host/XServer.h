@@ -8,8 +8,9 @@ namespace tovan::host::testing {
 
 class XServer {
  public:
-  /// Starts Xvfb (1280x1024, 24 bits) and waits at most 10 s for it; on failure `problem()` says why.
-  XServer();
+  /// Starts Xvfb with one screen of `screen` pixels (24 bits) and waits at most 10 s for it; on failure `problem()`
+  /// says why. On the default screen the window opens at 540x960.
+  explicit XServer(const std::string& screen = "1280x1080");
   /// Stops the server this object started.
   ~XServer();
   XServer(const XServer&) = delete;
