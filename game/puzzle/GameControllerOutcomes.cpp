@@ -370,9 +370,10 @@ std::optional<tovan::IntInt> GameController::FindWayOut() {
   for (const engine::Ref<VehicleView>& vehicle : _activeVehicleViews) {
     directions.push_back(vehicle ? vehicle->descriptor.direction : 0);
   }
+  _occupancy.Take(board);
   return BoardPlan::FindWayOut(directions, [this](std::size_t index, int direction) {
     VehicleView* vehicle = _activeVehicleViews[index].Get();
-    return vehicle && vehicle->CheckDepartable(BoardGeometry::FromBaseDirection(direction));
+    return vehicle && _occupancy.Departable(*vehicle, BoardGeometry::FromBaseDirection(direction));
   });
 }
 

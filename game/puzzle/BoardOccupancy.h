@@ -1,0 +1,61 @@
+// BoardOccupancy: which board objects stand in which cells of the board, for the way-out search: a vehicle's lane is
+// walked outward from the vehicle and the answer comes at the first object met, instead of a cast over the whole
+// board meeting every collider in the lane.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "common/grid/PointDirection.h"
+
+namespace engine {
+class Collider;
+}
+
+namespace Mobrix {
+
+class BoardSetup;
+class ObjectView;
+class VehicleView;
+
+class BoardOccupancy {
+ public:
+  /// Lists the colliders of every rented board object in the cells they cover where they stand now (parked,
+  /// walking or leaving). Made afresh for each search: it costs one pass over the board, buffers kept.
+  void Take(const BoardSetup& board);
+  /// The answer of `vehicle.CheckDepartable(toward)` on the board as last taken.
+  bool Departable(VehicleView& vehicle, tovan::PointDirection toward);
+
+  /// Cells of one world unit: about a vehicle's width. A board too wide for kMaxCells gets larger ones.
+  static constexpr float kCellSize = 1.0f;
+  static constexpr int kMaxCells = 1 << 16;
+
+ private:
+  struct Entry {
+    engine::Collider* collider;
+    const ObjectView* view;
+    int x0, z0, x1, z1;
+  };
+  struct CellRange {
+    int x0, z0, x1, z1;
+  };
+  void Add(const ObjectView& view);
+  void Index();
+  int CellX(float x) const;
+  int CellZ(float z) const;
+  /// Whether a collider listed in cells `range`, other than the vehicle's own, meets the way-out cast.
+  bool Blocked(const VehicleView& vehicle, tovan::PointDirection toward, const CellRange& range);
+
+  std::vector<Entry> _entries;
+  /// The entries of cell (x, z) are _items[_starts[i]] to _items[_starts[i + 1]], i = z * _columns + x.
+  std::vector<std::uint32_t> _starts;
+  std::vector<std::uint32_t> _items;
+  /// When each entry was last tested, by query: an entry in several cells of a lane is tested once.
+  std::vector<std::uint32_t> _tested;
+  std::uint32_t _query = 0;
+  float _cell = kCellSize;
+  float _originX = 0.0f, _originZ = 0.0f;
+  int _columns = 0, _rows = 0;
+};
+
+}  // namespace Mobrix
