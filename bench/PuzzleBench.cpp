@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -209,12 +210,12 @@ void WayOutFullScan(benchmark::State& state) {
   const double exponent = std::log(figures[3].occupancy / figures[2].occupancy) / std::log(4.0);
   state.counters["exponent_160_640"] = exponent;
   state.counters["cast_exponent_160_640"] = std::log(figures[3].cast / figures[2].cast) / std::log(4.0);
+  std::ostringstream figuresText;
+  for (const auto& [name, counter] : state.counters) figuresText << " " << name << "=" << counter.value;
   if (!same) {
-    state.SkipWithError("the occupancy and the casts answered differently");
+    state.SkipWithError(("the occupancy and the casts answered differently;" + figuresText.str()).c_str());
   } else if (figures[3].occupancy > 1e-3 || exponent > 1.1) {
-    state.SkipWithError(("the scan at 640 took " + std::to_string(1e6 * figures[3].occupancy) +
-                         " us (at most 1000), growing as n^" + std::to_string(exponent) + " (at most 1.1)")
-                            .c_str());
+    state.SkipWithError(("the scan at 640 is past 1000 us or grows past n^1.1;" + figuresText.str()).c_str());
   }
 }
 BENCHMARK(WayOutFullScan)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -26,12 +26,14 @@ void BoardOccupancy::Add(const ObjectView& view) {
     if (!colliderType.IsAssignableFrom(component->GetType())) continue;
     auto* collider = static_cast<engine::Collider*>(component.get());
     if (!collider->isActiveAndEnabled()) continue;
+    // Widened a little, as the physics grid widens its queries: the cast's own test decides.
     const engine::Bounds bounds = collider->bounds();
-    const engine::Vector3 lo = bounds.min(), hi = bounds.max();
-    // Cells are fixed once every box is known; until then the entry keeps its box in world units (as cells of
-    // kCellSize from the world origin would not bound a board far away).
-    _entries.push_back({collider, &view, static_cast<int>(std::floor(lo.x)), static_cast<int>(std::floor(lo.z)),
-                        static_cast<int>(std::floor(hi.x)), static_cast<int>(std::floor(hi.z))});
+    const engine::Vector3 lo = bounds.min() - engine::Vector3::one() * kMargin;
+    const engine::Vector3 hi = bounds.max() + engine::Vector3::one() * kMargin;
+    // Cells are fixed once every box is known; until then the entry keeps its box in whole world units.
+    _entries.push_back({collider, &view, lo.x, lo.z, hi.x, hi.z, static_cast<int>(std::floor(lo.x)),
+                        static_cast<int>(std::floor(lo.z)), static_cast<int>(std::floor(hi.x)),
+                        static_cast<int>(std::floor(hi.z))});
   }
 }
 
@@ -46,17 +48,15 @@ void BoardOccupancy::Index() {
     x0 = std::min(x0, entry.x0), z0 = std::min(z0, entry.z0);
     x1 = std::max(x1, entry.x1), z1 = std::max(z1, entry.z1);
   }
-  // A margin of one unit around every box: the grid is a superset, the cast's own test decides.
-  _originX = static_cast<float>(x0 - 1);
-  _originZ = static_cast<float>(z0 - 1);
-  const float width = static_cast<float>(x1 - x0 + 3), depth = static_cast<float>(z1 - z0 + 3);
+  _originX = static_cast<float>(x0);
+  _originZ = static_cast<float>(z0);
+  const float width = static_cast<float>(x1 - x0 + 1), depth = static_cast<float>(z1 - z0 + 1);
   _cell = std::max(kCellSize, std::sqrt(width * depth / static_cast<float>(kMaxCells)));
   _columns = static_cast<int>(std::ceil(width / _cell)) + 1;
   _rows = static_cast<int>(std::ceil(depth / _cell)) + 1;
   for (Entry& entry : _entries) {
-    const float lo[2] = {static_cast<float>(entry.x0 - 1), static_cast<float>(entry.z0 - 1)};
-    const float hi[2] = {static_cast<float>(entry.x1 + 2), static_cast<float>(entry.z1 + 2)};
-    entry.x0 = CellX(lo[0]), entry.z0 = CellZ(lo[1]), entry.x1 = CellX(hi[0]), entry.z1 = CellZ(hi[1]);
+    entry.x0 = CellX(entry.minX), entry.z0 = CellZ(entry.minZ), entry.x1 = CellX(entry.maxX),
+    entry.z1 = CellZ(entry.maxZ);
   }
   // Counted, then filled: one array for every cell's list.
   _starts.assign(static_cast<std::size_t>(_columns) * static_cast<std::size_t>(_rows) + 1, 0);
@@ -88,19 +88,22 @@ int BoardOccupancy::CellZ(float z) const {
 
 bool BoardOccupancy::Departable(VehicleView& vehicle, tovan::PointDirection toward) {
   engine::BoxCollider* own = vehicle.coll.Get();
-  const engine::Vector3 center = vehicle.transform()->position(), half = vehicle.HalfExtents();
-  const engine::Vector3 along = VehicleView::GetVector(toward);
+  // Read once per query: the world position walks the hierarchy, the mask looks the layers up by name.
+  _cast = {vehicle.transform()->position(), vehicle.HalfExtents(), VehicleView::GetVector(toward),
+           VehicleView::WayOutLayers()};
+  const engine::Vector3 center = _cast.center, half = _cast.half, along = _cast.along;
   // The cast's answer counts its hits: without the vehicle's own among them one other object does not block. That
   // case (a vehicle whose collider is off) is the cast's to answer.
-  if (own == nullptr || _columns == 0 ||
-      !engine::Physics::BoxCastMeets(*own, center, half, along, engine::Quaternion::identity(),
-                                     VehicleView::kWayOutReach, VehicleView::WayOutLayers())) {
+  if (own == nullptr || _columns == 0 || !Meets(*own)) {
     return vehicle.CheckDepartable(toward);
   }
-  const engine::Vector3 lo = center - half, hi = center + half;
   const engine::Vector3 reach = along * VehicleView::kWayOutReach;
-  const engine::Vector3 far0 = lo + engine::Vector3(std::min(reach.x, 0.0f), 0.0f, std::min(reach.z, 0.0f));
-  const engine::Vector3 far1 = hi + engine::Vector3(std::max(reach.x, 0.0f), 0.0f, std::max(reach.z, 0.0f));
+  const engine::Vector3 margin = engine::Vector3::one() * kMargin;
+  const engine::Vector3 far0 =
+      center - half - margin + engine::Vector3(std::min(reach.x, 0.0f), 0.0f, std::min(reach.z, 0.0f));
+  const engine::Vector3 far1 =
+      center + half + margin + engine::Vector3(std::max(reach.x, 0.0f), 0.0f, std::max(reach.z, 0.0f));
+  _swept = {far0.x, far0.z, far1.x, far1.z};
   const CellRange lane{CellX(far0.x), CellZ(far0.z), CellX(far1.x), CellZ(far1.z)};
   ++_query;
   // Outward from the vehicle, one row of cells across the lane at a time: the nearest object ends the walk.
@@ -110,13 +113,17 @@ bool BoardOccupancy::Departable(VehicleView& vehicle, tovan::PointDirection towa
   const int step = first <= last ? 1 : -1;
   for (int at = first;; at += step) {
     const CellRange row = alongX ? CellRange{at, lane.z0, at, lane.z1} : CellRange{lane.x0, at, lane.x1, at};
-    if (Blocked(vehicle, toward, row)) return false;
+    if (Blocked(vehicle, row)) return false;
     if (at == last) return true;
   }
 }
 
-bool BoardOccupancy::Blocked(const VehicleView& vehicle, tovan::PointDirection toward, const CellRange& range) {
-  const engine::Vector3 center = vehicle.transform()->position();
+bool BoardOccupancy::Meets(const engine::Collider& collider) const {
+  return engine::Physics::BoxCastMeets(collider, _cast.center, _cast.half, _cast.along, engine::Quaternion::identity(),
+                                       VehicleView::kWayOutReach, _cast.layers);
+}
+
+bool BoardOccupancy::Blocked(const VehicleView& vehicle, const CellRange& range) {
   for (int z = range.z0; z <= range.z1; ++z) {
     for (int x = range.x0; x <= range.x1; ++x) {
       const std::size_t cell = static_cast<std::size_t>(z * _columns + x);
@@ -125,11 +132,11 @@ bool BoardOccupancy::Blocked(const VehicleView& vehicle, tovan::PointDirection t
         const Entry& entry = _entries[index];
         if (_tested[index] == _query || entry.view == &vehicle) continue;
         _tested[index] = _query;
-        if (engine::Physics::BoxCastMeets(*entry.collider, center, vehicle.HalfExtents(),
-                                          VehicleView::GetVector(toward), engine::Quaternion::identity(),
-                                          VehicleView::kWayOutReach, VehicleView::WayOutLayers())) {
-          return true;
+        if (entry.maxX < _swept.minX || entry.minX > _swept.maxX || entry.maxZ < _swept.minZ ||
+            entry.minZ > _swept.maxZ) {
+          continue;
         }
+        if (Meets(*entry.collider)) return true;
       }
     }
   }
