@@ -220,15 +220,29 @@ void WayOutFullScan(benchmark::State& state) {
 }
 BENCHMARK(WayOutFullScan)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+/// A frame of a parked board of `state.range(0)` vehicles (40: the board above; more: the whole-game benchmark's
+/// columns): nothing moves, so its cost should hardly grow with the board.
 void PuzzleFrameParked(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
   Board board;
-  board.Build(FortyVehicles());
+  board.Build(count == 40 ? FortyVehicles() : Columns(count));
   for (int i = 0; i < 8; ++i) board.world->Step(kFrame);
   const long before = bench::HeapAllocations();
-  for (auto _ : state) board.world->Step(kFrame);
+  // The least of a frame's times: a loaded machine slows single frames, not the board's work.
+  double fastest = 1.0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    board.world->Step(kFrame);
+    fastest = std::min(fastest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
   state.counters["allocs"] = static_cast<double>(bench::HeapAllocations() - before);
+  state.counters["fastest_us"] = 1e6 * fastest;
+  if (count >= 640 && 1e6 * fastest > 3.0) {
+    state.SkipWithError(
+        ("a parked frame of 640 vehicles took " + std::to_string(1e6 * fastest) + " us (at most 3)").c_str());
+  }
 }
-BENCHMARK(PuzzleFrameParked)->Iterations(640)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PuzzleFrameParked)->Arg(40)->Arg(160)->Arg(640)->Iterations(640)->Unit(benchmark::kMicrosecond);
 
 void PuzzleBoardBuildFromWarmPools(benchmark::State& state) {
   Board board;

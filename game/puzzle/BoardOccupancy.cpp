@@ -20,21 +20,32 @@ void BoardOccupancy::Take(const BoardSetup& board) {
 }
 
 void BoardOccupancy::Add(const ObjectView& view) {
-  // A collider counts for the cast as the view on its own object; colliders of children have none.
+  // A collider counts for the cast as the view on its own object; colliders of children have none. Mostly the
+  // footprint is the one collider in play at or below the object: its components need no walk.
+  engine::GameObject* object = view.gameObject();
+  engine::BoxCollider* footprint = view.coll.Get();
+  if (footprint && footprint->gameObject() == object && footprint->isActiveAndEnabled() &&
+      object->collidersBelow() == 1) {
+    Add(*footprint, view);
+    return;
+  }
   const engine::Type& colliderType = engine::Type::Of<engine::Collider>();
-  for (const auto& component : view.gameObject()->components()) {
+  for (const auto& component : object->components()) {
     if (!colliderType.IsAssignableFrom(component->GetType())) continue;
     auto* collider = static_cast<engine::Collider*>(component.get());
-    if (!collider->isActiveAndEnabled()) continue;
-    // Widened a little, as the physics grid widens its queries: the cast's own test decides.
-    const engine::Bounds bounds = collider->bounds();
-    const engine::Vector3 lo = bounds.min() - engine::Vector3::one() * kMargin;
-    const engine::Vector3 hi = bounds.max() + engine::Vector3::one() * kMargin;
-    // Cells are fixed once every box is known; until then the entry keeps its box in whole world units.
-    _entries.push_back({collider, &view, lo.x, lo.z, hi.x, hi.z, static_cast<int>(std::floor(lo.x)),
-                        static_cast<int>(std::floor(lo.z)), static_cast<int>(std::floor(hi.x)),
-                        static_cast<int>(std::floor(hi.z))});
+    if (collider->isActiveAndEnabled()) Add(*collider, view);
   }
+}
+
+void BoardOccupancy::Add(engine::Collider& collider, const ObjectView& view) {
+  // Widened a little, as the physics grid widens its queries: the cast's own test decides.
+  const engine::Bounds bounds = collider.bounds();
+  const engine::Vector3 lo = bounds.min() - engine::Vector3::one() * kMargin;
+  const engine::Vector3 hi = bounds.max() + engine::Vector3::one() * kMargin;
+  // Cells are fixed once every box is known; until then the entry keeps its box in whole world units.
+  _entries.push_back({&collider, &view, lo.x, lo.z, hi.x, hi.z, static_cast<int>(std::floor(lo.x)),
+                      static_cast<int>(std::floor(lo.z)), static_cast<int>(std::floor(hi.x)),
+                      static_cast<int>(std::floor(hi.z))});
 }
 
 void BoardOccupancy::Index() {

@@ -48,6 +48,7 @@ class BoardOccupancy {
     float minX, minZ, maxX, maxZ;
   };
   void Add(const ObjectView& view);
+  void Add(engine::Collider& collider, const ObjectView& view);
   void Index();
   int CellX(float x) const;
   int CellZ(float z) const;

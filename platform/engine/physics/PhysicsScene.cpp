@@ -46,7 +46,17 @@ void PhysicsScene::Add(Collider* collider) {
   if (collider->_grid.listed) return;
   _colliders.Add(collider);
   collider->gameObject()->AddCollidersBelow(1);
+  Reserve();
   Place(collider);
+}
+
+void PhysicsScene::Reserve() {
+  // What a step lists is bounded by the colliders in play: room for all of them is made as they come, at a level's
+  // build, so that a steady frame whose movers meet more of them than any frame before takes no heap.
+  const std::size_t count = _colliders.items().size();
+  if (_near.capacity() >= count) return;
+  for (auto* list : {&_near, &_changed, &_working}) list->reserve(2 * count);
+  _changedIds.reserve(4 * count);
 }
 
 void PhysicsScene::Remove(Collider* collider) {

@@ -72,6 +72,7 @@ class PhysicsScene {
   /// Adds to `_current` the pairs `collider` makes with the colliders near it, from either side.
   void PairsOf(Collider* collider);
   void NoteChanged(Collider* collider);
+  void Reserve();
   void DeliverEntries();
   static void EnsureHook();
 
