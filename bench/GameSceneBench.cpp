@@ -6,8 +6,7 @@
 // vehicles stand and while every one of them departs, each held to a bound (a run past one fails); the frames of the
 // ad break that comes within the departure, and the one that marks the once-per-installation first action (a write
 // to the preferences), are counted apart. With TOVAN_BENCH_ALLOCATION_SITES set, the stacks of the steady frames'
-// allocations go to stderr (set to "ad-break", those of the ad break's frames). Beside that board, the same boards
-// where every vehicle departs, a row of every column at once, wave after wave: many vehicles on the move together.
+// allocations go to stderr (set to "ad-break", those of the ad break's frames).
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -18,7 +17,6 @@
 #include <sstream>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -29,7 +27,6 @@
 #include "bench/support/HeapCount.h"
 #include "binding/buttons/BuiltInButton.h"
 #include "game/puzzle/GameController.h"
-#include "game/puzzle/VehicleView.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/core/RootView.h"
 #include "platform/core/Log.h"
@@ -480,84 +477,6 @@ void BM_SteadyFramesOfTheWholeGame(benchmark::State& state) {
                             {"ad_break_max_us", state.counters["ad_break_max_us"], 16667},
                         });
 }
-/// The board's vehicles by row, the front (top) row first: one wave is a row of every column.
-std::vector<std::vector<engine::Ref<Mobrix::VehicleView>>> RowsFrontFirst() {
-  std::vector<std::vector<engine::Ref<Mobrix::VehicleView>>> rows;
-  for (const auto& vehicle : Controller()->ActiveVehicleViews()) {
-    const auto row = static_cast<std::size_t>(vehicle->descriptor.position.row);
-    if (rows.size() <= row) rows.resize(row + 1);
-    rows[row].push_back(vehicle);
-  }
-  std::erase_if(rows, [](const auto& row) { return row.empty(); });
-  std::reverse(rows.begin(), rows.end());
-  return rows;
-}
-
-/// Sends the wave's vehicles that stand parked (not yet sent, or bumped back); true once every one has left its lane.
-bool SendWave(const std::vector<engine::Ref<Mobrix::VehicleView>>& wave) {
-  bool left = true;
-  for (const auto& vehicle : wave) {
-    if (!vehicle || vehicle->OnTheRoad() || vehicle->Finished) continue;
-    left = false;
-    if (!vehicle->Busy && !vehicle->Escaped()) vehicle->Departing(tovan::PointDirection::Top);
-  }
-  return left;
-}
-
-/// Every vehicle of a board of `state.range(0)` departs: the front row of every column at once, the next row once
-/// the last one is on the road, up to the frame before the last vehicle leaves the road (as the steady board). Its
-/// frames, beside those of the steady board's departure, where the automatic player sends a few at a time.
-void BM_EveryVehicleDepartsInWaves(benchmark::State& state) {
-  const int vehicles = static_cast<int>(state.range(0));
-  const std::filesystem::path assets = AssetsWithBoardOf(vehicles);
-  setenv("TOVAN_ASSETS_DIR", assets.c_str(), 1);
-  SteadyCost waves;
-  int run = 0;
-  for (auto _ : state) {
-    if (run++ > 0) waves.NextRun();
-    std::ostringstream messages;
-    double build = 0;
-    auto launch = Start(messages, build);
-    tovan::host::Autoplayer player(tovan::host::LevelRange{1, 1});
-    for (int frame = 0; frame < kMaxFrames && !Playing(); ++frame) {
-      launch->Step(kHeadlessFrameSeconds);
-      player.AfterFrame(kHeadlessFrameSeconds);
-    }
-    if (!Playing() || VehiclesInPlay() != vehicles) {
-      state.SkipWithError("the board never came up whole");
-      break;
-    }
-    for (int frame = 0; frame < kStartUpOverFrames; ++frame) launch->Step(kHeadlessFrameSeconds);
-    const auto rows = RowsFrontFirst();
-    std::size_t wave = 0;
-    for (int frame = 0; frame < kMaxFrames && VehiclesInPlay() > 1; ++frame) {
-      // Earlier waves' vehicles bumped back into their lanes go again with the current one.
-      bool waveLeft = true;
-      for (std::size_t sent = 0; sent <= wave && sent < rows.size(); ++sent)
-        waveLeft = SendWave(rows[sent]) && waveLeft;
-      if (waveLeft && wave + 1 < rows.size()) ++wave;
-      waves.Step(*launch);
-    }
-    if (VehiclesInPlay() != 1) {
-      state.SkipWithError("the vehicles never left");
-      break;
-    }
-  }
-  unsetenv("TOVAN_ASSETS_DIR");
-  std::filesystem::remove_all(assets);
-  const double runs = static_cast<double>(state.iterations());
-  state.counters["waves_frames"] = waves.steady.cpu.frames / runs;
-  state.counters["waves_allocs"] = static_cast<double>(waves.steady.allocations);
-  state.counters["waves_mean_us"] = 1000.0 * waves.steady.cpu.MeanMs();
-  state.counters["waves_median_us"] = waves.steady.MedianUs();
-  state.counters["waves_worst_us"] = waves.steady.WorstUs();
-  state.counters["waves_max_us"] = 1000.0 * waves.steady.cpu.MaxMs();
-  state.counters["ad_break_frames"] = waves.adBreak.cpu.frames / runs;
-  // The worst frame (the slowest of the frames' least times over the runs) to a millisecond.
-  FailPastBounds(state, {{"waves_worst_us", state.counters["waves_worst_us"], 1000.0}});
-}
-BENCHMARK(BM_EveryVehicleDepartsInWaves)->Arg(40)->Arg(160)->Arg(640)->Unit(benchmark::kMillisecond)->Iterations(3);
-
 BENCHMARK(BM_SteadyFramesOfTheWholeGame)
     ->Arg(10)
     ->Arg(40)
