@@ -86,6 +86,7 @@ TEST_F(Bodies, ABodyAtRestWakesForWhatMovesItAndAForceLeftWhileKinematicIsDroppe
     Object::DestroyImmediate(body->gameObject());
   }
 
+  Physics::SetGravity({0, 0, 0});
   Rigidbody* body = Body();
   body->AddForce({64 * 64, 0, 0});
   body->isKinematic = true;
