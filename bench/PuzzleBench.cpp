@@ -1,14 +1,22 @@
 // The puzzle board at full size: one frame of a 40-vehicle board while five vehicles depart (probes, lane and road
 // followers, the road gate), and the board build of that level from warm pools. Both count the heap allocations
-// made inside the measured loop.
+// made inside the measured loop. And the full way-out scan (every vehicle toward both ends of its axis, as the hint's
+// search goes when no vehicle can leave) on boards of 10 to 640 vehicles, from the board's occupancy beside the
+// vehicles' own casts: its time at 640 and its growth from 160 to 640 are held to bounds.
+#include <algorithm>
 #include <array>
+#include <chrono>
+#include <cmath>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "app/scene/BoardScene.h"
 #include "bench/support/HeapCount.h"
+#include "game/puzzle/BoardOccupancy.h"
 #include "game/puzzle/BoardSetup.h"
 #include "game/puzzle/CheckPoint.h"
 #include "game/puzzle/CurrentGameView.h"
@@ -85,6 +93,16 @@ struct Board {
     engine::Statics::ResetAll();
   }
 
+  /// Rents and places every item, with no lanes: a board to search.
+  void Place(const std::vector<ObjectDescriptor>& items) {
+    for (const ObjectDescriptor& item : items) {
+      auto* vehicle = static_cast<VehicleView*>(host.board.Rent(item));
+      vehicle->SetData(item);
+      vehicles.push_back(vehicle);
+    }
+    world->Step(kFrame);
+  }
+
   /// The controller's build: rent, place, fit a lane; the lanes bind one frame later.
   void Build(const std::vector<ObjectDescriptor>& items) {
     host.board.ReturnAll();
@@ -126,15 +144,101 @@ void PuzzleFrameWhileDeparting(benchmark::State& state) {
 }
 BENCHMARK(PuzzleFrameWhileDeparting)->Iterations(640)->Unit(benchmark::kMicrosecond);
 
-void PuzzleFrameParked(benchmark::State& state) {
+/// `count` vehicles facing Top in columns a unit apart, `rows` to a column two units apart: the whole-game
+/// benchmark's boards, where every lane but the top row's is blocked at once by the vehicle ahead.
+std::vector<ObjectDescriptor> Columns(int count) {
+  const int rows = count <= 40 ? 5 : count <= 160 ? 10 : 20;
+  std::vector<ObjectDescriptor> items;
+  for (int i = 0; i < count; ++i) {
+    items.emplace_back(ObjectType::Car, 0, 1, tovan::Point(i / rows * 5 - 2, i % rows * 10 + 2), 0, 0);
+  }
+  return items;
+}
+
+/// Seconds of one full scan, `prepare` included, and how many of its answers were "can leave".
+template <class Prepare, class Departable>
+std::pair<double, int> FullScan(const Board& board, Prepare prepare, Departable departable) {
+  const auto start = std::chrono::steady_clock::now();
+  prepare();
+  int free = 0;
+  for (VehicleView* vehicle : board.vehicles) {
+    free += departable(*vehicle, tovan::PointDirection::Top) ? 1 : 0;
+    free += departable(*vehicle, tovan::PointDirection::Bottom) ? 1 : 0;
+  }
+  return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), free};
+}
+
+struct ScanFigures {
+  double occupancy = 1e9;
+  double cast = 1e9;
+  bool sameAnswers = true;
+};
+
+/// The least time of each way over interleaved rounds on one board of `count` vehicles.
+ScanFigures ScanBoard(int count, int rounds) {
   Board board;
-  board.Build(FortyVehicles());
+  board.Place(Columns(count));
+  BoardOccupancy occupancy;
+  ScanFigures figures;
+  for (int round = 0; round < rounds; ++round) {
+    // Taking the board is part of the search.
+    const auto [occupancySeconds, occupancyFree] = FullScan(
+        board, [&] { occupancy.Take(board.host.board); },
+        [&occupancy](VehicleView& vehicle, tovan::PointDirection side) { return occupancy.Departable(vehicle, side); });
+    const auto [castSeconds, castFree] = FullScan(
+        board, [] {}, [](VehicleView& vehicle, tovan::PointDirection side) { return vehicle.CheckDepartable(side); });
+    figures.occupancy = std::min(figures.occupancy, occupancySeconds);
+    figures.cast = std::min(figures.cast, castSeconds);
+    figures.sameAnswers = figures.sameAnswers && occupancyFree == castFree;
+  }
+  return figures;
+}
+
+void WayOutFullScan(benchmark::State& state) {
+  std::array<ScanFigures, 4> figures;
+  constexpr std::array<int, 4> kSizes = {10, 40, 160, 640};
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < kSizes.size(); ++i) figures[i] = ScanBoard(kSizes[i], 20);
+  }
+  bool same = true;
+  for (std::size_t i = 0; i < kSizes.size(); ++i) {
+    const std::string size = std::to_string(kSizes[i]);
+    state.counters["scan_us_" + size] = 1e6 * figures[i].occupancy;
+    state.counters["cast_scan_us_" + size] = 1e6 * figures[i].cast;
+    same = same && figures[i].sameAnswers;
+  }
+  const double exponent = std::log(figures[3].occupancy / figures[2].occupancy) / std::log(4.0);
+  state.counters["exponent_160_640"] = exponent;
+  state.counters["cast_exponent_160_640"] = std::log(figures[3].cast / figures[2].cast) / std::log(4.0);
+  std::ostringstream figuresText;
+  for (const auto& [name, counter] : state.counters) figuresText << " " << name << "=" << counter.value;
+  if (!same) {
+    state.SkipWithError(("the occupancy and the casts answered differently;" + figuresText.str()).c_str());
+  } else if (figures[3].occupancy > 1e-3 || exponent > 1.1) {
+    state.SkipWithError(("the scan at 640 is past 1000 us or grows past n^1.1;" + figuresText.str()).c_str());
+  }
+}
+BENCHMARK(WayOutFullScan)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// A frame of a parked board of `state.range(0)` vehicles (40: the board above; more: the whole-game benchmark's
+/// columns): nothing moves, so its cost should hardly grow with the board.
+void PuzzleFrameParked(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  Board board;
+  board.Build(count == 40 ? FortyVehicles() : Columns(count));
   for (int i = 0; i < 8; ++i) board.world->Step(kFrame);
   const long before = bench::HeapAllocations();
-  for (auto _ : state) board.world->Step(kFrame);
+  // The least of a frame's times: a loaded machine slows single frames, not the board's work.
+  double fastest = 1.0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    board.world->Step(kFrame);
+    fastest = std::min(fastest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
   state.counters["allocs"] = static_cast<double>(bench::HeapAllocations() - before);
+  state.counters["fastest_us"] = 1e6 * fastest;
 }
-BENCHMARK(PuzzleFrameParked)->Iterations(640)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PuzzleFrameParked)->Arg(40)->Arg(160)->Arg(640)->Iterations(640)->Unit(benchmark::kMicrosecond);
 
 void PuzzleBoardBuildFromWarmPools(benchmark::State& state) {
   Board board;

@@ -15,6 +15,7 @@
 #include "common/grid/PointDirection.h"
 #include "economy/model/ValueRecords.h"
 #include "game/framework/GameSaveController.h"
+#include "game/puzzle/BoardOccupancy.h"
 #include "game/puzzle/BoardSetting.h"
 #include "game/puzzle/BoardSetup.h"
 #include "game/puzzle/CheckPoint.h"
@@ -266,6 +267,8 @@ class GameController : public GameControllerBase, public IBoardHost {
   std::vector<engine::Ref<ObjectView>> _allObjects;
   std::vector<engine::Ref<VehicleView>> _initVehicleViews;
   std::vector<engine::Ref<VehicleView>> _activeVehicleViews;
+  /// Where the board's objects stand, taken at each way-out search.
+  BoardOccupancy _occupancy;
   /// The idle vehicles GetADepartableCar draws from, kept so the hand's search allocates nothing.
   std::vector<VehicleView*> _idleVehicles;
   std::array<float, 4> _bounds{};

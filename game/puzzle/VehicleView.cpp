@@ -423,10 +423,12 @@ void VehicleView::CheckPassed(float checkZ) {
   Host()->CheckBoardWin(false);
 }
 
+int VehicleView::WayOutLayers() { return engine::LayerMask::GetMask("vehicle", "block"); }
+
 bool VehicleView::CheckDepartable(tovan::PointDirection toPointDirection) {
-  const int count = engine::Physics::BoxCastNonAlloc(transform()->position(), _halfExtends, GetVector(toPointDirection),
-                                                     _hits, engine::Quaternion::identity(), 100.0f,
-                                                     engine::LayerMask::GetMask("vehicle", "block"));
+  const int count =
+      engine::Physics::BoxCastNonAlloc(transform()->position(), _halfExtends, GetVector(toPointDirection), _hits,
+                                       engine::Quaternion::identity(), kWayOutReach, WayOutLayers());
   if (count < 2) return true;
   for (int i = 0; i < count; ++i) {
     const engine::Collider* collider = _hits[static_cast<std::size_t>(i)].collider;

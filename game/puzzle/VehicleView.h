@@ -77,6 +77,9 @@ class VehicleView : public ObjectView {
   void NotPleasedEmoji();
   /// The hint's test: no other board object lies in the vehicle's footprint toward `toPointDirection`.
   bool CheckDepartable(tovan::PointDirection toPointDirection);
+  /// The hint's cast: the half box along the lane over this reach, on the vehicle and block layers.
+  static constexpr float kWayOutReach = 100.0f;
+  static int WayOutLayers();
   /// A free way out along the axis, in random order, as a base direction; -1 when both are blocked.
   int GetMoveOutDirection();
   /// Blocked toward both ends of its axis.

@@ -19,7 +19,9 @@ namespace detail {
 
 /// The subscriber list behind a Subject and its observables.
 /// Delivery walks the list by index up to the length it had on entry: later subscribers wait for the next value,
-/// and nothing is copied per value. A disposed subscriber leaves a tombstone, swept once no delivery is running.
+/// and nothing is copied per value. A disposed subscriber leaves a tombstone: its observer goes at once when no
+/// delivery runs (else when the last one ends), and the list is compacted once per delivery or when half of it is
+/// dead, so a subscription's removal costs O(1) amortised and the order of the rest never changes.
 template <class T>
 class Broadcast final : public Source<T>, public std::enable_shared_from_this<Broadcast<T>> {
  public:
@@ -56,7 +58,7 @@ class Broadcast final : public Source<T>, public std::enable_shared_from_this<Br
     DeliveryScope(const DeliveryScope&) = delete;
     DeliveryScope& operator=(const DeliveryScope&) = delete;
     ~DeliveryScope() {
-      if (--_broadcast._depth == 0 && _broadcast._tombstones) _broadcast.Sweep();
+      if (--_broadcast._depth == 0 && _broadcast._dead > 0) _broadcast.Sweep();
     }
 
    private:
@@ -66,13 +68,16 @@ class Broadcast final : public Source<T>, public std::enable_shared_from_this<Br
   /// Calls `call` on each live subscriber present now; a final call (the end) also retires each one.
   template <class Call>
   void Deliver(const Call& call, bool final);
+  /// Marks `link` dead; false when it already was.
+  bool Retire(Link& link);
   void Unlink(Link& link);
   void Sweep();
 
   std::vector<std::shared_ptr<Link>> _links;
   std::exception_ptr _error;
   int _depth = 0;
-  bool _tombstones = false;
+  /// Links marked dead and still in `_links`.
+  std::size_t _dead = 0;
   State _state = State::Running;
 };
 
@@ -110,10 +115,7 @@ void Broadcast<T>::Deliver(const Call& call, bool final) {
     // The Link lives on the heap: the reference holds while a handler grows the vector.
     Link& link = *_links[i];
     if (!link.live) continue;
-    if (final) {
-      link.live = false;
-      _tombstones = true;
-    }
+    if (final) Retire(link);
     call(*link.observer);
   }
 }
@@ -142,21 +144,29 @@ void Broadcast<T>::Fail(std::exception_ptr error) {
 template <class T>
 void Broadcast<T>::End() {
   if (_state == State::Running) _state = State::Ended;
-  for (auto& link : _links) link->live = false;
-  _tombstones = !_links.empty();
-  if (_depth == 0 && _tombstones) Sweep();
+  for (auto& link : _links) Retire(*link);
+  if (_depth == 0 && _dead > 0) Sweep();
 }
 
 template <class T>
 bool Broadcast<T>::HasObservers() const {
-  return std::any_of(_links.begin(), _links.end(), [](const auto& link) { return link->live; });
+  return _links.size() > _dead;
+}
+
+template <class T>
+bool Broadcast<T>::Retire(Link& link) {
+  if (!link.live) return false;
+  link.live = false;
+  ++_dead;
+  return true;
 }
 
 template <class T>
 void Broadcast<T>::Unlink(Link& link) {
-  link.live = false;
-  _tombstones = true;
-  if (_depth == 0) Sweep();
+  if (!Retire(link) || _depth > 0) return;
+  // Released after the list is in order again: its captures' destructors may dispose more subscribers of this list.
+  std::shared_ptr<ObserverCore<T>> released = std::move(link.observer);
+  if (2 * _dead > _links.size()) Sweep();
 }
 
 template <class T>
@@ -164,14 +174,15 @@ void Broadcast<T>::Sweep() {
   // Releasing an observer runs its captures' destructors, which may dispose more subscribers of this list:
   // the depth keeps the list in place meanwhile, and the loop goes round again for those.
   ++_depth;
-  while (_tombstones) {
-    _tombstones = false;
+  for (std::size_t released = 0; released != _dead;) {
+    released = _dead;
     for (std::size_t i = 0; i < _links.size(); ++i) {
       if (!_links[i]->live) _links[i]->observer.reset();
     }
   }
   --_depth;
   std::erase_if(_links, [](const auto& link) { return !link->live; });
+  _dead = 0;
 }
 
 }  // namespace detail

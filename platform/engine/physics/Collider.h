@@ -77,6 +77,9 @@ class Collider : public Behaviour {
     int x0 = 0, z0 = 0, x1 = -1, z1 = -1;
     bool listed = false;
     bool large = false;
+    /// The physics scene's generation in which it was last placed, moved or reshaped: the step that ends it finds
+    /// its trigger pairs again.
+    std::uint64_t changedIn = 0;
     std::uint64_t stamp = 0;
   };
   GridPlace _grid;

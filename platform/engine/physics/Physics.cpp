@@ -51,25 +51,42 @@ geometry::OrientedBox MakeBox(Vector3 center, Vector3 halfExtents, Quaternion or
   return box;
 }
 
+/// A box swept along a unit direction, with the box around the whole sweep that rules most colliders out.
+struct Sweep {
+  geometry::OrientedBox box;
+  Vector3 unit;
+  float reach;
+  /// An endless sweep has no such box.
+  bool finite;
+  Bounds swept;
+};
+
+Sweep MakeSweep(const geometry::OrientedBox& box, Vector3 direction, float maxDistance) {
+  Sweep sweep{box, direction.normalized(), 0.0f, true, geometry::BoundsOf(box)};
+  sweep.reach = sweep.unit.sqrMagnitude() > 0.0f ? Mathf::Max(maxDistance, 0.0f) : 0.0f;
+  sweep.finite = sweep.reach < Mathf::Infinity;
+  if (sweep.finite) {
+    Bounds end = sweep.swept;
+    end.center += sweep.unit * sweep.reach;
+    sweep.swept.Encapsulate(end);
+  }
+  return sweep;
+}
+
+/// The exact test of one collider in play against a sweep.
+std::optional<ContactHit> Meets(const Sweep& sweep, const Collider& collider, int layerMask) {
+  if (!Sees(collider, layerMask)) return std::nullopt;
+  if (sweep.finite && !sweep.swept.Intersects(detail::PhysicsScene::PlacedBounds(collider))) return std::nullopt;
+  return geometry::SweepBox(sweep.box, sweep.unit, sweep.reach, detail::PhysicsScene::PlacedShape(collider));
+}
+
 /// Offers every hit of a swept box to `sink` until it returns false.
 template <class Sink>
 void WalkBoxCast(const geometry::OrientedBox& box, Vector3 direction, float maxDistance, int layerMask, Sink&& sink) {
-  Vector3 unit = direction.normalized();
-  float reach = unit.sqrMagnitude() > 0.0f ? Mathf::Max(maxDistance, 0.0f) : 0.0f;
-  // The swept volume's box rules out most colliders before the exact test; an endless sweep has none.
-  bool finite = reach < Mathf::Infinity;
-  Bounds swept = geometry::BoundsOf(box);
-  if (finite) {
-    Bounds end = swept;
-    end.center += unit * reach;
-    swept.Encapsulate(end);
-  }
+  const Sweep sweep = MakeSweep(box, direction, maxDistance);
   detail::PhysicsScene& scene = detail::PhysicsScene::Instance();
-  for (Collider* collider : finite ? scene.Near(Widened(swept)) : scene.All()) {
-    if (!Sees(*collider, layerMask)) continue;
-    if (finite && !swept.Intersects(detail::PhysicsScene::PlacedBounds(*collider))) continue;
-    const Shape& shape = detail::PhysicsScene::PlacedShape(*collider);
-    if (auto contact = geometry::SweepBox(box, unit, reach, shape)) {
+  for (Collider* collider : sweep.finite ? scene.Near(Widened(sweep.swept)) : scene.All()) {
+    if (auto contact = Meets(sweep, *collider, layerMask)) {
       if (!sink(ToHit(*collider, *contact))) return;
     }
   }
@@ -159,6 +176,15 @@ std::vector<RaycastHit> Physics::BoxCastAll(Vector3 center, Vector3 halfExtents,
                                             Quaternion orientation, float maxDistance, int layerMask) {
   auto box = MakeBox(center, halfExtents, orientation);
   return Collect<RaycastHit>([&](auto&& sink) { WalkBoxCast(box, direction, maxDistance, layerMask, sink); });
+}
+
+bool Physics::BoxCastMeets(const Collider& collider, Vector3 center, Vector3 halfExtents, Vector3 direction,
+                           Quaternion orientation, float maxDistance, int layerMask) {
+  detail::PhysicsScene& scene = detail::PhysicsScene::Instance();
+  scene.All();  // places the colliders that moved since the last query
+  if (!scene.InPlay(collider)) return false;
+  return Meets(MakeSweep(MakeBox(center, halfExtents, orientation), direction, maxDistance), collider, layerMask)
+      .has_value();
 }
 
 int Physics::BoxCastNonAlloc(Vector3 center, Vector3 halfExtents, Vector3 direction, std::span<RaycastHit> results,

@@ -47,6 +47,10 @@ class Physics {
   static std::vector<RaycastHit> BoxCastAll(Vector3 center, Vector3 halfExtents, Vector3 direction,
                                             Quaternion orientation = Quaternion::identity(),
                                             float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers);
+  /// Whether BoxCastNonAlloc with these arguments would report `collider`: the same exact test, asked of one collider,
+  /// for a caller that keeps its own index of what lies where.
+  static bool BoxCastMeets(const Collider& collider, Vector3 center, Vector3 halfExtents, Vector3 direction,
+                           Quaternion orientation, float maxDistance, int layerMask);
   static int BoxCastNonAlloc(Vector3 center, Vector3 halfExtents, Vector3 direction, std::span<RaycastHit> results,
                              Quaternion orientation = Quaternion::identity(), float maxDistance = Mathf::Infinity,
                              int layerMask = DefaultRaycastLayers);

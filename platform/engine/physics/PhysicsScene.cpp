@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
+#include "platform/core/Type.h"
 #include "platform/engine/FrameHooks.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Statics.h"
@@ -15,8 +17,14 @@
 namespace engine::detail {
 namespace {
 
-bool PairBefore(std::int64_t trigger, std::int64_t other, std::int64_t otherTrigger, std::int64_t otherOther) {
-  return trigger != otherTrigger ? trigger < otherTrigger : other < otherOther;
+template <class Pair>
+bool PairBefore(const Pair& a, const Pair& b) {
+  return a.trigger != b.trigger ? a.trigger < b.trigger : a.other < b.other;
+}
+
+template <class Pair>
+bool SamePair(const Pair& a, const Pair& b) {
+  return a.trigger == b.trigger && a.other == b.other;
 }
 
 }  // namespace
@@ -38,13 +46,25 @@ void PhysicsScene::Add(Collider* collider) {
   if (collider->_grid.listed) return;
   _colliders.Add(collider);
   collider->gameObject()->AddCollidersBelow(1);
+  Reserve();
   Place(collider);
+}
+
+void PhysicsScene::Reserve() {
+  // What a step lists is bounded by the colliders in play: room for all of them is made as they come, at a level's
+  // build, so that a steady frame whose movers meet more of them than any frame before takes no heap.
+  const std::size_t count = _colliders.items().size();
+  if (_near.capacity() >= count) return;
+  for (auto* list : {&_near, &_changed, &_working}) list->reserve(2 * count);
+  _changedIds.reserve(4 * count);
 }
 
 void PhysicsScene::Remove(Collider* collider) {
   if (!collider->_grid.listed) return;
   Unplace(collider);
   collider->_grid.listed = false;
+  if (collider->_grid.changedIn == _generation) std::erase(_changed, collider);
+  _changedIds.push_back(collider->GetInstanceID());
   collider->gameObject()->AddCollidersBelow(-1);
   _colliders.Remove(collider);
 }
@@ -71,7 +91,14 @@ std::size_t PhysicsScene::Bucket(int x, int z) {
   return hash & (kBuckets - 1);
 }
 
+void PhysicsScene::NoteChanged(Collider* collider) {
+  if (collider->_grid.changedIn == _generation) return;
+  collider->_grid.changedIn = _generation;
+  _changed.push_back(collider);
+}
+
 void PhysicsScene::Place(Collider* collider) {
+  NoteChanged(collider);
   Collider::GridPlace& place = collider->_grid;
   place.listed = true;
   place.shape = collider->WorldShape();
@@ -113,9 +140,10 @@ void PhysicsScene::Unplace(Collider* collider) {
 
 void PhysicsScene::ReplaceBelow(GameObject* object) {
   if (object->collidersBelow() == 0) return;
+  // The declared type chain, not dynamic_cast: this runs for every moved object of every frame.
+  const Type& colliderType = Type::Of<Collider>();
   for (const auto& component : object->components()) {
-    auto* collider = dynamic_cast<Collider*>(component.get());
-    if (collider) Replace(collider);
+    if (colliderType.IsAssignableFrom(component->GetType())) Replace(static_cast<Collider*>(component.get()));
   }
   for (const auto& child : object->children()) ReplaceBelow(child.get());
 }
@@ -162,6 +190,7 @@ std::span<Collider* const> PhysicsScene::All() {
   return _colliders.items();
 }
 
+bool PhysicsScene::InPlay(const Collider& collider) { return collider._grid.listed; }
 const geometry::Shape& PhysicsScene::PlacedShape(const Collider& collider) { return collider._grid.shape; }
 const Bounds& PhysicsScene::PlacedBounds(const Collider& collider) { return collider._grid.bounds; }
 
@@ -196,7 +225,12 @@ void PhysicsScene::Reset() {
   gravity = kDefaultGravity;
   _pairs.clear();
   _current.clear();
+  _dropped.clear();
   _entries.clear();
+  // The colliders noted may be gone by now: the generation ends without touching them.
+  ++_generation;
+  _changed.clear();
+  _changedIds.clear();
 }
 
 void PhysicsScene::Step() {
@@ -209,39 +243,59 @@ void PhysicsScene::Step() {
 }
 
 void PhysicsScene::FindOverlappingPairs() {
+  _entries.clear();
+  CatchUpMoves();
+  if (_changed.empty() && _changedIds.empty()) return;
+  _working.swap(_changed);
+  _changed.clear();
+  ++_generation;
+  for (Collider* collider : _working) _changedIds.push_back(collider->GetInstanceID());
+  std::sort(_changedIds.begin(), _changedIds.end());
+  const auto changed = [this](std::int64_t id) {
+    return std::binary_search(_changedIds.begin(), _changedIds.end(), id);
+  };
+  // The pairs of changed colliders are dropped and found again; one found anew that was not dropped is an entry.
+  _dropped.clear();
+  std::erase_if(_pairs, [&](const Pair& pair) {
+    if (!changed(pair.trigger) && !changed(pair.other)) return false;
+    _dropped.push_back(pair);
+    return true;
+  });
   _current.clear();
-  auto items = _colliders.items();
-  bool anyTrigger = false;
-  for (Collider* collider : items) anyTrigger = anyTrigger || collider->isTrigger;
-  if (anyTrigger) {
-    for (Collider* trigger : items) {
-      if (!trigger->isTrigger) continue;
-      const geometry::Shape triggerShape = trigger->WorldShape();
-      const std::int64_t triggerId = trigger->GetInstanceID();
-      Rigidbody* triggerBody = trigger->attachedRigidbody();
-      // The grid hands over the others in instance-id order, so the pairs come out sorted.
-      for (Collider* other : Near(trigger->bounds())) {
-        // Two triggers make one pair, met from the earlier one; a body's own colliders never trigger each other.
-        if (other == trigger || (other->isTrigger && other->GetInstanceID() < triggerId) ||
-            other->gameObject() == trigger->gameObject()) {
-          continue;
-        }
-        if (!geometry::Overlaps(triggerShape, other->WorldShape())) continue;
-        Rigidbody* otherBody = other->attachedRigidbody();
-        if (triggerBody && triggerBody == otherBody) continue;
-        _current.push_back({triggerId, other->GetInstanceID(), trigger, other});
-      }
+  for (Collider* collider : _working) PairsOf(collider);
+  _working.clear();
+  _changedIds.clear();
+  std::sort(_current.begin(), _current.end(), PairBefore<Pair>);
+  // Two changed colliders find their pair from both ends.
+  _current.erase(std::unique(_current.begin(), _current.end(), SamePair<Pair>), _current.end());
+  for (const Pair& pair : _current) {
+    if (!std::binary_search(_dropped.begin(), _dropped.end(), pair, PairBefore<Pair>)) {
+      _entries.emplace_back(pair.triggerCollider, pair.otherCollider);
     }
   }
-  // Both lists are sorted: the walk above visits triggers, then others, in instance-id order.
-  _entries.clear();
-  std::size_t old = 0;
-  for (const Pair& pair : _current) {
-    while (old < _pairs.size() && PairBefore(_pairs[old].trigger, _pairs[old].other, pair.trigger, pair.other)) ++old;
-    bool known = old < _pairs.size() && _pairs[old].trigger == pair.trigger && _pairs[old].other == pair.other;
-    if (!known) _entries.emplace_back(pair.triggerCollider, pair.otherCollider);
+  // Merged through a kept buffer: std::inplace_merge would take a temporary one from the heap.
+  _dropped.clear();
+  std::merge(_pairs.begin(), _pairs.end(), _current.begin(), _current.end(), std::back_inserter(_dropped),
+             PairBefore<Pair>);
+  _pairs.swap(_dropped);
+}
+
+void PhysicsScene::PairsOf(Collider* collider) {
+  const geometry::Shape& shape = PlacedShape(*collider);
+  const std::int64_t id = collider->GetInstanceID();
+  Rigidbody* body = collider->attachedRigidbody();
+  for (Collider* other : Near(PlacedBounds(*collider))) {
+    // A body's own colliders never trigger each other; two triggers make one pair, held by the earlier one.
+    if (other == collider || other->gameObject() == collider->gameObject()) continue;
+    const std::int64_t otherId = other->GetInstanceID();
+    const bool asTrigger = collider->isTrigger && (!other->isTrigger || otherId > id);
+    const bool asOther = other->isTrigger && (!collider->isTrigger || id > otherId);
+    if (!asTrigger && !asOther) continue;
+    if (!geometry::Overlaps(shape, PlacedShape(*other))) continue;
+    if (body && body == other->attachedRigidbody()) continue;
+    if (asTrigger) _current.push_back({id, otherId, collider, other});
+    if (asOther) _current.push_back({otherId, id, other, collider});
   }
-  _pairs.swap(_current);
 }
 
 void PhysicsScene::DeliverEntries() {

@@ -44,6 +44,8 @@ class PhysicsScene {
   std::span<Collider* const> AlongRay(Vector3 origin, Vector3 direction, float reach);
   /// Every listed collider, each placed where it now is: for the queries that may reach anywhere.
   std::span<Collider* const> All();
+  /// Whether `collider` takes part in queries (enabled on an active object).
+  static bool InPlay(const Collider& collider);
   /// The world shape and box of a collider that Near or All handed over, as the grid placed it.
   static const geometry::Shape& PlacedShape(const Collider& collider);
   static const Bounds& PlacedBounds(const Collider& collider);
@@ -67,6 +69,10 @@ class PhysicsScene {
   };
 
   void FindOverlappingPairs();
+  /// Adds to `_current` the pairs `collider` makes with the colliders near it, from either side.
+  void PairsOf(Collider* collider);
+  void NoteChanged(Collider* collider);
+  void Reserve();
   void DeliverEntries();
   static void EnsureHook();
 
@@ -97,9 +103,17 @@ class PhysicsScene {
   std::uint64_t _stamp = 0;
   ComponentRegistry<Collider> _colliders;
   ComponentRegistry<Rigidbody> _bodies;
-  /// Overlapping pairs of the last step and of this one, sorted by (trigger id, other id).
+  /// Overlapping pairs, sorted by (trigger id, other id). A pair changes only when one of its colliders was placed,
+  /// moved or left: a step finds again the pairs of those alone, so a still scene costs nothing here.
   std::vector<Pair> _pairs;
   std::vector<Pair> _current;
+  std::vector<Pair> _dropped;
+  /// Colliders placed since the last step, and the ids of those that left (their pairs go); a step or a reset ends
+  /// the generation they were noted in.
+  std::vector<Collider*> _changed;
+  std::vector<Collider*> _working;
+  std::vector<std::int64_t> _changedIds;
+  std::uint64_t _generation = 1;
   std::vector<std::pair<Ref<Collider>, Ref<Collider>>> _entries;
 };
 

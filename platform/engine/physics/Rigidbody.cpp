@@ -35,7 +35,16 @@ void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
   }
 }
 
+bool Rigidbody::Still(Vector3 gravity) const {
+  // Exact zeros: the vectors' == forgives small differences, and a slow body still moves.
+  if (_acceleration.sqrMagnitude() != 0.0f || _angularAcceleration.sqrMagnitude() != 0.0f) return false;
+  return isKinematic || (velocity.sqrMagnitude() == 0.0f && angularVelocity.sqrMagnitude() == 0.0f &&
+                         (!useGravity || gravity.sqrMagnitude() == 0.0f));
+}
+
 void Rigidbody::Integrate(float dt, Vector3 gravity) {
+  // A parked body is left unwritten: its cache line and its transform's moved mark stay as they are.
+  if (Still(gravity)) return;
   Vector3 acceleration = _acceleration;
   Vector3 angularAcceleration = _angularAcceleration;
   _acceleration = Vector3::zero();

@@ -52,6 +52,8 @@ class Rigidbody : public Behaviour {
  private:
   friend class detail::PhysicsScene;
   void Integrate(float dt, Vector3 gravity);
+  /// Kinematic, or asleep (at rest with nothing to move it), with no force pending: a step would change nothing.
+  bool Still(Vector3 gravity) const;
   float effectiveMass() const;
   static Vector3 Change(Vector3 amount, ForceMode mode, float mass);
 

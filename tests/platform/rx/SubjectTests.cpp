@@ -1,4 +1,5 @@
 // Subject: delivery order, re-entrancy, subscribers coming and going mid-delivery, the end, and lifetimes.
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -57,6 +58,45 @@ TEST(Subject, SubscriberDisposedDuringDeliveryGetsNothingMore) {
   EXPECT_EQ(journal.entries, (std::vector<std::string>{"a1", "b1", "a2"}));
   EXPECT_TRUE(b.IsDisposed());
   EXPECT_TRUE(c.IsDisposed());
+}
+
+TEST(Subject, DisposingMostSubscribersKeepsTheRestInOrderAndReleasesAtOnce) {
+  // Disposal order against the list's compaction: front first, back first, and every other one.
+  const std::vector<std::vector<int>> orders = {{0, 1, 2, 3, 4, 5}, {5, 4, 3, 2, 1, 0}, {1, 3, 5, 0, 2}};
+  for (const std::vector<int>& order : orders) {
+    Subject<int> subject;
+    Journal journal;
+    std::vector<Disposable> subscriptions;
+    auto held = std::make_shared<int>(0);
+    for (int i = 0; i < 6; ++i) {
+      subscriptions.push_back(
+          subject.Subscribe([&journal, i, held](int value) { journal.entries.push_back(std::to_string(i * value)); }));
+    }
+    std::vector<std::string> expected;
+    for (int i = 0; i < 6; ++i) {
+      if (std::find(order.begin(), order.end(), i) == order.end()) expected.push_back(std::to_string(i * 10));
+    }
+    for (int index : order) subscriptions[static_cast<std::size_t>(index)].Dispose();
+    subject.OnNext(10);
+    EXPECT_EQ(journal.entries, expected) << "after disposing " << order.size();
+    EXPECT_EQ(held.use_count(), static_cast<long>(1 + 6 - order.size())) << "a disposed handler's captures went";
+    EXPECT_EQ(subject.HasObservers(), order.size() < 6);
+  }
+}
+
+TEST(Subject, AHandlerWhoseReleaseDisposesAnotherLeavesTheListWhole) {
+  Subject<int> subject;
+  Journal journal;
+  std::vector<Disposable> subscriptions(4);
+  // The first handler's captures dispose the third subscriber when they are released.
+  auto onRelease = std::shared_ptr<void>(nullptr, [&subscriptions](void*) { subscriptions[2].Dispose(); });
+  subscriptions[0] = subject.Subscribe([onRelease](int) {});
+  onRelease.reset();
+  for (std::size_t i = 1; i < 4; ++i) subscriptions[i] = journal.Listen(subject, std::to_string(i) + ":");
+  subscriptions[0].Dispose();
+  subject.OnNext(7);
+  EXPECT_EQ(journal.entries, (std::vector<std::string>{"1:7", "3:7"}));
+  EXPECT_TRUE(subscriptions[2].IsDisposed());
 }
 
 TEST(Subject, SubscriberAddedDuringDeliveryGetsOnlyLaterValues) {

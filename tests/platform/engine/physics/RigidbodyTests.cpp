@@ -51,6 +51,51 @@ TEST_F(Bodies, KinematicBodiesAndAStoppedClockLeaveEverythingInPlace) {
   EXPECT_LT(kinematic->transform()->position().y, 5.0f) << "a body made dynamic falls from then on";
 }
 
+TEST_F(Bodies, ABodyAtRestWakesForWhatMovesItAndAForceLeftWhileKinematicIsDropped) {
+  Physics::SetGravity({0, 0, 0});
+  struct Case {
+    const char* wake;
+    void (*apply)(Rigidbody&);
+    Vector3 after;
+  };
+  const Case cases[] = {
+      {"a velocity",
+       [](Rigidbody& body) {
+         body.velocity = {64, 0, 0};
+       },
+       {1, 0, 0}},
+      {"a force",
+       [](Rigidbody& body) {
+         body.AddForce({64 * 64, 0, 0}, ForceMode::Force);
+       },
+       {1, 0, 0}},
+      {"gravity",
+       [](Rigidbody&) {
+         Physics::SetGravity({0, -64 * 64, 0});
+       },
+       {0, -1, 0}},
+  };
+  for (const Case& c : cases) {
+    Physics::SetGravity({0, 0, 0});
+    Rigidbody* body = Body();
+    RunFrames(3);
+    ExpectNear(body->transform()->position(), Vector3::zero(), 0.0f);
+    c.apply(*body);
+    Step();
+    ExpectNear(body->transform()->position(), c.after, 1e-3f);
+    Object::DestroyImmediate(body->gameObject());
+  }
+
+  Physics::SetGravity({0, 0, 0});
+  Rigidbody* body = Body();
+  body->AddForce({64 * 64, 0, 0});
+  body->isKinematic = true;
+  Step();
+  body->isKinematic = false;
+  RunFrames(3);
+  ExpectNear(body->transform()->position(), Vector3::zero(), 0.0f);
+}
+
 TEST_F(Bodies, ForceModesAndDrag) {
   Physics::SetGravity(Vector3::zero());
   struct Case {

@@ -62,6 +62,37 @@ TEST_F(Triggers, EntriesOfOneFrameComeInCreationOrder) {
                                             "a-zone<-walker", "a-zone<-car"}));
 }
 
+TEST_F(Triggers, WhicheverSideMovesAnEntryIsToldOnceAndAStillSceneTellsNothing) {
+  // "a" is made first; the mover goes in, shuffles about inside, then everything stands still.
+  struct Case {
+    bool aTrigger, bTrigger, aMoves;
+    std::vector<std::string> told;
+  };
+  const Case cases[] = {
+      {true, false, false, {"a<-b", "b<-a"}}, {true, false, true, {"a<-b", "b<-a"}},
+      {false, true, false, {"b<-a", "a<-b"}}, {true, true, false, {"a<-b", "b<-a"}},
+      {true, true, true, {"a<-b", "b<-a"}},
+  };
+  for (const Case& c : cases) {
+    seen.clear();
+    BoxCollider* a = Box("a", {0, 0, 0}, {2, 2, 2});
+    BoxCollider* b = Box("b", {6, 0, 0});
+    a->isTrigger = c.aTrigger;
+    b->isTrigger = c.bTrigger;
+    Listen(a);
+    Listen(b);
+    Step();
+    Transform* mover = (c.aMoves ? a : b)->transform();
+    mover->SetPosition(c.aMoves ? Vector3(5.5f, 0, 0) : Vector3(0.5f, 0, 0));
+    Step();
+    mover->SetPosition(mover->position() + Vector3(0, 0, 0.3f));
+    RunFrames(3);
+    EXPECT_EQ(seen, c.told) << c.aTrigger << c.bTrigger << c.aMoves;
+    Object::DestroyImmediate(a->gameObject());
+    Object::DestroyImmediate(b->gameObject());
+  }
+}
+
 TEST_F(Triggers, OnlyCollidersInPlayOfDifferentBodiesTakePart) {
   BoxCollider* zone = Box("zone", {0, 0, 0}, {2, 2, 2});
   zone->isTrigger = true;
