@@ -27,13 +27,6 @@ std::string FromPath(const fs::path& path) {
   return std::string(reinterpret_cast<const char*>(utf8.data()), utf8.size());
 }
 
-// A save failed and none has succeeded since: the failure was reported, the ones that follow are not.
-bool& SavesFailing() {
-  static bool failing = false;
-  static StaticReset reset([] { failing = false; });
-  return failing;
-}
-
 // Kept over a reset of the statics: a test removes its hook itself and may watch a simulated relaunch with it.
 std::function<void(const std::string&)>& WriteHook() {
   static std::function<void(const std::string&)> hook;
@@ -167,13 +160,9 @@ bool Files::WriteAllText(const std::string& path, std::string_view text) {
   // A file that already holds the text was synced when it was saved: writing it again would only cost the flushes.
   if (HoldsText(path, text)) return true;
   if (int error = Replace(path, text, true); error != 0) {
-    if (!std::exchange(SavesFailing(), true)) {
-      Debug::LogError("STORAGE: could not save " + path + " (" + ErrorText(error) +
-                      "); the previous file is unchanged. Later saves that fail are not reported.");
-    }
+    Debug::LogError("STORAGE: could not save " + path + " (" + ErrorText(error) + "); the previous file is unchanged.");
     return false;
   }
-  SavesFailing() = false;
   SyncFolder(path);
   NotifyWritten(path);
   return true;

@@ -18,7 +18,7 @@ class Files {
   static std::optional<std::string> ReadAllText(const std::string& path);
   /// Writes "<path>.tmp", syncs it to disk and renames it over `path`, so a crash leaves the old or the new file,
   /// never a mix; a file that already holds `text` is left as it is. On failure leaves the old file as it was and
-  /// returns false, logging the error unless the last save failed too (a full disk is reported once).
+  /// returns false, logging the error.
   static bool WriteAllText(const std::string& path, std::string_view text);
   /// Replaces `path` through "<path>.tmp" as WriteAllText does, without syncing and without logging: for files a
   /// synced journal already holds. 0, or the errno of the failure (the old file is then unchanged).

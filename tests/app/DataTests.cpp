@@ -67,12 +67,14 @@ TEST(Data, AHeadlessRunLeavesThePlayerDayAndWeekRecordsAndThePreferencesAndTheNe
   ProgramRun first = PlayLevels("1-4", data);
   ASSERT_EQ(first.status, 0) << first.output;
 
-  // Written whole with no temporary file left behind; nothing else in the folder but the lock the game held.
+  // Written whole with no temporary file left behind; nothing else in the folder but the lock the game held and
+  // the progress journal, empty once its last step reached the files.
   std::set<std::string> names = FileNames(data);
   names.erase("prefs.db-wal");
   names.erase("prefs.db-shm");
-  EXPECT_EQ(names, (std::set<std::string>{".lock", "PlayerDailyData.json", "PlayerWeeklyData.json",
+  EXPECT_EQ(names, (std::set<std::string>{".lock", "PlayerDailyData.json", "PlayerWeeklyData.json", "Progress.journal",
                                           "ReactivePlayerData.json", "SimulatedAnalytics.log", "prefs.db"}));
+  EXPECT_EQ(Text(data / "Progress.journal"), "");
   // The run ends on the win popup of level 4: the player record holds level 4 (index 3), the won game save holds
   // the rest of the way on.
   EXPECT_EQ(SavedLevel(data), 3);
