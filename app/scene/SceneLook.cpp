@@ -39,6 +39,7 @@
 #include "ui/popups/PopupGameOver.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupPause.h"
+#include "ui/popups/PopupRateUs.h"
 #include "ui/popups/PopupShop.h"
 #include "ui/popups/PopupWin.h"
 #include "ui/screens/LevelSelectScreen.h"
@@ -246,8 +247,19 @@ void DressContinue(tovan::BasePopup& offer, const std::string& title, const std:
     AddPlainButtonFace(*watch->gameObject(), kPopupOrder + 1, {0.5f, 0.47f}, kPopupButtonPixels, watchLabel, kPlayFace);
 }
 
+/// The rate prompt over the win popup it opens on (its canvas and face above the win's), with its close button.
+void DressRateUs(tovan::PopupRateUs& rate) {
+  RectTransform* panel = DressPopup(rate, "Rate us", {}, {860.0f, 560.0f});
+  panel->parent()->GetComponent<engine::ui::Canvas>()->sortingOrder = kPopupOrder + 2;
+  AddLabel("Ask", panel, {0.5f, 0.55f}, {760.0f, 120.0f}, "Enjoying the game?", 56, kLabel);
+  if (rate.close)
+    AddPlainButtonFace(*rate.close->gameObject(), kPopupOrder + 3, {0.5f, 0.43f}, {420.0f, 120.0f}, "Later",
+                       kSecondFace);
+}
+
 void DressPopups(tovan::PopupManager& popups) {
   for (const auto& child : popups.gameObject()->children()) {
+    if (auto* rate = child->GetComponent<tovan::PopupRateUs>()) DressRateUs(*rate);
     if (auto* shop = child->GetComponent<tovan::PopupShop>()) DressShop(*shop);
     if (auto* win = child->GetComponent<tovan::PopupWin>()) {
       DressWin(*win);

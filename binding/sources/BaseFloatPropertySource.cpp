@@ -11,25 +11,24 @@
 namespace tovan {
 
 rx::FloatReactiveProperty* BaseFloatPropertySourceRetriever::Property() {
-  if (_property) return _property;
+  if (!_property.Get()) _property = {CalProperty(), PropertyLookup::Owner(dataEnum, view.Get())};
+  return _property.Get();
+}
+
+rx::FloatReactiveProperty* BaseFloatPropertySourceRetriever::CalProperty() {
   tovan::BaseGameController* controller = BaseGameController();
   switch (dataEnum) {
     case DataEnum::GameController:
-      _property = controller ? controller->GetRootViewPropertyFloat(propertyName) : nullptr;
-      break;
+      return controller ? controller->GetRootViewPropertyFloat(propertyName) : nullptr;
     case DataEnum::RootView:
-      _property = RootView::rootView() ? RootView::rootView()->GetPropertyFloat(propertyName) : nullptr;
-      break;
+      return RootView::rootView() ? RootView::rootView()->GetPropertyFloat(propertyName) : nullptr;
     case DataEnum::View:
-      _property = GetRootViewProperty();
-      break;
+      return GetRootViewProperty();
     case DataEnum::PlayerDataByName:
-      _property = PlayerData().GetFloatPropertyByName(propertyName);
-      break;
+      return PlayerData().GetFloatPropertyByName(propertyName);
     default:
       throw std::out_of_range("dataEnum " + std::to_string(static_cast<int>(dataEnum)));
   }
-  return _property;
 }
 
 rx::FloatReactiveProperty* BaseFloatPropertySourceRetriever::GetRootViewProperty() {

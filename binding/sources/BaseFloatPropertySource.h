@@ -5,6 +5,7 @@
 #include <string>
 
 #include "binding/sources/DataEnum.h"
+#include "binding/sources/HeldProperty.h"
 #include "kernel/view/BaseFrameworkView.h"
 #include "platform/engine/Ref.h"
 #include "platform/rx/ReactiveProperty.h"
@@ -17,10 +18,13 @@ class BaseFloatPropertySource : public BaseFrameworkView {
 
   virtual rx::FloatReactiveProperty* Property() = 0;
   rx::FloatReactiveProperty* GetProperty() { return Property(); }
-  void SetProperty(rx::FloatReactiveProperty* property) { _property = property; }
+  /// Replaces the stored property; `owner` is the component it is a member of, if any.
+  void SetProperty(rx::FloatReactiveProperty* property, engine::Component* owner = nullptr) {
+    _property = {property, owner};
+  }
 
  protected:
-  rx::FloatReactiveProperty* _property = nullptr;
+  HeldProperty<rx::FloatReactiveProperty> _property;
 };
 
 class BaseFloatPropertySourceRetriever : public BaseFloatPropertySource {
@@ -35,6 +39,9 @@ class BaseFloatPropertySourceRetriever : public BaseFloatPropertySource {
   /// Resolved on the first read and kept (a miss is tried again); other choices are a std::out_of_range.
   rx::FloatReactiveProperty* Property() override;
   virtual rx::FloatReactiveProperty* GetRootViewProperty();
+
+ private:
+  rx::FloatReactiveProperty* CalProperty();
 };
 
 }  // namespace tovan

@@ -2,6 +2,7 @@
 // which read or write it without knowing where it lives.
 #pragma once
 
+#include "binding/sources/HeldProperty.h"
 #include "kernel/view/BaseFrameworkView.h"
 #include "platform/rx/ReactiveProperty.h"
 
@@ -14,12 +15,13 @@ class BaseIndexPropertySource : public BaseFrameworkView {
   /// The property offered; none when the source finds nothing.
   virtual rx::IntReactiveProperty* Property() = 0;
   rx::IntReactiveProperty* GetProperty() { return Property(); }
-  /// Replaces the stored property.
-  void SetProperty(rx::IntReactiveProperty* property) { _property = property; }
+  /// Replaces the stored property; `owner` is the component it is a member of, if any.
+  void SetProperty(rx::IntReactiveProperty* property, engine::Component* owner = nullptr) {
+    _property = {property, owner};
+  }
 
  protected:
-  /// The stored property: it belongs to its record or owner, which outlive the views that read it.
-  rx::IntReactiveProperty* _property = nullptr;
+  HeldProperty<rx::IntReactiveProperty> _property;
 };
 
 }  // namespace tovan

@@ -8,8 +8,8 @@
 namespace tovan {
 
 rx::IntReactiveProperty* BaseIndexPropertySourceRetriever::Property() {
-  if (!_property) _property = CalProperty();
-  return _property;
+  if (!_property.Get()) _property = {CalProperty(), PropertyLookup::Owner(dataEnum, view.Get())};
+  return _property.Get();
 }
 
 rx::IntReactiveProperty* BaseIndexPropertySourceRetriever::CalProperty() {

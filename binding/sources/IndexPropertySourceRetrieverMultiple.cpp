@@ -11,12 +11,13 @@
 namespace tovan {
 
 rx::IntReactiveProperty* IndexPropertySourceRetrieverModel::Property() {
-  if (!_property) {
-    _property = dataEnum == DataEnum::View
-                    ? GetRootViewProperty()
-                    : PropertyLookup::Resolve(dataEnum, propertyName, view.Get(), customPropertyEnum);
+  if (!_property.Get()) {
+    rx::IntReactiveProperty* found =
+        dataEnum == DataEnum::View ? GetRootViewProperty()
+                                   : PropertyLookup::Resolve(dataEnum, propertyName, view.Get(), customPropertyEnum);
+    _property = {found, PropertyLookup::Owner(dataEnum, view.Get())};
   }
-  return _property;
+  return _property.Get();
 }
 
 rx::IntReactiveProperty* IndexPropertySourceRetrieverModel::GetRootViewProperty() {

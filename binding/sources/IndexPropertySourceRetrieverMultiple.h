@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "binding/sources/HeldProperty.h"
 #include "binding/sources/IndexPropertySourceRetriever.h"
 
 namespace tovan {
@@ -21,7 +22,10 @@ class IndexPropertySourceRetrieverModel {
 
   /// Resolved on the first read and kept (a miss is tried again).
   rx::IntReactiveProperty* Property();
-  void SetProperty(rx::IntReactiveProperty* property) { _property = property; }
+  /// Replaces the kept property; `owner` is the component it is a member of, if any.
+  void SetProperty(rx::IntReactiveProperty* property, engine::Component* owner = nullptr) {
+    _property = {property, owner};
+  }
   /// Each value of the property runs UpdateData; nothing while it is unresolved.
   rx::Disposable Subscribe();
   /// UpdateData with the property's current value.
@@ -35,7 +39,7 @@ class IndexPropertySourceRetrieverModel {
   virtual rx::IntReactiveProperty* GetRootViewProperty();
 
  private:
-  rx::IntReactiveProperty* _property = nullptr;
+  HeldProperty<rx::IntReactiveProperty> _property;
 };
 
 class IndexPropertySourceRetrieverMultiple : public BaseFrameworkView, public RePushEvents {

@@ -8,12 +8,13 @@
 namespace tovan {
 
 rx::IntReactiveProperty* IndexPropertySourceSetter::Property() {
-  if (_property) return _property;
+  if (rx::IntReactiveProperty* held = _property.Get()) return held;
   if (dataEnum == DataEnum::GameState || dataEnum == DataEnum::PlayMode) {
     throw std::out_of_range("dataEnum " + std::to_string(static_cast<int>(dataEnum)));
   }
-  _property = PropertyLookup::Resolve(dataEnum, propertyName, view.Get(), customPropertyEnum);
-  return _property;
+  _property = {PropertyLookup::Resolve(dataEnum, propertyName, view.Get(), customPropertyEnum),
+               PropertyLookup::Owner(dataEnum, view.Get())};
+  return _property.Get();
 }
 
 void IndexPropertySourceSetter::SetValue(int value) {

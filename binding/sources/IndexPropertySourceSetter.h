@@ -5,6 +5,7 @@
 #include <string>
 
 #include "binding/sources/DataEnum.h"
+#include "binding/sources/HeldProperty.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/rx/ReactiveProperty.h"
@@ -27,7 +28,7 @@ class IndexPropertySourceSetter {
   void SetValue(int value);
 
  private:
-  rx::IntReactiveProperty* _property = nullptr;
+  HeldProperty<rx::IntReactiveProperty> _property;
 };
 
 }  // namespace tovan

@@ -25,6 +25,21 @@ rx::FloatReactiveProperty* ViewPropertyFloat(engine::Component* view, std::strin
   return named ? named->FindFloatProperty(name) : nullptr;
 }
 
+engine::Component* Owner(DataEnum dataEnum, engine::Component* view) {
+  switch (dataEnum) {
+    case DataEnum::GameController:
+    case DataEnum::GameState:
+    case DataEnum::GameSaveProperty:
+      return BaseFrameworkView::BaseGameController();
+    case DataEnum::RootView:
+      return RootView::rootView();
+    case DataEnum::View:
+      return view;
+    default:
+      return nullptr;
+  }
+}
+
 rx::IntReactiveProperty* Resolve(DataEnum dataEnum, std::string_view name, engine::Component* view, int slot) {
   using V = BaseFrameworkView;
   BaseGameController* controller = V::BaseGameController();

@@ -14,6 +14,10 @@ namespace tovan::PropertyLookup {
 rx::IntReactiveProperty* ViewProperty(engine::Component* view, std::string_view name);
 rx::FloatReactiveProperty* ViewPropertyFloat(engine::Component* view, std::string_view name);
 
+/// The scene component whose member the property of `dataEnum` is (the game controller, the root view or `view`);
+/// none for the choices kept in records.
+engine::Component* Owner(DataEnum dataEnum, engine::Component* view);
+
 /// The property `dataEnum` chooses: `name` for the by-name choices, `slot` for the custom slots and the game-save
 /// key, `view` for View. None when a lookup finds nothing (or the root or game controller is absent); a choice
 /// outside the table is a std::out_of_range.

@@ -42,7 +42,8 @@ class AdsInstance : public engine::Behaviour {
   virtual void FillTestAdsId() {}
   virtual void EnableTestAds() { testAds = true; }
   virtual void ShowId() {}
-  virtual void ShowVideoAds() = 0;
+  /// Shows the loaded rewarded video; whether it started (a video that cannot show reports false).
+  virtual bool ShowVideoAds() = 0;
   virtual void LoadVideoAds() = 0;
   virtual bool IsVideoAdsReady() = 0;
   /// An interstitial, or the network's substitute for one, can show now.

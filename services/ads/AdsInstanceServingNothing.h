@@ -14,7 +14,7 @@ class AdsInstanceServingNothing : public AdsInstance {
  public:
   TOVAN_TYPE(AdsInstanceServingNothing, AdsInstance)
 
-  void ShowVideoAds() override {}
+  bool ShowVideoAds() override { return false; }
   void LoadVideoAds() override {}
   bool IsVideoAdsReady() override { return false; }
   bool IsInterstitialReady() override { return false; }

@@ -248,7 +248,12 @@ void AdsManager::ShowVideoAds(std::function<void()> onRewarded, const Vorel::Vor
   // The reward is kept only for a video that really shows, so a later report cannot pay an old request.
   _videoLog = log;
   _rewardedAction = std::move(onRewarded);
-  instance->ShowVideoAds();
+  if (!instance->ShowVideoAds()) {
+    // Ready yet unable to show: no video opens, so nothing may hold the interstitials back or pay later.
+    _videoLog.reset();
+    _rewardedAction = nullptr;
+    return;
+  }
   SetVideoOpened(true);
   // The interstitial time gap counts from the video.
   FakeLastTimeShowBanner();

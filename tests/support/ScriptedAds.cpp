@@ -21,9 +21,10 @@ void ScriptedAds::Reward() {
   if (tovan::BaseAction<>* rewarded = VideoRewarded()) rewarded->Invoke();
 }
 
-void ScriptedAds::ShowVideoAds() {
+bool ScriptedAds::ShowVideoAds() {
   ++videosShown;
   calls.emplace_back("ShowVideoAds");
+  return !videoShowFails;
 }
 
 bool ScriptedAds::ShowInterstitial(bool isOnFocus) {

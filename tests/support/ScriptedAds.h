@@ -20,6 +20,8 @@ class ScriptedAds : public tovan::AdsInstance {
   /// A ready interstitial that nonetheless shows nothing when asked.
   bool interstitialShowFails = false;
   bool videoReady = false;
+  /// A ready video that nonetheless cannot show when asked.
+  bool videoShowFails = false;
   bool nativeReady = false;
   /// The interstitial placement current at each show, and whether it was on focus.
   std::vector<std::string> shownPlacements;
@@ -35,7 +37,7 @@ class ScriptedAds : public tovan::AdsInstance {
   /// Reports ready (again).
   void ReportReady();
 
-  void ShowVideoAds() override;
+  bool ShowVideoAds() override;
   void LoadVideoAds() override { calls.emplace_back("LoadVideoAds"); }
   bool IsVideoAdsReady() override { return videoReady; }
   bool IsInterstitialReady() override { return interstitialReady; }

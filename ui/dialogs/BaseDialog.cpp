@@ -44,7 +44,8 @@ void BaseDialog::Show() {
   for (const auto& animator : anims) {
     if (animator) animator->Animator_In();
   }
-  if (stopTimeWhenShow) {
+  if (stopTimeWhenShow && !_stoppedTime) {
+    _timeScaleBefore = engine::Time::timeScale();
     engine::Time::SetTimeScale(0.0f);
     _stoppedTime = true;
   }
@@ -80,7 +81,7 @@ rx::Observable<rx::Unit> BaseDialog::CloseAsObservable() {
 void BaseDialog::RestoreTimeScale() {
   if (!_stoppedTime) return;
   _stoppedTime = false;
-  engine::Time::SetTimeScale(1.0f);
+  engine::Time::SetTimeScale(_timeScaleBefore);
 }
 
 void BaseDialog::OnDisable() {

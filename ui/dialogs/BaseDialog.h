@@ -64,7 +64,7 @@ class BaseDialog : public BaseFrameworkView {
 
   bool IsOverride() const { return _isOverride; }
   bool IsShowing() const;
-  /// Puts the time scale back to 1 if this dialog set it to 0, and only then.
+  /// Puts back the time scale this dialog found when it stopped time, and only then.
   void RestoreTimeScale();
 
  protected:
@@ -74,6 +74,8 @@ class BaseDialog : public BaseFrameworkView {
  private:
   bool _isOverride = false;
   bool _stoppedTime = false;
+  /// What the time scale was when this dialog stopped it: a paused game stays paused after the dialog.
+  float _timeScaleBefore = 1.0f;
 };
 
 }  // namespace tovan

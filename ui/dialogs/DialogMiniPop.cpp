@@ -17,16 +17,19 @@ void DialogMiniPopItem::Show() {
   for (const auto& animator : animators) {
     if (animator) animator->Animator_In();
   }
+  _closeTimer.Dispose();
   if (deactiveAfter > 0.0f) {
-    TovanExtensions::Timer(
-        deactiveAfter,
-        [] {
-          tovan::ScreenRoot* screens = ScreenRoot();
-          if (screens && screens->dialogController) screens->dialogController->CloseAll();
-        },
-        *this);
+    _closeTimer = TovanExtensions::Timer(deactiveAfter, [] {
+      tovan::ScreenRoot* screens = ScreenRoot();
+      if (screens && screens->dialogController) screens->dialogController->CloseAll();
+    });
   }
   if (setToggleTrueOnShow) TovanExtensions::OnChanged(toggles, true);
+}
+
+void DialogMiniPopItem::OnDisable() {
+  _closeTimer.Dispose();
+  BaseFrameworkView::OnDisable();
 }
 
 DialogMiniPopItem& DialogMiniPopItem::SetToggle(bool value) {
@@ -66,13 +69,15 @@ DialogMiniPopItem* DialogMiniPop::ShowMiniPop(int popKey) {
       break;
     }
   }
-  if (shown) {
-    shown->gameObject()->SetActive(true);
-    shown->Show();
-    showBlockUi = shown->showBlockUI;
-  }
+  if (shown) showBlockUi = shown->showBlockUI;
+  // The dialog's show closes every dialog, this one included, which would end the item's show: the item follows it.
   Show();
-  if (!shown) engine::Debug::LogError("err not found popup", this);
+  if (!shown) {
+    engine::Debug::LogError("err not found popup", this);
+    return nullptr;
+  }
+  shown->gameObject()->SetActive(true);
+  shown->Show();
   return shown;
 }
 

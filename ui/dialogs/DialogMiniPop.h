@@ -7,6 +7,7 @@
 
 #include "kernel/view/BaseFrameworkView.h"
 #include "platform/engine/Ref.h"
+#include "platform/rx/Disposable.h"
 #include "ui/dialogs/BaseDialog.h"
 
 namespace tovan {
@@ -31,13 +32,20 @@ class DialogMiniPopItem : public BaseFrameworkView {
   float deactiveAfter = 1.0f;
   bool setToggleTrueOnShow = false;
 
-  /// Plays the animators in, tells the toggles when asked, and schedules the close.
+  /// Plays the animators in, tells the toggles when asked, and schedules the close of this show.
   void Show();
   /// Each passes the value on and gives the item back, so calls chain.
   DialogMiniPopItem& SetToggle(bool value);
   DialogMiniPopItem& SetIndex(int value);
   DialogMiniPopItem& SetString(const std::string& value);
   std::string GetName() const override;
+
+ protected:
+  /// The show is over: its close must not cut short whatever the dialogs show next.
+  void OnDisable() override;
+
+ private:
+  rx::Disposable _closeTimer;
 };
 
 class DialogMiniPop : public BaseDialog {

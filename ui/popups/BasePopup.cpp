@@ -142,22 +142,36 @@ rx::Observable<rx::Unit> BasePopup::ObservableAnim_Out(PopupManagerLevel& level,
   engine::Ref<BasePopup> self(this);
   engine::Ref<PopupManager> manager(Manager());
   int levelIndex = manager ? manager->IndexOf(level) : -1;
-  return rx::WhenAll(std::move(phases)).Select([self, manager, levelIndex, closeUIblock](const rx::Unit& unit) {
-    PopupManagerLevel* now = manager ? manager->Level(levelIndex) : nullptr;
-    if (self && now) self->AfterOut(*now, closeUIblock);
-    return unit;
-  });
+  const int placement = _placements;
+  _closing = true;
+  return rx::WhenAll(std::move(phases))
+      .Select([self, manager, levelIndex, closeUIblock, placement](const rx::Unit& unit) {
+        PopupManagerLevel* now = manager ? manager->Level(levelIndex) : nullptr;
+        if (!self || !now) return unit;
+        if (self->_placements != placement) {
+          // Shown again while it was leaving: it stays shown, only not on a level it has since left.
+          if (levelIndex != self->Level()) self->LeaveLevel(*now, closeUIblock);
+          return unit;
+        }
+        self->_closing = false;
+        self->AfterOut(*now, closeUIblock);
+        return unit;
+      });
 }
 
-void BasePopup::AfterOut(PopupManagerLevel& level, bool closeUIblock) {
-  CloseHandler();
+void BasePopup::LeaveLevel(PopupManagerLevel& level, bool closeUIblock) {
   if (closeUIblock) TovanExtensions::OnChanged(level.toggles, false);
-  PopupManager* manager = Manager();
   if (level.CurrentPopup() == this) {
     level.SetCurrentPopup(nullptr);
     if (tovan::ScreenRoot* root = ScreenRoot()) root->CheckLogScreen();
   }
-  if (manager) manager->CheckAnyPopupShow();
+  if (PopupManager* manager = Manager()) manager->CheckAnyPopupShow();
+}
+
+void BasePopup::AfterOut(PopupManagerLevel& level, bool closeUIblock) {
+  CloseHandler();
+  LeaveLevel(level, closeUIblock);
+  PopupManager* manager = Manager();
   gameObject()->SetActive(false);
   if (nativeAds) {
     SwitchBanner(true);

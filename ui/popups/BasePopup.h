@@ -122,6 +122,13 @@ class BasePopup : public BaseFrameworkView {
   int Level() const { return _level; }
   void SetLevel(int level) { _level = level; }
   WhenPopupClose WhenClose() const { return _whenClose; }
+  /// An animated close has begun and neither ended nor been overtaken by a new placement.
+  bool IsClosing() const { return _closing; }
+  /// The manager placed the popup again: a close still running leaves it shown.
+  void OnPlaced() {
+    ++_placements;
+    _closing = false;
+  }
   /// This popup set the time scale to 0 and has not given it back yet.
   bool StoppedTime() const { return _stoppedTime; }
   /// The manager that registered the popup.
@@ -162,8 +169,13 @@ class BasePopup : public BaseFrameworkView {
   void LogAdsFlow(const char* eventName, const char* flowSeq);
   /// The level the popup stands on now, for deferred steps that outlive a call.
   PopupManagerLevel* CurrentLevel() const;
+  /// The popup leaves `level`: its blocker when asked, its current popup when still this one.
+  void LeaveLevel(PopupManagerLevel& level, bool closeUIblock);
 
   int _level = 0;
+  /// Counts placements, so that a close knows whether a show came after it began.
+  int _placements = 0;
+  bool _closing = false;
   WhenPopupClose _whenClose = WhenPopupClose::Close;
   bool _onShowed = false;
   bool _stoppedTime = false;

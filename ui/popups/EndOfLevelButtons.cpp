@@ -42,6 +42,24 @@ PopupManager* Manager() {
   return root ? root->popupManager.Get() : nullptr;
 }
 
+/// The popup `T` shown on `level`, or none when the manager's duplicate guard refused the show: the manager hands
+/// the popup back either way, and nothing may wait on a prompt the player never sees.
+template <class T>
+T* ShowPrompt(PopupManager& manager, int level) {
+  T* popup = manager.ShowPopup<T>(level, WhenPopupClose::Close, std::nullopt);
+  return popup && manager.IsShowing(popup) ? popup : nullptr;
+}
+
+/// ShowPrompt with the game paused for it; a refused prompt gives the pause back as it was.
+template <class T>
+T* ShowPausingPrompt(PopupManager& manager, int level) {
+  const bool wasPaused = BaseView::Pause().Value();
+  BaseView::Pause().SetValue(true);
+  T* popup = ShowPrompt<T>(manager, level);
+  if (!popup) BaseView::Pause().SetValue(wasPaused);
+  return popup;
+}
+
 }  // namespace
 
 bool CustomGameActionRateUsButton::IsRateLevel(int level) const {
@@ -58,8 +76,7 @@ void CustomGameActionRateUsButton::OnClick() {
   const bool askRating =
       player.levelPlayTimes[level] == 1 && IsRateLevel(level) && engine::PlayerPrefs::GetInt("rate_clicked") != 1;
   PopupManager* manager = askRating ? Manager() : nullptr;
-  PopupRateUs* rate =
-      manager ? manager->ShowPopup<PopupRateUs>(rateUsPopupLevel, WhenPopupClose::Close, std::nullopt) : nullptr;
+  PopupRateUs* rate = manager ? ShowPrompt<PopupRateUs>(*manager, rateUsPopupLevel) : nullptr;
   if (rate) {
     rate->OverrideClose([command] { SubjectController::OnNext(command); });
     return;
@@ -73,11 +90,9 @@ void CustomNextGameButton::OnClick() {
   const int level = PlayerData().CurrentLevel();
   if (manager && !_nextGameRated.BoolValue() &&
       level == RemoteConfigHelper::GetValueInt(RemoteConfigKey::game_play_level_pass_to_rate)) {
-    if (manager->Resolve<PopupRateUs>()) {
+    if (PopupRateUs* rate = ShowPausingPrompt<PopupRateUs>(*manager, rateUsPopupLevel)) {
       _nextGameRated.SetBoolValue(true);
-      Pause().SetValue(true);
-      manager->ShowPopup<PopupRateUs>(rateUsPopupLevel, WhenPopupClose::Close, std::nullopt)
-          ->SetActionWhenClose(SendNextGame);
+      rate->SetActionWhenClose(SendNextGame);
       return;
     }
   }
@@ -85,10 +100,8 @@ void CustomNextGameButton::OnClick() {
   const bool noAds = ads ? ads->IsNoAds() : AdsManager::NoAds();
   const std::vector<int> offerLevels = level_show_no_ads_pack.Value();
   if (manager && popupNoAds && !noAds && IsRepeatingLevel(offerLevels, LevelInt(), true)) {
-    if (manager->Resolve<PopupNoAds>()) {
-      Pause().SetValue(true);
-      manager->ShowPopup<PopupNoAds>(rateUsPopupLevel, WhenPopupClose::Close, std::nullopt)
-          ->SetActionWhenClose(SendNextGame);
+    if (PopupNoAds* offer = ShowPausingPrompt<PopupNoAds>(*manager, rateUsPopupLevel)) {
+      offer->SetActionWhenClose(SendNextGame);
       return;
     }
   }

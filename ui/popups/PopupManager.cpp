@@ -142,10 +142,15 @@ std::optional<rx::Observable<rx::Unit>> PopupManager::ShowPopupAsObservable(Base
   if (!IsShowing(newPopup)) _onShowingPopups.Add(newPopup);
   newPopup->SetLevel(popupLevel);
   BasePopup* old = level->CurrentPopup();
-  if (old == newPopup) return std::nullopt;
+  // Shown again during its own close: the close leaves it up, and it comes in again.
+  const bool reopening = old == newPopup && newPopup->IsClosing();
+  newPopup->OnPlaced();
+  if (old == newPopup && !reopening) return std::nullopt;
   TovanExtensions::SetParentAndExpand(newPopup->transform(), level->container.Get(), false, true);
   rx::Observable<rx::Unit> change;
-  if (old) {
+  if (reopening) {
+    change = newPopup->ObservableAnim_In(*level);
+  } else if (old) {
     RemoveShowing(old);
     _lastPopup = old;
     rx::Observable<rx::Unit> closing = old->ObservableAnim_Out(*level, false);

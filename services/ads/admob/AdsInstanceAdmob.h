@@ -92,7 +92,7 @@ class AdsInstanceAdmob : public AdsInstance {
   bool ShowInterstitial(bool isOnFocus) override;
   bool IntersIsShowing() override { return StateOf(Format::Interstitial) == AdsState::Showing; }
   bool IsVideoAdsReady() override;
-  void ShowVideoAds() override;
+  bool ShowVideoAds() override;
   void LoadVideoAds() override {}
   bool VideoIsShowing() override { return StateOf(Format::Rewarded) == AdsState::Showing; }
   void RequestInterstitial();

@@ -61,8 +61,8 @@ bool AdsInstanceAdmob::ShowOpenAds() {
 
 bool AdsInstanceAdmob::IsVideoAdsReady() { return _rewardedAd && StateOf(Format::Rewarded) == AdsState::Loaded; }
 
-void AdsInstanceAdmob::ShowVideoAds() {
-  if (!CanShow(_rewardedAd)) return;
+bool AdsInstanceAdmob::ShowVideoAds() {
+  if (!CanShow(_rewardedAd)) return false;
   _rewardedAd->Show([me = Self(this)](const sdk::Reward&) {
     if (Kernel::IsReady()) {
       if (AdsInstanceAdmob* self = me.Get()) {
@@ -75,6 +75,7 @@ void AdsInstanceAdmob::ShowVideoAds() {
     }
     OnMainThread(me, [](AdsInstanceAdmob& self) { self.OnUserEarnedReward(); });
   });
+  return true;
 }
 
 void AdsInstanceAdmob::OnUserEarnedReward() {
@@ -225,6 +226,8 @@ void AdsInstanceAdmob::OnFullScreenClosed(Format format) {
 
 void AdsInstanceAdmob::OnFullScreenFailedToShow(Format format, const std::string& message) {
   if (format == Format::Rewarded) {
+    // The video never came on screen: nothing is open to hold the next interstitial back.
+    AdsManager::SetVideoOpened(false);
     DestroyFullScreen(format);
     BackOff(format);
     if (logFail) {

@@ -113,6 +113,27 @@ TEST_F(ShakeTest, DelayHoldsTheShake) {
   EXPECT_NE(shake->transform()->position(), Vector3(1, 2, 3));
 }
 
+TEST_F(ShakeTest, TheDelayRunsOnGameTime) {
+  struct Case {
+    float timeScale;
+    bool movedBy0_65s;
+    bool movedBy1_1s;
+  };
+  for (const Case& c : {Case{0.0f, false, false}, Case{0.5f, false, true}, Case{1.0f, true, true}}) {
+    SCOPED_TRACE(c.timeScale);
+    Shake* shake = MakeShake();
+    shake->delay = 0.5f;
+    SetTimeScale(c.timeScale);
+    shake->StartShaking();
+    RunFor(0.65f);
+    EXPECT_EQ(shake->transform()->position() != Vector3(1, 2, 3), c.movedBy0_65s);
+    RunFor(0.45f);
+    EXPECT_EQ(shake->transform()->position() != Vector3(1, 2, 3), c.movedBy1_1s);
+    SetTimeScale(1.0f);
+    engine::Object::DestroyImmediate(shake->gameObject());
+  }
+}
+
 class CameraShakeTest : public animtest::AnimatorFixture {
  protected:
   CameraShake* MakeCamera() {

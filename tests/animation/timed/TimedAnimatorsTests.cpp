@@ -104,6 +104,47 @@ TEST_F(TimedAnimators, DelayWithoutInTimeWaitsAFrameAndKeepsTheObject) {
   EXPECT_TRUE(slot->gameObject()->activeSelf());
 }
 
+TEST_F(TimedAnimators, ASlotsDelaysRunOnRealTimeAndItsInAndOutOnGameTime) {
+  struct Case {
+    float timeScale;
+    std::size_t inEndedBy1_1s;
+    std::size_t inEndedBy1_6s;
+    bool shownAfterOut0_6s;
+    bool shownAfterOut0_8s;
+  };
+  // Start delay 0.5 s and delay after out 0.25 s of real time; in 0.5 s and out 0.25 s of game time.
+  const Case cases[] = {{0.0f, 0, 0, true, true}, {0.5f, 0, 1, true, false}, {1.0f, 1, 1, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.timeScale);
+    SetTimeScale(c.timeScale);
+    tovan::RxDelay* slot = Make<tovan::RxDelay>([](tovan::RxDelay& a) {
+      a.settings.deactiveAfterOut = true;
+      a.settings.afterInCallBack = 2;
+      a.settings.delayBeforeIn = 0.5f;
+      a.settings.delayAfterOut = 0.25f;
+      a.inTime = 0.5f;
+      a.outTime = 0.25f;
+    });
+    CallBacks callBacks;
+    slot->Animator_In();
+    RunFor(0.45f);
+    EXPECT_FALSE(slot->gameObject()->activeSelf()) << "hidden through its start delay";
+    RunFor(0.1f);
+    EXPECT_TRUE(slot->gameObject()->activeSelf()) << "shown once the real-time delay is over";
+    RunFor(0.55f);
+    EXPECT_EQ(callBacks.values.size(), c.inEndedBy1_1s);
+    RunFor(0.5f);
+    EXPECT_EQ(callBacks.values.size(), c.inEndedBy1_6s);
+    slot->Animator_Out();
+    RunFor(0.6f);
+    EXPECT_EQ(slot->gameObject()->activeSelf(), c.shownAfterOut0_6s);
+    RunFor(0.2f);
+    EXPECT_EQ(slot->gameObject()->activeSelf(), c.shownAfterOut0_8s) << "hidden at the end of its out";
+    engine::Object::DestroyImmediate(slot->gameObject());
+  }
+  SetTimeScale(1.0f);
+}
+
 class Bound : public tovan::BaseIndexPropertySourceRetriever {
  public:
   TOVAN_TYPE(Bound, tovan::BaseIndexPropertySourceRetriever)

@@ -232,6 +232,36 @@ TEST_F(PropertySources, APropertyFoundOnlyAtKernelLoadedIsFollowedFromThenOn) {
   EXPECT_EQ(shown->values, (std::vector<int>{6, 8}));
 }
 
+TEST_F(PropertySources, ASourceLetsGoOfAPropertyWhoseViewIsDestroyed) {
+  LoadKernel();
+  NamedView* named = Make<NamedView>("Named");
+  Shown* shown = Make<Shown>("Shown");
+  auto* retriever = Make<tovan::IndexPropertySourceRetriever>("Retriever", [&](auto& r) {
+    r.bind = PropertyBindTime::OnEnable;
+    r.dataEnum = DataEnum::View;
+    r.view = named;
+    r.propertyName = "stars";
+    r.bindings = {shown};
+  });
+  tovan::IndexPropertySourceRetrieverModel model;
+  tovan::IndexPropertySourceSetter setter;
+  model.dataEnum = setter.dataEnum = DataEnum::View;
+  model.view = setter.view = named;
+  model.propertyName = setter.propertyName = "stars";
+  ASSERT_EQ(retriever->Property(), &named->stars);
+  ASSERT_EQ(model.Property(), &named->stars);
+  ASSERT_EQ(setter.Property(), &named->stars);
+
+  engine::Object::DestroyImmediate(named->gameObject());
+  retriever->gameObject()->SetActive(false);
+  retriever->gameObject()->SetActive(true);  // the next enable reads the property again
+  setter.SetValue(3);
+  EXPECT_EQ(retriever->Property(), nullptr);
+  EXPECT_EQ(model.Property(), nullptr);
+  EXPECT_EQ(setter.Property(), nullptr);
+  EXPECT_EQ(shown->values, (std::vector<int>{4})) << "pushed while the view lived, not after";
+}
+
 TEST_F(PropertySources, IntRetrieversReadDeclaredMembersAndGiveTheSmallestIntOtherwise) {
   LoadKernel();
   NamedView* named = Make<NamedView>("Named");

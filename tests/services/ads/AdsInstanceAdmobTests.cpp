@@ -1,6 +1,7 @@
 // The AdMob network on the simulated SDKs: set-up and consent, ad-unit ids, the full-screen formats with app-open
 // ads, the guard flags, the back-off, the reloads and the ad analytics.
 #include <cmath>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,50 @@ TEST_F(OnTheSdk, ARewardedVideoPaysOnceAndItsGuardFallsThreeSecondsAfterTheClose
   EXPECT_TRUE(ads->IsVideoAdsReady()) << "the next video was loaded";
   EXPECT_EQ(rewards, 1);
 }
+
+/// A rewarded video that ends without a reward, as the SDK is scripted to end it.
+struct UnrewardedEnd {
+  const char* name;
+  sdk::AdScript script;
+};
+
+class UnrewardedVideo : public AdmobFixture, public ::testing::WithParamInterface<UnrewardedEnd> {};
+
+TEST_P(UnrewardedVideo, PaysNothingAndTheNextInterstitialShowsAfterTheGap) {
+  sdk::MobileAds::Script("unit-video", GetParam().script);
+  defaults = {{tovan::RemoteConfigKey::interstitial_time_gap, 20}};
+  Build();
+  RunFor(4.0f);
+  ASSERT_TRUE(ads->IsVideoAdsReady());
+  int rewards = 0;
+  ads->ShowVideoAds([&] { ++rewards; }, "continue");
+  RunFor(6.0f);  // the video's two seconds and the guard's three after a close
+  EXPECT_EQ(rewards, 0);
+  EXPECT_FALSE(AdsManager::VideoOpened());
+  const auto next = [&] {
+    return ads->ShowInterstitial(tovan::VorelLogCreator::CreateDefaultLogInterstitial("next"), false, false, {}, 0);
+  };
+  EXPECT_FALSE(next()) << "the gap counts from the video";
+  RunFor(15.0f);
+  EXPECT_TRUE(next()) << "nothing open holds it back after the gap";
+  EXPECT_EQ(rewards, 0);
+}
+
+sdk::AdScript ShowFailing() {
+  sdk::AdScript script;
+  script.showFailure = sdk::AdError{7, "internal"};
+  return script;
+}
+sdk::AdScript ClosedUnrewarded() {
+  sdk::AdScript script;
+  script.reward = sdk::RewardTiming::None;
+  return script;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, UnrewardedVideo,
+                         ::testing::Values(UnrewardedEnd{"FailedToShow", ShowFailing()},
+                                           UnrewardedEnd{"ClosedUnrewarded", ClosedUnrewarded()}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OnTheSdk, AnInterstitialOpensAndClosesWithItsGuardAlsoWhilePaused) {
   BuildTestAds();

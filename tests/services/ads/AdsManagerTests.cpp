@@ -214,6 +214,17 @@ TEST_F(Rewarded, TheRewardPaysOnceWithItsRecordsAndASecondReportGrantsNothing) {
   EXPECT_EQ(log().Count("Ads:Vorel a rewarded video reported a reward with none pending; nothing granted"), 1);
 }
 
+TEST_F(Rewarded, AReadyVideoThatCannotShowOpensNothingAndKeepsNoReward) {
+  networks[0]->videoShowFails = true;
+  ads->ShowVideoAds([&] { ++rewards; }, "continue");
+  EXPECT_EQ(networks[0]->videosShown, 1);
+  EXPECT_FALSE(AdsManager::VideoOpened()) << "nothing on screen holds the interstitials back";
+  EXPECT_FALSE(ads->RewardPending());
+  EXPECT_EQ(AnalyticsCount("show_video"), 0);
+  networks[0]->Reward();
+  EXPECT_EQ(rewards, 0);
+}
+
 TEST_F(Rewarded, ARequestWithoutAReadyVideoKeepsNoRewardForALaterReport) {
   networks[0]->videoReady = false;
   ads->ShowVideoAds([&] { ++rewards; }, "continue");

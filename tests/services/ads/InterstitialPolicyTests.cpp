@@ -1,6 +1,8 @@
 // The interstitial policy: the gate's order and messages, the level condition, the time gap by level, the
 // first-show countdown across launches, the throttled no-ads event, the records of a shown interstitial, and the
 // return to the app with its refusals and the guards that fall on every return.
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "platform/engine/Application.h"
@@ -40,6 +42,22 @@ TEST_F(Policy, TheFirstSetGuardIsNamedAndLeavingTheAppAloneIsNotAnOpenAd) {
   EXPECT_FALSE(Request(9));
   EXPECT_EQ(log().Count("Ads:Vorel Couldn't start inters Ads :'AppLeaving:True"), 1);
   EXPECT_TRUE(networks[0]->shownPlacements.empty());
+}
+
+TEST_F(Policy, EachOpenAdGuardAloneRefusesTheInterstitialByName) {
+  struct Guard {
+    const char* name;
+    void (*set)(bool);
+  };
+  for (const Guard& guard : {Guard{"OpenAdsOrInterstitialOpened", &AdsManager::SetOpenAdsOrInterstitialOpened},
+                             Guard{"VideoOpened", &AdsManager::SetVideoOpened}}) {
+    guard.set(true);
+    EXPECT_FALSE(Request(9)) << guard.name;
+    EXPECT_EQ(log().Count(std::string("Ads:Vorel Couldn't start inters Ads :'") + guard.name + ":True"), 1);
+    guard.set(false);
+  }
+  EXPECT_TRUE(networks[0]->shownPlacements.empty());
+  EXPECT_TRUE(Request(9)) << "with every guard down the same request shows";
 }
 
 TEST_F(Policy, BelowTheStartLevelOnlyAConditionedRequestFails) {

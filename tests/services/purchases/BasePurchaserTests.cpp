@@ -17,6 +17,7 @@
 #include "platform/sdk/Attribution.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "services/ads/LoadingTransition.h"
+#include "services/purchases/ReceiptVerifier.h"
 #include "tests/services/purchases/PurchaseFixture.h"
 
 namespace purchasetest {
@@ -305,6 +306,32 @@ TEST_F(Purchases, AReceiptWithABadSignatureGrantsNothingAndStaysWithTheStore) {
   EXPECT_EQ(AnalyticsCount("in_app_purchase_1"), 0);
   EXPECT_FALSE(BasePurchaser::PurchasedUser());
   EXPECT_EQ(sdk::Store::Unfinished().size(), 1u);
+}
+
+TEST_F(Purchases, AGenuineReceiptPassesOnlyForItsOwnProductAndTransactionUnderTheStoresKey) {
+  BuildStore();
+  purchaser->receiptPublicKey = std::string(64, '1');  // kept ungranted, so the store holds on to the receipt
+  BuyAndWait(1);
+  ASSERT_EQ(sdk::Store::Unfinished().size(), 1u);
+  const std::string receipt = sdk::Store::Unfinished()[0].receipt;
+  const std::string key = sdk::Store::TestPublicKey();
+  struct Case {
+    const char* product;
+    const char* transaction;
+    std::string key;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"tovan.gems100", "SIM-1", key, ""},
+      {"tovan.gems500", "SIM-1", key, "the receipt is for another product or transaction"},
+      {"tovan.gems100", "SIM-2", key, "the receipt is for another product or transaction"},
+      {"tovan.gems100", "SIM-1", std::string(64, '1'), "the receipt's signature does not match"},
+      {"tovan.gems100", "SIM-1", key.substr(2), "no valid store public key is set"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(tovan::ReceiptVerifier::Problem(receipt, c.product, c.transaction, c.key), c.problem)
+        << c.product << " " << c.transaction;
+  }
 }
 
 TEST_F(Purchases, AnUnfinishedTransactionDeliveredAtStartUpIsGrantedOnce) {

@@ -313,6 +313,7 @@ TEST_F(AnimatedClose, ADialogThatDidNotStopTimeLeavesTheTimeScaleAlone) {
   b->Close();
   EXPECT_EQ(engine::Time::timeScale(), 0.0f);
 
+  SetTimeScale(1.0f);
   a->stopTimeWhenShow = true;
   a->Show();
   a->gameObject()->SetActive(false);
@@ -321,6 +322,18 @@ TEST_F(AnimatedClose, ADialogThatDidNotStopTimeLeavesTheTimeScaleAlone) {
   a->gameObject()->SetActive(true);
   a->Close();
   EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "given back once, on the first way out";
+}
+
+TEST_F(AnimatedClose, ADialogThatStoppedTimeGivesBackTheScaleItFound) {
+  a->stopTimeWhenShow = true;
+  for (const float found : {0.0f, 0.5f, 1.0f}) {
+    SetTimeScale(found);  // 0: the pause screen under the dialog
+    a->Show();
+    a->Show();  // shown again while up: the scale it found is still the one before the first show
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f) << found;
+    a->Close();
+    EXPECT_EQ(engine::Time::timeScale(), found);
+  }
 }
 
 }  // namespace

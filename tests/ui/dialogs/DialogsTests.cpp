@@ -1,5 +1,6 @@
 // The concrete dialogs: the currency gain's timed grant and close with its fly target, the message forms and their
 // replaced actions, the index picker, the mini pops, the product preview and the developer panel's rows.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -220,6 +221,34 @@ TEST_F(ConcreteDialogs, AMiniPopShowsItsItemAndClosesAfterItsTimeAndAnUnknownKey
   EXPECT_TRUE(log().Contains("err not found popup"));
   EXPECT_TRUE(pops->IsShowing());
   EXPECT_FALSE(pop->gameObject()->activeSelf());
+}
+
+TEST_F(ConcreteDialogs, AMiniPopsCloseEndsWithItsShow) {
+  struct Case {
+    const char* next;
+    std::function<void()> show;
+    tovan::BaseDialog* expectedUp;
+  };
+  const Case cases[] = {
+      {"a yes/no message",
+       [this] {
+         message->Show(
+             "Sure?", [] {}, [] {});
+       },
+       message},
+      {"a second mini pop", [this] { pops->ShowMiniPop(7); }, pops},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.next);
+    pops->ShowMiniPop(7);
+    RunFor(0.6f);
+    c.show();
+    RunFor(0.6f);  // past the first pop's second
+    EXPECT_TRUE(c.expectedUp->IsShowing()) << "not closed by the first pop's timer";
+    RunFor(0.6f);
+    EXPECT_EQ(c.expectedUp->IsShowing(), c.expectedUp != pops) << "a pop still closes after its own second";
+    dialogs->CloseAll();
+  }
 }
 
 TEST_F(ConcreteDialogs, ARewardViewsPreviewButtonShowsTheKindsDescription) {

@@ -294,6 +294,38 @@ TEST_F(ConcretePopups, TheNextLevelButtonAsksOnceThenGoesOnUnpausedAfterTheClose
   EXPECT_EQ(commands, (std::vector<GameActionEvent>{GameActionEvent::NextGame}));
 }
 
+TEST_F(ConcretePopups, ARatePromptTheDuplicateGuardRefusesLetsTheButtonsCommandGoAtOnce) {
+  struct Case {
+    const char* button;
+    std::function<void()> press;
+    GameActionEvent command;
+  };
+  const int rateLevel =
+      static_cast<int>(tovan::RemoteConfigHelper::GetValueInt(tovan::RemoteConfigKey::game_play_level_pass_to_rate));
+  const Case cases[] = {
+      {"next level",
+       [&] {
+         Player().currentLevel.SetValue(rateLevel);
+         engine::ConstructionScope scope;
+         engine::GameObject::Create("Next")->AddComponent<tovan::CustomNextGameButton>()->OnClick();
+       },
+       GameActionEvent::NextGame},
+      {"rate then command", [&] { RateButtonOnRateLevel(GameActionEvent::Hint)->OnClick(); }, GameActionEvent::Hint},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    commands.clear();
+    Show<tovan::PopupRateUs>();
+    manager->CloseAllPopUpInstant();  // shown and gone within the guard's second
+    c.press();
+    EXPECT_FALSE(rate->gameObject()->activeSelf());
+    EXPECT_EQ(commands, (std::vector<GameActionEvent>{c.command})) << "nothing waits on an unseen prompt";
+    EXPECT_FALSE(tovan::BaseView::Pause().Value());
+    RunFor(1.1f);
+  }
+  EXPECT_FALSE(tovan::PlayerPrefInt("next_game_rated", 0).BoolValue()) << "the prompt is still to be seen";
+}
+
 TEST_F(ConcretePopups, TheNoAdsOfferShowsOnItsLevelsUnlessAdsWereRemoved) {
   tovan::PlayerPrefInt("next_game_rated", 0).SetBoolValue(true);
   auto* button = [] {

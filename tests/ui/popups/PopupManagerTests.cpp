@@ -503,6 +503,27 @@ TEST_F(AnimatedPopups, AReplacementAnimatesTheOldPopupOutBeforeTheNewOneComesIn)
   EXPECT_EQ(events, (std::vector<std::string>{"showed A", "showed B", "closed A"}));
 }
 
+TEST_F(AnimatedPopups, APopupShownAgainDuringItsCloseComesBackInAndStaysShownAndListed) {
+  manager->ShowPopup(a, 0);
+  PastGuard();
+  a->Close();
+  RunFor(0.1f);
+  ASSERT_TRUE(a->IsClosing());
+  ASSERT_FALSE(manager->IsShowing(a));
+  manager->ShowPopup(a, 0);
+  RunFor(0.5f);  // past the end of the close that began first
+  EXPECT_TRUE(a->gameObject()->activeSelf());
+  EXPECT_EQ(manager->GetCurrentPopup(), a);
+  EXPECT_TRUE(manager->IsShowing(a));
+  EXPECT_EQ(inA->ins, 2) << "it comes in again";
+
+  a->Close();
+  RunFor(0.5f);
+  EXPECT_FALSE(a->gameObject()->activeSelf());
+  EXPECT_EQ(manager->GetCurrentPopup(), nullptr);
+  EXPECT_FALSE(manager->IsShowing(a));
+}
+
 TEST_F(AnimatedPopups, TheAnimatedCloseAllWaitsForTheLowestPopupTheInstantOneDoesNot) {
   manager->ShowPopupNext(a);
   manager->ShowPopupNext(b);
