@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/scene/LevelCheck.h"
 #include "game/puzzle/BoardGeometry.h"
 #include "game/puzzle/CheckPoint.h"
 #include "game/puzzle/CurrentGameView.h"
@@ -27,6 +28,9 @@ bool HeadlessBoard::Rebuild(const Mobrix::Level& level, std::string& error) {
     error = "there is no road " + std::to_string(level.setting);
     return false;
   }
+  // The board's templates and palette throw on a level they cannot show.
+  error = Mobrix::LevelCheck::WhyNotPlayable(level);
+  if (!error.empty()) return false;
   const Mobrix::RoadCheckPointView& road = *_board.roads[static_cast<std::size_t>(level.setting)];
   _bounds = {road.GetPos(0).z, road.GetPos(1).x, road.GetPos(2).z, road.GetPos(3).x};
   _generator->tempLevel = level.Clone2();
