@@ -39,9 +39,6 @@ bool OnBoard(const tovan::Point& cell, const BoardArea& area) {
 
 std::string CellText(const tovan::Point& cell) { return std::to_string(cell.col) + "/" + std::to_string(cell.row); }
 
-/// A vehicle's colour is 0 (one drawn at random) or a palette entry counted from 1.
-bool InPalette(int color) { return color >= 0 && static_cast<std::size_t>(color) <= BoardScene::kVehicleColors.size(); }
-
 std::string WhyNotPlayableItem(const ObjectDescriptor& item, const Level& level, const BoardArea& area) {
   if (item.key < 0 || static_cast<std::size_t>(item.key) >= TemplateCount(item.type))
     return "an item has no template (type " + std::to_string(static_cast<int>(item.type)) + ", key " +
@@ -50,10 +47,7 @@ std::string WhyNotPlayableItem(const ObjectDescriptor& item, const Level& level,
   if (!OnBoard(item.position, area)) return "an item stands off the board at " + CellText(item.position);
   if (item.path < 0 || static_cast<std::size_t>(item.path) > level.paths.size())
     return "an item walks route " + std::to_string(item.path) + " of " + std::to_string(level.paths.size());
-  if (item.type == ObjectType::Car && !InPalette(item.color))
-    return "a vehicle has colour " + std::to_string(item.color) + " of " +
-           std::to_string(BoardScene::kVehicleColors.size());
-  return "";
+  return ColourProblem(item);
 }
 
 std::string WhyNotPlayableRoute(const tovan::ArrayPoint& route, const BoardArea& area) {
@@ -85,6 +79,12 @@ std::string WhyNotPlayable(std::span<const ObjectDescriptor> items, const Level&
 }  // namespace
 
 std::string WhyNotPlayable(const Level& level) { return WhyNotPlayable(level.items, level); }
+
+std::string ColourProblem(const ObjectDescriptor& item) {
+  const std::size_t colours = BoardScene::kVehicleColors.size();
+  if (item.type != ObjectType::Car || (item.color >= 0 && static_cast<std::size_t>(item.color) <= colours)) return "";
+  return "a vehicle has colour " + std::to_string(item.color) + " of " + std::to_string(colours);
+}
 
 std::string WhyNotPlayable(const BoardState& state, const Level& level) {
   if (std::string problem = WhyNotPlayable(level); !problem.empty()) return problem;

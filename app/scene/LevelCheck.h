@@ -13,5 +13,8 @@ namespace Mobrix::LevelCheck {
 std::string WhyNotPlayable(const Level& level);
 /// Why a saved board of `level` cannot be set up: its objects are checked as the level's items would be.
 std::string WhyNotPlayable(const BoardState& state, const Level& level);
+/// Why the board cannot paint `item` (a vehicle's colour is 0, drawn at random, or a palette entry counted from 1),
+/// or "": the one fault the board throws on rather than leaving the item out.
+std::string ColourProblem(const ObjectDescriptor& item);
 
 }  // namespace Mobrix::LevelCheck

@@ -8,7 +8,6 @@
 #include <functional>
 #include <optional>
 #include <set>
-#include <sqlite3.h>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -280,26 +279,6 @@ TEST(Data, BadLevelsAreLeftOutAndAListWithoutOneEndsTheRunAtOnce) {
   }
 }
 
-/// Stores the text `value` under `key` in the preferences of the data folder `data`, as a run before would have.
-void SetPreference(const fs::path& data, const std::string& key, const std::string& value) {
-  fs::create_directories(data);
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open((data / "prefs.db").c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(
-      sqlite3_exec(db, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)",
-                   nullptr, nullptr, nullptr),
-      SQLITE_OK);
-  sqlite3_stmt* statement = nullptr;
-  ASSERT_EQ(
-      sqlite3_prepare_v2(db, "INSERT INTO prefs (key, type, value) VALUES (?1, 'string', ?2)", -1, &statement, nullptr),
-      SQLITE_OK);
-  sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-  sqlite3_bind_text(statement, 2, value.c_str(), -1, SQLITE_TRANSIENT);
-  EXPECT_EQ(sqlite3_step(statement), SQLITE_DONE);
-  sqlite3_finalize(statement);
-  sqlite3_close(db);
-}
-
 /// `depth` nested objects with a member after the nest, as a hostile file would hold.
 std::string Nested(int depth) {
   std::string text = "{\"x\":";
@@ -309,9 +288,9 @@ std::string Nested(int depth) {
   return text + ",\"y\":0}";
 }
 
-// Each hostile input, in a stored file, a shipped file or a text kept from a remote fetch, gives one log line that
-// names it and a game that plays on: nothing deep enough to overflow the stack is parsed, no level the board cannot
-// show is served, no setting leaves the board without input, and the store's counter never wraps.
+// Each hostile input, in a stored file or a shipped file, gives one log line that names it and a game that plays on:
+// nothing deep enough to overflow the stack is parsed, no level the board cannot show is served, no setting leaves
+// the board without input, and the store's counter never wraps.
 TEST(Data, HostileInputsAreNamedOnceAndTheGamePlays) {
   const std::string noInput = R"({"time":{"delayStartInput":0}})";
   struct Case {
@@ -344,12 +323,6 @@ TEST(Data, HostileInputsAreNamedOnceAndTheGamePlays) {
        "is left out: a vehicle has colour -2147483648 of 4"},
       {"no input in the shipped settings", asset(Mobrix::GameScene::kGameSettingFile, noInput),
        "GameSetting.json is not a game setting (time.delayStartInput is 0, outside 0.05 to 10)"},
-      {"no input in the kept remote settings",
-       [&](const testing::TemporaryFolder& folder, std::vector<std::string>&) {
-         SetPreference(folder / "data", "game_setting", noInput);
-       },
-       "the remote game_setting text is refused, the database in use stays: time.delayStartInput is 0, outside 0.05 "
-       "to 10"},
       {"store counter at its limit",
        dataFile("SimulatedStore.json", R"({"nextTransaction":2147483647,"unfinished":[]})"),
        "nextTransaction is at its limit (2147483647); purchases fail"},

@@ -28,9 +28,11 @@ bool HeadlessBoard::Rebuild(const Mobrix::Level& level, std::string& error) {
     error = "there is no road " + std::to_string(level.setting);
     return false;
   }
-  // The board's templates and palette throw on a level they cannot show.
-  error = Mobrix::LevelCheck::WhyNotPlayable(level);
-  if (!error.empty()) return false;
+  // An item without a template is left out and reported by the round trip; a colour outside the palette throws.
+  for (const Mobrix::ObjectDescriptor& item : level.items) {
+    error = Mobrix::LevelCheck::ColourProblem(item);
+    if (!error.empty()) return false;
+  }
   const Mobrix::RoadCheckPointView& road = *_board.roads[static_cast<std::size_t>(level.setting)];
   _bounds = {road.GetPos(0).z, road.GetPos(1).x, road.GetPos(2).z, road.GetPos(3).x};
   _generator->tempLevel = level.Clone2();

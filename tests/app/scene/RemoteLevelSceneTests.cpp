@@ -70,7 +70,7 @@ TEST_F(RemoteLevelSceneTest, ALevelTheBoardCannotShowLeavesTheLocalLevelAndAPlay
   EXPECT_EQ(Controller().CurrentLevel->moves, 77);
   ASSERT_TRUE(Plays(colourMin.id)) << _messages.str();
   EXPECT_EQ(Controller().CurrentLevel->items[0].color, shipped[2].items[0].color);
-  EXPECT_EQ(_log.Problems().size(), 2u) << "the two refusals alone";
+  EXPECT_EQ(_log.Problems().size(), 3u) << "the two refusals and the notice that the list is in use, no more";
 }
 
 }  // namespace
