@@ -9,11 +9,13 @@
 #include <unistd.h>
 
 #include "app/scene/GameScene.h"
+#include "app/scene/LevelCheck.h"
 #include "common/extensions/ValueExtensions.h"
 #include "economy/model/TovanSerializationExtensions2.h"
 #include "economy/quests/CurrentEventDayPlayerData.h"
 #include "game/framework/BaseLevel.h"
 #include "game/framework/GameSaveController.h"
+#include "game/framework/RemoteLevelDatabase.h"
 #include "game/puzzle/CurrentGameData.h"
 #include "game/puzzle/Level.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
@@ -96,6 +98,20 @@ void LoadAsset(std::string_view bytes) {
   (void)Load(WriteDataFile("asset.json", bytes));
 }
 
+void LoadRemoteLevels(std::string_view bytes) {
+  // As a kept remote text is read at start: each level held to the board's own check.
+  engine::PlayerPrefs::SetString(RemoteLevelDatabase<Mobrix::Level>::RemoteKey(), std::string(bytes));
+  RemoteLevelDatabase<Mobrix::Level> levels(
+      [](const Mobrix::Level& level) { return Mobrix::LevelCheck::WhyNotPlayable(level); });
+  levels.ResolveDatabase();
+}
+
+void LoadSimulatedStore(std::string_view bytes) {
+  sdk::Store::Reset();
+  WriteDataFile(sdk::Store::kFileName, bytes);
+  (void)sdk::Store::Unfinished();
+}
+
 void LoadLevelList(std::string_view bytes) {
   Mobrix::LevelDatabase levels;
   Mobrix::GameScene::LoadLevels(WriteDataFile("LevelDatabase.json", bytes), levels);
@@ -121,7 +137,8 @@ const Target kTargets[] = {
     {"shop", &LoadAsset<&Mobrix::GameScene::LoadShop>},
     {"remote_defaults", &LoadAsset<&Mobrix::GameScene::LoadRemoteDefaults>},
     {"sdk_defaults", &LoadAsset<&Mobrix::GameScene::LoadSdkDefaults>},
-    {"remote_levels", &LoadText<ListLevel<Mobrix::Level>>},
+    {"remote_levels", &LoadRemoteLevels},
+    {"simulated_store", &LoadSimulatedStore},
     {"remote_tables",
      [](std::string_view bytes) {
        LoadText<IntByLevelCollection>(bytes);

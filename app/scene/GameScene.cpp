@@ -14,6 +14,7 @@
 #include "app/scene/DayEventScene.h"
 #include "app/scene/DeveloperPanel.h"
 #include "app/scene/EffectLook.h"
+#include "app/scene/LevelCheck.h"
 #include "app/scene/LevelEndView.h"
 #include "app/scene/MetaGameScene.h"
 #include "app/scene/OfferScene.h"
@@ -62,6 +63,7 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/sdk/Store.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/JsonParse.h"
 #include "platform/storage/JsonRecord.h"
 #include "services/ads/LoadingTransition.h"
 #include "services/ads/TovanAdsManager.h"
@@ -102,8 +104,6 @@
 namespace Mobrix::GameScene {
 namespace {
 
-/// Seconds from the board build to the first touch the board takes.
-constexpr float kDelayStartInput = 0.3f;
 /// Seconds of play between two ad breaks, drawn from this range.
 constexpr int kAdBreakFromSeconds = 90;
 constexpr int kAdBreakToSeconds = 150;
@@ -414,75 +414,6 @@ tovan::ScreenRoot* AddInterface(engine::Camera* camera, int levelCount) {
   return screens;
 }
 
-/// Why the board could not play the level, or empty.
-/// How many templates the board holds for `type` (keys 0 to that count - 1).
-std::size_t TemplateCount(ObjectType type) {
-  switch (type) {
-    case ObjectType::Car:
-      return BoardScene::kVehicleSizes.size();
-    case ObjectType::TrashBin:
-    case ObjectType::Blocker:
-    case ObjectType::Human:
-      return 1;
-  }
-  return 0;
-}
-
-/// Whether `cell` lies on the board inside road `road`'s rectangle, cells being the board's snap distance apart
-/// (half a cell of slack, so a cell on the road's edge counts whatever the rounding).
-struct BoardArea {
-  BoardScene::RoadPreset road;
-  double snap;
-};
-
-bool OnBoard(const tovan::Point& cell, const BoardArea& area) {
-  const auto& [road, snap] = area;
-  const double x = snap * cell.col;
-  const double z = snap * cell.row;
-  const double slack = snap / 2;
-  return x >= road.left - slack && x <= road.right + slack && z >= road.bottom - slack && z <= road.top + slack;
-}
-
-std::string CellText(const tovan::Point& cell) { return std::to_string(cell.col) + "/" + std::to_string(cell.row); }
-
-std::string WhyNotPlayableItem(const ObjectDescriptor& item, const Level& level, const BoardArea& area) {
-  if (static_cast<std::size_t>(item.key) >= TemplateCount(item.type) || item.key < 0)
-    return "an item has no template (type " + std::to_string(static_cast<int>(item.type)) + ", key " +
-           std::to_string(item.key) + ")";
-  if (item.direction < 0 || item.direction > 3) return "an item faces direction " + std::to_string(item.direction);
-  if (!OnBoard(item.position, area)) return "an item stands off the board at " + CellText(item.position);
-  if (item.path < 0 || static_cast<std::size_t>(item.path) > level.paths.size())
-    return "an item walks route " + std::to_string(item.path) + " of " + std::to_string(level.paths.size());
-  return "";
-}
-
-std::string WhyNotPlayableRoute(const tovan::ArrayPoint& route, const BoardArea& area) {
-  if (route.cols.size() != route.rows.size() || route.cols.empty())
-    return "a route has " + std::to_string(route.cols.size()) + " columns and " + std::to_string(route.rows.size()) +
-           " rows";
-  for (int i = 0; i < route.Length(); ++i) {
-    if (!OnBoard(route[i], area)) return "a route leaves the board at " + CellText(route[i]);
-  }
-  return "";
-}
-
-/// Why the level cannot be played on this board, or "" when it can: checked whole at load, so that nothing in it
-/// throws once it is in play.
-std::string WhyNotPlayable(const Level& level) {
-  if (level.IsNotValid()) return "it has no items";
-  if (level.setting < 0 || static_cast<std::size_t>(level.setting) >= BoardScene::kRoadPresets.size())
-    return "the board has no road " + std::to_string(level.setting);
-  const BoardArea area{BoardScene::kRoadPresets[static_cast<std::size_t>(level.setting)],
-                       BoardScene::DefaultBoardSetting().snapDistance};
-  for (const ObjectDescriptor& item : level.items) {
-    if (std::string problem = WhyNotPlayableItem(item, level, area); !problem.empty()) return problem;
-  }
-  for (const tovan::ArrayPoint& route : level.paths) {
-    if (std::string problem = WhyNotPlayableRoute(route, area); !problem.empty()) return problem;
-  }
-  return "";
-}
-
 /// The game's tuning record carries the framework's fields too; one file holds both.
 engine::JsonReadResult ReadRecord(CurrentGameSetting& setting, std::string_view text) {
   if (engine::JsonReadResult base = engine::FromJsonText(static_cast<tovan::BaseCurrentGameSetting&>(setting), text);
@@ -530,6 +461,8 @@ GameController* AddGame(GameAssets& assets, const BoardScene::Objects& board, Ga
   controller->currentGameSetting = assets.currentGameSetting.get();
   controller->levelDatabase = assets.levels.get();
   controller->boardSetting = BoardScene::DefaultBoardSetting();
+  controller->levelCheck = &LevelCheck::WhyNotPlayable;
+  controller->boardCheck = &LevelCheck::WhyNotPlayable;
   controller->layerInputSelect.Set(BoardScene::kVehicleLayer);
   controller->layerStop = BoardScene::LayerStop();
   controller->layerCheckBlock = BoardScene::LayerCheckBlock();
@@ -556,11 +489,12 @@ void LoadLevels(const std::string& path, LevelDatabase& levels) {
     return;
   }
   // Levels are read one by one, so that one bad level costs only itself.
-  engine::Json json = engine::Json::parse(*text, nullptr, false);
+  engine::Json json;
+  const engine::JsonReadResult parsed = engine::ParseJson(*text, json);
   const auto list = json.is_object() ? json.find("levels") : json.end();
-  if (json.is_discarded() || list == json.end() || !list->is_array()) {
+  if (!parsed || list == json.end() || !list->is_array()) {
     engine::Debug::LogError("tovan : GameScene: " + path + " is not a level list (" +
-                            (json.is_discarded() ? "not JSON" : "no array \"levels\"") + "); the game has no levels");
+                            (parsed ? "no array \"levels\"" : parsed.error()) + "); the game has no levels");
     return;
   }
   const engine::Json levelList = std::move(*list);
@@ -575,7 +509,8 @@ void LoadLevels(const std::string& path, LevelDatabase& levels) {
   for (std::size_t i = 0; i < levelList.size(); ++i) {
     Level level;
     const engine::JsonReadResult result = engine::FromJson(level, levelList[i]);
-    const std::string problem = result.ok() ? WhyNotPlayable(level) : "it cannot be read: " + result.error();
+    const std::string problem =
+        result.ok() ? LevelCheck::WhyNotPlayable(level) : "it cannot be read: " + result.error();
     if (!problem.empty()) {
       engine::Debug::LogError("tovan : GameScene: level " + std::to_string(i + 1) + " of " + path +
                               " is left out: " + problem);
@@ -586,12 +521,7 @@ void LoadLevels(const std::string& path, LevelDatabase& levels) {
 }
 
 std::unique_ptr<tovan::GameSetting> LoadGameSetting(const std::string& path) {
-  return LoadAsset<tovan::GameSetting>(path, "game setting", [] {
-    auto setting = std::make_unique<tovan::GameSetting>();
-    // Input starts only after a delay of at least 0.05 s; without one the board would never take a touch.
-    setting->time.delayStartInput = kDelayStartInput;
-    return setting;
-  });
+  return LoadAsset<tovan::GameSetting>(path, "game setting", [] { return std::make_unique<tovan::GameSetting>(); });
 }
 
 std::unique_ptr<CurrentGameSetting> LoadCurrentGameSetting(const std::string& path) {

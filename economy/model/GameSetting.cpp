@@ -85,6 +85,12 @@ void GameSetting::PrintJson() const { engine::Debug::Log(engine::ToJsonText(*thi
 
 std::string GameSetting::CheckValues() const {
   ProductChecks checks;
+  checks.Within("time.delayStartGame", time.delayStartGame, 0.0f, kMaxDelaySeconds);
+  checks.Within("time.delayStartInput", time.delayStartInput, kMinDelayStartInput, kMaxDelaySeconds);
+  for (std::size_t i = 0; i < packShowAfterInitGame.size(); ++i) {
+    checks.Within(engine::Format("packShowAfterInitGame[{0}].delayCheck", i), packShowAfterInitGame[i].delayCheck, 0.0f,
+                  kMaxDelaySeconds);
+  }
   for (std::size_t i = 0; i < dailyQuestItems.size(); ++i) {
     checks.Amount(engine::Format("dailyQuestItems[{0}].reward", i), dailyQuestItems[i].reward);
   }

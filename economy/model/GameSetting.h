@@ -23,8 +23,8 @@ namespace tovan {
 struct GameSetting_Time {
   /// Seconds between starting a game save and building the board.
   float delayStartGame = 0.0f;
-  /// Seconds before touch input starts; below 0.05 input does not start by itself.
-  float delayStartInput = 0.0f;
+  /// Seconds before touch input starts; below 0.05 input does not start by itself, so a setting never holds less.
+  float delayStartInput = 0.3f;
   /// Seconds; kept in the data.
   int energyFreeCountDown = 1800;
   /// The game's custom times by its custom time setting (Custom1 0, Custom2 1).
@@ -168,7 +168,15 @@ class GameSetting : public engine::ScriptableObject {
   /// Writes the whole asset as JSON to the log.
   void PrintJson() const;
 
-  /// The first problem a remote text must not bring (a negative amount), or empty.
+  /// The longest wait a setting may put before play goes on (seconds): far above any tuned one, short enough that a
+  /// bad value cannot stall the game.
+  static constexpr float kMaxDelaySeconds = 10.0f;
+  /// The shortest input delay after which input starts by itself (seconds).
+  static constexpr float kMinDelayStartInput = 0.05f;
+
+  /// The first problem a remote text or the shipped file must not bring (a negative amount, a delay outside
+  /// [0, kMaxDelaySeconds], or an input delay below kMinDelayStartInput, which would leave the board untouchable),
+  /// or empty.
   std::string CheckValues() const;
 
   TOVAN_RECORD(GameSetting, time, showBannerCondition, dailyQuestItems, achievementItems, dailyCheckInRewards,

@@ -1,5 +1,5 @@
-// ProductChecks: collects the first negative amount or price of a data asset, so a remote text that brings one is
-// refused before it replaces anything.
+// ProductChecks: collects the first negative amount or price, or setting out of its bounds, of a data asset, so a
+// remote text or shipped file that brings one is refused before it replaces anything.
 #pragma once
 
 #include <span>
@@ -21,7 +21,13 @@ class ProductChecks {
     if (_first.empty() && value < 0) _first = engine::Format("{0} is negative ({1})", at, value);
   }
 
-  /// Empty when everything checked was 0 or more.
+  /// `value` must lie in [low, high]; NaN never does.
+  void Within(const std::string& at, float value, float low, float high) {
+    if (_first.empty() && !(value >= low && value <= high))
+      _first = engine::Format("{0} is {1}, outside {2} to {3}", at, value, low, high);
+  }
+
+  /// Empty when everything checked was 0 or more, or within its bounds.
   const std::string& First() const { return _first; }
 
  private:

@@ -69,7 +69,7 @@ float DelayStartGame(BaseGameController& controller) {
 void StartInputAfterLoad(BaseGameController& controller) {
   GameSetting* settings = controller.gameSetting();
   const float delay = settings ? settings->time.delayStartInput : 0.0f;
-  if (delay >= 0.05f) {
+  if (delay >= GameSetting::kMinDelayStartInput) {
     controller.StartInput(delay);
   } else {
     UIDebugLog::LogError("Input will not start automatically", LogType::Service);

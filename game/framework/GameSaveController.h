@@ -165,10 +165,13 @@ class GameSaveController : public BaseGameControllerNavi {
     return true;
   }
   virtual void ValidateGameWon() {}
-  /// Why a remote level may not replace a local one: empty when it may. The game checks its own fields here.
-  virtual std::string ValidateRemoteLevel(const TLevel& level) {
+  /// Why a level read from outside (remote text, "level_save") cannot be played: empty when it can. The game checks
+  /// its own fields here.
+  virtual std::string ValidateLevel(const TLevel& level) {
     return level.IsNotValid() ? "the level cannot be played" : "";
   }
+  /// Why a save read from "game_save" cannot resume `CurrentLevel`: empty when it can. The game checks its boards here.
+  virtual std::string ValidateGameSave(const Save& save) { return save.GetLastState() ? "" : "it holds no board"; }
   /// Makes `save` current; with `start`, the game starts on it.
   virtual void OverrideGameSave(Save save, bool start) {
     CurrentGameSave = std::move(save);
@@ -207,8 +210,10 @@ class GameSaveController : public BaseGameControllerNavi {
     }
     if (CheckGameSaveWon()) return false;
     CurrentLevel = detail::ReadPreferenceRecord<TLevel>(detail::kLevelSaveKey);
-    if (CurrentLevel && !CurrentLevel->IsNotValid()) {
+    if (CurrentLevel && Resumable(detail::kLevelSaveKey, ValidateLevel(*CurrentLevel))) {
       CurrentGameSave = detail::ReadPreferenceRecord<Save>(detail::kGameSaveKey);
+      if (CurrentGameSave && !Resumable(detail::kGameSaveKey, ValidateGameSave(*CurrentGameSave)))
+        CurrentGameSave.reset();
       if (!CurrentGameSave) CurrentGameSave = CreateGameSaveFromCurrentLevel();
       if (CurrentGameSave) return true;
     }
@@ -286,7 +291,7 @@ class GameSaveController : public BaseGameControllerNavi {
   }
   void OnRemoteConfigFetched(bool complete) override {
     BaseGameControllerNavi::OnRemoteConfigFetched(complete);
-    _remoteLevels.emplace([this](const TLevel& level) { return ValidateRemoteLevel(level); });
+    _remoteLevels.emplace([this](const TLevel& level) { return ValidateLevel(level); });
     _remoteLevels->LoadRemote();
   }
   const std::optional<RemoteLevelDatabase<TLevel>>& RemoteLevels() const { return _remoteLevels; }
@@ -303,6 +308,11 @@ class GameSaveController : public BaseGameControllerNavi {
   }
 
  private:
+  /// Whether a preference read for a resume may be used: `problem` empty, else logged as no save.
+  static bool Resumable(const char* key, const std::string& problem) {
+    if (!problem.empty()) detail::LogUnreadablePreference(key, problem);
+    return problem.empty();
+  }
   std::optional<std::vector<int>> KeyValues() {
     if (!_keyValues) _keyValues = detail::GameSaveKeyValues(NameSpace());
     return _keyValues;

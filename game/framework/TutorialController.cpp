@@ -15,6 +15,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/storage/JsonParse.h"
 #include "platform/storage/JsonRecord.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "services/analytics/VorelLogs.h"
@@ -53,9 +54,11 @@ void TutorialController::OnKernelLoaded() {
 
 void TutorialController::LoadPasses() {
   if (!engine::PlayerPrefs::HasKey(kPassKey)) return;
-  engine::Json json = engine::Json::parse(engine::PlayerPrefs::GetString(kPassKey, ""), nullptr, false);
+  engine::Json json;
   try {
-    if (json.is_discarded()) throw std::invalid_argument("not JSON");
+    if (const engine::JsonReadResult parsed = engine::ParseJson(engine::PlayerPrefs::GetString(kPassKey, ""), json);
+        !parsed)
+      throw std::invalid_argument(parsed.error());
     from_json(json, passes);
   } catch (const std::exception& error) {
     engine::Debug::LogError(std::string("tovan : ") + kPassKey +

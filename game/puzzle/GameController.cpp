@@ -237,6 +237,16 @@ bool GameController::LoadGameSave() {
   return GameControllerBase::LoadGameSave();
 }
 
+std::string GameController::ValidateLevel(const Mobrix::Level& level) {
+  if (std::string problem = GameControllerBase::ValidateLevel(level); !problem.empty()) return problem;
+  return levelCheck ? levelCheck(level) : "";
+}
+
+std::string GameController::ValidateGameSave(const Save& save) {
+  if (std::string problem = GameControllerBase::ValidateGameSave(save); !problem.empty()) return problem;
+  return boardCheck && CurrentLevel ? boardCheck(*save.GetLastState(), *CurrentLevel) : "";
+}
+
 void GameController::OnStartANewGame() {
   GameControllerBase::OnStartANewGame();
   const int level = Level();

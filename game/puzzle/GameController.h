@@ -69,6 +69,10 @@ class GameController : public GameControllerBase, public IBoardHost {
   /// Pools, roads, magnet, camera rig and tutorial hand.
   BoardSetup board;
   Mobrix::BoardSetting boardSetting;
+  /// Why a level, or a saved board of it, cannot be played on the scene's board ("" when it can): set by the scene,
+  /// which knows its templates, palette and roads. Unset, only the framework's checks apply.
+  std::string (*levelCheck)(const Mobrix::Level&) = nullptr;
+  std::string (*boardCheck)(const BoardState&, const Mobrix::Level&) = nullptr;
   /// The layer touch rays select vehicles on.
   tovan::SingleLayer layerInputSelect;
   /// Layers that stop a moving vehicle.
@@ -176,6 +180,8 @@ class GameController : public GameControllerBase, public IBoardHost {
   bool IsBoardWin() override;
   bool IsBoardLose() override { return false; }
   bool LoadGameSave() override;
+  std::string ValidateLevel(const Mobrix::Level& level) override;
+  std::string ValidateGameSave(const Save& save) override;
   void UpdateGameSaveDisplay() override;
   void PrepareReadyToPlay() override;
   bool IsOfferOkayToShow(int key) override;

@@ -2,6 +2,8 @@
 
 #if defined(TOVAN_DEVELOPER_BUILD)
 
+#include <limits>
+
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 
@@ -34,6 +36,10 @@ bool RemoveLevel(LevelDatabase& levels, int index) {
 }
 
 bool ChangeColor(Level& level, int carIndex, int color) {
+  if (color < 0 || color == std::numeric_limits<int>::max()) {
+    engine::Debug::LogError(engine::Format("ChangeColor: {0} is no colour", color));
+    return false;
+  }
   int car = 0;
   for (ObjectDescriptor& item : level.items) {
     if (item.type != ObjectType::Car) continue;

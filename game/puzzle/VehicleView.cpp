@@ -115,7 +115,8 @@ void VehicleView::SetData(const ObjectDescriptor& desc) {
 }
 
 void VehicleView::ChangeColor(int c) {
-  int color = c - 1;
+  // A negative colour is outside the palette either way; kept as it is, INT_MIN does not overflow.
+  int color = c > 0 ? c - 1 : c;
   if (c == 0) {
     color = randomColor.empty()
                 ? 0

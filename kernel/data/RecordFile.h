@@ -1,7 +1,9 @@
-// RecordFile: where a record file lives and how it is read and written: crash-safe whole-file saves, and a file
-// that exists but gives no record is kept aside (logged) before a fresh record replaces it.
+// RecordFile: where a record file lives and how it is read and written: crash-safe whole-file saves, a file whose
+// content gives no record kept aside (logged) before a fresh record replaces it, and a file that cannot be read at
+// all left alone for the run.
 #pragma once
 
+#include <cerrno>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,15 +19,23 @@ std::string PathOf(std::string_view fileName);
 /// Logs one line naming the file and the field whose stored number was not read, and what the field reads as.
 void LogFallback(std::string_view path, const engine::JsonFieldFallback& fallback, std::string_view readsAs);
 
-/// The record read from its file; none when there is no file, or when the file cannot be read, is empty or is not
-/// this record's JSON (then it is kept aside first, and the log says why). A number its field cannot hold leaves
-/// the field at its default and the rest of the record is kept: such fields are added to `fallbacks`, unlogged.
+/// Leaves the file at `path`, which could not be read (`error` is the errno), untouched for the rest of the run: its
+/// saves keep the record in memory only. Logged once per file.
+void KeepInMemory(const std::string& path, int error);
+/// Whether the file's saves stay in memory this run.
+bool IsKeptInMemory(const std::string& path);
+
+/// The record read from its file; none when there is no file, or when the file cannot be read (KeepInMemory), is
+/// empty or is not this record's JSON (then it is kept aside first, and the log says why). A number its field cannot
+/// hold leaves the field at its default and the rest of the record is kept: such fields are added to `fallbacks`,
+/// unlogged.
 template <engine::JsonRecordType T>
 std::optional<T> Read(const std::string& path, engine::JsonFallbacks& fallbacks) {
   if (!engine::Files::Exists(path)) return std::nullopt;
   std::optional<std::string> text = engine::Files::ReadAllText(path);
   if (!text) {
-    engine::Files::SetAside(path, "it cannot be read");
+    // A passing fault (no permission, an I/O error) says nothing of the content: replacing the file would lose it.
+    KeepInMemory(path, errno);
     return std::nullopt;
   }
   if (text->empty()) {
@@ -53,9 +63,11 @@ std::optional<T> Read(const std::string& path) {
 /// The buffer every record's text is written into before its file: kept, so that a save reuses its memory.
 std::string& TextBuffer();
 
-/// Replaces the file with the record's JSON (never half a file); false after a logged failure.
+/// Replaces the file with the record's JSON (never half a file); false after a logged failure. A file kept in memory
+/// this run is not touched.
 template <engine::JsonRecordType T>
 bool Write(const std::string& path, const T& record) {
+  if (IsKeptInMemory(path)) return true;
   std::string& text = TextBuffer();
   text.clear();
   engine::AppendJsonText(record, text);

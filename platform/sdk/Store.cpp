@@ -4,12 +4,17 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <deque>
+#include <limits>
 #include <map>
 #include <openssl/evp.h>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include "platform/core/Log.h"
+#include "platform/core/WholeNumber.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Dispatcher.h"
 #include "platform/sdk/Delivery.h"
@@ -45,6 +50,8 @@ struct StoreState {
   StoreListener listener;
   std::vector<ProductDefinition> configured;
   bool loaded = false;
+  /// The file exists but could not be read this run: it is left as it is and never written over.
+  bool keptInMemory = false;
   StoredStore stored;
   std::vector<std::string> calls;
 };
@@ -63,26 +70,63 @@ std::string FilePath() {
   return folder.empty() ? std::string() : engine::Files::Combine(folder, Store::kFileName);
 }
 
+constexpr std::string_view kTransactionPrefix = "SIM-";
+/// The counter's limit: no id is made from it, so a counter that reaches it stops purchases instead of wrapping.
+constexpr int kTransactionLimit = std::numeric_limits<int>::max();
+
+/// The number of an id the simulation made ("SIM-<n>"), or none for any other id.
+std::optional<int> TransactionNumber(std::string_view id) {
+  if (!id.starts_with(kTransactionPrefix)) return std::nullopt;
+  return engine::ParseWholeNumber<int>(id.substr(kTransactionPrefix.size()));
+}
+
+/// A counter not above every stored id would give a new purchase the id of an unfinished one, and finishing either
+/// would drop both: it is raised past them. One at its limit is kept, and purchases fail.
+void CheckCounter(StoredStore& stored, const std::string& path) {
+  std::int64_t lowest = 1;
+  for (const StoredTransaction& transaction : stored.unfinished) {
+    if (std::optional<int> number = TransactionNumber(transaction.transactionId))
+      lowest = std::max<std::int64_t>(lowest, std::int64_t{*number} + 1);
+  }
+  if (stored.nextTransaction < lowest) {
+    const int raised = static_cast<int>(std::min<std::int64_t>(lowest, kTransactionLimit));
+    engine::Debug::LogError("STORE: " + path + ": nextTransaction " + std::to_string(stored.nextTransaction) +
+                            " is not above the unfinished transactions; it reads as " + std::to_string(raised));
+    stored.nextTransaction = raised;
+  }
+  if (stored.nextTransaction == kTransactionLimit)
+    engine::Debug::LogError("STORE: " + path + ": nextTransaction is at its limit (" +
+                            std::to_string(kTransactionLimit) + "); purchases fail");
+}
+
 /// The stored transactions, read from the data folder on first use after a (re)start.
 StoredStore& Stored(StoreState& state) {
   if (state.loaded) return state.stored;
   state.loaded = true;
   const std::string path = FilePath();
-  if (path.empty()) return state.stored;
-  if (std::optional<std::string> text = engine::Files::ReadAllText(path)) {
-    StoredStore read;
-    if (engine::JsonReadResult result = engine::FromJsonText(read, *text); result.ok()) {
-      state.stored = std::move(read);
-    } else {
-      engine::Files::SetAside(path, result.error());
-    }
+  if (path.empty() || !engine::Files::Exists(path)) return state.stored;
+  const std::optional<std::string> text = engine::Files::ReadAllText(path);
+  if (!text) {
+    // A passing fault says nothing of the content: writing over the file would lose its unfinished transactions.
+    state.keptInMemory = true;
+    engine::Debug::LogError("STORE: " + path +
+                            " cannot be read; it is left as it is and this run keeps its "
+                            "transactions in memory only");
+    return state.stored;
+  }
+  StoredStore read;
+  if (engine::JsonReadResult result = engine::FromJsonText(read, *text); result.ok()) {
+    CheckCounter(read, path);
+    state.stored = std::move(read);
+  } else {
+    engine::Files::SetAside(path, result.error());
   }
   return state.stored;
 }
 
-void Save(const StoredStore& stored) {
+void Save(const StoreState& state) {
   const std::string path = FilePath();
-  if (!path.empty()) engine::Files::WriteAllText(path, engine::ToJsonText(stored));
+  if (!path.empty() && !state.keptInMemory) engine::Files::WriteAllText(path, engine::ToJsonText(state.stored));
 }
 
 // The simulation's own test key: the store signs with it as a real store signs on its servers. An app only ever
@@ -163,7 +207,7 @@ void Finish(const std::string& transactionId) {
     StoredStore& stored = Stored(state);
     std::erase_if(stored.unfinished,
                   [&](const StoredTransaction& transaction) { return transaction.transactionId == transactionId; });
-    Save(stored);
+    Save(state);
   });
 }
 
@@ -198,17 +242,22 @@ void EndPurchase(const Product& product, const PurchaseOutcome& outcome) {
     Fail(product, *outcome.failure);
     return;
   }
-  StoredTransaction transaction = Locked([&](StoreState& state) {
+  std::optional<StoredTransaction> transaction = Locked([&](StoreState& state) -> std::optional<StoredTransaction> {
     StoredStore& stored = Stored(state);
+    if (stored.nextTransaction >= kTransactionLimit) return std::nullopt;
     StoredTransaction made;
-    made.transactionId = "SIM-" + std::to_string(stored.nextTransaction++);
+    made.transactionId = std::string(kTransactionPrefix) + std::to_string(stored.nextTransaction++);
     made.productId = product.definition.id;
     made.receipt = Receipt(made.productId, made.transactionId, outcome.badSignature);
     stored.unfinished.push_back(made);
-    Save(stored);
+    Save(state);
     return made;
   });
-  for (int i = 0; i < std::max(1, outcome.deliveries); ++i) Deliver(transaction);
+  if (!transaction) {
+    Fail(product, PurchaseFailureReason::PurchasingUnavailable);
+    return;
+  }
+  for (int i = 0; i < std::max(1, outcome.deliveries); ++i) Deliver(*transaction);
 }
 
 }  // namespace

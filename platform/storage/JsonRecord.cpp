@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "platform/storage/JsonParse.h"
+
 namespace engine::detail {
 
 std::string JsonPath::ToString() const {
@@ -106,18 +108,47 @@ void AppendJsonNumber(double value, std::string& out) {
   out.append(text, nlohmann::detail::to_chars(text, text + sizeof text, value));
 }
 
-JsonReadResult ParseJson(std::string_view text, Json& json) {
-  if (text.size() > kMaxJsonTextBytes) {
-    return JsonReadResult::Failure("a text of " + std::to_string(text.size()) + " bytes is over the limit of " +
-                                   std::to_string(kMaxJsonTextBytes) + " bytes");
-  }
-  try {
-    json = Json::parse(text);
-    return JsonReadResult::Ok();
-  } catch (const Json::exception& error) {
-    // Not only syntax: a number too large for a double (1e999) is the library's out_of_range.
-    return JsonReadResult::Failure(std::string("malformed JSON: ") + error.what());
-  }
-}
+JsonReadResult ParseJson(std::string_view text, Json& json) { return engine::ParseJson<Json>(text, json); }
 
 }  // namespace engine::detail
+
+namespace engine {
+
+namespace {
+
+/// The deepest nesting of arrays and objects outside strings; stops counting once past `limit`.
+int NestingDepth(std::string_view text, int limit) {
+  int depth = 0;
+  int deepest = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size() && deepest <= limit; ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        inString = false;
+      }
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
+}  // namespace
+
+std::string JsonTextProblem(std::string_view text) {
+  if (text.size() > detail::kMaxJsonTextBytes)
+    return "a text of " + std::to_string(text.size()) + " bytes is over the limit of " +
+           std::to_string(detail::kMaxJsonTextBytes) + " bytes";
+  if (NestingDepth(text, kMaxJsonDepth) > kMaxJsonDepth)
+    return "a text nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+  return "";
+}
+
+}  // namespace engine

@@ -9,6 +9,7 @@
 #include "platform/engine/Statics.h"
 #include "platform/sdk/Attribution.h"
 #include "platform/sdk/CrashReports.h"
+#include "platform/storage/JsonParse.h"
 #include "platform/storage/JsonRecord.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "services/analytics/AttributionConfig.h"
@@ -141,7 +142,9 @@ engine::Routine AppFlyerController::ForwardConversion(std::string conversionData
   engine::Debug::Log("tovan: FonConversionDataSuccess" + conversionData, this);
 
   std::vector<Parameter> parameters;
-  engine::Json json = engine::Json::parse(conversionData, nullptr, false);
+  engine::Json json;
+  if (const engine::JsonReadResult parsed = engine::ParseJson(conversionData, json); !parsed)
+    engine::Debug::LogError("tovan : the conversion data is left out: " + parsed.error(), this);
   if (json.is_object()) {
     for (const auto& [key, value] : json.items()) {
       if (value.is_null()) continue;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/storage/JsonParse.h"
 #include "platform/storage/JsonRecord.h"
 
 namespace tovan {
@@ -50,8 +51,8 @@ std::string ReceiptVerifier::Problem(std::string_view receipt, std::string_view 
                                      std::string_view transactionId, std::string_view publicKeyHex) {
   const std::optional<std::vector<unsigned char>> key = FromHex(publicKeyHex);
   if (!key || key->size() != 32) return "no valid store public key is set";
-  const engine::Json json = engine::Json::parse(receipt, nullptr, false);
-  if (json.is_discarded() || !json.is_object()) return "the receipt is not a JSON object";
+  engine::Json json;
+  if (!engine::ParseJson(receipt, json) || !json.is_object()) return "the receipt is not a JSON object";
   const std::string payload = Member(json, "Payload");
   if (payload != std::string(productId) + "|" + std::string(transactionId))
     return "the receipt is for another product or transaction";

@@ -2,6 +2,7 @@
 // and bad input (a damaged player file, a removed or unwritable data folder, bad data assets) that gives a clear
 // message and a game that still plays, never a crash.
 #include <chrono>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -290,7 +291,10 @@ TEST(Data, BadLevelsAreLeftOutAndAListWithoutOneEndsTheRunAtOnce) {
        {"level 2 of", "is left out: an item faces direction 99", "level 3 of",
         "is left out: an item stands off the board at 1000000000/", "levels 1-5: 5 won, 0 lost"}},
       {"missing list", std::nullopt, 2, {"no level list at", "the level list has no playable level"}},
-      {"deep list", deep, 2, {"is left out: it cannot be read", "the level list has no playable level"}},
+      {"deep list",
+       deep,
+       2,
+       {"is not a level list (a text nested deeper than 32 levels)", "the level list has no playable level"}},
       {"ints as strings",
        intsAsStrings,
        2,
@@ -308,6 +312,98 @@ TEST(Data, BadLevelsAreLeftOutAndAListWithoutOneEndsTheRunAtOnce) {
     EXPECT_EQ(run.status, c.status) << run.output;
     for (const std::string& text : c.says) EXPECT_TRUE(Says(run, text)) << text << "\n" << run.output;
   }
+}
+
+/// `depth` nested objects with a member after the nest, as a hostile file would hold.
+std::string Nested(int depth) {
+  std::string text = "{\"x\":";
+  for (int i = 1; i < depth; ++i) text += "{\"a\":";
+  text += "0";
+  text.append(static_cast<std::size_t>(depth - 1), '}');
+  return text + ",\"y\":0}";
+}
+
+// Each hostile input, in a stored file or a shipped file, gives one log line that names it and a game that plays on:
+// nothing deep enough to overflow the stack is parsed, no level the board cannot show is served, no setting leaves
+// the board without input, and the store's counter never wraps.
+TEST(Data, HostileInputsAreNamedOnceAndTheGamePlays) {
+  const std::string noInput = R"({"time":{"delayStartInput":0}})";
+  struct Case {
+    const char* name;
+    std::function<void(const testing::TemporaryFolder& folder, std::vector<std::string>& env)> setup;
+    std::string says;
+  };
+  const auto dataFile = [](const char* file, std::string text) {
+    return [file, text](const testing::TemporaryFolder& folder, std::vector<std::string>&) {
+      const fs::path data = folder / "data";
+      fs::create_directories(data);
+      std::ofstream(data / file) << text;
+    };
+  };
+  const auto asset = [](const char* file, std::string text) {
+    return [file, text](const testing::TemporaryFolder& folder, std::vector<std::string>& env) {
+      env.push_back("TOVAN_ASSETS_DIR=" + AssetsWith(folder, file, text));
+    };
+  };
+  const auto colour = [](int value) {
+    return LevelsEdited([value](engine::Json& level, std::size_t index) {
+      if (index == 0) level["items"][0]["color"] = value;
+    });
+  };
+  const Case cases[] = {
+      {"deep player record", dataFile("ReactivePlayerData.json", Nested(400000)),
+       "ReactivePlayerData.json could not be read (a text nested deeper than 32 levels)"},
+      {"colour 5", asset("LevelDatabase.json", colour(5)), "is left out: a vehicle has colour 5 of 4"},
+      {"colour INT_MIN", asset("LevelDatabase.json", colour(INT_MIN)),
+       "is left out: a vehicle has colour -2147483648 of 4"},
+      {"no input in the shipped settings", asset(Mobrix::GameScene::kGameSettingFile, noInput),
+       "GameSetting.json is not a game setting (time.delayStartInput is 0, outside 0.05 to 10)"},
+      {"store counter at its limit",
+       dataFile("SimulatedStore.json", R"({"nextTransaction":2147483647,"unfinished":[]})"),
+       "nextTransaction is at its limit (2147483647); purchases fail"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TemporaryFolder folder;
+    std::vector<std::string> env;
+    c.setup(folder, env);
+    ProgramRun run = PlayLevels("1-2", folder / "data", env);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Count(run, c.says), 1) << run.output;
+    EXPECT_FALSE(Says(run, "runtime error")) << run.output;
+    EXPECT_TRUE(Says(run, "levels 1-2: 2 won, 0 lost")) << run.output;
+  }
+}
+
+// A player record that cannot be read for a reason other than its content (no read permission) is no damaged one:
+// the run says so once and plays on memory, and the file is left exactly as it was.
+TEST(Data, APlayerRecordThatCannotBeOpenedIsLeftInPlaceAndUnchanged) {
+  testing::TemporaryFolder folder;
+  const fs::path data = folder / "data";
+  ASSERT_EQ(PlayLevels("1-2", data).status, 0);
+  const fs::path record = data / "ReactivePlayerData.json";
+  const std::string before = Text(record);
+  ASSERT_EQ(SavedLevel(data), 1);
+  fs::permissions(record, fs::perms::none);
+  // Root reads any file: the run then takes the rights of an ordinary user, who may use the folder but not the file.
+  std::vector<std::string> env;
+  std::vector<std::string> arguments = {"--headless", "--levels", "1-1", "--seed", "4", "--data", data.string()};
+  ProgramRun run;
+  if (::geteuid() == 0) {
+    fs::permissions(folder.path(), fs::perms::all);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder.path()))
+      if (entry.path() != record) fs::permissions(entry.path(), fs::perms::all);
+    arguments.insert(arguments.begin(), {"--reuid=65534", "--regid=65534", "--clear-groups", TOVAN_PROGRAM});
+    run = ProgramRun::OfProgram("setpriv", arguments);
+  } else {
+    run = ProgramRun::Of(arguments);
+  }
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(Count(run, record.string() + " cannot be read (Permission denied); it is left as it is"), 1) << run.output;
+  EXPECT_TRUE(Says(run, "levels 1-1: 1 won, 0 lost")) << run.output;
+  EXPECT_FALSE(fs::exists(data / "ReactivePlayerData.json.corrupt"));
+  fs::permissions(record, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(Text(record), before);
 }
 
 TEST(Data, ALevelRunOutOfTimeInARangeIsContinuedByAVideoAndItsOfferDoesNotComeBackOverTheNextOne) {

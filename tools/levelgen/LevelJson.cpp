@@ -1,9 +1,13 @@
 #include "tools/levelgen/LevelJson.h"
 
 #include <cstdint>
-#include <fstream>
+#include <optional>
 #include <sstream>
 #include <utility>
+
+#include "platform/storage/Files.h"
+#include "platform/storage/JsonParse.h"
+#include "platform/storage/JsonRecord.h"
 
 namespace tovan::levelgen {
 namespace {
@@ -145,13 +149,13 @@ std::string LevelListText(const nlohmann::ordered_json& list) {
 
 std::vector<ReadLevel> ReadLevelList(const std::string& path, std::vector<std::string>& errors) {
   std::vector<ReadLevel> levels;
-  std::ifstream file(path);
-  if (!file) {
+  const std::optional<std::string> text = engine::Files::ReadAllText(path);
+  if (!text) {
     errors.push_back(path + ": cannot be read");
     return levels;
   }
-  const nlohmann::json list = nlohmann::json::parse(file, nullptr, false);
-  if (list.is_discarded() || !list.is_object() || !list.contains("levels") || !list["levels"].is_array()) {
+  nlohmann::json list;
+  if (!engine::ParseJson(*text, list) || !list.is_object() || !list.contains("levels") || !list["levels"].is_array()) {
     errors.push_back(path + ": not a level list (an object with a \"levels\" array)");
     return levels;
   }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/scene/LevelCheck.h"
 #include "game/puzzle/BoardGeometry.h"
 #include "game/puzzle/CheckPoint.h"
 #include "game/puzzle/CurrentGameView.h"
@@ -26,6 +27,11 @@ bool HeadlessBoard::Rebuild(const Mobrix::Level& level, std::string& error) {
   if (level.setting < 0 || static_cast<std::size_t>(level.setting) >= _board.roads.size()) {
     error = "there is no road " + std::to_string(level.setting);
     return false;
+  }
+  // An item without a template is left out and reported by the round trip; a colour outside the palette throws.
+  for (const Mobrix::ObjectDescriptor& item : level.items) {
+    error = Mobrix::LevelCheck::ColourProblem(item);
+    if (!error.empty()) return false;
   }
   const Mobrix::RoadCheckPointView& road = *_board.roads[static_cast<std::size_t>(level.setting)];
   _bounds = {road.GetPos(0).z, road.GetPos(1).x, road.GetPos(2).z, road.GetPos(3).x};

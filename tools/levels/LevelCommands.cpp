@@ -7,10 +7,13 @@
 #include <ostream>
 
 #include "TovanVersion.h"
+#include "app/scene/BoardScene.h"
+#include "app/scene/LevelCheck.h"
 #include "game/puzzle/LevelDatabase.h"
 #include "game/puzzle/LevelListEdits.h"
 #include "platform/core/WholeNumber.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/JsonParse.h"
 #include "platform/storage/JsonRecord.h"
 #include "tools/levelgen/LevelJson.h"
 #include "tools/levels/HeadlessBoard.h"
@@ -41,9 +44,9 @@ std::optional<engine::Json> ReadJson(const std::string& path, std::ostream& err)
     err << "tovan-levels: cannot read " << path << "\n";
     return std::nullopt;
   }
-  engine::Json json = engine::Json::parse(*text, nullptr, false);
-  if (json.is_discarded()) {
-    err << "tovan-levels: " << path << " is not JSON\n";
+  engine::Json json;
+  if (const engine::JsonReadResult parsed = engine::ParseJson(*text, json); !parsed) {
+    err << "tovan-levels: " << path << " is not JSON: " << parsed.error() << "\n";
     return std::nullopt;
   }
   return json;
@@ -113,6 +116,9 @@ int Validate(const Mobrix::LevelDatabase& database, std::ostream& out, std::ostr
     const levelgen::Board board = BoardOf(level);
     if (problems.empty()) {
       problems = levelgen::Problems(board);
+      // What the generator's board leaves out (colours, routes, directions) the game's own check holds.
+      if (std::string problem = Mobrix::LevelCheck::WhyNotPlayable(level); problems.empty() && !problem.empty())
+        problems.push_back(std::move(problem));
       const levelgen::Solution solution = levelgen::Solve(board);
       if (!solution.Solved()) {
         problems.push_back(std::to_string(solution.stuck.size()) + " of its vehicles can never leave");
@@ -276,8 +282,10 @@ int Run(std::span<const std::string> arguments, std::ostream& out, std::ostream&
   if (command == "recolour") {
     const std::optional<int> car = Number(arguments[3]);
     const std::optional<int> color = Number(arguments[4]);
-    if (!car || !color || *color < 0) {
-      err << "tovan-levels: the vehicle and the colour must be whole numbers, the colour 0 or more\n" << kUsage;
+    if (!car || !color || *color < 0 || static_cast<std::size_t>(*color) >= Mobrix::BoardScene::kVehicleColors.size()) {
+      err << "tovan-levels: the vehicle and the colour must be whole numbers, the colour from 0 to "
+          << Mobrix::BoardScene::kVehicleColors.size() - 1 << "\n"
+          << kUsage;
       return 2;
     }
     if (*index >= static_cast<int>(database->levels.size())) {
@@ -299,6 +307,10 @@ int Run(std::span<const std::string> arguments, std::ostream& out, std::ostream&
     }
     std::unique_ptr<Mobrix::Level> level = ReadRecord<Mobrix::Level>(arguments[count - 1], err);
     if (!level) return 1;
+    if (const std::string problem = Mobrix::LevelCheck::WhyNotPlayable(*level); !problem.empty()) {
+      err << "tovan-levels: " << arguments[count - 1] << " cannot be played: " << problem << "\n";
+      return 1;
+    }
     changed = Mobrix::SaveLevel(*database, *level, *index);
   }
   if (!changed || !Write(path, *database, err)) return 1;

@@ -1,5 +1,6 @@
 // GameSetting: the pack level rules, the banner rule, quest completion from the day's counters, sorting orders,
 // reward pictures and descriptions, combo sounds, and the values a remote text must not bring.
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -148,6 +149,37 @@ TEST(GameSetting, NegativeAmountsAreNamed) {
   EXPECT_EQ(setting.CheckValues(), "events[0].rewards[1].amount is negative (-2)");
   setting.adBreakReward = Product(Quantity::Diamond, -1);
   EXPECT_EQ(setting.CheckValues(), "adBreakReward.amount is negative (-1)") << "the first problem in field order";
+}
+
+// The delays that hold play back are bounded, so that no setting, shipped or remote, leaves the board untouchable or
+// waiting for good; NaN is outside every bound.
+TEST(GameSetting, DelaysThatHoldPlayBackAreBounded) {
+  struct Case {
+    float GameSetting_Time::*delay;
+    float value;
+    const char* problem;
+  };
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const Case cases[] = {
+      {&GameSetting_Time::delayStartInput, 0.0f, "time.delayStartInput is 0, outside 0.05 to 10"},
+      {&GameSetting_Time::delayStartInput, 0.04f, "time.delayStartInput is 0.04, outside 0.05 to 10"},
+      {&GameSetting_Time::delayStartInput, 0.05f, ""},
+      {&GameSetting_Time::delayStartInput, 10.0f, ""},
+      {&GameSetting_Time::delayStartInput, 3e38f, "time.delayStartInput is 3E+38, outside 0.05 to 10"},
+      {&GameSetting_Time::delayStartInput, nan, "time.delayStartInput is NaN, outside 0.05 to 10"},
+      {&GameSetting_Time::delayStartGame, 0.0f, ""},
+      {&GameSetting_Time::delayStartGame, -1.0f, "time.delayStartGame is -1, outside 0 to 10"},
+      {&GameSetting_Time::delayStartGame, 10.5f, "time.delayStartGame is 10.5, outside 0 to 10"},
+  };
+  for (const Case& c : cases) {
+    GameSetting setting;
+    setting.time.*c.delay = c.value;
+    EXPECT_EQ(setting.CheckValues(), c.problem) << c.value;
+  }
+  GameSetting setting;
+  setting.packShowAfterInitGame.resize(2);
+  setting.packShowAfterInitGame[1].delayCheck = -0.5f;
+  EXPECT_EQ(setting.CheckValues(), "packShowAfterInitGame[1].delayCheck is -0.5, outside 0 to 10");
 }
 
 TEST(GameSetting, TheStoredFormKeepsItsDefaults) {

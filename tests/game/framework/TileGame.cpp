@@ -73,8 +73,8 @@ void TileGame::HandlerGameOver() {
   TileGameBase::HandlerGameOver();
 }
 
-std::string TileGame::ValidateRemoteLevel(const TileLevel& level) {
-  if (std::string base = TileGameBase::ValidateRemoteLevel(level); !base.empty()) return base;
+std::string TileGame::ValidateLevel(const TileLevel& level) {
+  if (std::string base = TileGameBase::ValidateLevel(level); !base.empty()) return base;
   if (!std::isfinite(level.time) || level.time < 0.0f) return "time";
   if (level.setting < 0 || level.setting >= kPresets) return "setting";
   if (level.tiles.size() > static_cast<std::size_t>(kMaxTiles)) return "too many tiles";

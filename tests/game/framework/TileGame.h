@@ -180,7 +180,7 @@ class TileGame : public TileGameBase {
   void HandlerWin() override;
   void HandlerGameOver() override;
   /// Kinds, directions, routes, the road preset, finite numbers and bounded counts and coordinates.
-  std::string ValidateRemoteLevel(const TileLevel& level) override;
+  std::string ValidateLevel(const TileLevel& level) override;
 };
 
 /// The tiles game's tutorial: its steps, indexed by the player's tutorial step.

@@ -1,6 +1,7 @@
 // ReactivePlayerData: the stored form byte for byte, older and damaged files, the claim table over every kind,
 // affordability, stock counters, the new day, time ticks and the ignore-save switch.
 #include <climits>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -115,6 +116,33 @@ TEST_F(PlayerRecordTest, AnUnreadableFileIsKeptAsideBeforeAFreshRecord) {
   EXPECT_EQ(FileText(path + ".corrupt.2"), "");
 }
 
+// A file that exists but cannot be read (here a folder in its place, as a file without read permission would be)
+// says nothing of its content: it stays where it is, untouched by the run's saves, and the run keeps the record in
+// memory, saying so once. A relaunch reads the file again.
+TEST_F(PlayerRecordTest, AFileThatCannotBeReadIsLeftInPlaceAndTheRunKeepsItsRecordInMemory) {
+  const std::string path = ReactivePlayerData::FilePath();
+  ASSERT_TRUE(Files::CreateDirectories(path));
+  ReactivePlayerData& player = Player();
+  player.gold.SetValue(30);
+  EXPECT_TRUE(player.Save());
+  player.currentLevel.SetValue(2);
+  EXPECT_TRUE(player.Save());
+  EXPECT_EQ(log().Count(path + " cannot be read ("), 1);
+  EXPECT_EQ(log().Count("this run keeps its progress in memory only"), 1);
+  EXPECT_EQ(log().Problems().size(), 1u);
+  EXPECT_FALSE(Files::Exists(path + ".corrupt"));
+  EXPECT_EQ(player.gold.Value(), 30);
+
+  ASSERT_TRUE(std::filesystem::remove(path));
+  log().Clear();
+  RelaunchWithKernel();
+  EXPECT_EQ(Player().gold.Value(), 0);
+  Player().gold.SetValue(5);
+  EXPECT_TRUE(Player().Save());
+  EXPECT_NE(FileText(path).find(R"("gold":{"value":5})"), std::string::npos) << "saved again once readable";
+  EXPECT_TRUE(log().Problems().empty());
+}
+
 // Hostile numbers: a number its field cannot hold (outside the int range, a fraction) leaves that field at its
 // fallback and keeps the rest of the record; in range but meaningless for the field, the field reads as its
 // fallback too. Only text that is no JSON at all sets the file aside. Either way one log line names the field.
@@ -163,6 +191,48 @@ TEST_F(PlayerRecordTest, HostileNumbersAreRefusedNamingTheField) {
     EXPECT_EQ(player.CurrentLevel(), c.level) << c.json;
     EXPECT_EQ(player.gold.Value(), c.gold) << c.json;
     Files::Delete(path + ".corrupt");
+    RelaunchWithKernel();
+  }
+}
+
+// The level index and the play-count keys it falls back to are held to 0..kMaxLevelIndex at both ends: a level one
+// past the bound, or the last one played taken from a key past it, would let the next level-up overflow.
+TEST_F(PlayerRecordTest, TheLevelIndexAndThePlayCountKeysStayWithinTheirBound) {
+  constexpr int kMax = ReactivePlayerData::kMaxLevelIndex;
+  struct Case {
+    int current;
+    std::vector<int> playedKeys;
+    int level;
+  };
+  const Case cases[] = {
+      {kMax, {}, kMax},
+      {kMax + 1, {0, 3}, 3},
+      {INT_MAX, {2}, 2},
+      {-1, {kMax}, kMax},
+      {-1, {5, kMax + 1}, 5},
+      {-1, {5, INT_MAX}, 5},
+      {INT_MAX, {INT_MAX, kMax + 1}, 0},
+  };
+  const std::string path = ReactivePlayerData::FilePath();
+  for (const Case& c : cases) {
+    std::string keys;
+    std::string items;
+    for (int key : c.playedKeys) {
+      keys += (keys.empty() ? "" : ",") + std::to_string(key);
+      items += (items.empty() ? "1" : ",1");
+    }
+    const std::string json = R"({"currentLevel":{"value":)" + std::to_string(c.current) +
+                             R"(},"levelPlayTimes":{"keys":[)" + keys + R"(],"items":[)" + items + "]}}";
+    SCOPED_TRACE(json);
+    ASSERT_TRUE(Files::WriteAllText(path, json));
+    log().Clear();
+    ReactivePlayerData& player = Player();
+    EXPECT_EQ(player.CurrentLevel(), c.level);
+    const bool refused = c.current != c.level;
+    EXPECT_EQ(
+        log().Count(engine::Format("currentLevel {0} is outside 0..{1}; it reads as {2}", c.current, kMax, c.level)),
+        refused ? 1 : 0);
+    EXPECT_EQ(log().Problems().size(), refused ? 1u : 0u);
     RelaunchWithKernel();
   }
 }

@@ -11,6 +11,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/sdk/Store.h"
+#include "platform/storage/Files.h"
 #include "services/purchases/ReceiptVerifier.h"
 #include "tests/support/EngineFixture.h"
 
@@ -163,6 +164,65 @@ TEST_F(SimulatedStore, APendingTransactionSurvivesARelaunchAndIsDeliveredAgainUn
   RunFor(1.5f);
   ASSERT_EQ(delivered.size(), 1u);
   EXPECT_EQ(delivered[0].transactionID, "SIM-2") << "transaction ids are not reused";
+}
+
+// A stored counter that is not above every unfinished id would hand a new purchase an old one's id, and finishing
+// one would drop both: it is raised past them. At its type's limit it is kept and purchases fail, never wrapping.
+TEST_F(SimulatedStore, AStoredCounterIsRaisedPastTheUnfinishedIdsAndAtItsLimitPurchasesFail) {
+  const std::string unfinished = R"("unfinished":[{"transactionId":"SIM-7","productId":"gems","receipt":""},)"
+                                 R"({"transactionId":"other-99","productId":"gems","receipt":""}])";
+  struct Case {
+    const char* counter;
+    const char* logged;
+    std::vector<std::string> heard;
+  };
+  const Case cases[] = {
+      {"8", nullptr, {"process SIM-8"}},
+      {"7", "nextTransaction 7 is not above the unfinished transactions; it reads as 8", {"process SIM-8"}},
+      {"-2147483648",
+       "nextTransaction -2147483648 is not above the unfinished transactions; it reads as 8",
+       {"process SIM-8"}},
+      {"2147483646", nullptr, {"process SIM-2147483646"}},
+      {"2147483647",
+       "nextTransaction is at its limit (2147483647); purchases fail",
+       {"purchase failed gems PurchasingUnavailable"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.counter);
+    Relaunch();
+    const std::string path = engine::Application::persistentDataPath() + "/" + sdk::Store::kFileName;
+    ASSERT_TRUE(
+        engine::Files::WriteAllText(path, std::string(R"({"nextTransaction":)") + c.counter + "," + unfinished + "}"));
+    log().Clear();
+    heard.clear();
+    Start(sdk::PurchaseProcessingResult::Pending);
+    RunFrames(2);
+    heard.clear();
+    Buy("gems");
+    RunFor(1.5f);
+    EXPECT_EQ(heard, c.heard);
+    EXPECT_EQ(log().Problems().size(), c.logged ? 1u : 0u);
+    if (c.logged) {
+      EXPECT_EQ(log().Count(c.logged), 1);
+    }
+  }
+}
+
+// A store file that is there but cannot be read (a folder in its place here) is no damaged one: it is left as it
+// is, and the run's purchases live in memory instead of writing over the transactions it may hold.
+TEST_F(SimulatedStore, AFileThatCannotBeReadIsLeftAsItIsAndNeverWrittenOver) {
+  const std::string path = engine::Application::persistentDataPath() + "/" + sdk::Store::kFileName;
+  ASSERT_TRUE(engine::Files::CreateDirectories(path));
+  Start(sdk::PurchaseProcessingResult::Pending);
+  Step();
+  Buy("gems");
+  RunFor(1.5f);
+  EXPECT_EQ(heard.back(), "process SIM-1");
+  EXPECT_EQ(sdk::Store::Unfinished().size(), 1u);
+  EXPECT_EQ(log().Count(path + " cannot be read; it is left as it is"), 1);
+  EXPECT_EQ(log().Problems().size(), 1u) << "no attempt to write over it";
+  EXPECT_TRUE(engine::Files::Exists(path));
+  EXPECT_FALSE(engine::Files::Exists(path + ".corrupt"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/storage/JsonParse.h"
 #include "platform/storage/JsonRecord.h"
 
 namespace engine {
@@ -298,6 +299,47 @@ TEST(JsonRecord, TryParseGivesNoneOnAnyFailure) {
 
   Player player;
   EXPECT_EQ(FromJsonText(player, "{").error().rfind("malformed JSON: ", 0), 0u);
+}
+
+/// `depth` nested objects, the innermost holding 0, with a member after the nest (`{"x":{"a":{"a":0}},"y":0}`).
+std::string Nested(int depth) {
+  std::string text = "{\"x\":";
+  for (int i = 1; i < depth; ++i) text += "{\"a\":";
+  text += "0";
+  text.append(static_cast<std::size_t>(depth - 1), '}');
+  return text + ",\"y\":0}";
+}
+
+// The nesting bound is checked on the text before any tree is built (building a deep one overflows the stack), for
+// objects and arrays alike; brackets inside strings, escaped quotes among them, do not count.
+TEST(JsonRecord, TextsNestedPastTheBoundAreRefusedBeforeParsing) {
+  struct Case {
+    std::string text;
+    bool refused;
+  };
+  const Case cases[] = {
+      {Nested(kMaxJsonDepth), false},
+      {Nested(kMaxJsonDepth + 1), true},
+      {Nested(8000), true},
+      {Nested(400000), true},
+      {std::string(kMaxJsonDepth, '[') + std::string(kMaxJsonDepth, ']'), false},
+      {std::string(kMaxJsonDepth + 1, '[') + std::string(kMaxJsonDepth + 1, ']'), true},
+      {R"({"s":")" + std::string(100, '[') + R"(\"{{{{"})", false},
+      {"[" + std::string(5000000, ' ') + "]", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 60) + " (" + std::to_string(c.text.size()) + " bytes)");
+    Json json;
+    const JsonReadResult read = ParseJson(c.text, json);
+    EXPECT_EQ(read.ok(), !c.refused) << read.error();
+    EXPECT_EQ(JsonTextProblem(c.text).empty(), !c.refused);
+  }
+  EXPECT_EQ(JsonTextProblem(Nested(kMaxJsonDepth + 1)), "a text nested deeper than 32 levels");
+  // The library's other document types go through the same entry.
+  nlohmann::json plain;
+  EXPECT_FALSE(ParseJson(Nested(8000), plain));
+  EXPECT_TRUE(ParseJson(Nested(3), plain));
+  EXPECT_EQ(plain["y"], 0);
 }
 
 TEST(JsonRecord, FindFieldGivesTypedAccessToDeclaredMembersOnly) {

@@ -214,6 +214,10 @@ TEST_F(LevelCommandsTest, MalformedCommandsAndFilesAreRefusedWithAReason) {
   };
   const std::string notJson = Write("bad.json", "{levels");
   const std::string wrongType = Write("wrong.json", R"({"levels":[{"id":"seven"}]})");
+  std::string colour5 = LevelText(0, Item(0, 0, 10, 15, 0));
+  colour5.replace(colour5.find(R"("color":0)"), 9, R"("color":5)");
+  std::string outOfPalette = colour5;
+  outOfPalette.replace(outOfPalette.find(R"("color":5)"), 9, R"("color":-2147483648)");
   const Case cases[] = {
       {{}, 2, "Usage: tovan-levels"},
       {{"shuffle", kShippedList}, 2, "Usage: tovan-levels"},
@@ -230,6 +234,20 @@ TEST_F(LevelCommandsTest, MalformedCommandsAndFilesAreRefusedWithAReason) {
        1,
        "level 1: there is no road 7"},
       {{"roundtrip", notJson}, 1, notJson + " is not JSON"},
+      {{"recolour", kShippedList, "1", "0", "4"}, 2, "the colour from 0 to 3"},
+      {{"recolour", kShippedList, "1", "0", "2147483647"}, 2, "the colour from 0 to 3"},
+      {{"rebuild", Write("colour.json", R"({"levels":[)" + outOfPalette + "]}"), "1"},
+       1,
+       "level 1: a vehicle has colour -2147483648 of 4"},
+      {{"validate", Write("colours.json", R"({"levels":[)" + outOfPalette + "]}")},
+       1,
+       "level 1: a vehicle has colour -2147483648 of 4"},
+      {{"save", ShippedCopy(), "1", Write("colour5.json", colour5)},
+       1,
+       "cannot be played: a vehicle has colour 5 of 4"},
+      {{"list", Write("deep.json", std::string(40, '[') + std::string(40, ']'))},
+       1,
+       "is not JSON: a text nested deeper than 32 levels"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.arguments));
