@@ -138,8 +138,9 @@ std::optional<ReactivePlayerData> AheadCopy(const State& state) {
   return copy;
 }
 
-// The step's journal: what is due of each live record and the held marks; files that already hold their text and
-// the switch that keeps the records' files as they are leave theirs out.
+// The step's journal: what is due of each live record and the held marks; files that already hold their text, files
+// that could not be read this run (kept in memory, never written over) and the switch that keeps the records' files
+// as they are leave theirs out.
 void BuildJournal(State& state) {
   ProgressJournal& journal = state.journal;
   journal.files.clear();
@@ -158,8 +159,10 @@ void BuildJournal(State& state) {
   // The day record's save writes the week record too: their counters count the same way.
   if (state.weekly.live && (state.weekly.changed || state.daily.changed)) AddFile(journal, *state.weekly.live);
   journal.files.insert(journal.files.end(), state.files.begin(), state.files.end());
-  std::erase_if(journal.files,
-                [](const JournalFile& file) { return engine::Files::Holds(RecordFile::PathOf(file.name), file.text); });
+  std::erase_if(journal.files, [](const JournalFile& file) {
+    const std::string path = RecordFile::PathOf(file.name);
+    return RecordFile::IsKeptInMemory(path) || engine::Files::Holds(path, file.text);
+  });
   for (auto& [key, value] : engine::PlayerPrefs::Held()) journal.marks.push_back({key, value});
 }
 
