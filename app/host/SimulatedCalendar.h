@@ -13,7 +13,8 @@ class SimulatedCalendar {
  public:
   /// Fixes engine::Clock at kSimulatedCalendarStart on a device in UTC: from there it moves with the frames (and with a
   /// day change), so that a run repeats itself whatever the machine's clock and time zone. A morning, so that a run of
-  /// a day's levels never reaches midnight by itself.
+  /// a day's levels never reaches midnight by itself. Over a folder whose last day reset is on or after that day, the
+  /// calendar goes on the morning after it. Reads the preferences: call it once the data folder is set.
   static void Start();
 
   /// `levels` levels spread over `days` days as evenly as whole levels go: level i (from 0) is played on day
