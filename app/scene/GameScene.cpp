@@ -258,7 +258,6 @@ void BuildLevelButton(engine::GameObject& root) {
   auto* rect = root.AddComponent<engine::ui::RectTransform>();
   rect->SetAnchorMin({0.5f, 0.0f});
   rect->SetAnchorMax({0.5f, 0.0f});
-  rect->SetPivot({0.5f, 0.0f});
   rect->SetSizeDelta({kLevelButtonSize.x, kLevelButtonSize.y});
   auto* face = root.AddComponent<engine::ui::Image>();
   root.AddComponent<tovan::RxScrollItem>();
@@ -419,7 +418,7 @@ tovan::ScreenRoot* AddInterface(engine::Camera* camera, int levelCount) {
   AddHidden<tovan::PopupShowRewardInBox>("PopupShowRewardInBox", popupsUnder);
   // The reward display's popup: the product and a button that claims it.
   auto* reward = AddHidden<tovan::PopupShowReward>("PopupShowReward", popupsUnder);
-  reward->productView = AddView<tovan::RewardView>("RewardProduct", reward->transform());
+  reward->productView = SceneParts::AddView<tovan::RewardView>("RewardProduct", reward->transform());
   reward->claimButton = AddView<engine::ui::Button>("ClaimButton", reward->transform());
   AddHidden<tovan::PopupRateUs>("PopupRateUs", popupsUnder);
   AddShop(popupsUnder);

@@ -114,7 +114,7 @@ void DressCheckIn(tovan::PopupDailyReward& popup) {
   }
   if (tovan::RewardView* today = popup.rewardView.Get()) {
     RectOf(*today)->SetParent(panel, false);
-    DressAmount(*today, {0.5f, 0.25f}, {800.0f, 80.0f}, 54, "Today: +", kLabel);
+    DressAmount(*today, {0.5f, 0.25f}, {480.0f, 80.0f}, 54, "Today: +", kLabel);
   }
   if (!popup.takeButton) return;
   RectTransform* take = AddPlainButtonFace(*popup.takeButton->gameObject(), kPopupOrder + 1,

@@ -146,8 +146,8 @@ void DressReward(tovan::PopupShowReward& reward) {
   if (tovan::RewardView* product = reward.productView.Get()) {
     RectTransform* area = RectTransform::Of(product->gameObject());
     area->SetParent(panel, false);
-    PlaceArea(*area, {0.5f, 0.52f}, {0.5f, 0.52f}, {520.0f, 150.0f});
-    DressAmountWithIcon(*product, *area, 96, "+", kStarLit);
+    PlaceArea(*area, {0.5f, 0.52f}, {0.5f, 0.52f}, {400.0f, 140.0f});
+    DressAmountWithIcon(*product, *area, 80, "+", kStarLit);
   }
   if (reward.claimButton)
     AddPlainButtonFace(*reward.claimButton->gameObject(), kRewardOrder + 1, OnScreen(kPanel, {0.5f, 0.18f}),

@@ -15,8 +15,12 @@
 #include "app/host/TextPainter.h"
 #include "app/scene/SceneLook.h"
 #include "binding/buttons/ButtonOpenOffer.h"
+#include "game/puzzle/MetaGameKeys.h"
 #include "kernel/core/RootView.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/World.h"
+#include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/ScrollRect.h"
@@ -27,6 +31,7 @@
 #include "ui/dialogs/DialogMessage.h"
 #include "ui/popups/BasePopup.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/PopupPack.h"
 #include "ui/screens/BaseScreen.h"
 #include "ui/screens/PlayScreen.h"
 #include "ui/screens/ScreenRoot.h"
@@ -64,6 +69,12 @@ bool Overlap(const Box& a, const Box& b) {
 Box BoxOf(const engine::GameObject& object) {
   const auto corners = engine::ui::RectTransform::Of(&object)->GetWorldCorners();
   return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+}
+
+std::string Describe(const Box& box) {
+  std::ostringstream text;
+  text << "[" << box.left << ", " << box.bottom << " - " << box.right << ", " << box.top << "]";
+  return text.str();
 }
 
 std::string PathOf(const engine::GameObject& object, const engine::GameObject& view) {
@@ -144,6 +155,8 @@ class LayoutCheck {
 
   void Look(const engine::ui::Graphic& graphic) {
     const engine::GameObject& object = *graphic.gameObject();
+    // Only what lies on a canvas is drawn.
+    if (!Nearest<engine::ui::Canvas>(object, true)) return;
     const Box shown = Shown(object);
     if (shown.Empty()) return;
     if (!shown.Inside(_window)) Fault(object, "lies outside the window");
@@ -196,7 +209,8 @@ class LayoutCheck {
     const Box drawn{left, top - static_cast<float>(height), left + static_cast<float>(width), top};
     if (const auto* plate = Nearest<engine::ui::Image>(object, false);
         plate && !drawn.Inside(BoxOf(*plate->gameObject())))
-      Fault(object, "\"" + text.text() + "\" sticks out of " + plate->gameObject()->name());
+      Fault(object, "\"" + text.text() + "\" " + Describe(drawn) + " sticks out of " + plate->gameObject()->name() +
+                        " " + Describe(BoxOf(*plate->gameObject())));
   }
 
   void Fault(const engine::GameObject& object, const std::string& what) {
@@ -209,6 +223,19 @@ class LayoutCheck {
   std::vector<Control> _controls;
   std::vector<std::string> _faults;
 };
+
+/// Every popup of the scene: the popup manager keeps them apart from the hierarchy until it shows them, so each
+/// scene's root objects are searched, the kept-across-loads ones included.
+std::vector<tovan::BasePopup*> AllPopups() {
+  std::vector<tovan::BasePopup*> found;
+  engine::World& world = engine::World::Current();
+  std::vector<engine::Scene*> scenes = world.loadedScenes();
+  scenes.push_back(&world.dontDestroyOnLoadScene());
+  for (const engine::Scene* scene : scenes)
+    for (engine::GameObject* root : scene->GetRootGameObjects())
+      for (tovan::BasePopup* popup : root->GetComponentsInChildren<tovan::BasePopup>(true)) found.push_back(popup);
+  return found;
+}
 
 class Layout : public scenetest::LaunchedScene, public ::testing::WithParamInterface<engine::Vector2Int> {
  protected:
@@ -247,8 +274,10 @@ TEST_P(Layout, EveryScreenPopupAndDialogHasNoControlOverAnotherAndEveryLabelFits
     if (offer) offer->gameObject()->SetActive(true);
   Check(*home.gameObject());
 
-  tovan::PopupManager& popups = *Screens().popupManager;
-  for (tovan::BasePopup* popup : popups.gameObject()->GetComponentsInChildren<tovan::BasePopup>(true)) {
+  for (tovan::BasePopup* popup : AllPopups()) {
+    // The packs popup shows one pack at a time, as its buttons choose.
+    if (auto* packs = dynamic_cast<tovan::PopupPack*>(popup))
+      packs->SetPack(static_cast<int>(ShopItemKey::StarterPack));
     popup->Show();
     if (RunUntil([popup] { return popup->gameObject()->activeInHierarchy(); }, 2.0f)) Check(*popup->gameObject());
     CloseAll();

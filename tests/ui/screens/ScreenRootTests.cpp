@@ -278,6 +278,9 @@ TEST_F(Screens, ThePlayAndShopCountersFollowTheirOwnCounterCommands) {
     u.play->tweenCoin = coins;
     u.shop->tweenGem = gems;
   });
+  // A screen registers when first shown; the hidden play screen keeps counting after.
+  root->Show(ui->play, false);
+  root->Show(ui->shop, false);
   struct Case {
     rx::Subject<tovan::TweenCommand>& commands;
     tovan::TweenCommand command;
