@@ -51,6 +51,8 @@ struct ScreensSight {
   std::vector<std::string> pictures;
   std::vector<std::string> wrong;
   std::string refusal;
+  /// The message dialog, found while it shows (the dialog host keeps it apart from the hierarchy otherwise).
+  engine::Ref<DialogMessage> message;
 };
 
 ReactivePlayerData& Player() { return BaseFrameworkView::PlayerData(); }
@@ -182,8 +184,10 @@ std::vector<testing::StepPlayer::Step> Tour(ScreensSight& sight) {
        }},
       {"the refusal",
        [&sight, s](MousePlayer& mouse) {
-         auto* message = Find("DialogMessage").GetComponent<DialogMessage>();
-         if (!s->Settled(message->gameObject()->activeInHierarchy())) return false;
+         engine::GameObject* shown = engine::GameObject::Find("DialogMessage");
+         if (!s->Settled(shown != nullptr)) return false;
+         DialogMessage* message = shown->GetComponent<DialogMessage>();
+         sight.message = message;
          sight.refusal = message->txtMessage->text();
          Keep(sight, "refusal",
               {{"the message's panel", PixelOf(*Shown(*message->gameObject(), "Panel"), {0.03f, 0.5f}),
@@ -195,8 +199,9 @@ std::vector<testing::StepPlayer::Step> Tour(ScreensSight& sight) {
          return testing::ClickFace(mouse, *message->btnMessageNo->gameObject());
        }},
       {"the shop closed",
-       [s](MousePlayer& mouse) {
-         return s->Settled(Showing<PopupShop>() && !Find("DialogMessage").activeInHierarchy()) &&
+       [&sight, s](MousePlayer& mouse) {
+         return s->Settled(Showing<PopupShop>() && sight.message &&
+                           !sight.message->gameObject()->activeInHierarchy()) &&
                 testing::ClickFace(mouse, *Popups().Resolve<PopupShop>()->close->gameObject());
        }},
       {"Play",
