@@ -137,8 +137,8 @@ std::vector<testing::StepPlayer::Step> OneTurn(LoopSight& sight, const testing::
          sight.boostersBeforeBuy = Player().GetCustomProperty(kBoosterProperty).Value();
          engine::GameObject& panel = *Shown(*Popups().Resolve<PopupShop>()->gameObject(), "Panel");
          SavePicture(sight, folder, "shop",
-                     {{"the shop's panel", PixelOf(panel, {0.03f, 0.5f}), Of(Mobrix::SceneLook::kPopupPanel)},
-                      {"the booster's buy button", PixelOf(ShopFace(kBooster, "BuyButton"), {0.1f, 0.5f}),
+                     {{"the shop's panel", PixelOf(panel, {0.015f, 0.5f}), Of(Mobrix::SceneLook::kPopupPanel)},
+                      {"the booster's buy button", PixelOf(ShopFace(kBooster, "BuyButton"), {0.97f, 0.5f}),
                        Of(Mobrix::SceneLook::kPlayFace)},
                       {"the close button",
                        PixelOf(*Shown(*Popups().Resolve<PopupShop>()->close->gameObject(), "ButtonFace"), {0.1f, 0.5f}),
