@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "app/scene/AssetsLocation.h"
 #include "app/scene/BoardScene.h"
@@ -72,6 +73,7 @@
 #include "services/analytics/FireBaseController.h"
 #include "services/purchases/InAppShopItemView.h"
 #include "services/purchases/TovanPurchaser.h"
+#include "ui/dialogs/ButtonWithText.h"
 #include "ui/dialogs/DialogAdBreak.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/dialogs/DialogMessage.h"
@@ -113,7 +115,9 @@ constexpr float kLevelRowPitch = 150.0f;
 constexpr float kLevelListTopBar = 200.0f;
 /// Rows on the screen at once, and two more that scroll in.
 constexpr int kLevelButtonsKept = 14;
-constexpr engine::Color kLevelOpen{0.98f, 0.78f, 0.2f, 1.0f};
+constexpr engine::Color kLevelCurrent{0.98f, 0.78f, 0.2f, 1.0f};
+constexpr engine::Color kLevelPlayed{0.55f, 0.8f, 0.5f, 1.0f};
+constexpr engine::Color kLevelOpen{0.85f, 0.85f, 0.8f, 1.0f};
 constexpr engine::Color kLevelLocked{0.4f, 0.42f, 0.48f, 1.0f};
 constexpr engine::Color kLevelLabel{0.1f, 0.1f, 0.12f, 1.0f};
 
@@ -232,13 +236,28 @@ engine::ui::Text* AddItemLabel(const std::string& name, engine::Transform* paren
   return label;
 }
 
-/// One button of the level list: its face coloured by lock state (locked levels have odd states), its level number
-/// from 1 and its stars.
+/// A level button's face by its state's flags: the current level bright, played ones green, open ones pale, locked
+/// ones grey; indexed by the state's value.
+std::vector<engine::Color> LevelFaces() {
+  using tovan::LevelSelectState;
+  const int most = static_cast<int>(LevelSelectState::Indicate) * 2;
+  std::vector<engine::Color> faces;
+  for (int value = 0; value < most; ++value) {
+    const auto state = static_cast<LevelSelectState>(value);
+    const auto has = [state](LevelSelectState flag) { return (state & flag) != LevelSelectState::None; };
+    faces.push_back(has(LevelSelectState::Current)  ? kLevelCurrent
+                    : has(LevelSelectState::Passed) ? kLevelPlayed
+                    : has(LevelSelectState::Locked) ? kLevelLocked
+                                                    : kLevelOpen);
+  }
+  return faces;
+}
+
+/// One button of the level list: its face coloured by its state, its level number from 1 and its stars.
 void BuildLevelButton(engine::GameObject& root) {
   auto* rect = root.AddComponent<engine::ui::RectTransform>();
   rect->SetAnchorMin({0.5f, 0.0f});
   rect->SetAnchorMax({0.5f, 0.0f});
-  rect->SetPivot({0.5f, 0.0f});
   rect->SetSizeDelta({kLevelButtonSize.x, kLevelButtonSize.y});
   auto* face = root.AddComponent<engine::ui::Image>();
   root.AddComponent<tovan::RxScrollItem>();
@@ -246,8 +265,7 @@ void BuildLevelButton(engine::GameObject& root) {
   select->btns.emplace_back(root.AddComponent<engine::ui::Button>());
   auto* look = root.AddComponent<tovan::IndexBindingColorChange>();
   look->target2 = face;
-  look->sharedSetting.mod = 2;
-  look->colors = {kLevelOpen, kLevelLocked};
+  look->colors = LevelFaces();
   select->stateBindings.emplace_back(look);
   auto* number =
       AddItemLabel("Number", rect, {0.3f, 0.5f}, 64)->gameObject()->AddComponent<tovan::IndexBindingTextChange>();
@@ -325,6 +343,17 @@ engine::Ref<tovan::ObservableView> AddLevelEnd(const std::string& name, const st
   return engine::Ref<tovan::ObservableView>(banner);
 }
 
+/// The message dialog with its text, its yes and no buttons and its labelled OK button.
+void AddMessageDialog(engine::Transform* dialogs) {
+  auto* dialog = AddHidden<tovan::DialogMessage>("DialogMessage", dialogs);
+  dialog->txtMessage = SceneParts::AddText("Message", dialog->transform());
+  dialog->btnMessageYes = SceneParts::AddView<engine::ui::Button>("YesButton", dialog->transform());
+  dialog->btnMessageNo = SceneParts::AddView<engine::ui::Button>("NoButton", dialog->transform());
+  auto* ok = SceneParts::AddView<tovan::ButtonWithText>("OkButton", dialog->transform());
+  ok->button = ok->gameObject()->AddComponent<engine::ui::Button>();
+  dialog->btnMessageOk = ok;
+}
+
 tovan::ScreenRoot* AddInterface(engine::Camera* camera, int levelCount) {
   auto* screens = AddView<tovan::ScreenRoot>("ScreenRoot");
   engine::Transform* under = screens->transform();
@@ -389,7 +418,7 @@ tovan::ScreenRoot* AddInterface(engine::Camera* camera, int levelCount) {
   AddHidden<tovan::PopupShowRewardInBox>("PopupShowRewardInBox", popupsUnder);
   // The reward display's popup: the product and a button that claims it.
   auto* reward = AddHidden<tovan::PopupShowReward>("PopupShowReward", popupsUnder);
-  reward->productView = AddView<tovan::RewardView>("RewardProduct", reward->transform());
+  reward->productView = SceneParts::AddView<tovan::RewardView>("RewardProduct", reward->transform());
   reward->claimButton = AddView<engine::ui::Button>("ClaimButton", reward->transform());
   AddHidden<tovan::PopupRateUs>("PopupRateUs", popupsUnder);
   AddShop(popupsUnder);
@@ -402,7 +431,7 @@ tovan::ScreenRoot* AddInterface(engine::Camera* camera, int levelCount) {
 
   auto* dialogs = AddView<tovan::DialogController>("DialogController", under);
   dialogs->dialogContainer = dialogs->transform();
-  AddHidden<tovan::DialogMessage>("DialogMessage", dialogs->transform());
+  AddMessageDialog(dialogs->transform());
   AddHidden<tovan::DialogAdBreak>("DialogAdBreak", dialogs->transform());
   screens->dialogController = dialogs;
 

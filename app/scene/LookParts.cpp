@@ -17,6 +17,7 @@ using engine::Vector2;
 using engine::ui::RectTransform;
 
 constexpr Color kPopupBand{0.25f, 0.31f, 0.45f, 1.0f};
+constexpr Vector2 kCloseButton{110.0f, 100.0f};
 
 /// The title band's height in canvas units, whatever the panel's size.
 constexpr float kTitleBandPixels = 176.0f;
@@ -89,6 +90,18 @@ void AddButtonFace(tovan::BuiltInButton& button, int sortingOrder, Vector2 at, V
   RectTransform* shape = AddArea("Face", canvas, at, at, size);
   AddImage(*shape, face, true);
   AddLabel("Label", shape, {0.5f, 0.5f}, size, text, static_cast<int>(size.y * 0.45f), kDarkLabel);
+}
+
+Vector2 OnScreen(Vector2 panel, Vector2 at) {
+  return {0.5f + (at.x - 0.5f) * panel.x / kReferencePixels.x, 0.5f + (at.y - 0.5f) * panel.y / kReferencePixels.y};
+}
+
+void DressClose(tovan::BasePopup& popup, Vector2 panel) {
+  if (!popup.close) return;
+  const Vector2 corner{1.0f - (kCloseButton.x * 0.5f + 40.0f) / panel.x,
+                       1.0f - (kCloseButton.y * 0.5f + 70.0f) / panel.y};
+  AddPlainButtonFace(*popup.close->gameObject(), kPopupOrder + 1, OnScreen(panel, corner), kCloseButton, "X",
+                     kSecondFace);
 }
 
 RectTransform* DressPopup(tovan::BasePopup& popup, const std::string& title, const std::vector<std::string>& labels,

@@ -64,6 +64,11 @@ void AddButtonFace(tovan::BuiltInButton& button, int sortingOrder, engine::Vecto
 /// A popup's shade over the screen, its panel ("Panel", `panelSize` at the screen's centre) and title, and a face
 /// for each of its game buttons, the first one bright, labelled in order by `labels`. Returns the panel.
 /// The first button's face is at `firstButtonY` of the screen's height, each next one a tenth lower.
+/// Where a point `at` of a popup's panel of `panel` canvas units, centred on the screen, lies on the screen: faces
+/// are placed in screen fractions.
+engine::Vector2 OnScreen(engine::Vector2 panel, engine::Vector2 at);
+/// The popup's close button: a face inside its panel's top right corner, over the title band.
+void DressClose(tovan::BasePopup& popup, engine::Vector2 panel);
 engine::ui::RectTransform* DressPopup(tovan::BasePopup& popup, const std::string& title,
                                       const std::vector<std::string>& labels,
                                       engine::Vector2 panelSize = kPopupPanelPixels, float firstButtonY = 0.47f);

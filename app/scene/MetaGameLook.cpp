@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scene/CurrencyLook.h"
 #include "app/scene/LookParts.h"
 #include "app/scene/SceneLook.h"
 #include "binding/states/IndexBindingFlagState.h"
@@ -41,26 +42,11 @@ constexpr float kQuestRowPitch = 140.0f;
 /// The first quest row's centre below the panel's top, past the title band.
 constexpr float kFirstQuestRow = 300.0f;
 constexpr Vector2 kClaimButton{170.0f, 96.0f};
-constexpr Vector2 kCloseButton{110.0f, 100.0f};
 constexpr Vector2 kHomeButton{300.0f, 130.0f};
-constexpr float kHomeButtonsY = 0.5f;
+constexpr float kHomeButtonsY = 0.64f;
 constexpr float kBadgePixels = 56.0f;
 
 RectTransform* RectOf(const engine::Component& view) { return RectTransform::Of(view.gameObject()); }
-
-/// Where a point of a popup's panel of `panel` units, centred on the screen, lies on the screen.
-Vector2 OnScreen(Vector2 panel, Vector2 at) {
-  return {0.5f + (at.x - 0.5f) * panel.x / kReferencePixels.x, 0.5f + (at.y - 0.5f) * panel.y / kReferencePixels.y};
-}
-
-/// The popup's close button: a face at its panel's top right, over the title band.
-void DressClose(tovan::BasePopup& popup, Vector2 panel) {
-  if (!popup.close) return;
-  const Vector2 corner{1.0f - (kCloseButton.x * 0.5f + 40.0f) / panel.x,
-                       1.0f - (kCloseButton.y * 0.5f + 70.0f) / panel.y};
-  AddPlainButtonFace(*popup.close->gameObject(), kPopupOrder + 1, OnScreen(panel, corner), kCloseButton, "X",
-                     kSecondFace);
-}
 
 /// `view`'s rectangle moved onto `panel` at `at`, `size` large.
 RectTransform* MoveOnto(const engine::Component& view, RectTransform& panel, Vector2 at, Vector2 size) {
@@ -74,14 +60,13 @@ tovan::ToggleScriptSetActive* ShownWhileOn(RectTransform& area) {
   return area.gameObject()->AddComponent<tovan::ToggleScriptSetActive>();
 }
 
-/// A reward view's amount as a label on its own rectangle.
+/// A reward view's amount with its product's icon on its own rectangle.
 void DressAmount(tovan::RewardView& reward, Vector2 at, Vector2 size, int fontSize, const std::string& addText,
                  Color color) {
   RectTransform* amount = RectOf(reward);
   amount->SetAsLastSibling();
   PlaceArea(*amount, at, at, size);
-  reward.txtAmount = AddText(*amount, "", fontSize, color);
-  reward.addText = addText;
+  DressAmountWithIcon(reward, *amount, fontSize, addText, color);
 }
 
 /// A day cell: a frame shown while it is highlighted, its face in today's colour or the others', covered once
@@ -115,7 +100,7 @@ void DressDayCell(tovan::DailyGiftItemView& cell, RectTransform& panel, Vector2 
 
 /// The check-in: the row of days, today's reward, and the take button, whose face turns from bright to taken.
 void DressCheckIn(tovan::PopupDailyReward& popup) {
-  RectTransform* panel = DressPopup(popup, "Daily gift", {}, kCheckInPanel);
+  RectTransform* panel = DressPopup(popup, "Daily check-in", {}, kCheckInPanel);
   DressClose(popup, kCheckInPanel);
   for (std::size_t i = 0; i < popup.items.size(); ++i) {
     tovan::DailyGiftItemView* cell = popup.items[i].Get();
@@ -129,7 +114,7 @@ void DressCheckIn(tovan::PopupDailyReward& popup) {
   }
   if (tovan::RewardView* today = popup.rewardView.Get()) {
     RectOf(*today)->SetParent(panel, false);
-    DressAmount(*today, {0.5f, 0.25f}, {800.0f, 80.0f}, 54, "Today: +", kLabel);
+    DressAmount(*today, {0.5f, 0.25f}, {480.0f, 80.0f}, 54, "Today: +", kLabel);
   }
   if (!popup.takeButton) return;
   RectTransform* take = AddPlainButtonFace(*popup.takeButton->gameObject(), kPopupOrder + 1,
@@ -172,15 +157,15 @@ void DressQuestRow(tovan::GenericQuestItemView& row, RectTransform& panel, int i
   PlaceArea(*area, {0.04f, y}, {0.96f, y}, {0.0f, kQuestRowHeight});
   AddImage(*area, kQuestRow, false);
   if (row.desc) {
-    PlaceArea(*RectOf(*row.desc), {0.02f, 0.0f}, {0.5f, 1.0f});
-    StyleText(row.desc.Get(), 40, engine::ui::TextAnchor::MiddleLeft);
+    PlaceArea(*RectOf(*row.desc), {0.02f, 0.0f}, {0.4f, 1.0f});
+    StyleText(row.desc.Get(), 36, engine::ui::TextAnchor::MiddleLeft);
   }
   if (row.progressText) {
-    PlaceArea(*RectOf(*row.progressText), {0.5f, 0.0f}, {0.66f, 1.0f});
-    StyleText(row.progressText.Get(), 40, engine::ui::TextAnchor::MiddleCenter);
+    PlaceArea(*RectOf(*row.progressText), {0.4f, 0.0f}, {0.58f, 1.0f});
+    StyleText(row.progressText.Get(), 34, engine::ui::TextAnchor::MiddleCenter);
   }
   if (tovan::RewardView* reward = row.rewardView.Get())
-    DressAmount(*reward, {0.735f, 0.5f}, {130.0f, kQuestRowHeight}, 40, "+", kLabel);
+    DressAmount(*reward, {0.685f, 0.5f}, {180.0f, kQuestRowHeight}, 36, "+", kLabel);
   if (!row.btnGet) return;
   RectTransform* button = RectOf(*row.btnGet);
   PlaceArea(*button, {0.9f, 0.5f}, {0.9f, 0.5f}, kClaimButton);
@@ -225,7 +210,7 @@ void DressMetaGame(tovan::PopupManager& popups, tovan::BaseScreen& home) {
       DressQuestList(*achievements, "Achievements");
   }
   const std::pair<const char*, const char*> buttons[] = {
-      {"DailyGiftButton", "Gift"}, {"QuestsButton", "Quests"}, {"AchievementsButton", "Awards"}};
+      {"DailyGiftButton", "Check-in"}, {"QuestsButton", "Quests"}, {"AchievementsButton", "Awards"}};
   float x = 0.2f;
   for (const auto& [name, label] : buttons) {
     if (engine::Transform* button = home.transform()->Find(name)) DressBadgedButton(*button->gameObject(), x, label);

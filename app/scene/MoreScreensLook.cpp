@@ -2,9 +2,11 @@
 // screen fractions, contents in fractions of their panel.
 #include "app/scene/MoreScreensLook.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
+#include "app/scene/CurrencyLook.h"
 #include "app/scene/LookParts.h"
 #include "app/scene/SceneLook.h"
 #include "binding/buttons/PlayerDataToggleButton.h"
@@ -14,6 +16,7 @@
 #include "economy/meta/PopupUpdateProfile.h"
 #include "economy/quests/GenericPopupEventDependency.h"
 #include "economy/quests/PopupEvent.h"
+#include "economy/rewards/RewardView.h"
 #include "economy/shop/PopupOffer.h"
 #include "economy/shop/PopupPackItem.h"
 #include "economy/shop/ShopItemView.h"
@@ -24,7 +27,6 @@
 #include "ui/popups/PlainPopups.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupPack.h"
-#include "ui/popups/PopupShop.h"
 #include "ui/screens/BaseScreen.h"
 #include "ui/screens/ScreenRoot.h"
 
@@ -37,11 +39,9 @@ using engine::ui::RectTransform;
 
 /// Over the level-end and shop popups (20) and their faces (21), which may still be up beneath.
 constexpr int kPopupOrder = 30;
-/// Over the shop popup's panel, with its own faces.
-constexpr int kShopFaceOrder = 21;
 /// A face's label: a smaller share of its height than the scene's other faces.
 constexpr float kFaceFontShare = 0.4f;
-constexpr Vector2 kHomeButton{220.0f, 96.0f};
+constexpr Vector2 kHomeButton{230.0f, 96.0f};
 constexpr Vector2 kPanel{860.0f, 1100.0f};
 /// The panel's place on the screen, for faces placed in screen fractions.
 constexpr float kPanelBottom = 0.5f - 1100.0f / 1920.0f / 2.0f;
@@ -92,6 +92,7 @@ RectTransform* Panel(tovan::BasePopup& popup, const std::string& title) {
   return panel;
 }
 
+/// A switch: its face, and its badge, which takes a click for the switch as the face does.
 void DressSettings(tovan::PopupSetting& popup) {
   Panel(popup, "Settings");
   float row = 0.75f;
@@ -103,7 +104,7 @@ void DressSettings(tovan::PopupSetting& popup) {
       for (const auto& badge : *badges)
         if (badge)
           Say(AddBox("Badge", SceneLook::AddCanvas("Look", badge->transform(), kPopupOrder + 2), OnScreen({0.8f, row}),
-                     {150.0f, 110.0f}, color, false),
+                     {150.0f, 110.0f}, color, true),
               text, 44, SceneLook::kDarkLabel);
     row -= 0.2f;
   }
@@ -162,8 +163,8 @@ void DressEvent(tovan::PopupEvent& popup) {
   Put(Child(*track, "NextPrize/Amount"), panel, {0.05f, 0.2f}, {0.95f, 0.3f});
 }
 
-/// A shop item view on the panel: its description, its products in a row and its buy button with the price under
-/// them, all inside the panel's canvas.
+/// A shop item view on the panel: its description, its products in a row (each amount beside its icon) and its buy
+/// button with the price under them, all inside the panel's canvas.
 void DressSale(tovan::ShopItemView& view, RectTransform* panel) {
   Put(view.gameObject(), panel, {0.0f, 0.0f}, {1.0f, 1.0f});
   RectTransform* area = RectTransform::Of(&view);
@@ -171,8 +172,13 @@ void DressSale(tovan::ShopItemView& view, RectTransform* panel) {
   for (int i = 0; engine::GameObject* product = Child(view, "Product" + std::to_string(i)); ++i) {
     const float left = 0.08f + 0.29f * static_cast<float>(i);
     Put(product, area, {left, 0.45f}, {left + 0.26f, 0.65f});
-    product->AddComponent<engine::ui::Image>()->SetColor(SceneLook::kSecondFace);
-    Put(Child(view, "Product" + std::to_string(i) + "/Amount"), RectTransform::Of(product), {0.0f, 0.0f}, {1.0f, 1.0f});
+    product->AddComponent<engine::ui::Image>()->SetColor(SceneLook::kPlate);
+    if (auto* reward = product->GetComponent<tovan::RewardView>()) {
+      // The tile's amount beside its product's icon, inset from the tile's edges.
+      RectTransform* inset =
+          SceneLook::AddArea("Inset", product->transform(), {0.0f, 0.0f}, {1.0f, 1.0f}, {-24.0f, -40.0f});
+      SceneLook::DressAmountWithIcon(*reward, *inset, 44, "", SceneLook::kLabel);
+    }
   }
   if (engine::GameObject* buy = Child(view, "BuyButton")) {
     Put(buy, area, {0.25f, 0.12f}, {0.75f, 0.26f});
@@ -196,15 +202,8 @@ void DressPacks(tovan::PopupPack& popup) {
     if (pack) DressSale(*pack, panel);
 }
 
-/// The shop's coins for a video, under the shop's own entries.
-void DressShopExtras(tovan::PopupShop& shop) {
-  if (engine::GameObject* coins = Child(shop, "VideoCoins"))
-    FaceOf(*coins, kShopFaceOrder, {0.5f, 0.305f}, {520.0f, 100.0f}, "Coins for a video");
-}
-
 void DressPopups(tovan::PopupManager& popups) {
   for (const auto& child : popups.gameObject()->children()) {
-    if (auto* shop = child->GetComponent<tovan::PopupShop>()) DressShopExtras(*shop);
     if (auto* settings = child->GetComponent<tovan::PopupSetting>()) DressSettings(*settings);
     if (auto* profile = child->GetComponent<tovan::PopupProfile>()) DressProfile(*profile);
     if (auto* edit = child->GetComponent<tovan::PopupUpdateProfile>()) DressEditProfile(*edit);
@@ -215,17 +214,24 @@ void DressPopups(tovan::PopupManager& popups) {
   }
 }
 
-/// The home buttons of these systems, top to bottom in the right-hand column.
+/// The home buttons of these systems in two rows under the meta-game's.
 void DressHome(tovan::BaseScreen& home) {
-  const std::pair<const char*, const char*> buttons[] = {{"SettingsButton", "Settings"},   {"ProfileButton", "Profile"},
-                                                         {"LeaderBoardButton", "Leaders"}, {"EventButton", "Event"},
-                                                         {"HomeGiftButton", "Gift"},       {"PackButton", "Packs"},
-                                                         {"OfferButton", "Offer"}};
-  float row = 0.86f;
-  for (const auto& [name, text] : buttons) {
-    if (engine::GameObject* button = Child(home, name)) FaceOf(*button, 1, {0.87f, row}, kHomeButton, text);
-    row -= 0.065f;
-  }
+  const std::pair<const char*, const char*> upper[] = {{"SettingsButton", "Settings"},
+                                                       {"ProfileButton", "Profile"},
+                                                       {"LeaderBoardButton", "Leaders"},
+                                                       {"EventButton", "Event"}};
+  const std::pair<const char*, const char*> lower[] = {
+      {"HomeGiftButton", "Free gift"}, {"PackButton", "Packs"}, {"OfferButton", "Offer"}};
+  const auto row = [&home](std::span<const std::pair<const char*, const char*>> buttons, float y) {
+    const float pitch = 1.0f / static_cast<float>(buttons.size());
+    float x = pitch * 0.5f;
+    for (const auto& [name, text] : buttons) {
+      if (engine::GameObject* button = Child(home, name)) FaceOf(*button, 1, {x, y}, kHomeButton, text);
+      x += pitch;
+    }
+  };
+  row(upper, 0.55f);
+  row(lower, 0.48f);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // MoreScreensLook: what the window shows of the home screen's other systems: a face for each of their home buttons
 // in a column at the right, and their popups (settings with the switches' on and off badges, profile, leaderboard,
-// day event, timed offer and packs) on panels over a shade, their contents laid out on the panel; and the shop's
-// coins for a video.
+// day event, timed offer and packs) on panels over a shade, their contents laid out on the panel.
 #pragma once
 
 #include "platform/math/Color.h"

@@ -9,13 +9,18 @@
 
 #include "animation/base/RxAnimatorDoNothing.h"
 #include "animation/tweens/TweenDisplayScript.h"
+#include "animation/tweens/TweenScaleScript.h"
+#include "app/scene/CurrencyLook.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/LookParts.h"
 #include "app/scene/MetaGameLook.h"
 #include "app/scene/MoreScreensLook.h"
+#include "app/scene/ShopLook.h"
+#include "app/scene/WinCoins.h"
 #include "binding/buttons/BuiltInButton.h"
 #include "economy/rewards/StandaloneAdsButtonView.h"
 #include "economy/shop/BaseShopItemView.h"
+#include "economy/rewards/PopupShowReward.h"
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/GameState.h"
 #include "game/puzzle/ProductGameAction.h"
@@ -34,6 +39,8 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "services/purchases/InAppShopItemView.h"
+#include "ui/dialogs/DialogController.h"
+#include "ui/dialogs/DialogMessage.h"
 #include "ui/dialogs/PopMessage.h"
 #include "ui/popups/PopupContinue.h"
 #include "ui/popups/PopupGameOver.h"
@@ -56,6 +63,9 @@ using engine::ui::RectTransform;
 
 /// Seconds of game time the loading screen shows at the least.
 constexpr float kLoaderSeconds = 1.0f;
+/// The play screen's balance plates, centred this far below the screen's top, under its top bar.
+constexpr float kPlayBalanceFromTop = 200.0f;
+constexpr Vector2 kPlayBalance{260.0f, 80.0f};
 
 /// The loading screen holds for its loader's time even when the kernel is ready at once, so that it is seen.
 void DressLoading(tovan::LoadingScreen& screen) {
@@ -68,41 +78,57 @@ void DressLoading(tovan::LoadingScreen& screen) {
   screen.rxLoadings.emplace_back(loader);
 }
 
-/// The home screen's background and title, and a face for its Play button that the pointer clicks through a UI
-/// button on the button's own object, as the button base expects.
+/// The home screen's background, balance and title, and a face for its Play button that the pointer clicks through
+/// a UI button on the button's own object, as the button base expects; the shop's button beside the balance.
 void DressHome(engine::Transform* screen, tovan::BuiltInButton* play) {
   RectTransform* canvas = AddCanvas("HomeCanvas", screen, 0);
   AddImage(*AddArea("Background", canvas, {0.0f, 0.0f}, {1.0f, 1.0f}), kHomeBackground, true);
-  AddLabel("Title", canvas, {0.5f, 0.7f}, {900.0f, 200.0f}, "Tovan", 140, kLabel);
+  AddBalance(tovan::Quantity::Gold, canvas, {0.19f, 0.962f}, {340.0f, 100.0f});
+  AddBalance(tovan::Quantity::Diamond, canvas, {0.5f, 0.962f}, {240.0f, 100.0f});
+  AddLabel("Title", canvas, {0.5f, 0.8f}, {900.0f, 200.0f}, "Tovan", 140, kLabel);
   if (!play) return;
   play->gameObject()->AddComponent<engine::ui::Button>();
   RectTransform* face = AddCanvas("PlayCanvas", play->transform(), 1);
-  RectTransform* shape = AddArea("Face", face, {0.5f, 0.3f}, {0.5f, 0.3f}, {560.0f, 200.0f});
+  RectTransform* shape = AddArea("Face", face, {0.5f, 0.33f}, {0.5f, 0.33f}, {560.0f, 200.0f});
   AddImage(*shape, kPlayFace, true);
   AddLabel("Label", shape, {0.5f, 0.5f}, {560.0f, 200.0f}, "Play", 90, kDarkLabel);
   for (const auto& child : screen->gameObject()->children())
     if (child->name() == "LevelsButton") {
-      AddPlainButtonFace(*child, 1, {0.5f, 0.2f}, {560.0f, 160.0f}, "Levels", kSecondFace);
+      AddPlainButtonFace(*child, 1, {0.5f, 0.225f}, {560.0f, 140.0f}, "Levels", kSecondFace);
     } else if (child->name() == "ShopButton") {
-      AddPlainButtonFace(*child, 1, {0.86f, 0.96f}, {260.0f, 120.0f}, "Shop", kSecondFace);
+      AddPlainButtonFace(*child, 1, {0.86f, 0.962f}, {260.0f, 110.0f}, "Shop", kSecondFace);
     }
 }
 
-/// The level list on a canvas of the screen, over a background that takes the drags; a title and the way home in
-/// the free bar at the top.
+/// The level list on a canvas of the screen, over a background that takes the drags, between a bar at the top (its
+/// title and the way home) and a strip at the bottom kept for the banner; both are drawn over the list, so a row
+/// scrolled past either end goes under it.
 void DressLevelSelect(tovan::LevelSelectScreen& screen) {
+  constexpr float kTopBar = 200.0f;
+  constexpr float kBottomStrip = 280.0f;
   RectTransform* canvas = AddCanvas("LevelSelectCanvas", screen.transform(), 0);
   AddImage(*AddArea("Background", canvas, {0.0f, 0.0f}, {1.0f, 1.0f}), kHomeBackground, true);
-  AddLabel("Title", canvas, {0.4f, 0.96f}, {700.0f, 140.0f}, "Levels", 90, kLabel);
+  RectTransform* ends = AddCanvas("LevelSelectEnds", screen.transform(), 1);
+  RectTransform* bar = AddArea("TopBar", ends, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, kTopBar});
+  bar->SetPivot({0.5f, 1.0f});
+  AddImage(*bar, kHomeBackground, true);
+  AddLabel("Title", bar, {0.35f, 0.5f}, {600.0f, 140.0f}, "Levels", 90, kLabel);
+  RectTransform* strip = AddArea("BottomStrip", ends, {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, kBottomStrip});
+  strip->SetPivot({0.5f, 0.0f});
+  AddImage(*strip, kHomeBackground, true);
   // The list moves under the canvas, so the children are gathered first.
   std::vector<engine::GameObject*> children;
   for (const auto& child : screen.gameObject()->children()) children.push_back(child.get());
   for (engine::GameObject* child : children) {
     if (child->name() == "LevelList") {
       child->transform()->SetParent(canvas, false);
-      AddImage(*RectTransform::Of(child), kPlayBar, true);
+      RectTransform* list = RectTransform::Of(child);
+      PlaceArea(*list, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, -kTopBar - kBottomStrip});
+      list->SetAnchoredPosition({0.0f, (kBottomStrip - kTopBar) * 0.5f});
+      AddImage(*list, kPlayBar, true);
     } else if (child->name() == "HomeButton") {
-      AddPlainButtonFace(*child, 1, {0.86f, 0.96f}, {260.0f, 120.0f}, "Home", kSecondFace);
+      AddPlainButtonFace(*child, 2, {0.86f, 1.0f - kTopBar * 0.5f / kReferencePixels.y}, {260.0f, 120.0f}, "Home",
+                         kSecondFace);
     }
   }
 }
@@ -110,7 +136,7 @@ void DressLevelSelect(tovan::LevelSelectScreen& screen) {
 /// The no-ads buy button under the Play button: its face with the store's price.
 void DressNoAds(tovan::InAppShopItemView& view) {
   RectTransform* canvas = AddCanvas("NoAdsCanvas", view.transform(), 1);
-  RectTransform* shape = AddArea("NoAdsFace", canvas, {0.5f, 0.11f}, {0.5f, 0.11f}, {560.0f, 140.0f});
+  RectTransform* shape = AddArea("NoAdsFace", canvas, {0.5f, 0.13f}, {0.5f, 0.13f}, {560.0f, 130.0f});
   AddImage(*shape, kSecondFace, true);
   AddLabel("Label", shape, {0.5f, 0.65f}, {560.0f, 70.0f}, "No ads", 56, kDarkLabel);
   view.textPrice2 = AddLabel("Price", shape, {0.5f, 0.25f}, {560.0f, 60.0f}, "", 44, kDarkLabel);
@@ -159,10 +185,14 @@ void AddCounter(const std::string& name, engine::Transform* bar, Vector2 at, Vec
   shown->plate = engine::Ref<engine::ui::Image>(icon);
 }
 
-/// A bar along the top with the level, the moves and the time left, and the pause button; the board below is left
-/// to the pointer.
+/// A bar along the top with the level, the moves and the time left, and the pause button, and the coins and gems
+/// under it; the board below is left to the pointer.
 void DressPlay(tovan::PlayScreen& screen) {
   RectTransform* canvas = AddCanvas("PlayCanvas", screen.transform(), 0);
+  // The balance on a strip under the bar; the screen's counter commands drive it too.
+  const float strip = 1.0f - kPlayBalanceFromTop / kReferencePixels.y;
+  screen.tweenCoin = AddBalance(tovan::Quantity::Gold, canvas, {0.16f, strip}, kPlayBalance);
+  screen.tweenGem = AddBalance(tovan::Quantity::Diamond, canvas, {0.42f, strip}, kPlayBalance);
   RectTransform* bar = AddArea("TopBar", canvas, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, 140.0f});
   bar->SetPivot({0.5f, 1.0f});
   AddImage(*bar, kPlayBar, false);
@@ -188,32 +218,6 @@ void DressMessages(const tovan::PopMessageParent& messages) {
   }
 }
 
-/// The shop: one row per entry with its name, its buy button and, for an entry earned by video, its watch button;
-/// the close button at the panel's top right.
-void DressShop(tovan::PopupShop& shop) {
-  RectTransform* panel = DressPopup(shop, "Shop", {});
-  // The panel spans the middle 52% of the screen's height, and the faces are placed on the screen.
-  float row = 0.7f;
-  for (const auto& item : shop.shop) {
-    if (!item) continue;
-    const float onScreen = 0.24f + row * 0.52f;
-    std::string name = item->gameObject()->name();
-    if (name.starts_with("ShopItem_")) name.erase(0, 9);
-    AddLabel("Name", panel, {0.3f, row}, {420.0f, 120.0f}, name, 40, kLabel);
-    for (const auto& part : item->gameObject()->children()) {
-      if (part->name() == "BuyButton") {
-        AddPlainButtonFace(*part, kPopupOrder + 1, {0.62f, onScreen}, {160.0f, 100.0f}, "Buy", kPlayFace);
-      } else if (part->name() == "WatchButton") {
-        AddPlainButtonFace(*part, kPopupOrder + 1, {0.8f, onScreen}, {160.0f, 100.0f}, "Video", kSecondFace);
-      }
-    }
-    row -= 0.12f;
-  }
-  if (shop.close) {
-    AddPlainButtonFace(*shop.close->gameObject(), kPopupOrder + 1, {0.82f, 0.73f}, {120.0f, 100.0f}, "X", kSecondFace);
-  }
-}
-
 /// A counting display of the win popup on a label at `at` of its panel.
 tovan::TweenDisplayText* AddCount(const std::string& name, RectTransform* panel, Vector2 at, Vector2 size,
                                   const std::string& format) {
@@ -225,8 +229,8 @@ tovan::TweenDisplayText* AddCount(const std::string& name, RectTransform* panel,
   return count;
 }
 
-/// The win popup: the level, its stars lighting up one by one, the earned coins counting down into the gold
-/// beside a coin, and the next-level button below them.
+/// The win popup: the level, its stars lighting up one by one, what the level paid, the earned coins counting down
+/// into the gold beside a coin (which swells as they arrive), and the next-level button below them.
 void DressWin(tovan::PopupWin& win) {
   RectTransform* panel = DressPopup(win, "Level complete", {"Next"}, kPopupPanelPixels, 0.34f);
   AddReadout("Level", panel, {0.5f, 0.68f}, {800.0f, 120.0f}, 70, LevelLine);
@@ -234,10 +238,22 @@ void DressWin(tovan::PopupWin& win) {
   auto* stars = row->gameObject()->AddComponent<StarRow>();
   for (const float x : {0.2f, 0.5f, 0.8f})
     stars->stars.emplace_back(AddLabel("Star", row, {x, 0.5f}, {160.0f, 160.0f}, "★", 130, kStarDark));
-  win.earnedCoin = AddCount("Earned", panel, {0.3f, 0.38f}, {300.0f, 100.0f}, "+{0}");
-  RectTransform* coin = AddArea("Coin", panel, {0.58f, 0.38f}, {0.58f, 0.38f}, {70.0f, 70.0f});
-  AddImage(*coin, kCoin, false)->SetSprite(std::make_shared<engine::Sprite>("disc", 64.0f, 64.0f));
-  win.coinText = AddCount("Gold", panel, {0.76f, 0.38f}, {240.0f, 100.0f}, "{0}");
+  if (auto* coins = win.GetComponentInChildren<WinCoins>(true))
+    coins->earnedLine =
+        AddText(*SplitForIcon(*AddArea("EarnedLine", panel, {0.5f, 0.42f}, {0.5f, 0.42f}, {520.0f, 90.0f}), "coin"), "",
+                60, kLabel);
+  win.earnedCoin = AddCount("Earned", panel, {0.27f, 0.3f}, {280.0f, 100.0f}, "+{0}");
+  // Drained, the count says nothing rather than "+0": the line above keeps what was earned.
+  win.earnedCoin->excludeCase = {0, ""};
+  RectTransform* gold = AddArea("Gold", panel, {0.65f, 0.3f}, {0.65f, 0.3f}, {320.0f, 100.0f});
+  RectTransform* goldText = SplitForIcon(*gold, "coin");
+  win.coinText = AddCount("Count", goldText, {0.5f, 0.5f}, goldText->rect().size(), "{0}");
+  auto* swell = gold->gameObject()->AddComponent<tovan::TweenScaleScript>();
+  swell->from = engine::Vector3::one();
+  swell->to = engine::Vector3(1.2f, 1.2f, 1.0f);
+  swell->time = 0.25f;
+  swell->yoyo = true;
+  win.tweenOnCoinUp.emplace_back(swell);
 }
 
 /// A continue offer: what ended the level as its title, the video that buys the continue, and giving up below it.
@@ -257,10 +273,11 @@ void DressRateUs(tovan::PopupRateUs& rate) {
                        kSecondFace);
 }
 
-void DressPopups(tovan::PopupManager& popups) {
+void DressPopups(tovan::PopupManager& popups, const tovan::ShopDatabase* catalogue) {
   for (const auto& child : popups.gameObject()->children()) {
     if (auto* rate = child->GetComponent<tovan::PopupRateUs>()) DressRateUs(*rate);
-    if (auto* shop = child->GetComponent<tovan::PopupShop>()) DressShop(*shop);
+    if (auto* shop = child->GetComponent<tovan::PopupShop>()) DressShop(*shop, catalogue);
+    if (auto* reward = child->GetComponent<tovan::PopupShowReward>()) DressReward(*reward);
     if (auto* win = child->GetComponent<tovan::PopupWin>()) {
       DressWin(*win);
     } else if (auto* gameOver = child->GetComponent<tovan::PopupGameOver>()) {
@@ -279,6 +296,13 @@ void DressPopups(tovan::PopupManager& popups) {
 /// The value the controller shows for game-save key `key`: -1 when the level has no such limit.
 int SavedValue(const GameController& controller, GameSaveKey key) {
   return controller.CurrentGameSave ? controller.CurrentGameSave->Get(static_cast<int>(key)) : -1;
+}
+
+/// The shop catalogue the scene loaded; none without one.
+const tovan::ShopDatabase* Catalogue() {
+  engine::GameObject* root = engine::GameObject::Find("Root");
+  const GameAssets* assets = root ? root->GetComponent<GameAssets>() : nullptr;
+  return assets ? assets->shop.get() : nullptr;
 }
 
 tovan::BuiltInButton* PlayButtonUnder(engine::GameObject& screen) {
@@ -303,7 +327,10 @@ void Dress() {
   if (tovan::PlayScreen* play = screens->playScreen.Get()) DressPlay(*play);
   for (const engine::Ref<tovan::BaseScreen>& screen : screens->screens)
     if (auto* levels = dynamic_cast<tovan::LevelSelectScreen*>(screen.Get())) DressLevelSelect(*levels);
-  if (tovan::PopupManager* popups = screens->popupManager.Get()) DressPopups(*popups);
+  if (tovan::PopupManager* popups = screens->popupManager.Get()) DressPopups(*popups, Catalogue());
+  if (tovan::DialogController* dialogs = screens->dialogController.Get())
+    if (auto* message = dialogs->gameObject()->GetComponentInChildren<tovan::DialogMessage>(true))
+      DressMessage(*message);
   if (tovan::PopMessageParent* messages = screens->popMessageParent.Get()) DressMessages(*messages);
   MoreScreensLook::Dress(*screens);
 }

@@ -70,10 +70,9 @@ inline constexpr engine::Color kHomeBackground{0.14f, 0.42f, 0.36f, 1.0f};
 inline constexpr engine::Color kPlayFace{0.98f, 0.72f, 0.16f, 1.0f};
 /// A popup's panel, and the shade it lies on.
 inline constexpr engine::Color kPopupPanel{0.16f, 0.2f, 0.3f, 1.0f};
-/// The win popup's stars, lit and dark, and the coin beside its gold.
+/// The win popup's stars, lit and dark.
 inline constexpr engine::Color kStarLit{1.0f, 0.82f, 0.2f, 1.0f};
 inline constexpr engine::Color kStarDark{0.3f, 0.34f, 0.44f, 1.0f};
-inline constexpr engine::Color kCoin{0.96f, 0.74f, 0.12f, 1.0f};
 
 /// Gives the screens built by GameScene::Build their canvases, rectangles, images and texts, turns the home
 /// screen's Play button into a control the pointer clicks, and adds the event system. Call it right after

@@ -1,6 +1,7 @@
 // WinCoins: the win's grant, a free reward claimed quietly, and the popup's count-up.
 #include "app/scene/WinCoins.h"
 
+#include <string>
 #include <utility>
 
 #include "animation/base/ObservableView.h"
@@ -25,6 +26,7 @@ void WinCoins::OnShow() {
   const int score = earned ? earned->LastComputed() : 0;
   // The count starts from the gold before the grant and ends on it after.
   if (popup) popup->ShowScore(score);
+  if (earnedLine) earnedLine->SetText("Earned " + std::to_string(score));
   if (score <= 0) return;
   // Taken: a show of the popup again (after a popup over it closes) pays nothing more.
   earned->OnChanged(0);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "binding/scripts/IndexBindingScript.h"
+#include "platform/engine/ui/Text.h"
 #include "ui/popups/BasePopup.h"
 
 namespace tovan {
@@ -17,6 +18,8 @@ class WinCoins : public tovan::BasePopupDependency {
 
   /// The banner's binding that receives the level's score.
   engine::Ref<tovan::IndexBindingScript> earned;
+  /// Optional: keeps saying what the level paid once the count has drained into the gold.
+  engine::Ref<engine::ui::Text> earnedLine;
 
   /// A dependency of the win popup under `winPopup`, fed by `banner`'s first value.
   static WinCoins* Add(engine::Transform* winPopup, tovan::ObservableView& banner);

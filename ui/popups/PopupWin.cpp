@@ -12,6 +12,8 @@ void PopupWin::ShowScore(int score) {
   ReactivePlayerData& player = PlayerData();
   // The gold as the popup shows: the earned coins may be granted at the same moment, and count only once.
   const int gold = player.gold.Value();
+  for (const auto& coinUp : tweenOnCoinUp)
+    if (coinUp) coinUp->ResetTween();
   if (gemText) gemText->SetTo(player.gem.Value());
   if (coinText) coinText->TweenTo(gold);
   if (earnedCoin) earnedCoin->SetTo(score);
@@ -20,6 +22,8 @@ void PopupWin::ShowScore(int score) {
       [this, score, gold] {
         if (earnedCoin) earnedCoin->TweenTo(0);
         if (coinText) coinText->TweenTo(score + gold);
+        for (const auto& coinUp : tweenOnCoinUp)
+          if (coinUp) coinUp->Tween();
       },
       *this);
 }

@@ -1,6 +1,9 @@
 // PopupWin: the win popup of the classic mode; the earned coins count down into the gold.
 #pragma once
 
+#include <vector>
+
+#include "animation/tweens/BaseTweenScript.h"
 #include "animation/tweens/TweenDisplayScript.h"
 #include "ui/popups/BasePopup.h"
 
@@ -15,9 +18,11 @@ class PopupWin : public BasePopup {
   engine::Ref<TweenDisplayText> coinText;
   engine::Ref<TweenDisplayText> gemText;
   int abc123 = 0;
+  /// Reset as the count starts, played as the earned coins begin to count into the gold.
+  std::vector<engine::Ref<BaseTweenScript>> tweenOnCoinUp;
 
-  /// Gems and the earned score at once, gold counted; a second later (scaled) the earned coins count down to 0 and
-  /// the gold counts up by them from what it was at the call.
+  /// Gems and the earned score at once, gold counted; a second later (scaled) the earned coins count down to 0,
+  /// the gold counts up by them from what it was at the call, and the coin-up tweens play.
   void ShowScore(int score);
   /// Editor test: shows the popup, then ShowScore(n).
   void TestShowScore(int n);

@@ -1,6 +1,9 @@
 // PlayScreen and ShopScreen: the level start and the play screen's show.
 #include "ui/screens/PlayScreen.h"
 
+#include <utility>
+
+#include "animation/tweens/TweenDisplayScript.h"
 #include "binding/scripts/IndexBindingScript.h"
 #include "binding/scripts/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
@@ -13,6 +16,20 @@ void LevelStartScreen::SetupStartLevel(int currentLevelValue) {
   TovanExtensions::OnChanged(startGameLevelBindings, currentLevelValue);
   if (onReady) onReady->OnChanged(true);
   if (onPlaying) onPlaying->OnChanged(false);
+}
+
+void LevelStartScreen::Register() {
+  BaseScreen::Register();
+  const std::pair<engine::Ref<TweenDisplayScript>, rx::Subject<TweenCommand>*> counters[] = {
+      {tweenCoin, &CoinTween()}, {tweenGem, &GemTween()}, {tweenScore, &ScoreTween()}};
+  for (const auto& [counter, commands] : counters) {
+    if (!counter) continue;
+    commands
+        ->Subscribe([counter](const TweenCommand& command) {
+          if (counter) counter->Handler(command);
+        })
+        .AddTo(Disposer());
+  }
 }
 
 void PlayScreen::OnShowHandler() {

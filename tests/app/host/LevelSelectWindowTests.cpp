@@ -35,7 +35,8 @@ namespace {
 
 using engine::Vector3;
 
-/// Days of play the player has had: levels below kDays - 1 are open, kDays - 1 is current, the rest locked.
+/// Days of play the player has had: levels below kDays - 1 are open (played when they have stars), kDays - 1 is
+/// current, the rest locked.
 constexpr int kDays = 90;
 int StarsOf(int level) { return level % 4; }
 
@@ -96,16 +97,16 @@ class LevelWatcher : public engine::Behaviour {
     const bool moved = position != _lastPosition;
     _lastPosition = position;
     if (!_atTop && (sight->drags < 3 || moved)) {
-      // Pull the list down a screen's worth: the higher levels come up from below the top bar.
+      // Pull the list down a screen's worth within its view: the higher levels come up from below the top bar.
       ++sight->drags;
-      Drag(200, 850);
+      Drag(150, 800);
       return;
     }
     _atTop = true;
     if (sight->clickedLevel >= 0 || ClickAnOpenLevel(*list)) return;
     // Only locked levels show at the top of the list: push it back up toward level 1.
     ++sight->dragsBack;
-    Drag(850, 200);
+    Drag(800, 150);
   }
 
   /// Clicks a button of an open level wholly inside the list's view, clear of the bar above it.
@@ -154,10 +155,15 @@ TEST_F(LevelSelectWindow, DragsScrollThroughEveryShippedLevelWithItsStarsAndACli
   for (int level = 0; level < 100; ++level) {
     EXPECT_EQ(sight.numbers[level], "Level " + std::to_string(level + 1));
     EXPECT_EQ(sight.stars[level], std::to_string(StarsOf(level)) + " \u2605") << level;
-    // Every open level shares the face of level 1, every locked one that of the last level.
-    EXPECT_EQ(sight.faces[level] == sight.faces[0], level < kDays) << level;
-    EXPECT_EQ(sight.faces[level] == sight.faces[99], level >= kDays) << level;
+    // Played, open, current and locked levels each share one face: that of level 2, level 1, the current level
+    // and the last level.
+    const int like = level >= kDays ? 99 : level == kDays - 1 ? kDays - 1 : StarsOf(level) > 0 ? 1 : 0;
+    EXPECT_TRUE(sight.faces[level] == sight.faces[like]) << level << " looks unlike " << like;
   }
+  const int kinds[] = {0, 1, kDays - 1, 99};
+  for (const int a : kinds)
+    for (const int b : kinds)
+      EXPECT_TRUE(a == b || !(sight.faces[a] == sight.faces[b])) << "level " << a << " looks like level " << b;
   EXPECT_GT(sight.dragsBack, 0) << "the top of the list shows only locked levels";
   ASSERT_GE(sight.clickedLevel, 0) << "no open level was on the screen";
   EXPECT_EQ(sight.playedLevel, sight.clickedLevel) << _messages.str();

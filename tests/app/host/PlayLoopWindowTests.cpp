@@ -13,8 +13,10 @@
 #include <gtest/gtest.h>
 
 #include "app/host/DesktopHost.h"
+#include "app/host/IconPainter.h"
 #include "app/scene/LookParts.h"
 #include "app/scene/SceneLook.h"
+#include "app/scene/WinCoins.h"
 #include "economy/quests/PopupDailyReward.h"
 #include "economy/rewards/PopupShowReward.h"
 #include "kernel/data/ReactivePlayerData.h"
@@ -61,6 +63,7 @@ struct LoopSight {
   int storedAfterWin = 0;
   std::string goldShown;
   std::string earnedShown;
+  std::string earnedLine;
   int starsEarned = 0;
   int goldAfterNext = 0;
   int vehiclesProbed = 0;
@@ -134,8 +137,8 @@ std::vector<testing::StepPlayer::Step> OneTurn(LoopSight& sight, const testing::
          sight.boostersBeforeBuy = Player().GetCustomProperty(kBoosterProperty).Value();
          engine::GameObject& panel = *Shown(*Popups().Resolve<PopupShop>()->gameObject(), "Panel");
          SavePicture(sight, folder, "shop",
-                     {{"the shop's panel", PixelOf(panel, {0.03f, 0.5f}), Of(Mobrix::SceneLook::kPopupPanel)},
-                      {"the booster's buy button", PixelOf(ShopFace(kBooster, "BuyButton"), {0.1f, 0.5f}),
+                     {{"the shop's panel", PixelOf(panel, {0.015f, 0.5f}), Of(Mobrix::SceneLook::kPopupPanel)},
+                      {"the booster's buy button", PixelOf(ShopFace(kBooster, "BuyButton"), {0.97f, 0.5f}),
                        Of(Mobrix::SceneLook::kPlayFace)},
                       {"the close button",
                        PixelOf(*Shown(*Popups().Resolve<PopupShop>()->close->gameObject(), "ButtonFace"), {0.1f, 0.5f}),
@@ -185,13 +188,15 @@ std::vector<testing::StepPlayer::Step> OneTurn(LoopSight& sight, const testing::
          sight.storedAfterWin = testkit::StoredPlayerCounter("gold");
          sight.goldShown = win->coinText->text->text();
          sight.earnedShown = win->earnedCoin->text->text();
+         sight.earnedLine = Find("WinCoins").GetComponent<Mobrix::WinCoins>()->earnedLine->text();
          sight.starsEarned = Mobrix::SceneLook::StarsEarned();
          engine::GameObject& popup = *win->gameObject();
-         std::vector<Probe> probes{{"the win popup's panel", PixelOf(*Shown(popup, "Panel"), {0.03f, 0.5f}),
-                                    Of(Mobrix::SceneLook::kPopupPanel)},
-                                   {"the next button", PixelOf(*Shown(Find("NextButton"), "Face"), {0.1f, 0.5f}),
-                                    Of(Mobrix::SceneLook::kPlayFace)},
-                                   {"the coin", PixelOf(*Shown(popup, "Coin")), Of(Mobrix::SceneLook::kCoin)}};
+         std::vector<Probe> probes{
+             {"the win popup's panel", PixelOf(*Shown(popup, "Panel"), {0.03f, 0.5f}),
+              Of(Mobrix::SceneLook::kPopupPanel)},
+             {"the next button", PixelOf(*Shown(Find("NextButton"), "Face"), {0.1f, 0.5f}),
+              Of(Mobrix::SceneLook::kPlayFace)},
+             {"the coin", PixelOf(*Shown(*Shown(popup, "Gold"), "Icon")), Of(IconPainter::MainColor(Icon::Coin))}};
          const auto* stars = Shown(popup, "Stars")->GetComponent<Mobrix::SceneLook::StarRow>();
          for (std::size_t i = 0; i < stars->stars.size(); ++i)
            probes.push_back({"star " + std::to_string(i + 1), PixelOf(*stars->stars[i]->gameObject()),
@@ -229,7 +234,8 @@ TEST_F(PlayLoopWindow, ABoosterIsBoughtWithCoinsALevelPlayedWithTheMouseAndTheWi
   EXPECT_GT(earned, 0) << "the vehicles' score is paid as coins";
   EXPECT_EQ(sight.storedAfterWin, sight.goldAfterWin) << "saved when earned";
   EXPECT_EQ(sight.goldShown, std::to_string(sight.goldAfterWin)) << "counted into the gold";
-  EXPECT_EQ(sight.earnedShown, "+0");
+  EXPECT_EQ(sight.earnedShown, "") << "drained, the count says nothing rather than +0";
+  EXPECT_EQ(sight.earnedLine, "Earned " + std::to_string(earned)) << "what the level paid stays in view";
   EXPECT_GE(sight.starsEarned, 1);
   EXPECT_EQ(sight.goldAfterNext, sight.goldAfterWin) << "paid once";
   ASSERT_EQ(sight.winEarnLogs.size(), 1u) << "one earn log of the win's coins";

@@ -1,5 +1,5 @@
-// LaunchedScene: runs the game's scene as the headless host does (540x960, 1/60 s frames) over a temporary data
-// folder, with the lookups the scene tests share.
+// LaunchedScene: runs the game's scene as the headless host does (540x960 unless asked otherwise, 1/60 s frames)
+// over a temporary data folder, with the lookups the scene tests share.
 #pragma once
 
 #include <functional>
@@ -25,14 +25,14 @@ class LaunchedScene : public ::testing::Test {
   static constexpr float kFrame = 1.0f / 60.0f;
 
   /// A fresh run of the scene `build` makes, over the same data folder as any run before it.
-  void Launch(int seed, std::function<void(engine::Scene&)> build) {
+  void Launch(int seed, std::function<void(engine::Scene&)> build, engine::Vector2Int screen = {540, 960}) {
     _launch.reset();
     tovan::host::HostOptions options;
     options.headless = true;
     options.seed = seed;
     options.dataFolder = _folder / "data";
     _launch = std::make_unique<tovan::host::Launch>(
-        options, tovan::host::StartScene{GameScene::kName, std::move(build)}, engine::Vector2Int{540, 960}, _messages);
+        options, tovan::host::StartScene{GameScene::kName, std::move(build)}, screen, _messages);
   }
   void TearDown() override { _launch.reset(); }
 

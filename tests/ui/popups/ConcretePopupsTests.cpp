@@ -42,6 +42,16 @@ class IdleController : public testkit::TestGameController {
   void UpdateActionTime() override { ++idleRestarts; }
 };
 
+/// Counts the plays and resets its popup gives it.
+class CountedTween : public tovan::BaseTweenScript {
+ public:
+  TOVAN_TYPE(CountedTween, tovan::BaseTweenScript)
+  int plays = 0;
+  int resets = 0;
+  void Tween() override { ++plays; }
+  void ResetTween() override { ++resets; }
+};
+
 class ConcretePopups : public testkit::EngineFixture {
  protected:
   void SetUp() override {
@@ -67,6 +77,8 @@ class ConcretePopups : public testkit::EngineFixture {
       win->earnedCoin = engine::GameObject::Create("Earned", win->transform())->AddComponent<tovan::TweenDisplayText>();
       win->coinText = engine::GameObject::Create("Coins", win->transform())->AddComponent<tovan::TweenDisplayText>();
       win->gemText = engine::GameObject::Create("Gems", win->transform())->AddComponent<tovan::TweenDisplayText>();
+      coinUp = engine::GameObject::Create("CoinUp", win->transform())->AddComponent<CountedTween>();
+      win->tweenOnCoinUp = {coinUp};
       custom = Add<tovan::PopupCustomByIndex>(s, "Custom");
       shown = engine::GameObject::Create("Shown", custom->transform())->AddComponent<bindingtest::Shown>();
       custom->bindings = {shown};
@@ -115,6 +127,7 @@ class ConcretePopups : public testkit::EngineFixture {
   engine::GameObject* locked = nullptr;
   tovan::PopupAction* action = nullptr;
   tovan::PopupWin* win = nullptr;
+  CountedTween* coinUp = nullptr;
   tovan::PopupCustomByIndex* custom = nullptr;
   bindingtest::Shown* shown = nullptr;
   std::vector<GameActionEvent> commands;
@@ -159,11 +172,14 @@ TEST_F(ConcretePopups, TheWinPopupCountsTheEarnedCoinsIntoTheGold) {
   EXPECT_TRUE(win->gameObject()->activeSelf());
   EXPECT_EQ(win->earnedCoin->displayValue, 40);
   EXPECT_EQ(win->gemText->displayValue, 7);
+  EXPECT_EQ(coinUp->resets, 1);
   RunFor(0.9f);
   EXPECT_EQ(win->earnedCoin->displayValue, 40) << "the earned coins wait a second";
+  EXPECT_EQ(coinUp->plays, 0);
   RunFor(1.0f);
   EXPECT_EQ(win->earnedCoin->displayValue, 0);
   EXPECT_EQ(win->coinText->displayValue, 140);
+  EXPECT_EQ(coinUp->plays, 1) << "the coin-up tweens play as the coins count into the gold";
 
   // Coins granted as the popup shows end the count on the gold they made, not counted twice.
   RunFor(1.1f);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "animation/tweens/TweenDisplayScript.h"
 #include "binding/sources/BaseChecker.h"
 #include "kernel/events/SubjectController.h"
 #include "platform/engine/Time.h"
@@ -266,6 +267,38 @@ TEST_F(Screens, ThePlayScreenAsksTheGameToGetReadyAndTheLevelStartPushesTheLevel
   EXPECT_EQ(root->CurrentScreen(), ui->play);
   EXPECT_EQ(commands, (std::vector<tovan::GameActionEvent>{tovan::GameActionEvent::PrepareToReadyToPlay}));
   EXPECT_TRUE(onReady->Last());
+}
+
+TEST_F(Screens, ThePlayAndShopCountersFollowTheirOwnCounterCommands) {
+  tovan::TweenDisplayText* coins = nullptr;
+  tovan::TweenDisplayText* gems = nullptr;
+  Build([&](testkit::RootScene&, UiScene& u) {
+    coins = engine::GameObject::Create("Coins", u.play->transform())->AddComponent<tovan::TweenDisplayText>();
+    gems = engine::GameObject::Create("Gems", u.shop->transform())->AddComponent<tovan::TweenDisplayText>();
+    u.play->tweenCoin = coins;
+    u.shop->tweenGem = gems;
+  });
+  // A screen registers when first shown; the hidden play screen keeps counting after.
+  root->Show(ui->play, false);
+  root->Show(ui->shop, false);
+  struct Case {
+    rx::Subject<tovan::TweenCommand>& commands;
+    tovan::TweenCommand command;
+    int coins;
+    int gems;
+  };
+  using tovan::BaseFrameworkView;
+  using tovan::TextTweenType;
+  for (const Case& c : {Case{BaseFrameworkView::CoinTween(), {TextTweenType::Set, 120}, 120, 0},
+                        Case{BaseFrameworkView::GemTween(), {TextTweenType::Set, 9}, 120, 9},
+                        // The score has no counter on either screen: nothing moves.
+                        Case{BaseFrameworkView::ScoreTween(), {TextTweenType::Set, 77}, 120, 9},
+                        Case{BaseFrameworkView::CoinTween(), {TextTweenType::Add, 30}, 150, 9}}) {
+    c.commands.OnNext(c.command);
+    RunFor(1.0f);
+    EXPECT_EQ(coins->TrueValue(), c.coins);
+    EXPECT_EQ(gems->TrueValue(), c.gems);
+  }
 }
 
 // ---- Covered changes -----------------------------------------------------------------------------------------------
