@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "animation/tweens/TweenDisplayScript.h"
 #include "app/scene/SceneParts.h"
 #include "economy/meta/CountDownView.h"
 #include "economy/meta/NavigationEnum.h"
@@ -60,6 +61,7 @@ void AddMilestoneBar(engine::Transform* popupsUnder) {
   bar->key = static_cast<int>(QuestEnum::FinishLevel);
   auto* progress = AddView<tovan::TweenDisplayText>("Progress", bar->transform());
   progress->text = AddText("Value", progress->transform());
+  progress->toStringFormat = "";
   bar->progressFill.emplace_back(progress);
   bar->takeButtons.emplace_back(AddView<engine::ui::Button>("ClaimButton", bar->transform()));
 }

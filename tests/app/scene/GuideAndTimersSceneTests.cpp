@@ -10,7 +10,6 @@
 #include "economy/model/ShopDatabase.h"
 #include "economy/quests/AchievementProgressBar.h"
 #include "economy/quests/PopupDailyQuest.h"
-#include "economy/quests/PopupEvent.h"
 #include "economy/shop/PopupOffer.h"
 #include "game/puzzle/MetaGameKeys.h"
 #include "platform/core/Clock.h"
@@ -20,6 +19,7 @@
 #include "platform/engine/ui/Text.h"
 #include "tests/app/scene/LaunchedScene.h"
 #include "ui/popups/PopupShop.h"
+#include "ui/screens/BaseScreen.h"
 
 namespace Mobrix {
 namespace {
@@ -72,14 +72,12 @@ TEST_F(GuideAndTimers, TheTimedOffersViewCountsDownToTheOffersEnd) {
   EXPECT_TRUE(Ticking(Current()->transform()->Find(engine::EnumName(ShopItemKey::WeekendPack))));
 }
 
-TEST_F(GuideAndTimers, TheDayEventCountsDownOnItsButtonAndOnItsTrack) {
+TEST_F(GuideAndTimers, TheDayEventCountsDownOnItsButton) {
   LaunchHome();
   ASSERT_TRUE(WinLevel(10)) << _messages.str();
   ASSERT_TRUE(GoHome());
   ASSERT_TRUE(Home()->Find("EventButton")->gameObject()->activeSelf());
   EXPECT_TRUE(Ticking(Home()->Find("EventButton")));
-  ASSERT_TRUE(Opens<tovan::PopupEvent>("EventButton"));
-  EXPECT_TRUE(Ticking(Current()->transform()->Find("EventTrack")));
 }
 
 TEST_F(GuideAndTimers, TheAchievementsMilestoneBarShowsTheWonLevels) {

@@ -264,7 +264,9 @@ TEST_F(ShopItemViews, EveryCannotAffordHandlingRunsAndNothingIsBought) {
     EXPECT_EQ(static_cast<CountingButton*>(view->whenNotAffordableInvokeButton.Get())->clicks, c.buttonClicks);
     EXPECT_EQ(dialogs->CurrentDialog() == message, c.messageShown);
     EXPECT_EQ(scene->popupManager->GetCurrentPopup() == adsPopup, c.adsItemOffered);
-    if (c.adsItemOffered) EXPECT_EQ(adsPopup->adsButton->AdsItem()->key, kAdsItem);
+    if (c.adsItemOffered) {
+      EXPECT_EQ(adsPopup->adsButton->AdsItem()->key, kAdsItem);
+    }
     EXPECT_EQ(Player().gold.Value(), 5);
     EXPECT_EQ(Player().shopPriceStockLifeTime[kGoldItem], 0);
     std::ignore = scene->popupManager->CloseAllPopupAsObservable().Subscribe([](const rx::Unit&) {});

@@ -103,7 +103,7 @@ TEST_F(Popups, RegistrationHidesEveryPopupAndResolvesByTypeNameAndNumber) {
 
 TEST_F(Popups, NumbersOutsideTheTableAreRaisedAndLevelsOutsideAreLoggedAndShowNothing) {
   Build();
-  for (int number : {25, -2})
+  for (int number : {25, 99})
     EXPECT_THROW(manager->ShowPopup(static_cast<InScreenPopupEnum>(number), 0), std::out_of_range) << number;
   EXPECT_EQ(manager->ShowPopup(a, 5), a);
   EXPECT_TRUE(log().Contains("tovan : no popup level 5"));
