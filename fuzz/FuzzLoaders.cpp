@@ -27,6 +27,7 @@
 #include "kernel/settings/TovanSerializationExtensions.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/render/TextureRequest.h"
 #include "platform/sdk/Store.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/JsonRecord.h"
@@ -149,6 +150,11 @@ const Target kTargets[] = {
     {"store_receipt",
      [](std::string_view bytes) {
        (void)ReceiptVerifier::Problem(bytes, "tovan.noads", "SIM-1", sdk::Store::TestPublicKey());
+     }},
+    {"picture_file",
+     [](std::string_view bytes) {
+       // As a picture request reads it from a local path.
+       (void)engine::TextureRequest::Get(WriteDataFile("picture.bmp", bytes));
      }},
 };
 

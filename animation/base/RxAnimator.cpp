@@ -6,6 +6,7 @@
 #include "animation/base/ChannelTweens.h"
 #include "animation/base/RxAnimatorUpdatePos.h"
 #include "common/extensions/TimedRoutineUtilities.h"
+#include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/render/ParticleSystem.h"
@@ -15,6 +16,8 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/tween/Shortcuts.h"
 #include "platform/tween/Tweens.h"
+#include "ui/screens/LocationManager.h"
+#include "ui/screens/ScreenRoot.h"
 
 namespace tovan {
 
@@ -68,6 +71,7 @@ void RxAnimator::ResetAnimation(bool setActive) {
     SetPosition(_startPos);
   }
   if (moveIn.active && moveIn.type == AnimatorMoveType::SpecificPosition) SetPosition(moveIn.value);
+  PlaceAtLocations();
 
   if (scaleOut.active && !scaleIn.active) transform()->SetLocalScale(_startScale);
   if (scaleIn.active) transform()->SetLocalScale(scaleIn.value);
@@ -87,6 +91,22 @@ void RxAnimator::ResetAnimation(bool setActive) {
     SetFadeRenderers(fadeIn.value);
   }
   TurnOffStartParticle();
+}
+
+void RxAnimator::PlaceAtLocations() {
+  const bool inFromLocation = moveIn.active && moveIn.type == AnimatorMoveType::LocationManager;
+  const bool outToLocation = moveOut.active && moveOut.type == AnimatorMoveType::LocationManager;
+  if (!inFromLocation && !outToLocation) return;
+  tovan::ScreenRoot* screens = ScreenRoot();
+  LocationManager* manager = screens ? screens->GetLocationManager() : nullptr;
+  engine::Transform* parent = transform()->parent();
+  if (!manager || !parent) {
+    // An Out keeps its last target; an In has nowhere to start from and plays from where the object stands.
+    if (inFromLocation) engine::Debug::LogError("tovan : RxAnimator: no location manager to start the In from", this);
+    return;
+  }
+  if (inFromLocation) transform()->SetLocalPosition(manager->GetRelativeLocalPosition(moveIn.locationEnum, *parent));
+  if (outToLocation) moveOut.value = manager->GetRelativeLocalPosition(moveOut.locationEnum, *parent);
 }
 
 void RxAnimator::SetAtAnimationIn(bool setActive) {

@@ -79,6 +79,8 @@ class RxAnimator : public BaseRxAnimator {
   /// The in sound, the In, the callback, the pause and the Out, as In-then-Out and the endless loop share them.
   engine::Routine InThenOutBody();
   void EndIn();
+  /// With location moves: the In's start and the Out's end, from the current location manager, in the parent's space.
+  void PlaceAtLocations();
   /// Starts the In's tweens and gives the seconds the In waits for them.
   float StartInTweens();
   void StartOutTweens();

@@ -8,7 +8,9 @@ void DirectionHitScriptBase::Hit(int direction) {
   if (Busy) return;
   _disposable.Dispose();
   _disposable = rx::FromCoroutine([this, direction] { return OnHit(direction); })
-                    .TakeUntilDisable(this)
+                    // The reaction plays on through a disable (a hit object may be hidden mid-tilt) but not
+                    // past its object's life.
+                    .TakeUntilDestroy(this)
                     .Subscribe([](const rx::Unit&) {});
 }
 

@@ -114,8 +114,8 @@ engine::Routine RxFrameAnimationScript::Once(int index, bool reverse) {
 }
 
 engine::Routine RxFrameAnimationScript::PingPongRoutine(int index, bool pong) {
+  // A sequence without sprites shows nothing, but its toggles, waits, show and hide still run.
   const RxFrameData& sequence = Sequence(index);
-  if (!HasSprites(sequence)) co_return;
   const int count = static_cast<int>(sequence.sprites.size());
   if (pingPong.deactiveWhenPingPong) gameObject()->SetActive(true);
   double start = engine::Time::timeAsDouble();

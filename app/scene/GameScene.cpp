@@ -10,11 +10,13 @@
 #include <utility>
 #include <vector>
 
+#include "app/scene/AdsItemPopupScene.h"
 #include "app/scene/AssetsLocation.h"
 #include "app/scene/BoardScene.h"
 #include "app/scene/DayEventScene.h"
 #include "app/scene/DeveloperPanel.h"
 #include "app/scene/EffectLook.h"
+#include "app/scene/GuideAndTimersScene.h"
 #include "app/scene/LevelCheck.h"
 #include "app/scene/LevelEndView.h"
 #include "app/scene/MetaGameScene.h"
@@ -33,6 +35,8 @@
 #include "common/pools/PoolManager.h"
 #include "economy/meta/DependencyLevelSelector.h"
 #include "economy/meta/PlayFabManager2.h"
+#include "economy/model/GameSettingRemoteDatabase.h"
+#include "economy/model/ShopDatabaseRemote.h"
 #include "economy/rewards/PopupShowReward.h"
 #include "economy/rewards/RewardView.h"
 #include "economy/rewards/StandaloneAdsButtonView.h"
@@ -318,6 +322,7 @@ tovan::ShopItemView* AddShopItem(ShopItemKey key, bool byVideo, engine::Transfor
   view->key = static_cast<int>(key);
   view->inStockActiveThis = false;
   view->buyButton = AddView<engine::ui::Button>("BuyButton", view->transform());
+  view->priceAmountText = SceneParts::AddText("Price", view->buyButton->transform());
   if (byVideo) {
     engine::GameObject* watch = AddView<engine::ui::Button>("WatchButton", view->transform())->gameObject();
     view->adsButton = watch->AddComponent<tovan::AdsItemButtonForShopItemView>();
@@ -427,6 +432,8 @@ tovan::ScreenRoot* AddInterface(engine::Camera* camera, int levelCount) {
   SettingsScene::Add(*home, popupsUnder);
   DayEventScene::Add(*home, popupsUnder);
   OfferScene::Add(*home, popupsUnder);
+  AdsItemPopupScene::Add(popupsUnder);
+  GuideAndTimersScene::Add(*home, popupsUnder);
   PlayLoopScene::Add(*play, *win, popupsUnder);
 
   auto* dialogs = AddView<tovan::DialogController>("DialogController", under);
@@ -596,6 +603,9 @@ void Build(engine::Scene& /*scene*/) {
   DeveloperPanel::Add(nullptr);
 #endif
   root->databases = {assets->gameSetting.get(), assets->shop.get()};
+  // Remote configuration may retune the catalogue and the settings; a text received is in use from the next start.
+  root->remoteDatabases = {AddView<tovan::ShopDatabaseRemote>("ShopDatabaseRemote", rootObject->transform()),
+                           AddView<tovan::GameSettingRemoteDatabase>("GameSettingRemote", rootObject->transform())};
 }
 
 }  // namespace Mobrix::GameScene

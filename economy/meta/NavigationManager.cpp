@@ -8,6 +8,7 @@
 #include "common/extensions/TimingExtensions.h"
 #include "economy/meta/NavigationLocation.h"
 #include "game/framework/BaseGameController.h"
+#include "kernel/data/GameHooks.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/events/SubjectController.h"
 #include "platform/core/Log.h"
@@ -38,6 +39,9 @@ void NavigationManager::Register() {
   TheInstance() = engine::Ref<NavigationManager>(this);
   TovanExtensions::OnChanged(onNavigation, false);
   engine::Ref<NavigationManager> self(this);
+  GameHooks::Current().checkNavigationGuide = [self] {
+    return self && (self->IsOnNavigation() || self->CheckActivate());
+  };
   Disposer().Add(SubjectController::ScreenShowed().Subscribe([self](const engine::Ref<BaseScreen>&) {
     if (self) self->CheckActivate();
   }));

@@ -64,6 +64,8 @@ bool Trade::Spend() {
   // below zero.
   if (!_spent) TestAffordable();
   if (_spent || !IsAffordable()) {
+    // The records go out at the first call either way, so a failed purchase attempt is still counted once.
+    CheckLog();
     engine::Debug::LogError("It's not affordable to spendOn");
     return false;
   }

@@ -47,7 +47,7 @@ class Trade {
 
   /// Takes the prices once (quest logging on), after testing them again against the player's balances now; false,
   /// with the error "It's not affordable to spendOn", when they are not affordable or were already taken (then no
-  /// balance changes and no record is posted).
+  /// balance changes). The records are posted once, at the first call, whether it takes the prices or not.
   bool Spend();
   /// Gives the products once, after Spend: the products handed back; none when already claimed, or, with the error
   /// "not spent yet to claim", before Spend.

@@ -2,7 +2,10 @@
 #include "economy/quests/NotifyChecker.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
+#include "binding/buttons/AdsItemView.h"
 #include "common/extensions/TimingExtensions.h"
 #include "economy/model/GameSetting.h"
 #include "economy/model/ShopDatabase.h"
@@ -43,11 +46,14 @@ bool NotifyChecker::HasNotify(NotifyEnum topic) {
     case NotifyEnum::OnlineGift:
     case NotifyEnum::DailyQuestWatchAds:
       return false;
-    default:
-      // A badge listing an event-only topic is misconfigured: say so and keep the rest of the badge working.
-      engine::Debug::LogError("cannot notify " + engine::EnumLowerName(topic));
-      return false;
+    case NotifyEnum::All:
+      engine::Debug::LogError("cannot notify all");
+      break;
+    case NotifyEnum::AdsRewarded:
+      break;
   }
+  // Event-only topics and unknown values are no badge rule: the badge is misconfigured.
+  throw std::out_of_range("NotifyEnum " + std::to_string(static_cast<int>(topic)));
 }
 
 bool NotifyChecker::HasNotify(int adsItemKey) {
@@ -79,6 +85,9 @@ bool NotifyChecker::Lights(std::vector<const NotifyChecker*>& path) const {
   }
   path.pop_back();
   if (lit) return true;
+  if (std::any_of(adsRewardNotifies.begin(), adsRewardNotifies.end(),
+                  [](const engine::Ref<AdsItemView>& button) { return button && button->HasNotify(); }))
+    return true;
   return std::any_of(adsItemKeys.begin(), adsItemKeys.end(), [](int key) { return HasNotify(key); });
 }
 

@@ -14,6 +14,8 @@ class Button;
 
 namespace tovan {
 
+class AdsItemView;
+
 class NotifyChecker : public BaseFrameworkView {
  public:
   TOVAN_TYPE(NotifyChecker, BaseFrameworkView)
@@ -22,15 +24,18 @@ class NotifyChecker : public BaseFrameworkView {
   std::vector<NotifyEnum> notifies;
   /// Child badges: this one also lights when a child would.
   std::vector<engine::Ref<NotifyChecker>> notifyCheckers;
+  /// Rewarded-ad buttons whose own notify test (an item to watch or claim, with a video loaded) lights the badge.
+  std::vector<engine::Ref<AdsItemView>> adsRewardNotifies;
   /// Keys of ad items of the shop catalogue.
   std::vector<int> adsItemKeys;
   std::vector<engine::Ref<ToggleScript>> actives;
   /// A click on any marks the badge visited.
   std::vector<engine::Ref<engine::ui::Button>> visitButtons;
 
-  /// Off once visited; else the first topic, child or ad item that lights it.
+  /// Off once visited; else the first topic, child, ad button or ad item that lights it.
   bool HasNotify() const;
-  /// The rule of one topic; All and AdsRewarded are configuration errors, logged and read as false.
+  /// The rule of one topic; All (after the error "cannot notify all"), AdsRewarded and values outside the enum are
+  /// configuration errors, raised as std::out_of_range.
   static bool HasNotify(NotifyEnum topic);
   /// An ad item of the catalogue that can be watched or claimed; false before the kernel is ready.
   static bool HasNotify(int adsItemKey);

@@ -6,6 +6,7 @@
 
 #include "animation/actions/BaseCustomActionScript.h"
 #include "binding/buttons/BaseButton.h"
+#include "economy/shop/PopupAdsItem.h"
 #include "game/framework/BaseGameController.h"
 #include "platform/core/Log.h"
 #include "ui/dialogs/DialogController.h"
@@ -55,10 +56,21 @@ void BaseExchangeView::HandleNotAffordable() {
       OpenShop();
       return;
     case NotAffordableHandlerEnum::OpenAdsItemPopup:
-      engine::Debug::LogError("tovan : the scene has no ad item popup", this);
+      OpenAdsItemPopup();
       return;
   }
   throw std::out_of_range("NotAffordableHandlerEnum " + std::to_string(static_cast<int>(whenNotAffordable)));
+}
+
+void BaseExchangeView::OpenAdsItemPopup() {
+  tovan::ScreenRoot* screens = ScreenRoot();
+  PopupManager* popups = screens ? screens->popupManager.Get() : nullptr;
+  PopupAdsItem* popup = popups ? popups->ShowPopupNext<PopupAdsItem>(WhenPopupClose::Close) : nullptr;
+  if (!popup) {
+    engine::Debug::LogError("tovan : the scene has no ad item popup", this);
+    return;
+  }
+  popup->SetData(adsItemNotEnough);
 }
 
 void BaseExchangeView::OpenShop() {

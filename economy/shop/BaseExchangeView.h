@@ -41,6 +41,8 @@ class BaseExchangeView : public GetShopItemView {
  private:
   void HandleNotAffordable();
   void OpenShop();
+  /// Offers the ad item adsItemNotEnough in its popup, over the current popup.
+  void OpenAdsItemPopup();
 };
 
 }  // namespace tovan

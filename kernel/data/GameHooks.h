@@ -1,6 +1,6 @@
-// GameHooks: the calls the saved records and the economy model make into the game controller, the application root
-// and the purchase service. Those install their handlers here when they start; until then an empty hook means "no
-// such part in the scene" and each caller documents what it does instead.
+// GameHooks: the calls the saved records, the economy model and the screens make into the game controller, the
+// application root, the navigation guide and the purchase service. Those install their handlers here when they start;
+// until then an empty hook means "no such part in the scene" and each caller documents what it does instead.
 #pragma once
 
 #include <functional>
@@ -40,6 +40,10 @@ struct GameHooks {
   std::function<void(int shopItemKey, std::span<const Product> prices)> logShopItem;
   /// Plays a sound key after `delaySeconds` through the audio shorthand.
   std::function<void(int sound, float delaySeconds)> playSound;
+
+  // The navigation guide.
+  /// Whether a guided navigation is running or starts now (starting it); the home screen asks it first.
+  std::function<bool()> checkNavigationGuide;
 
   // The purchase service.
   /// The store's price text of a shop key.

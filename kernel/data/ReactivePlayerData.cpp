@@ -2,6 +2,8 @@
 // the new day and the time ticks.
 #include "kernel/data/ReactivePlayerData.h"
 
+#include <stdexcept>
+
 #include "common/extensions/DateExtensions.h"
 #include "common/math/ClampToInt.h"
 #include "economy/model/ShopDatabase.h"
@@ -308,9 +310,8 @@ void ReactivePlayerData::FillShopPriceStock(const ShopPrice& shopItem, int amoun
     case StockType::Custom:
       return;
     default:
-      engine::Debug::LogError(engine::Format("tovan : FillShopPriceStock: a {0} price has no stock counter to fill",
+      throw std::out_of_range(engine::Format("tovan : FillShopPriceStock: a {0} price has no stock counter to fill",
                                              shopItem.priceKey.stockType));
-      return;
   }
   counters->Add(shopItem.priceKey.key, amount);
   // Marked once raised: a mark between frames writes at once, and must write the raised counter.

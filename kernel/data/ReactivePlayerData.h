@@ -121,7 +121,8 @@ class ReactivePlayerData : public ReactiveDataRecord<ReactivePlayerData, BaseLoa
   std::vector<ClaimedProduct> Claim(std::span<const Product> rewards);
   /// Whether the player holds the price; kinds without an answer are logged and not affordable.
   bool IsAffordable(const Product& price);
-  /// Adds `amount` to the price's stock counter (day, week or lifetime) and publishes the stock change.
+  /// Adds `amount` to the price's stock counter (day, week or lifetime) and publishes the stock change; None and
+  /// Custom have none, and any other kind is a std::out_of_range.
   void FillShopPriceStock(const ShopPrice& shopItem, int amount = 1);
   /// The player side of a new day: the epoch day, one more day, the check-in gift moved on, and one day less on
   /// every subscription.

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "kernel/remote/BaseRemoteDatabaseScript.h"
 #include "kernel/remote/RemoteConfigDatabaseKey.h"
@@ -61,26 +62,33 @@ class BaseRemoteDatabase : public BaseRemoteDatabaseScript {
   /// nothing; a refused cached text leaves the local asset in use.
   void LoadRemote() override {
     if (!detail::RemoteDatabasesFetched()) {
-      _remoteDatabase = Build(CachedText().Value());
+      Replace(Build(CachedText().Value()));
       return;
     }
     std::optional<std::string> text = detail::RemoteDatabaseText(Key());
     if (!text) {
       Clear();
-      _remoteDatabase.reset();
+      Replace(nullptr);
       return;
     }
     if (*text != CachedText().Value()) {
       if (std::unique_ptr<T> built = Build(*text)) {
         CachedText().SetValue(*text);
-        _remoteDatabase = std::move(built);
+        Replace(std::move(built));
       }
     }
-    if (!_remoteDatabase) _remoteDatabase = Build(CachedText().Value());
+    if (!_remoteDatabase) Replace(Build(CachedText().Value()));
   }
 
  private:
   std::string Key() const { return engine::EnumName(remoteKey); }
+
+  /// Views keep plain pointers into the database they loaded from (a shop item, a setting row) for the whole run,
+  /// so an override that is replaced or dropped stays alive as long as this component.
+  void Replace(std::unique_ptr<T> next) {
+    if (_remoteDatabase) _replaced.push_back(std::move(_remoteDatabase));
+    _remoteDatabase = std::move(next);
+  }
 
   PlayerPrefString& CachedText() {
     if (!_cachedText) _cachedText.emplace(Key(), "");
@@ -112,6 +120,7 @@ class BaseRemoteDatabase : public BaseRemoteDatabaseScript {
   engine::Ref<T> _originDatabase;
   std::optional<PlayerPrefString> _cachedText;
   std::unique_ptr<T> _remoteDatabase;
+  std::vector<std::unique_ptr<T>> _replaced;
 };
 
 }  // namespace tovan

@@ -1,6 +1,7 @@
 // PopupManager: registration, the shows on levels, the closes and the queries.
 #include "ui/popups/PopupManager.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "binding/scripts/ToggleScript.h"
@@ -240,9 +241,7 @@ BasePopup* PopupManager::GetPopup(InScreenPopupEnum popupEnum) const {
   }
   int value = static_cast<int>(popupEnum);
   if (value < -1 || value > static_cast<int>(InScreenPopupEnum::ComingSoon)) {
-    // Popup numbers come from scene data: a wrong one is reported and shows nothing.
-    engine::Debug::LogError("tovan : popup number " + std::to_string(value) + " is out of range", this);
-    return nullptr;
+    throw std::out_of_range("tovan : popup number " + std::to_string(value) + " is out of range");
   }
   std::string_view className = PopupClassName(popupEnum);
   return className.empty() ? nullptr : Resolve(className);

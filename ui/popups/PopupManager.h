@@ -119,8 +119,8 @@ class PopupManager : public BaseView {
   /// The registered popup whose class name is `popupName`, or none.
   BasePopup* Resolve(std::string_view popupName) const;
   BasePopup* GetPopup(std::string_view screenName) const { return Resolve(screenName); }
-  /// The game controller's popup for the number first, else the one of the table; none for Close and, logged, for a
-  /// number outside the table.
+  /// The game controller's popup for the number first, else the one of the table; none for Close; a number outside
+  /// the table is a std::out_of_range.
   BasePopup* GetPopup(InScreenPopupEnum popupEnum) const;
   bool Exist(InScreenPopupEnum popupEnum) const { return GetPopup(popupEnum) != nullptr; }
 

@@ -1,12 +1,14 @@
 // HomeScreen: the subscription reward.
 #include "ui/screens/HomeScreen.h"
 
+#include <functional>
 #include <memory>
 
 #include "common/extensions/TimingExtensions.h"
 #include "economy/model/ShopDatabase.h"
 #include "economy/shop/PopupOffer.h"
 #include "kernel/core/Kernel.h"
+#include "kernel/data/GameHooks.h"
 #include "kernel/events/SubjectController.h"
 #include "platform/rx/FrameSources.h"
 #include "ui/popups/PopupManager.h"
@@ -15,7 +17,8 @@
 namespace tovan {
 
 bool HomeScreen::GetSomeThingShow() {
-  return CheckSubscriptionReward() || CheckOffer() || BaseScreen::GetSomeThingShow();
+  const std::function<bool()>& guide = GameHooks::Current().checkNavigationGuide;
+  return (guide && guide()) || CheckSubscriptionReward() || CheckOffer() || BaseScreen::GetSomeThingShow();
 }
 
 bool HomeScreen::CheckOffer() {
@@ -51,11 +54,6 @@ void HomeScreen::ActiveAndShow(int offerKey) {
   if (!chosen || !popup) return;
   chosen->ActiveOffer();
   popup->CheckShow(offerKey);
-}
-
-void HomeScreen::OnHideHandler() {
-  BaseScreen::OnHideHandler();
-  _offerWait.Set(rx::Disposable{});
 }
 
 bool HomeScreen::CheckSubscriptionReward() {

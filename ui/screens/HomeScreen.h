@@ -1,5 +1,5 @@
-// HomeScreen: the home screen puts a subscription's daily reward, then a ready offer, ahead of the pick every screen
-// makes.
+// HomeScreen: the home screen puts the navigation guide, a subscription's daily reward, then a ready offer, ahead of
+// the pick every screen makes.
 #pragma once
 
 #include <vector>
@@ -21,19 +21,18 @@ class HomeScreen : public BaseScreen {
   /// How a subscription reward is shown.
   RewardTypeFlag rewardTypeFlag = RewardTypeFlag::ClaimInstantInPopup;
 
-  /// The subscription reward, else a ready offer, else the base pick.
+  /// A running or starting navigation guide, else the subscription reward, else a ready offer, else the base pick.
   bool GetSomeThingShow() override;
   /// True when the first subscription's reward is ready; it is then taken after delayTime, when the subscription
   /// takes it automatically and nothing is shown over the screen.
   bool CheckSubscriptionReward();
   /// True when the catalogue has an offer ready for this screen and its show rate passes: from the next frame, after
   /// the offer's delay, at the first moment no popup or dialog shows (checked every half second), it is activated and
-  /// shown in the offer popup, unless the screen changed or the game's subscriptions were cleared in between.
+  /// shown in the offer popup, unless the game's subscriptions were cleared in between (a screen change alone
+  /// leaves the wait running).
   bool CheckOffer();
   /// Activates the offer of `offerKey` and asks the offer popup to show it; a wait still running ends.
   void ActiveAndShow(int offerKey);
-  /// Drops an offer still waiting to show.
-  void OnHideHandler() override;
   /// Takes today's reward of subscription `key` and hands it to the reward display as already claimed.
   void TakeReward(int key);
 

@@ -3,6 +3,7 @@
 #include "ui/screens/ScreenRoot.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 #include "animation/base/BaseRxAnimator.h"
@@ -191,9 +192,8 @@ BaseScreen* ScreenRoot::Resolve(ScreenEnum screenEnum) const {
     case ScreenEnum::ShopScreen:
       return Resolve<ShopScreen>();
     default:
-      // Screen keys come from scene data: a wrong one is reported and shows nothing.
-      engine::Debug::LogError("screenEnum: " + std::to_string(static_cast<int>(screenEnum)) + " is out of range", this);
-      return nullptr;
+      // ByName has no screen of its own: callers resolve it by class name.
+      throw std::out_of_range("screenEnum: " + std::to_string(static_cast<int>(screenEnum)) + " is out of range");
   }
 }
 
@@ -570,8 +570,8 @@ bool ScreenRoot::ShowRewardInDialog(const std::shared_ptr<Trade>& trade, const s
     PlayerData().CheckAndTurnOnSave();
     return false;
   }
-  // An already claimed trade (a subscription reward) is granted: the dialog, which grants what it shows, is skipped.
-  if (!trade->Claimed() && trade->Product()) ShowRewardDialog(trade);
+  // An already claimed trade (a subscription reward) is only shown: the dialog's grant finds it claimed.
+  if (trade->Product()) ShowRewardDialog(trade);
   if (afterClaim) afterClaim();
   return true;
 }

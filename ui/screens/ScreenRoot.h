@@ -121,7 +121,7 @@ class ScreenRoot : public BaseFrameworkView {
     auto found = _dict.find(&engine::Type::Of<T>());
     return found == _dict.end() ? nullptr : static_cast<T*>(found->second.Get());
   }
-  /// The game controller's screen for the key first; ByName and numbers outside the table are logged, none.
+  /// The game controller's screen for the key first; ByName and numbers outside the table are a std::out_of_range.
   BaseScreen* Resolve(ScreenEnum screenEnum) const;
   /// The registered screen whose class name is `screenName`.
   BaseScreen* Resolve(std::string_view screenName) const;

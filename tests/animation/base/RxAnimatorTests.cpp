@@ -11,6 +11,7 @@
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "tests/animation/base/AnimatorTestKit.h"
+#include "tests/animation/base/PopupAnchor.h"
 #include "tests/support/RootScene.h"
 
 namespace animtest {
@@ -192,6 +193,42 @@ TEST_F(MoveScaleFade, AnOutFadeStopsTouchesAtItsStartAndHidesTheObjectAtItsEnd) 
 
 namespace animtest {
 namespace {
+
+class MoveWithLocations : public MoveScaleFade {
+ protected:
+  void SetUp() override {
+    MoveScaleFade::SetUp();
+    scene = testkit::RootScene::Build();
+    Step();
+  }
+  std::unique_ptr<testkit::RootScene> scene;
+};
+
+TEST_F(MoveWithLocations, AnInStartsAtTheLocationAndAnOutEndsThere) {
+  ShowPopupAnchor(*scene, {300.0f, 400.0f, 0.0f});
+  RxAnimator* animator = nullptr;
+  {
+    engine::ConstructionScope scope;
+    engine::Transform* holder = engine::GameObject::Create("Holder")->transform();
+    holder->SetPosition({100.0f, 0.0f, 0.0f});
+    animator = engine::ui::RectTransform::Create("Panel", holder)->gameObject()->AddComponent<RxAnimator>();
+    for (tovan::RxAnimatorMove* move : {&animator->moveIn, &animator->moveOut}) {
+      move->active = true;
+      move->type = tovan::AnimatorMoveType::LocationManager;
+      move->time = 0.3f;
+    }
+    animator->settings.deactiveAfterOut = false;
+  }
+  const engine::Vector3 anchor{300.0f, 400.0f, 0.0f};
+  animator->Prepare();
+  EXPECT_EQ(animator->transform()->position(), anchor) << "the In starts at the location";
+  animator->Animator_In();
+  RunFor(0.5f);
+  EXPECT_EQ(animator->transform()->position(), (engine::Vector3{100.0f, 0.0f, 0.0f})) << "back where it was placed";
+  animator->Animator_Out();
+  RunFor(0.5f);
+  EXPECT_EQ(animator->transform()->position(), anchor) << "the Out ends at the location";
+}
 
 class AnimatorSounds : public MoveScaleFade {
  protected:

@@ -129,6 +129,23 @@ TEST_F(HitReaction, EnablingClearsTheTiltsBusyFlag) {
   EXPECT_FALSE(tilt->Busy);
 }
 
+TEST_F(HitReaction, AReactionPlaysOnWhileDisabledAndEndsWithItsObject) {
+  auto* reaction = Make<RotateAroundScript>();
+  Step();
+  reaction->Hit(0);
+  RunFrames(31);
+  reaction->gameObject()->SetActive(false);
+  RunFrames(40);
+  // 72 of the 128 steps: 8 steps on the way back from 20 degrees.
+  EXPECT_NEAR(AngleFromUpright(reaction), 20.0f * 56.0f / 64.0f, 0.5f) << "it played on while disabled";
+  reaction->gameObject()->SetActive(true);
+  RunFrames(60);
+  EXPECT_NEAR(AngleFromUpright(reaction), 0.0f, 0.05f) << "it came back upright";
+  reaction->Hit(1);
+  engine::Object::Destroy(reaction->gameObject());
+  RunFrames(10);  // the routine stopped with its object: nothing touches the freed transform
+}
+
 TEST_F(HitReaction, LeftRightTiltTipsOverTheChosenEdgeAndBack) {
   auto* tilt = Make<TiltingLeftRight>();
   Step();

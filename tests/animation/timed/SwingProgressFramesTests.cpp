@@ -237,6 +237,23 @@ TEST_F(Frames, AnEmptySequenceIsLoggedAndEnds) {
   EXPECT_TRUE(log().Contains("has no sprites"));
 }
 
+TEST_F(Frames, APingWithoutSpritesStillShowsTogglesAndHides) {
+  tovan::RxFrameAnimationScript* frames = MakeFrames(0, 0.0625f);
+  auto* toggle = frames->gameObject()->AddComponent<Toggled>();
+  frames->pingPong.actionAfterPing = {toggle};
+  frames->pingPong.deactiveWhenPingPong = true;
+  frames->pingPong.delayAfterPing = 0.25f;
+  frames->gameObject()->SetActive(false);
+  frames->PlayPingOnce(0);
+  EXPECT_TRUE(frames->gameObject()->activeSelf());
+  RunFrames(2);
+  EXPECT_EQ(toggle->values, std::vector<bool>{true});
+  EXPECT_TRUE(frames->gameObject()->activeSelf()) << "shown through the wait after the ping";
+  RunFor(0.3f);
+  EXPECT_FALSE(frames->gameObject()->activeSelf());
+  EXPECT_EQ(Shown(frames), "");
+}
+
 TEST_F(Frames, AZeroIntervalShowsOneFramePerFrame) {
   tovan::RxFrameAnimationScript* frames = MakeFrames(3, 0.0f);
   frames->PlayOnce(0);

@@ -12,6 +12,7 @@
 #include "binding/buttons/AdsItemView_WheelMultiple.h"
 #include "binding/scripts/IndexBindingScript.h"
 #include "binding/sources/BindingToStringTextChange.h"
+#include "economy/quests/NotifyChecker.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/data/ReactivePlayerData.h"
@@ -126,6 +127,22 @@ TEST_F(AdsItemViews, TheWatchButtonFollowsVideoReadinessATenthOfASecondLate) {
   EXPECT_FALSE(view->watchAdsButton->interactable());
   RunFor(0.1f);
   EXPECT_TRUE(view->watchAdsButton->interactable());
+}
+
+TEST_F(AdsItemViews, AButtonLightsItsBadgeOnlyWithAVideoLoadedWhileTheItemKeyNeedsNone) {
+  tovan::AdsItemView* view = AddView(kThreeVideos);
+  auto* byButton = Child<tovan::NotifyChecker>(view, "ButtonBadge");
+  byButton->adsRewardNotifies = {view};
+  auto* byKey = Child<tovan::NotifyChecker>(view, "KeyBadge");
+  byKey->adsItemKeys = {kThreeVideos};
+  RunFrames(1);
+  EXPECT_TRUE(byButton->HasNotify());
+  EXPECT_TRUE(byKey->HasNotify());
+  ads->videoAdsReady.SetValue(false);
+  EXPECT_FALSE(byButton->HasNotify());
+  EXPECT_TRUE(byKey->HasNotify());
+  byButton->CheckNotify();
+  EXPECT_FALSE(byButton->gameObject()->activeSelf());
 }
 
 TEST_F(AdsItemViews, ThreeVideosCountTowardTheRewardWithACoolDownOnRealTimeThenItIsClaimedAtOnce) {

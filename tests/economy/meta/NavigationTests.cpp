@@ -183,6 +183,23 @@ TEST_F(NavigationTest, AGuideWhoseNextStepIsMissingStallsSilently) {
   EXPECT_TRUE(log().Problems().empty());
 }
 
+TEST_F(NavigationTest, TheHomeScreensPickStartsTheGuideBeforeAnythingElse) {
+  ASSERT_EQ(manager->Current(), -1);
+  EXPECT_TRUE(home->GetSomeThingShow());
+  EXPECT_EQ(manager->Current(), kGuide);
+  EXPECT_TRUE(home->GetSomeThingShow()) << "a guide on its way still holds the pick";
+}
+
+class NoGuideAllowed : public NavigationTest {
+ protected:
+  void SetUp() override { MetaScene::SetUp(); }
+};
+
+TEST_F(NoGuideAllowed, TheHomeScreensPickGoesOnWhenNoGuideMayRun) {
+  EXPECT_FALSE(home->GetSomeThingShow());
+  EXPECT_EQ(manager->Current(), -1);
+}
+
 class NavigationCheckerTest : public MetaScene {};
 
 TEST_F(NavigationCheckerTest, TheCheckAsksTheControllerWithoutItsScreenCheckAndATrueAnswerAnimatesAfterAQuarterSecond) {

@@ -1,5 +1,7 @@
 // Quests, achievements, the daily check-in, milestone bars, badges and day events over the application root with the
 // reward popups: the maths of milestones, and claims that pay only what is due.
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 #include "animation/base/RxAnimator.h"
@@ -221,7 +223,10 @@ TEST_F(Quests, ABadgeLightsForAnUntakenGiftOrAFinishedQuestAndGoesOutWhenVisited
   EXPECT_FALSE(quests->HasNotify());
   EXPECT_FALSE(quests->gameObject()->activeSelf());
   EXPECT_FALSE(parent->HasNotify());
-  EXPECT_FALSE(tovan::NotifyChecker::HasNotify(tovan::NotifyEnum::All));
+  EXPECT_THROW(tovan::NotifyChecker::HasNotify(tovan::NotifyEnum::All), std::out_of_range);
+  EXPECT_EQ(log().Count("cannot notify all"), 1);
+  EXPECT_THROW(tovan::NotifyChecker::HasNotify(tovan::NotifyEnum::AdsRewarded), std::out_of_range);
+  EXPECT_THROW(tovan::NotifyChecker::HasNotify(static_cast<tovan::NotifyEnum>(7)), std::out_of_range);
   Daily().dailyGiftChecked = true;
   gift->CheckNotify();
   EXPECT_FALSE(gift->gameObject()->activeSelf());

@@ -117,6 +117,17 @@ TEST_F(OfferPick, AnOfferWhoseDelayEndsUnderAPopupShowsAtTheFirstHalfSecondTickA
   EXPECT_TRUE(Shop().offers[0].IsOfferActive());
 }
 
+TEST_F(OfferPick, AnOfferWaitingToShowOutlivesAScreenChange) {
+  Shop().offers[1].activeWhenScreenShow = false;
+  tovan::BaseScreen::SetIsInitialized(true);
+  scene->screenRoot->Show(home, false);
+  RunFrames(3);
+  home->OnHideHandler();  // what the screen root runs when another screen takes over
+  RunFor(1.0f);
+  EXPECT_TRUE(offers->IsShowing());
+  EXPECT_EQ(offers->Key(), kOfferKey);
+}
+
 TEST_F(OfferPick, AnOfferWaitingToShowIsDroppedWhenTheGamesSubscriptionsAreCleared) {
   tovan::BaseScreen::SetIsInitialized(true);
   scene->screenRoot->Show(home, false);

@@ -7,10 +7,12 @@
 
 #include "animation/actions/BaseCustomActionScript.h"
 #include "binding/buttons/AdsItemButtonForShopItemView.h"
+#include "binding/buttons/AdsItemView.h"
 #include "binding/buttons/BaseButton.h"
 #include "binding/scripts/IndexBindingScript.h"
 #include "economy/meta/CountDownView.h"
 #include "economy/model/Offer.h"
+#include "economy/shop/PopupAdsItem.h"
 #include "economy/shop/ShopItemView.h"
 #include "economy/shop/ShopItemViewSpecialOffer.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
@@ -71,6 +73,7 @@ class ShopItemViews : public RewardScene {
   static constexpr int kStoreItem = 2;
   static constexpr int kDailyItem = 3;
   static constexpr int kOffer = kOfferKey;
+  static constexpr int kAdsItem = 7;
 
   static ShopItem Item(int key, Product price, StockType stockType, int limit, std::vector<Product> products) {
     ShopItem item;
@@ -98,6 +101,12 @@ class ShopItemViews : public RewardScene {
     offer.key = kOffer;
     offer.bonuses = {Product(Quantity::Gold, 50)};
     s.shop->offers = {offer};
+    tovan::AdsItem adsItem;
+    adsItem.key = kAdsItem;
+    adsItem.products = {Product(Quantity::Gold, 40)};
+    s.shop->adsItems = {adsItem};
+    adsPopup = AddPopup<tovan::PopupAdsItem>(s, "PopupAdsItem");
+    adsPopup->adsButton = AddChild<tovan::AdsItemView>(adsPopup, "Video");
     message = engine::GameObject::Create("Message", dialogs->transform())->AddComponent<tovan::DialogMessage>();
     message->gameObject()->SetActive(false);
   }
@@ -126,6 +135,7 @@ class ShopItemViews : public RewardScene {
     view->key = key;
     view->order = &order;
     view->whenNotAffordable = handler;
+    view->adsItemNotEnough = kAdsItem;
     view->buyButton = view->gameObject()->AddComponent<engine::ui::Button>();
     view->progressText = AddChild<engine::ui::Text>(view, "Progress");
     view->priceAmountText = AddChild<engine::ui::Text>(view, "Price");
@@ -135,6 +145,7 @@ class ShopItemViews : public RewardScene {
   static int Gems() { return Player().gem.Value(); }
 
   tovan::DialogMessage* message = nullptr;
+  tovan::PopupAdsItem* adsPopup = nullptr;
   std::vector<std::string> order;
   /// Whether "in_game_purchase" had been posted at each OnShopItemBought.
   std::vector<bool> logged;
@@ -247,13 +258,15 @@ TEST_F(ShopItemViews, EveryCannotAffordHandlingRunsAndNothingIsBought) {
     bool shopShown;
     int buttonClicks;
     bool messageShown;
+    bool adsItemOffered;
   };
   const Case cases[] = {
-      {H::OpenShopPopup, {}, true, 0, false},
-      {H::InvokeAction, {"action"}, false, 0, false},
-      {H::ShowNotEnoughDialog, {}, false, 0, true},
-      {H::InvokeButton, {}, false, 1, false},
-      {H::OpenShopAndInvokeAction, {"action"}, true, 0, false},
+      {H::OpenShopPopup, {}, true, 0, false, false},
+      {H::InvokeAction, {"action"}, false, 0, false, false},
+      {H::ShowNotEnoughDialog, {}, false, 0, true, false},
+      {H::InvokeButton, {}, false, 1, false, false},
+      {H::OpenShopAndInvokeAction, {"action"}, true, 0, false, false},
+      {H::OpenAdsItemPopup, {}, false, 0, false, true},
   };
   Player().gold.SetValue(5);
   for (const Case& c : cases) {
@@ -273,6 +286,10 @@ TEST_F(ShopItemViews, EveryCannotAffordHandlingRunsAndNothingIsBought) {
     EXPECT_EQ(scene->popupManager->GetCurrentPopup() == shop, c.shopShown);
     EXPECT_EQ(static_cast<CountingButton*>(view->whenNotAffordableInvokeButton.Get())->clicks, c.buttonClicks);
     EXPECT_EQ(dialogs->CurrentDialog() == message, c.messageShown);
+    EXPECT_EQ(scene->popupManager->GetCurrentPopup() == adsPopup, c.adsItemOffered);
+    if (c.adsItemOffered) {
+      EXPECT_EQ(adsPopup->adsButton->AdsItem()->key, kAdsItem);
+    }
     EXPECT_EQ(Player().gold.Value(), 5);
     EXPECT_EQ(Player().shopPriceStockLifeTime[kGoldItem], 0);
     std::ignore = scene->popupManager->CloseAllPopupAsObservable().Subscribe([](const rx::Unit&) {});

@@ -3,6 +3,7 @@
 #include <climits>
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -571,10 +572,10 @@ TEST_F(PlayerRecordTest, StockCountersByStockType) {
     EXPECT_EQ(events, c.fills ? std::vector<std::string>{"ShopPriceStockChanged True"} : std::vector<std::string>{});
   }
   events.clear();
-  player.FillShopPriceStock(ShopPrice(Product(Quantity::Gold, 10), ShopStock{7, StockType::Subscription, 3}));
+  EXPECT_THROW(
+      player.FillShopPriceStock(ShopPrice(Product(Quantity::Gold, 10), ShopStock{7, StockType::Subscription, 3})),
+      std::out_of_range);
   EXPECT_TRUE(events.empty());
-  EXPECT_EQ(log().Messages(engine::LogType::Error),
-            std::vector<std::string>{"tovan : FillShopPriceStock: a Subscription price has no stock counter to fill"});
 }
 
 TEST_F(PlayerRecordTest, TheNewDayOfThePlayer) {

@@ -99,6 +99,22 @@ TEST_F(RemoteDatabaseTest, TheOverrideAcrossLaunches) {
   EXPECT_TRUE(log().Problems().empty());
 }
 
+TEST_F(RemoteDatabaseTest, AnItemTakenFromAnOverrideOutlivesItsReplacement) {
+  Launch({{"shop_database", R"({"testShow":5})"}});
+  // A cached override in use from the start, as views take their items from it, then replaced and then dropped.
+  for (const char* fetched : {R"({"testShow":6})", ""}) {
+    SCOPED_TRACE(fetched);
+    Relaunch(*fetched ? std::vector<std::pair<std::string, std::string>>{{"shop_database", fetched}}
+                      : std::vector<std::pair<std::string, std::string>>{},
+             false);
+    const ShopItem* item = &InUse()->shopItems.at(0);
+    ASSERT_NE(InUse(), local.get());
+    RunFor(2.0f);
+    EXPECT_EQ(item->price.priceKey.key, 3) << "the item a view holds is still there";
+  }
+  EXPECT_EQ(InUse(), local.get());
+}
+
 TEST_F(RemoteDatabaseTest, AHostileTextChangesNothing) {
   Launch({{"shop_database", R"({"testShow":5})"}});
   const ShopDatabase* good = InUse();

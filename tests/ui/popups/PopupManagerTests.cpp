@@ -2,6 +2,7 @@
 // the animated and the instant close-all, the time stop, the music pause, the ad-flow events and the numbers from
 // data that name no popup or level.
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -100,10 +101,10 @@ TEST_F(Popups, RegistrationHidesEveryPopupAndResolvesByTypeNameAndNumber) {
   EXPECT_EQ(a->Manager(), manager);
 }
 
-TEST_F(Popups, NumbersFromDataOutsideTheTableOrLevelsAreLoggedAndShowNothing) {
+TEST_F(Popups, NumbersOutsideTheTableAreRaisedAndLevelsOutsideAreLoggedAndShowNothing) {
   Build();
-  EXPECT_EQ(manager->ShowPopup(static_cast<InScreenPopupEnum>(25), 0), nullptr);
-  EXPECT_TRUE(log().Contains("tovan : popup number 25 is out of range"));
+  for (int number : {25, 99})
+    EXPECT_THROW(manager->ShowPopup(static_cast<InScreenPopupEnum>(number), 0), std::out_of_range) << number;
   EXPECT_EQ(manager->ShowPopup(a, 5), a);
   EXPECT_TRUE(log().Contains("tovan : no popup level 5"));
   EXPECT_FALSE(manager->AnyPopupShow());

@@ -1,6 +1,7 @@
 // The screen root and the screen base: set-up, resolving by key, type and name, the instant and the covered change
 // with their bus events, the show handler's steps, the screen-view record, the top bar and the pick of something to
 // show once start-up is over.
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -89,12 +90,10 @@ TEST_F(Screens, SetupRegistersEveryScreenHiddenAndResolvesThemByKeyTypeAndName) 
   EXPECT_EQ(root->CurrentScreen(), nullptr);
 }
 
-TEST_F(Screens, KeysThatNameNoScreenAreLoggedAndShowNothing) {
+TEST_F(Screens, KeysThatNameNoScreenAreRaisedAndShowNothing) {
   Build();
-  for (int key : {-1, 5, 99}) {
-    EXPECT_EQ(root->ShowScreen(static_cast<ScreenEnum>(key), false), nullptr) << key;
-    EXPECT_TRUE(log().Contains("screenEnum: " + std::to_string(key) + " is out of range")) << key;
-  }
+  for (int key : {-1, 5, 99})
+    EXPECT_THROW(root->ShowScreen(static_cast<ScreenEnum>(key), false), std::out_of_range) << key;
   EXPECT_EQ(root->CurrentScreen(), nullptr);
 }
 

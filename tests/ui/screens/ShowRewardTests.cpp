@@ -346,7 +346,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DialogGrantCase{"RewardDialogHiddenByAScreenChange", Quantity::Spin, DialogEnd::ScreenChange}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ShowReward, TheDialogPathAfterClosingTheTopmostPopupAndAnAlreadyClaimedTradeIsNotShownAgain) {
+TEST_F(ShowReward, TheDialogPathAfterClosingTheTopmostPopupAndAnAlreadyClaimedTradeShownWithoutASecondGrant) {
   ui->popups()->ShowPopup(single, 0);
   ShowRewardInput input = Request(RewardTypeFlag::ClaimInDialogAddCurrency, {Product(Quantity::Diamond, 5)});
   input.closeCurrentPopup = true;
@@ -363,9 +363,15 @@ TEST_F(ShowReward, TheDialogPathAfterClosingTheTopmostPopupAndAnAlreadyClaimedTr
   int afterClaims = 0;
   root->ShowReward(ShowRewardInput(claimed, RewardTypeFlag::ClaimInDialogAddCurrency, false),
                    [&afterClaims] { ++afterClaims; });
-  RunFor(1.0f);
+  RunFrames(2);
+  ASSERT_TRUE(currency->IsShowing()) << "the player sees the reward";
+  ASSERT_TRUE(currency->ShownProduct());
+  EXPECT_EQ(currency->ShownProduct()->amount, 30);
+  RunFor(2.0f);
+  EXPECT_FALSE(currency->IsShowing());
   EXPECT_EQ(afterClaims, 1);
   EXPECT_EQ(Player().gem.Value(), 5) << "granted when it was claimed, not here";
+  EXPECT_EQ(Stored("gem"), 5);
   EXPECT_FALSE(tovan::ReactivePlayerData::IsIgnoringSave());
 }
 

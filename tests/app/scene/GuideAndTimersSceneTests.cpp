@@ -1,0 +1,108 @@
+// The game's scene places the countdowns of the timed offer and of the day event, the achievements' milestone bar
+// and the home screen's navigation guide where their screens use them, and each works there.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "economy/meta/CountDownView.h"
+#include "economy/meta/NavigationManager.h"
+#include "economy/model/Offer.h"
+#include "economy/model/ShopDatabase.h"
+#include "economy/quests/AchievementProgressBar.h"
+#include "economy/quests/PopupDailyQuest.h"
+#include "economy/shop/PopupOffer.h"
+#include "game/puzzle/MetaGameKeys.h"
+#include "platform/core/Clock.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Text.h"
+#include "tests/app/scene/LaunchedScene.h"
+#include "ui/popups/PopupShop.h"
+#include "ui/screens/BaseScreen.h"
+
+namespace Mobrix {
+namespace {
+
+class GuideAndTimers : public scenetest::LaunchedScene {
+ protected:
+  /// A run at noon of 10 January 2026 (the settings' January event), home with nothing over it.
+  void LaunchHome() {
+    Launch(3, GameScene::Build);
+    engine::Clock::SetNow(engine::DateTime(2026, 1, 10, 12, 0, 0));
+    ASSERT_TRUE(RunUntil([] { return OnHome(); }, 10.0f)) << _messages.str();
+    ASSERT_TRUE(CloseWhatShows());
+  }
+  static tovan::BasePopup* Current() { return Screens().popupManager->GetCurrentPopup(); }
+  /// Closes what the home screen offered, then waits out the popup manager's one-second guard.
+  bool CloseWhatShows() {
+    RunUntil([] { return Current() != nullptr; }, 1.0f);
+    if (Current() && !(Current()->close->Click() && RunUntil([] { return !Current(); }, 3.0f))) return false;
+    return !RunUntil([] { return false; }, 1.1f);
+  }
+  bool GoHome() {
+    Screens().ShowScreen(tovan::ScreenEnum::Home, false);
+    Controller().Clear();
+    Controller().QuitGameHandler();
+    return RunUntil([] { return OnHome(); }, 3.0f) && CloseWhatShows();
+  }
+  static engine::Transform* Home() { return Screens().startScreen->transform(); }
+  template <class P>
+  bool Opens(const std::string& button) {
+    engine::Transform* found = Home()->Find(button);
+    return found && found->gameObject()->GetComponent<engine::ui::Button>()->Click() &&
+           RunUntil([] { return dynamic_cast<P*>(Current()) != nullptr; }, 3.0f);
+  }
+  /// The countdown below `view`, once it ticks with its time written.
+  bool Ticking(engine::Transform* view) {
+    engine::Transform* found = view ? view->Find("CountDown") : nullptr;
+    auto* countDown = found ? found->gameObject()->GetComponent<tovan::CountDownView>() : nullptr;
+    return countDown && RunUntil([&] { return countDown->IsTicking() && !countDown->txt->text().empty(); }, 2.0f);
+  }
+};
+
+TEST_F(GuideAndTimers, TheTimedOffersViewCountsDownToTheOffersEnd) {
+  LaunchHome();
+  const tovan::Offer* offer =
+      tovan::RootView::rootView()->ShopDatabase()->GetOffer(static_cast<int>(ShopItemKey::WeekendPack));
+  ASSERT_NE(offer, nullptr);
+  offer->ActiveOffer();
+  ASSERT_TRUE(GoHome());
+  ASSERT_TRUE(Opens<tovan::PopupOffer>("OfferButton"));
+  EXPECT_TRUE(Ticking(Current()->transform()->Find(engine::EnumName(ShopItemKey::WeekendPack))));
+}
+
+TEST_F(GuideAndTimers, TheDayEventCountsDownOnItsButton) {
+  LaunchHome();
+  ASSERT_TRUE(WinLevel(10)) << _messages.str();
+  ASSERT_TRUE(GoHome());
+  ASSERT_TRUE(Home()->Find("EventButton")->gameObject()->activeSelf());
+  EXPECT_TRUE(Ticking(Home()->Find("EventButton")));
+}
+
+TEST_F(GuideAndTimers, TheAchievementsMilestoneBarShowsTheWonLevels) {
+  LaunchHome();
+  ASSERT_TRUE(WinLevel(0)) << _messages.str();
+  ASSERT_TRUE(GoHome());
+  ASSERT_TRUE(Opens<tovan::PopupAchievement>("AchievementsButton"));
+  auto* bar = Current()->gameObject()->GetComponentInChildren<tovan::AchievementProgressBar>(true);
+  ASSERT_NE(bar, nullptr);
+  ASSERT_NE(bar->Achievement(), nullptr) << "the settings' achievement of won levels";
+  engine::Transform* value = bar->transform()->Find("Progress/Value");
+  ASSERT_NE(value, nullptr);
+  EXPECT_TRUE(RunUntil([&] { return value->gameObject()->GetComponent<engine::ui::Text>()->text() == "1"; }, 2.0f))
+      << value->gameObject()->GetComponent<engine::ui::Text>()->text();
+}
+
+TEST_F(GuideAndTimers, TheHomeScreenAsksTheNavigationGuideWhichTheGameKeepsIdle) {
+  LaunchHome();
+  tovan::NavigationManager* guide = tovan::NavigationManager::Instance();
+  ASSERT_NE(guide, nullptr);
+  EXPECT_EQ(guide->transform()->parent(), Home());
+  EXPECT_FALSE(guide->IsOnNavigation());
+  EXPECT_EQ(guide->Current(), -1) << "the game lets no guide run";
+  ASSERT_TRUE(Opens<tovan::PopupShop>("ShopButton")) << "its step, the shop button, still opens the shop";
+}
+
+}  // namespace
+}  // namespace Mobrix
