@@ -256,11 +256,15 @@ void DressWin(tovan::PopupWin& win) {
   win.tweenOnCoinUp.emplace_back(swell);
 }
 
+/// The font share of a popup button's label long enough to need a smaller size than the default to fit on one line.
+constexpr float kLongLabelShare = 0.34f;
+
 /// A continue offer: what ended the level as its title, the video that buys the continue, and giving up below it.
 void DressContinue(tovan::BasePopup& offer, const std::string& title, const std::string& watchLabel) {
   DressPopup(offer, title, {"Give up"}, kPopupPanelPixels, 0.37f);
   if (auto* watch = offer.gameObject()->GetComponentInChildren<tovan::StandaloneAdsButtonView>(true))
-    AddPlainButtonFace(*watch->gameObject(), kPopupOrder + 1, {0.5f, 0.47f}, kPopupButtonPixels, watchLabel, kPlayFace);
+    AddPlainButtonFace(*watch->gameObject(), kPopupOrder + 1, {0.5f, 0.47f}, kPopupButtonPixels, watchLabel, kPlayFace,
+                       kLongLabelShare);
 }
 
 /// The rate prompt over the win popup it opens on (its canvas and face above the win's), with its close button.

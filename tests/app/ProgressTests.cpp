@@ -172,7 +172,7 @@ TEST(Progress, ARunWhoseDataFolderFillsUpEndsNonZeroSayingProgressWasNotSaved) {
   EXPECT_EQ(told, 1u) << "told once, not once per save: " << run.output;
 }
 
-TEST(Progress, AnInterruptDuringAStuckFrameEndsTheRunAtTheFramesEndWithTheGameSaved) {
+TEST(Progress, AnInterruptDuringAStuckFrameEndsTheRunAtTheFramesEndAndLeavesTheUnreadFileInPlace) {
   testing::TemporaryFolder folder;
   const fs::path data = folder / "data";
   fs::create_directories(data);
@@ -188,8 +188,10 @@ TEST(Progress, AnInterruptDuringAStuckFrameEndsTheRunAtTheFramesEndWithTheGameSa
   ASSERT_TRUE(status) << "SIGTERM did not end the run";
   ASSERT_TRUE(WIFEXITED(*status)) << run.Output();
   EXPECT_EQ(WEXITSTATUS(*status), 128 + SIGTERM);
-  EXPECT_TRUE(fs::is_fifo(data / (std::string(ReactivePlayerData::kFileName) + ".corrupt"))) << run.Output();
-  EXPECT_TRUE(engine::TryParse<ReactivePlayerData>(Text(player)).has_value()) << "the game saved as it left";
+  // An interrupted read says nothing about the file's content: it stays where it was, never set aside or written
+  // over (the game ran on memory), so a moment's trouble costs no progress.
+  EXPECT_TRUE(fs::is_fifo(player)) << run.Output();
+  EXPECT_FALSE(fs::exists(data / (std::string(ReactivePlayerData::kFileName) + ".corrupt"))) << run.Output();
 }
 
 /// `text` with each run of digits that `isClock` takes (given the run and the text before it) replaced by `mask`.

@@ -227,7 +227,7 @@ TEST_F(AssetFiles, AListThatIsNotALevelListLeavesNoLevels) {
     std::string says;
   };
   const Case cases[] = {
-      {"{\"levels\": [", "is not a level list (not JSON); the game has no levels"},
+      {"{\"levels\": [", "is not a level list (malformed JSON: "},
       {"{\"startLoopRandomFrom\": 3}", "is not a level list (no array \"levels\"); the game has no levels"},
       {"{\"levels\": {}}", "is not a level list (no array \"levels\"); the game has no levels"},
       {"{\"startLoopRandomFrom\": \"x\", \"levels\": []}", "is not a level list (startLoopRandomFrom"},
