@@ -220,7 +220,13 @@ std::vector<testing::StepPlayer::Step> Tour(ScreensSight& sight) {
       {"the win popup",
        [&sight, s](MousePlayer&) {
          auto* win = Popups().Resolve<PopupWin>();
-         if (!s->Settled(Showing<PopupWin>() && win->coinText->displayValue == Player().gold.Value())) return false;
+         // The gold's coin swells as coins arrive: probed once its swell is over, at its own size.
+         auto swellOver = [win] {
+           engine::GameObject* gold = Shown(*win->gameObject(), "Gold");
+           return gold && gold->transform()->localScale() == engine::Vector3::one();
+         };
+         if (!s->Settled(Showing<PopupWin>() && win->coinText->displayValue == Player().gold.Value() && swellOver()))
+           return false;
          engine::GameObject& popup = *win->gameObject();
          Keep(sight, "win",
               {IconProbe("the gold's coin", *Shown(*Shown(popup, "Gold"), "Icon"), Icon::Coin),
