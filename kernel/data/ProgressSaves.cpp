@@ -246,7 +246,10 @@ bool IsTracked(const Tracked<T>& tracked, const T& record) {
 void Replay(const ProgressJournal& journal) {
   for (const JournalFile& file : journal.files) {
     if (!IsRecordFileName(file.name)) continue;
-    if (int error = engine::Files::ReplaceUnsynced(RecordFile::PathOf(file.name), file.text); error != 0) {
+    const std::string path = RecordFile::PathOf(file.name);
+    // The stop may have come after this file was written.
+    if (engine::Files::Holds(path, file.text)) continue;
+    if (int error = engine::Files::ReplaceUnsynced(path, file.text); error != 0) {
       engine::Debug::LogError("STORAGE: could not complete the interrupted save of " + file.name + " (" +
                               engine::Files::ErrorText(error) + ").");
       return;

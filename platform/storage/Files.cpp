@@ -169,7 +169,6 @@ bool Files::WriteAllText(const std::string& path, std::string_view text) {
 }
 
 int Files::ReplaceUnsynced(const std::string& path, std::string_view text) {
-  if (HoldsText(path, text)) return 0;
   const int error = Replace(path, text, false);
   if (error == 0) NotifyWritten(path);
   return error;

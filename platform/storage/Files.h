@@ -20,8 +20,9 @@ class Files {
   /// never a mix; a file that already holds `text` is left as it is. On failure leaves the old file as it was and
   /// returns false, logging the error.
   static bool WriteAllText(const std::string& path, std::string_view text);
-  /// Replaces `path` through "<path>.tmp" as WriteAllText does, without syncing and without logging: for files a
-  /// synced journal already holds. 0, or the errno of the failure (the old file is then unchanged).
+  /// Replaces `path` through "<path>.tmp" as WriteAllText does, without syncing, without logging and whatever the
+  /// file holds (the caller has left out what needs no write): for files a synced journal already holds. 0, or the
+  /// errno of the failure (the old file is then unchanged).
   static int ReplaceUnsynced(const std::string& path, std::string_view text);
   /// Rewrites `path` in place and, when `sync`, syncs its data (the folder too when the file is new): one flush for
   /// a journal whose reader tells a torn text from a whole one. 0, or the errno of the failure; nothing is logged.

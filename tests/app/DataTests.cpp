@@ -20,6 +20,7 @@
 #include "tests/app/host/ProgramRun.h"
 #include "tests/app/host/RunningProgram.h"
 #include "tests/app/host/TemporaryFolder.h"
+#include "tests/support/NestedJson.h"
 
 namespace tovan::host {
 namespace {
@@ -314,15 +315,6 @@ TEST(Data, BadLevelsAreLeftOutAndAListWithoutOneEndsTheRunAtOnce) {
   }
 }
 
-/// `depth` nested objects with a member after the nest, as a hostile file would hold.
-std::string Nested(int depth) {
-  std::string text = "{\"x\":";
-  for (int i = 1; i < depth; ++i) text += "{\"a\":";
-  text += "0";
-  text.append(static_cast<std::size_t>(depth - 1), '}');
-  return text + ",\"y\":0}";
-}
-
 // Each hostile input, in a stored file or a shipped file, gives one log line that names it and a game that plays on:
 // nothing deep enough to overflow the stack is parsed, no level the board cannot show is served, no setting leaves
 // the board without input, and the store's counter never wraps.
@@ -351,7 +343,7 @@ TEST(Data, HostileInputsAreNamedOnceAndTheGamePlays) {
     });
   };
   const Case cases[] = {
-      {"deep player record", dataFile("ReactivePlayerData.json", Nested(400000)),
+      {"deep player record", dataFile("ReactivePlayerData.json", testkit::NestedJson(400000)),
        "ReactivePlayerData.json could not be read (a text nested deeper than 32 levels)"},
       {"colour 5", asset("LevelDatabase.json", colour(5)), "is left out: a vehicle has colour 5 of 4"},
       {"colour INT_MIN", asset("LevelDatabase.json", colour(INT_MIN)),

@@ -197,7 +197,7 @@ class ScreenRoot : public BaseFrameworkView {
   void Place(BaseScreen* screen);
   void CloseOverlays();
   void SetPlayScreen(BaseScreen* screen);
-  /// The pre-save one frame after a reward request: what the trade has not yet put into the live record is written
+  /// The pre-save in a reward request's own step: what the trade has not yet put into the live record is written
   /// ahead into the player file, and saving is held until the display that claims it (the reward popup `display`,
   /// or the dialog) closes.
   void PreSaveReward(const std::shared_ptr<Trade>& trade, engine::Ref<BasePopup> display, bool byDialog);

@@ -10,6 +10,7 @@
 
 #include "platform/storage/JsonParse.h"
 #include "platform/storage/JsonRecord.h"
+#include "tests/support/NestedJson.h"
 
 namespace engine {
 namespace {
@@ -301,15 +302,6 @@ TEST(JsonRecord, TryParseGivesNoneOnAnyFailure) {
   EXPECT_EQ(FromJsonText(player, "{").error().rfind("malformed JSON: ", 0), 0u);
 }
 
-/// `depth` nested objects, the innermost holding 0, with a member after the nest (`{"x":{"a":{"a":0}},"y":0}`).
-std::string Nested(int depth) {
-  std::string text = "{\"x\":";
-  for (int i = 1; i < depth; ++i) text += "{\"a\":";
-  text += "0";
-  text.append(static_cast<std::size_t>(depth - 1), '}');
-  return text + ",\"y\":0}";
-}
-
 // The nesting bound is checked on the text before any tree is built (building a deep one overflows the stack), for
 // objects and arrays alike; brackets inside strings, escaped quotes among them, do not count.
 TEST(JsonRecord, TextsNestedPastTheBoundAreRefusedBeforeParsing) {
@@ -318,10 +310,10 @@ TEST(JsonRecord, TextsNestedPastTheBoundAreRefusedBeforeParsing) {
     bool refused;
   };
   const Case cases[] = {
-      {Nested(kMaxJsonDepth), false},
-      {Nested(kMaxJsonDepth + 1), true},
-      {Nested(8000), true},
-      {Nested(400000), true},
+      {testkit::NestedJson(kMaxJsonDepth), false},
+      {testkit::NestedJson(kMaxJsonDepth + 1), true},
+      {testkit::NestedJson(8000), true},
+      {testkit::NestedJson(400000), true},
       {std::string(kMaxJsonDepth, '[') + std::string(kMaxJsonDepth, ']'), false},
       {std::string(kMaxJsonDepth + 1, '[') + std::string(kMaxJsonDepth + 1, ']'), true},
       {R"({"s":")" + std::string(100, '[') + R"(\"{{{{"})", false},
@@ -334,11 +326,11 @@ TEST(JsonRecord, TextsNestedPastTheBoundAreRefusedBeforeParsing) {
     EXPECT_EQ(read.ok(), !c.refused) << read.error();
     EXPECT_EQ(JsonTextProblem(c.text).empty(), !c.refused);
   }
-  EXPECT_EQ(JsonTextProblem(Nested(kMaxJsonDepth + 1)), "a text nested deeper than 32 levels");
+  EXPECT_EQ(JsonTextProblem(testkit::NestedJson(kMaxJsonDepth + 1)), "a text nested deeper than 32 levels");
   // The library's other document types go through the same entry.
   nlohmann::json plain;
-  EXPECT_FALSE(ParseJson(Nested(8000), plain));
-  EXPECT_TRUE(ParseJson(Nested(3), plain));
+  EXPECT_FALSE(ParseJson(testkit::NestedJson(8000), plain));
+  EXPECT_TRUE(ParseJson(testkit::NestedJson(3), plain));
   EXPECT_EQ(plain["y"], 0);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <signal.h>
@@ -26,6 +27,29 @@ using PlayerPrefsTest = DataFolderTest;
 
 // Simulates quitting and starting the game again over the same data folder.
 void Relaunch() { Statics::ResetAll(); }
+
+// A file size limit stands in for a full disk; it stops root too. The limit `bytes`, the hard one left as it was;
+// the limits before.
+rlimit LimitFileSize(rlim_t bytes) {
+  ::signal(SIGXFSZ, SIG_IGN);
+  rlimit original{};
+  ::getrlimit(RLIMIT_FSIZE, &original);
+  rlimit limit{bytes, original.rlim_max};
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+  return original;
+}
+
+// Runs `body` in a child process (its limits and failed writes stay there) and tells whether it held. SQLite
+// connections must not cross a fork: relaunch first, so that the child opens its own.
+bool HoldsInAChild(const std::function<bool()>& body) {
+  Relaunch();
+  pid_t child = ::fork();
+  if (child < 0) return false;
+  if (child == 0) _exit(body() ? 0 : 1);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 TEST_F(PlayerPrefsTest, ValuesSurviveARelaunch) {
   PlayerPrefs::SetInt("coins", 250);
@@ -157,25 +181,15 @@ TEST_F(PlayerPrefsTest, FollowsTheDataFolderWhenItChanges) {
 
 TEST_F(PlayerPrefsTest, FailedWriteKeepsValuesInMemoryForTheRun) {
   PlayerPrefs::SetInt("small", 1);
-  Relaunch();  // SQLite connections must not cross a fork: the child opens its own
-  // A file size limit in a child process stands in for a full disk; it stops root too.
-  pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{64 * 1024, 64 * 1024};
-    ::setrlimit(RLIMIT_FSIZE, &limit);
+  EXPECT_TRUE(HoldsInAChild([this] {
+    LimitFileSize(64 * 1024);
     std::string big(1 << 20, 'b');
     PlayerPrefs::SetString("big", big);
     PlayerPrefs::SetInt("after", 2);
     bool kept =
         PlayerPrefs::GetString("big") == big && PlayerPrefs::GetInt("after") == 2 && PlayerPrefs::GetInt("small") == 1;
-    bool oneError = problems().size() == 1 && problems()[0].find("\"big\"") != std::string::npos;
-    _exit(kept && oneError ? 0 : 1);
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    return kept && problems().size() == 1 && problems()[0].find("\"big\"") != std::string::npos;
+  }));
 
   // The failed value never reached the file; the earlier one did.
   Relaunch();
@@ -186,24 +200,14 @@ TEST_F(PlayerPrefsTest, FailedWriteKeepsValuesInMemoryForTheRun) {
 // Once the folder takes writes again, a value a failed write kept in memory is written with the next write.
 TEST_F(PlayerPrefsTest, AValueAFailedWriteKeptIsWrittenOnceWritesSucceedAgain) {
   PlayerPrefs::SetInt("small", 1);
-  Relaunch();  // SQLite connections must not cross a fork: the child opens its own
-  pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::signal(SIGXFSZ, SIG_IGN);
-    rlimit original{};
-    ::getrlimit(RLIMIT_FSIZE, &original);
-    rlimit limit{64 * 1024, original.rlim_max};
-    ::setrlimit(RLIMIT_FSIZE, &limit);
+  EXPECT_TRUE(HoldsInAChild([this] {
+    const rlimit original = LimitFileSize(64 * 1024);
     PlayerPrefs::SetString("big", std::string(1 << 20, 'b'));
     const bool failed = problems().size() == 1;
     ::setrlimit(RLIMIT_FSIZE, &original);
     PlayerPrefs::SetInt("after", 2);
-    _exit(failed && problems().size() == 1 ? 0 : 1);
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    return failed && problems().size() == 1;
+  }));
 
   Relaunch();
   EXPECT_EQ(PlayerPrefs::GetString("big"), std::string(1 << 20, 'b'));
