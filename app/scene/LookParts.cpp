@@ -113,7 +113,10 @@ RectTransform* DressPopup(tovan::BasePopup& popup, const std::string& title, con
   const float bandLow = 1.0f - (kTitleBandPixels + 0.04f * kPopupPanelPixels.y) / panelSize.y;
   const float bandHigh = 1.0f - 0.04f * kPopupPanelPixels.y / panelSize.y;
   AddImage(*AddArea("TitleBand", panel, {0.04f, bandLow}, {0.96f, bandHigh}), kPopupBand, false);
-  AddLabel("Title", panel, {0.5f, (bandLow + bandHigh) * 0.5f}, {panelSize.x - 60.0f, 160.0f}, title, 90, kLabel);
+  // A close button takes the band's right corner: the title keeps clear of it on both sides, so it stays centred.
+  const float titleWidth = popup.close ? panelSize.x - 2.0f * (kCloseButton.x + 50.0f) : panelSize.x - 60.0f;
+  AddLabel("Title", panel, {0.5f, (bandLow + bandHigh) * 0.5f}, {titleWidth, 160.0f}, title, popup.close ? 72 : 90,
+           kLabel);
   std::vector<tovan::BuiltInButton*> buttons;
   for (const auto& child : popup.gameObject()->children())
     if (auto* button = child->GetComponent<tovan::BuiltInButton>()) buttons.push_back(button);

@@ -1,7 +1,7 @@
 // The dressed scene's layout at two window sizes: each screen, popup and dialog the scene builds, shown alone, has no
-// two controls of different buttons over each other and none outside its panel, every label fits its rectangle and
-// the plate it lies on (words whole, as the window's font draws them), and nothing lies outside the window. A scroll
-// list's rows count only as far as its viewport shows them.
+// two controls of different buttons over each other and none outside its panel, no label under another's control,
+// every label fits its rectangle and the plate it lies on (words whole, as the window's font draws them), and
+// nothing lies outside the window. A scroll list's rows count only as far as its viewport shows them.
 #include <SDL_ttf.h>
 #include <algorithm>
 #include <cmath>
@@ -136,6 +136,10 @@ class LayoutCheck {
       if (panel && !_controls[i].box.Inside(BoxOf(*panel))) Fault(*_controls[i].object, "lies outside the panel");
       for (std::size_t j = i + 1; j < _controls.size(); ++j) CompareControls(_controls[i], _controls[j]);
     }
+    for (const Label& label : _labels)
+      for (const Control& control : _controls)
+        if (label.button != control.button && Overlap(label.drawn, control.box))
+          Fault(*label.object, "lies under " + PathOf(*control.object, _view));
     return _faults;
   }
 
@@ -144,6 +148,13 @@ class LayoutCheck {
     const engine::GameObject* object;
     const engine::ui::Selectable* button;
     Box box;
+  };
+
+  /// A label as drawn, and the control it belongs to (none for a plain label).
+  struct Label {
+    const engine::GameObject* object;
+    const engine::ui::Selectable* button;
+    Box drawn;
   };
 
   /// A popup's or dialog's panel, which its controls keep inside; none for a screen.
@@ -207,6 +218,7 @@ class LayoutCheck {
     const float left = box.left + (box.Width() - static_cast<float>(width)) * 0.5f * static_cast<float>(column);
     const float top = box.top - (box.Height() - static_cast<float>(height)) * 0.5f * static_cast<float>(row);
     const Box drawn{left, top - static_cast<float>(height), left + static_cast<float>(width), top};
+    _labels.push_back({&object, Nearest<engine::ui::Selectable>(object, true), drawn});
     if (const auto* plate = Nearest<engine::ui::Image>(object, false);
         plate && !drawn.Inside(BoxOf(*plate->gameObject())))
       Fault(object, "\"" + text.text() + "\" " + Describe(drawn) + " sticks out of " + plate->gameObject()->name() +
@@ -221,6 +233,7 @@ class LayoutCheck {
   Box _window;
   FontMeasure& _fonts;
   std::vector<Control> _controls;
+  std::vector<Label> _labels;
   std::vector<std::string> _faults;
 };
 
