@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "devtools/BuiltInEnumType.h"
-#include "economy/model/Quantity.h"
 #include "kernel/audio/SoundEnum.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/core/LogType.h"
@@ -13,6 +12,7 @@
 #include "kernel/remote/RemoteConfigDefault.h"
 #include "kernel/remote/RemoteConfigKey.h"
 #include "kernel/remote/SharedRemoteConfigController.h"
+#include "model/Quantity.h"
 #include "platform/core/DateTime.h"
 #include "services/analytics/AnalyticsNames.h"
 #include "services/analytics/LogParameter.h"

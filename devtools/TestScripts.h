@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
-#include "economy/model/ValueRecords.h"
 #include "kernel/core/KernelLoadedView.h"
 #include "kernel/view/BaseFrameworkView.h"
+#include "model/ValueRecords.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "animation/base/BaseActionScript.h"
-#include "economy/model/Product.h"
+#include "model/Product.h"
 #include "platform/engine/Ref.h"
 
 namespace tovan {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "animation/base/BaseActionScript.h"
-#include "economy/model/ValueRecords.h"
+#include "model/ValueRecords.h"
 #include "platform/engine/Ref.h"
 #include "platform/math/Vector3.h"
 

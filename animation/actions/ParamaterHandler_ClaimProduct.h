@@ -2,8 +2,8 @@
 #pragma once
 
 #include "animation/actions/ParameterHandlerScript.h"
-#include "economy/model/Product.h"
 #include "kernel/data/ReactivePlayerData.h"
+#include "model/Product.h"
 
 namespace tovan {
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "economy/model/ValueRecords.h"
+#include "model/ValueRecords.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/rx/Disposable.h"

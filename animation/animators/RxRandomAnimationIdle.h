@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "animation/base/BaseRxAnimator.h"
-#include "economy/model/ValueRecords.h"
+#include "model/ValueRecords.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/render/Animator.h"
 

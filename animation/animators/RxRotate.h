@@ -3,7 +3,7 @@
 #pragma once
 
 #include "animation/base/BaseRxAnimator.h"
-#include "economy/model/GameSetting.h"
+#include "model/GameSetting.h"
 
 namespace tovan {
 

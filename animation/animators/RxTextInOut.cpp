@@ -3,7 +3,7 @@
 
 #include "animation/base/BaseRxAnimator.h"
 #include "platform/engine/ui/RichTextLabel.h"
-#include "ui/layout/BaseMyCustomFontText.h"
+#include "widgets/BaseMyCustomFontText.h"
 
 namespace tovan {
 

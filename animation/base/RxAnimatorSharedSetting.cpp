@@ -3,7 +3,7 @@
 
 #include "common/grid/GetPointScriptBase.h"
 #include "devtools/BuiltInEnumType.h"
-#include "economy/model/ParameterScript.h"
+#include "model/ParameterScript.h"
 
 namespace tovan {
 

@@ -6,7 +6,7 @@
 
 #include "binding/sources/BindingReactiveProperty.h"
 #include "common/pools/PoolItemPoint.h"
-#include "economy/model/ValueRecords.h"
+#include "model/ValueRecords.h"
 #include "platform/engine/Ref.h"
 #include "platform/rx/Disposable.h"
 #include "platform/rx/Observable.h"

@@ -6,7 +6,7 @@
 
 #include "animation/base/BaseRxAnimator.h"
 #include "binding/sources/BaseIndexPropertySourceRetriever.h"
-#include "economy/model/ValueRecords.h"
+#include "model/ValueRecords.h"
 #include "platform/engine/Ref.h"
 
 namespace tovan {

@@ -21,8 +21,8 @@
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/math/Quaternion.h"
 #include "platform/spline/SplineContainer.h"
-#include "ui/layout/CameraAboveBanner.h"
-#include "ui/layout/TransformByResolution.h"
+#include "widgets/CameraAboveBanner.h"
+#include "widgets/TransformByResolution.h"
 
 namespace Mobrix::BoardScene {
 

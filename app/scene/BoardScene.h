@@ -16,8 +16,8 @@
 #include "platform/engine/render/Camera.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
-#include "ui/layout/SceneSetting.h"
-#include "ui/layout/TransformConfigData.h"
+#include "widgets/SceneSetting.h"
+#include "widgets/TransformConfigData.h"
 
 namespace Mobrix::BoardScene {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "economy/model/Quantity.h"
 #include "economy/rewards/ProductBinding.h"
+#include "model/Quantity.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/Image.h"

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "app/scene/SimulatedSdkDefaults.h"
-#include "economy/model/GameSetting.h"
-#include "economy/model/ShopDatabase.h"
 #include "game/puzzle/CurrentGameSetting.h"
 #include "game/puzzle/LevelDatabase.h"
 #include "kernel/remote/DefaultRemoteDatabase.h"
+#include "model/GameSetting.h"
+#include "model/ShopDatabase.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Scene.h"
 

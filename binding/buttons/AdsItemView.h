@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "binding/buttons/BaseAdsRewardButton.h"
-#include "economy/model/AdsItem.h"
 #include "economy/rewards/ShowRewardInput.h"
+#include "model/AdsItem.h"
 #include "platform/rx/CompositeDisposable.h"
 #include "platform/rx/SerialDisposable.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "economy/model/TradeLog.h"
 #include "kernel/view/BaseFrameworkView.h"
+#include "model/TradeLog.h"
 #include "platform/core/EnumTable.h"
 #include "platform/engine/Ref.h"
 

@@ -2,10 +2,10 @@
 #include "binding/buttons/ButtonOpenOffer.h"
 
 #include "economy/meta/CountDownView.h"
-#include "economy/model/ShopDatabase.h"
 #include "economy/shop/PopupOffer.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/data/SerializableDictionary.h"
+#include "model/ShopDatabase.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
 #include "ui/popups/PopupManager.h"

@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "economy/model/Offer.h"
 #include "economy/shop/GetShopItemView.h"
+#include "model/Offer.h"
 #include "platform/engine/Ref.h"
 
 namespace engine::ui {

@@ -1,10 +1,10 @@
 // GameCommandButtons: the hand-overs.
 #include "binding/buttons/GameCommandButtons.h"
 
-#include "economy/model/Product.h"
-#include "economy/model/Quantity.h"
 #include "game/framework/BaseGameController.h"
 #include "kernel/events/SubjectController.h"
+#include "model/Product.h"
+#include "model/Quantity.h"
 
 namespace tovan {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "economy/model/Product.h"
 #include "kernel/view/BaseFrameworkView.h"
+#include "model/Product.h"
 #include "platform/engine/Ref.h"
 #include "platform/rx/ReactiveProperty.h"
 

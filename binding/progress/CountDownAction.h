@@ -6,7 +6,7 @@
 
 #include "binding/progress/ProgressScript.h"
 #include "binding/scripts/ToggleScript.h"
-#include "economy/model/Product.h"
+#include "model/Product.h"
 #include "platform/engine/Routine.h"
 
 namespace tovan {

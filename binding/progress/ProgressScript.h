@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "economy/model/ValueRecords.h"
 #include "kernel/view/BaseFrameworkView.h"
+#include "model/ValueRecords.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 

@@ -2,7 +2,7 @@
 #include "binding/progress/ProgressScriptIntFill.h"
 
 #include "platform/core/Format.h"
-#include "ui/layout/BaseMyCustomFontText.h"
+#include "widgets/BaseMyCustomFontText.h"
 
 namespace tovan {
 

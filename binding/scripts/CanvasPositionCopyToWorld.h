@@ -3,7 +3,7 @@
 // world content), and an interface element put over a world object.
 #pragma once
 
-#include "economy/model/ValueRecords.h"
+#include "model/ValueRecords.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "binding/scripts/BaseBindingAction.h"
-#include "economy/model/ValueRecords.h"
+#include "model/ValueRecords.h"
 #include "platform/engine/Ref.h"
 
 namespace tovan {

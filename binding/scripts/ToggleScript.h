@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "economy/model/ValueRecords.h"
+#include "model/ValueRecords.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 

@@ -7,7 +7,7 @@
 
 #include "binding/scripts/ToggleScript.h"
 #include "binding/sources/BaseIndexPropertySourceRetriever.h"
-#include "economy/model/Product.h"
+#include "model/Product.h"
 #include "platform/engine/ui/Button.h"
 
 namespace tovan {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "binding/scripts/IndexBindingScript.h"
-#include "ui/layout/RxScrollItem.h"
+#include "widgets/RxScrollItem.h"
 
 namespace tovan {
 

@@ -6,10 +6,10 @@
 
 #include "binding/sources/NamedProperties.h"
 #include "common/extensions/ReflectionExtension.h"
-#include "economy/model/GameSetting.h"
 #include "game/framework/BaseGameController.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/core/RootView.h"
+#include "model/GameSetting.h"
 #include "platform/core/Log.h"
 
 namespace tovan {

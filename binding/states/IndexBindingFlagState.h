@@ -6,7 +6,7 @@
 
 #include "binding/scripts/IndexBindingScript.h"
 #include "binding/scripts/ToggleScript.h"
-#include "economy/model/ValueRecords.h"
+#include "model/ValueRecords.h"
 
 namespace tovan {
 

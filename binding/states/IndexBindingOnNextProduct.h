@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "binding/scripts/IndexBindingScript.h"
-#include "economy/model/Product.h"
+#include "model/Product.h"
 
 namespace tovan {
 

@@ -8,7 +8,7 @@
 #include "platform/engine/RoutineRunner.h"
 #include "platform/math/AnimationCurve.h"
 #include "platform/math/Vector3.h"
-#include "ui/layout/TransformConfigData.h"
+#include "widgets/TransformConfigData.h"
 
 namespace tovan {
 

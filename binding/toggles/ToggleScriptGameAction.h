@@ -6,7 +6,7 @@
 
 #include "binding/scripts/IndexBindingScript.h"
 #include "binding/scripts/ToggleScript.h"
-#include "economy/model/Product.h"
+#include "model/Product.h"
 
 namespace tovan {
 

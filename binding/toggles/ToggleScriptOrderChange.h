@@ -6,7 +6,7 @@
 
 #include "binding/scripts/ToggleScript.h"
 #include "binding/visuals/BindSortingOrder.h"
-#include "economy/model/ValueRecords.h"
+#include "model/ValueRecords.h"
 
 namespace tovan {
 

@@ -2,7 +2,7 @@
 #include "binding/toggles/ToggleScriptSpriteChange.h"
 
 #include "platform/engine/GameObject.h"
-#include "ui/layout/BaseMyCustomFontText.h"
+#include "widgets/BaseMyCustomFontText.h"
 
 namespace tovan {
 

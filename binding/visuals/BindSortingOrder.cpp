@@ -1,8 +1,8 @@
 // BindSortingOrder and SortOrderItem.
 #include "binding/visuals/BindSortingOrder.h"
 
-#include "economy/model/GameSetting.h"
 #include "kernel/core/Kernel.h"
+#include "model/GameSetting.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/render/SortingLayer.h"

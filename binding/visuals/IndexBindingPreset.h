@@ -7,7 +7,7 @@
 
 #include "binding/scripts/IndexBindingScript.h"
 #include "platform/engine/ui/TextGraphic.h"
-#include "ui/layout/PresetSettingView.h"
+#include "widgets/PresetSettingView.h"
 
 namespace tovan {
 

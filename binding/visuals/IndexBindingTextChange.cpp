@@ -7,7 +7,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/TimeSpan.h"
-#include "ui/layout/BaseMyCustomFontText.h"
+#include "widgets/BaseMyCustomFontText.h"
 
 namespace tovan {
 

@@ -7,7 +7,7 @@
 
 #include "binding/scripts/IndexBindingScript.h"
 #include "binding/sources/IntValueRetriever.h"
-#include "economy/model/ValueRecords.h"
+#include "model/ValueRecords.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/ui/TextGraphic.h"
 

@@ -9,7 +9,7 @@
 #include "binding/scripts/IndexBindingScript.h"
 #include "platform/engine/render/Animator.h"
 #include "platform/engine/ui/RectTransform.h"
-#include "ui/layout/RectCopy.h"
+#include "widgets/RectCopy.h"
 
 namespace tovan {
 

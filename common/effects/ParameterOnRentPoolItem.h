@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/pools/PoolItem.h"
-#include "economy/model/ValueRecords.h"
+#include "model/ValueRecords.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 

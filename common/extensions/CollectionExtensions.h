@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "economy/model/Product.h"
+#include "model/Product.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeName.h"

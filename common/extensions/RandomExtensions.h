@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "economy/model/Product.h"
+#include "model/Product.h"
 #include "platform/core/Random.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector2Int.h"

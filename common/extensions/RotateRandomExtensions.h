@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/grid/LazySequence.h"
-#include "economy/model/Product.h"
+#include "model/Product.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/math/Vector2.h"

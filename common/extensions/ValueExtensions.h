@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/grid/Point.h"
-#include "economy/model/ValueRecords.h"
+#include "model/ValueRecords.h"
 #include "platform/math/Color.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector2.h"

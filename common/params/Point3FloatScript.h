@@ -2,7 +2,7 @@
 // timed change driven by three floats, started from their default parameters each time they are enabled.
 #pragma once
 
-#include "economy/model/ValueRecords.h"
+#include "model/ValueRecords.h"
 #include "platform/engine/Component.h"
 
 namespace tovan {

@@ -10,8 +10,8 @@
 #include "common/pools/GenericPoolItem.h"
 #include "common/pools/PoolCollection.h"
 #include "common/pools/PoolDescriptor.h"
-#include "economy/model/ValueRecords.h"
 #include "kernel/view/BaseView.h"
+#include "model/ValueRecords.h"
 #include "platform/engine/Ref.h"
 #include "platform/math/Vector3.h"
 

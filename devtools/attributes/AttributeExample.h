@@ -7,8 +7,8 @@
 #include <string>
 
 #include "devtools/attributes/BaseButtonAttribute.h"
-#include "economy/model/ValueRecords.h"
 #include "kernel/view/BaseFrameworkView.h"
+#include "model/ValueRecords.h"
 #include "platform/core/EnumTable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"

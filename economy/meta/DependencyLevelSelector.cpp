@@ -7,8 +7,8 @@
 
 #include "game/framework/BaseGameController.h"
 #include "kernel/data/ReactivePlayerData.h"
-#include "ui/layout/BaseReactiveScrollRect.h"
-#include "ui/layout/RxScrollItem.h"
+#include "widgets/BaseReactiveScrollRect.h"
+#include "widgets/RxScrollItem.h"
 
 namespace tovan {
 

@@ -9,7 +9,7 @@
 #include "kernel/core/Kernel.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "platform/core/Random.h"
-#include "ui/layout/InfinitiveScrollRect.h"
+#include "widgets/InfinitiveScrollRect.h"
 
 namespace tovan {
 

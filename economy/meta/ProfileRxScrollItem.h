@@ -5,7 +5,7 @@
 
 #include "economy/meta/ProfileData.h"
 #include "platform/engine/Ref.h"
-#include "ui/layout/RxScrollItem.h"
+#include "widgets/RxScrollItem.h"
 
 namespace tovan {
 

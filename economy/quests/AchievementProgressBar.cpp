@@ -5,10 +5,10 @@
 
 #include "animation/tweens/TweenDisplayScript.h"
 #include "common/extensions/TimingExtensions.h"
-#include "economy/model/GameSetting.h"
 #include "economy/quests/FreeReward.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/events/SubjectController.h"
+#include "model/GameSetting.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"

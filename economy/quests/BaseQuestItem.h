@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "economy/model/Product.h"
 #include "kernel/events/GameEvents.h"
+#include "model/Product.h"
 #include "platform/core/EnumTable.h"
 #include "platform/storage/JsonRecord.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "economy/model/GameSetting.h"
 #include "economy/quests/BaseQuestItem.h"
+#include "model/GameSetting.h"
 #include "platform/storage/JsonRecord.h"
 
 namespace tovan {

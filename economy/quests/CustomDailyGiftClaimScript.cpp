@@ -2,11 +2,11 @@
 #include "economy/quests/CustomDailyGiftClaimScript.h"
 
 #include "common/extensions/TimingExtensions.h"
-#include "economy/model/GameSetting.h"
 #include "economy/quests/CustomClaimScript.h"
 #include "economy/quests/FreeReward.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/events/SubjectController.h"
+#include "model/GameSetting.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"

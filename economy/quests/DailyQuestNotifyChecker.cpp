@@ -2,8 +2,8 @@
 #include "economy/quests/DailyQuestNotifyChecker.h"
 
 #include "common/extensions/TimingExtensions.h"
-#include "economy/model/GameSetting.h"
 #include "kernel/events/SubjectController.h"
+#include "model/GameSetting.h"
 
 namespace tovan {
 

@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "binding/sources/BindingReactiveProperty.h"
-#include "economy/model/Trade.h"
 #include "economy/quests/CurrentEventDayPlayerData.h"
 #include "kernel/view/BaseFrameworkView.h"
+#include "model/Trade.h"
 #include "platform/core/DateTime.h"
 
 namespace engine::ui {

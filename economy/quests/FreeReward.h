@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "economy/model/TradeLog.h"
 #include "economy/rewards/ShowRewardInput.h"
+#include "model/TradeLog.h"
 
 namespace tovan {
 

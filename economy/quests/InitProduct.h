@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "economy/model/Product.h"
 #include "kernel/view/BaseFrameworkView.h"
+#include "model/Product.h"
 
 namespace tovan {
 

@@ -7,11 +7,11 @@
 
 #include "binding/buttons/AdsItemView.h"
 #include "common/extensions/TimingExtensions.h"
-#include "economy/model/GameSetting.h"
-#include "economy/model/ShopDatabase.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/events/SubjectController.h"
+#include "model/GameSetting.h"
+#include "model/ShopDatabase.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"

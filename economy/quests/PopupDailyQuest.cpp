@@ -1,8 +1,8 @@
 // PopupDailyQuest and PopupAchievement: the lists of quest items.
 #include "economy/quests/PopupDailyQuest.h"
 
-#include "economy/model/GameSetting.h"
 #include "kernel/events/SubjectController.h"
+#include "model/GameSetting.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 

@@ -5,7 +5,6 @@
 
 #include "common/extensions/RectExtensions.h"
 #include "common/extensions/TimingExtensions.h"
-#include "economy/model/GameSetting.h"
 #include "economy/quests/FreeReward.h"
 #include "economy/rewards/RewardView.h"
 #include "kernel/audio/ShortHand.h"
@@ -15,6 +14,7 @@
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/events/SubjectController.h"
+#include "model/GameSetting.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "economy/model/Product.h"
 #include "kernel/view/BaseFrameworkView.h"
+#include "model/Product.h"
 #include "platform/engine/Ref.h"
 
 namespace engine::ui {

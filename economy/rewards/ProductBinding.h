@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "economy/model/Product.h"
 #include "kernel/view/BaseFrameworkView.h"
+#include "model/Product.h"
 #include "platform/engine/Ref.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "economy/model/Trade.h"
+#include "model/Trade.h"
 #include "platform/core/EnumTable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/pools/PoolItem.h"
-#include "economy/model/Product.h"
+#include "model/Product.h"
 #include "platform/engine/Ref.h"
 
 namespace engine::ui {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "binding/buttons/BaseAdsRewardButton.h"
-#include "economy/model/Quantity.h"
 #include "kernel/core/BaseAction.h"
+#include "model/Quantity.h"
 
 namespace tovan {
 

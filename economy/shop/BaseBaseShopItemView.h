@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "economy/model/Product.h"
 #include "economy/shop/BaseExchangeView.h"
+#include "model/Product.h"
 #include "platform/core/EnumTable.h"
 #include "platform/engine/Ref.h"
 

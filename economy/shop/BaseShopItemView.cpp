@@ -5,9 +5,9 @@
 
 #include "binding/scripts/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
-#include "economy/model/ShopItem.h"
 #include "kernel/core/UIDebugLog.h"
 #include "kernel/data/ReactivePlayerData.h"
+#include "model/ShopItem.h"
 #include "platform/core/Format.h"
 #include "platform/engine/render/Sprite.h"
 #include "platform/engine/ui/Image.h"

@@ -3,9 +3,9 @@
 
 #include "common/extensions/CollectionExtensions.h"
 #include "common/extensions/RandomExtensions.h"
-#include "economy/model/ShopDatabase.h"
 #include "economy/shop/PopupPackItem.h"
 #include "kernel/core/Kernel.h"
+#include "model/ShopDatabase.h"
 #include "services/ads/AdsManager.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupPack.h"

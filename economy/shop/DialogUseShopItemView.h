@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "binding/buttons/BaseButton.h"
-#include "economy/model/ShopItem.h"
+#include "model/ShopItem.h"
 #include "platform/engine/Ref.h"
 #include "ui/dialogs/BaseDialog.h"
 

@@ -1,8 +1,8 @@
 // GetShopItemView: the lookup by key.
 #include "economy/shop/GetShopItemView.h"
 
-#include "economy/model/ShopDatabase.h"
 #include "kernel/core/RootView.h"
+#include "model/ShopDatabase.h"
 
 namespace tovan {
 

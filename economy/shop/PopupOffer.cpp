@@ -1,13 +1,13 @@
 // PopupOffer: the shown offer and its follow.
 #include "economy/shop/PopupOffer.h"
 
-#include "economy/model/Offer.h"
-#include "economy/model/ShopDatabase.h"
 #include "economy/shop/ShopItemViewSpecialOffer.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/data/ReactiveSessionData.h"
 #include "kernel/events/SubjectController.h"
+#include "model/Offer.h"
+#include "model/ShopDatabase.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"

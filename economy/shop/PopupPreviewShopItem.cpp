@@ -1,10 +1,10 @@
 // PopupPreviewShopItem: the shown preview.
 #include "economy/shop/PopupPreviewShopItem.h"
 
-#include "economy/model/ShopDatabase.h"
 #include "economy/shop/ShopItemViewPreview.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/data/ReactiveSessionData.h"
+#include "model/ShopDatabase.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 

@@ -4,8 +4,8 @@
 #include "animation/base/BaseActionScript.h"
 #include "binding/scripts/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
-#include "economy/model/ShopDatabase.h"
 #include "kernel/core/RootView.h"
+#include "model/ShopDatabase.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 

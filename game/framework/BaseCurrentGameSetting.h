@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "economy/model/ValueRecords.h"
+#include "model/ValueRecords.h"
 #include "platform/engine/ScriptableObject.h"
 #include "platform/math/AnimationCurve.h"
 #include "platform/storage/JsonRecord.h"

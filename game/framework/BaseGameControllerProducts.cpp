@@ -6,15 +6,15 @@
 #include <string>
 
 #include "common/extensions/TimingExtensions.h"
-#include "economy/model/GameSetting.h"
-#include "economy/model/Quantity.h"
-#include "economy/model/Trade.h"
 #include "game/framework/BaseGameController.h"
 #include "game/framework/BaseGameControllerExtension.h"
 #include "kernel/core/RootView.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/data/ReactiveSessionData.h"
 #include "kernel/events/SubjectController.h"
+#include "model/GameSetting.h"
+#include "model/Quantity.h"
+#include "model/Trade.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "services/ads/AdsManager.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "economy/model/ValueRecords.h"
+#include "model/ValueRecords.h"
 #include "platform/engine/Ref.h"
 
 namespace tovan {

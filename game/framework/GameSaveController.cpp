@@ -4,10 +4,10 @@
 
 #include "devtools/EnumList.h"
 #include "devtools/EnumTypes.h"
-#include "economy/model/GameSetting.h"
 #include "game/framework/BaseCurrentGameSetting.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/core/UIDebugLog.h"
+#include "model/GameSetting.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/PlayerPrefs.h"

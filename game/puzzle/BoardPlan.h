@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "economy/model/ValueRecords.h"
 #include "game/puzzle/ObjectKey.h"
+#include "model/ValueRecords.h"
 #include "platform/math/Vector3.h"
 
 namespace Mobrix::BoardPlan {

@@ -1,7 +1,7 @@
 // BoardSetting: the board's tuning: drag threshold, cell size, bump shake, lane end zone, crash timing and forces.
 #pragma once
 
-#include "economy/model/VectorJson.h"
+#include "model/VectorJson.h"
 #include "platform/math/AnimationCurve.h"
 #include "platform/math/Vector3.h"
 #include "platform/storage/JsonRecord.h"

@@ -12,7 +12,7 @@
 #include "game/puzzle/RoadCheckPointView.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
-#include "ui/layout/TransformByResolution.h"
+#include "widgets/TransformByResolution.h"
 
 namespace Mobrix {
 

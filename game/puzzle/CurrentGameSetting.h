@@ -7,11 +7,11 @@
 #include <span>
 #include <vector>
 
-#include "economy/model/Product.h"
-#include "economy/model/VectorJson.h"
 #include "game/framework/BaseCurrentGameSetting.h"
 #include "game/puzzle/LevelDatabase.h"
 #include "game/puzzle/ObjectKey.h"
+#include "model/Product.h"
+#include "model/VectorJson.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/render/Sprite.h"

@@ -9,7 +9,6 @@
 #include "common/extensions/TimingExtensions.h"
 #include "common/pools/PoolManager.h"
 #include "devtools/EnumTypes.h"
-#include "economy/model/ShopDatabase.h"
 #include "game/puzzle/BoardGeometry.h"
 #include "game/puzzle/BoardPlan.h"
 #include "game/puzzle/BoardSetup.h"
@@ -38,6 +37,7 @@
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/data/ReactiveSessionData.h"
 #include "kernel/events/SubjectController.h"
+#include "model/ShopDatabase.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
@@ -54,10 +54,10 @@
 #include "services/analytics/AppFlyerController.h"
 #include "services/analytics/FireBaseController.h"
 #include "services/analytics/VorelLogs.h"
-#include "ui/layout/SceneSetting.h"
-#include "ui/layout/TransformByResolution.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/ScreenRoot.h"
+#include "widgets/SceneSetting.h"
+#include "widgets/TransformByResolution.h"
 
 #if defined(TOVAN_DEVELOPER_BUILD)
 #include "game/puzzle/LevelListEdits.h"

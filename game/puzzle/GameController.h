@@ -13,7 +13,6 @@
 
 #include "common/grid/Point.h"
 #include "common/grid/PointDirection.h"
-#include "economy/model/ValueRecords.h"
 #include "game/framework/GameSaveController.h"
 #include "game/puzzle/BoardOccupancy.h"
 #include "game/puzzle/BoardSetting.h"
@@ -26,6 +25,7 @@
 #include "game/puzzle/LevelDatabase.h"
 #include "kernel/audio/SingleLayer.h"
 #include "kernel/settings/PlayerPrefRemoteArrayInt.h"
+#include "model/ValueRecords.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/physics/RaycastHit.h"

@@ -9,11 +9,11 @@
 
 #include "animation/base/BaseRxAnimator.h"
 #include "binding/scripts/ToggleScript.h"
-#include "economy/model/ValueRecords.h"
 #include "game/puzzle/EffectEnum.h"
 #include "game/puzzle/MoveView.h"
 #include "game/puzzle/MySplineAnimate.h"
 #include "game/puzzle/ObjectView.h"
+#include "model/ValueRecords.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/physics/RaycastHit.h"

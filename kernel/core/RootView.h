@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "economy/model/Product.h"
 #include "kernel/core/Kernel.h"
+#include "model/Product.h"
 #include "platform/engine/Ref.h"
 #include "platform/rx/CompositeDisposable.h"
 #include "platform/rx/ReactiveProperty.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "devtools/BuiltInEnumType.h"
-#include "economy/model/Product.h"
+#include "model/Product.h"
 
 namespace rx {
 template <class T>

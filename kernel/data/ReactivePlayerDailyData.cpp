@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "common/extensions/DateExtensions.h"
-#include "economy/model/GameSetting.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/core/UIDebugLog.h"
 #include "kernel/data/GameHooks.h"
@@ -15,6 +14,7 @@
 #include "kernel/data/RecordFile.h"
 #include "kernel/events/SubjectController.h"
 #include "kernel/view/BaseFrameworkView.h"
+#include "model/GameSetting.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeName.h"

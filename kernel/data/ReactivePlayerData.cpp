@@ -6,8 +6,6 @@
 
 #include "common/extensions/DateExtensions.h"
 #include "common/math/ClampToInt.h"
-#include "economy/model/ShopDatabase.h"
-#include "economy/model/ShopPrice.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/data/GameHooks.h"
 #include "kernel/data/ProgressSaves.h"
@@ -16,6 +14,8 @@
 #include "kernel/data/RecordFile.h"
 #include "kernel/events/SubjectController.h"
 #include "kernel/view/BaseFrameworkView.h"
+#include "model/ShopDatabase.h"
+#include "model/ShopPrice.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"

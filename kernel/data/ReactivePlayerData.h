@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "economy/model/Product.h"
 #include "kernel/data/BaseReactiveData.h"
 #include "kernel/data/SerializableDictionary.h"
+#include "model/Product.h"
 #include "platform/core/DateTime.h"
 #include "platform/storage/JsonRecord.h"
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "economy/model/Product.h"
+#include "model/Product.h"
 
 namespace tovan::TovanDataHelper {
 

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "common/grid/PointParameter.h"
-#include "economy/model/Product.h"
 #include "kernel/events/EventPayloads.h"
 #include "kernel/events/GameEvents.h"
+#include "model/Product.h"
 #include "platform/engine/Ref.h"
 #include "platform/rx/CompositeDisposable.h"
 #include "platform/rx/Subject.h"

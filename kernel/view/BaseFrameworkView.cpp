@@ -6,9 +6,6 @@
 #include <string>
 
 #include "devtools/TestingSettings.h"
-#include "economy/model/GameSetting.h"
-#include "economy/model/ShopDatabase.h"
-#include "economy/model/ShopItem.h"
 #include "game/framework/BaseGameController.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/core/RootView.h"
@@ -18,6 +15,9 @@
 #include "kernel/data/ReactivePlayerWeeklyData.h"
 #include "kernel/data/ReactiveSessionData.h"
 #include "kernel/events/SubjectController.h"
+#include "model/GameSetting.h"
+#include "model/ShopDatabase.h"
+#include "model/ShopItem.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeName.h"

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "economy/model/Product.h"
-#include "economy/model/TradeLog.h"
 #include "kernel/view/BaseView.h"
+#include "model/Product.h"
+#include "model/TradeLog.h"
 #include "platform/core/EnumTable.h"
 #include "platform/rx/ReactiveProperty.h"
 #include "platform/rx/Subject.h"

@@ -3,11 +3,11 @@
 
 #include <memory>
 
-#include "economy/model/ShopDatabase.h"
-#include "economy/model/ShopItem.h"
-#include "economy/model/Trade.h"
 #include "economy/rewards/ShowRewardInput.h"
 #include "kernel/core/RootView.h"
+#include "model/ShopDatabase.h"
+#include "model/ShopItem.h"
+#include "model/Trade.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "ui/screens/ScreenRoot.h"

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "common/pools/PoolManager.h"
-#include "economy/model/GameSetting.h"
-#include "economy/model/ShopDatabase.h"
 #include "game/framework/BaseGameController.h"
 #include "kernel/audio/AudioManager.h"
 #include "kernel/core/RootView.h"
+#include "model/GameSetting.h"
+#include "model/ShopDatabase.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "services/ads/AdsManager.h"
 #include "services/purchases/TovanPurchaser.h"

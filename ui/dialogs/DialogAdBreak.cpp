@@ -3,10 +3,10 @@
 
 #include "binding/scripts/IndexBindingScript.h"
 #include "common/extensions/TimingExtensions.h"
-#include "economy/model/GameSetting.h"
-#include "economy/model/Trade.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/data/ReactivePlayerData.h"
+#include "model/GameSetting.h"
+#include "model/Trade.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/VorelLogCreator.h"
 #include "ui/dialogs/DialogParent.h"

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "economy/model/Product.h"
+#include "model/Product.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "ui/dialogs/BaseDialog.h"

@@ -1,9 +1,9 @@
 // DialogQuantityPreview: the picture and the description.
 #include "ui/dialogs/DialogQuantityPreview.h"
 
-#include "economy/model/GraphicAssetDatabase.h"
 #include "economy/rewards/RewardView.h"
 #include "kernel/core/Kernel.h"
+#include "model/GraphicAssetDatabase.h"
 #include "platform/engine/ui/Text.h"
 
 namespace tovan {

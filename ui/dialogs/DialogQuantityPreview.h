@@ -2,7 +2,7 @@
 // database; the reward view's preview button opens it.
 #pragma once
 
-#include "economy/model/Product.h"
+#include "model/Product.h"
 #include "platform/engine/Ref.h"
 #include "ui/dialogs/BaseDialog.h"
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "common/grid/CustomParameter.h"
-#include "economy/model/ValueRecords.h"
 #include "kernel/view/BaseFrameworkView.h"
+#include "model/ValueRecords.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/rx/Observable.h"

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "animation/tweens/TweenDisplayScript.h"
-#include "economy/model/ParameterScript.h"
-#include "economy/model/ValueRecords.h"
+#include "model/ParameterScript.h"
+#include "model/ValueRecords.h"
 #include "platform/engine/Ref.h"
 #include "platform/rx/CompositeDisposable.h"
 #include "ui/popups/BasePopup.h"

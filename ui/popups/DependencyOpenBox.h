@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "economy/model/Product.h"
+#include "model/Product.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/ui/Button.h"
 #include "ui/popups/BasePopup.h"

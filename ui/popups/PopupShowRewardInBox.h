@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "economy/model/Product.h"
+#include "model/Product.h"
 #include "platform/engine/Ref.h"
 #include "ui/popups/BasePopup.h"
 

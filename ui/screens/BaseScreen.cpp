@@ -20,11 +20,11 @@
 #include "platform/engine/ui/GraphicRaycaster.h"
 #include "services/analytics/FireBaseController.h"
 #include "services/analytics/LogParameter.h"
-#include "ui/layout/CanvasScalerByResolution.h"
 #include "ui/popups/BasePopup.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/ScreenRoot.h"
 #include "ui/screens/ViewName.h"
+#include "widgets/CanvasScalerByResolution.h"
 
 namespace tovan {
 namespace {

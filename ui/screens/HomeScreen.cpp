@@ -5,11 +5,11 @@
 #include <memory>
 
 #include "common/extensions/TimingExtensions.h"
-#include "economy/model/ShopDatabase.h"
 #include "economy/shop/PopupOffer.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/data/GameHooks.h"
 #include "kernel/events/SubjectController.h"
+#include "model/ShopDatabase.h"
 #include "platform/rx/FrameSources.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/ScreenRoot.h"

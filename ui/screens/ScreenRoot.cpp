@@ -11,7 +11,6 @@
 #include "common/extensions/RectExtensions.h"
 #include "common/extensions/SceneObjectExtensions.h"
 #include "common/extensions/TimingExtensions.h"
-#include "economy/model/Quantity.h"
 #include "economy/rewards/PopupShowRewardBase.h"
 #include "game/framework/BaseGameController.h"
 #include "game/framework/TutorialController.h"
@@ -21,6 +20,7 @@
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/data/TovanDataHelper.h"
 #include "kernel/events/SubjectController.h"
+#include "model/Quantity.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
@@ -37,7 +37,6 @@
 #include "services/analytics/VorelLogs.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/dialogs/PopMessage.h"
-#include "ui/layout/CanvasScalerByResolution.h"
 #include "ui/popups/BasePopup.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/BaseScreen.h"
@@ -46,6 +45,7 @@
 #include "ui/screens/LoadingScreen.h"
 #include "ui/screens/LocationManager.h"
 #include "ui/screens/PlayScreen.h"
+#include "widgets/CanvasScalerByResolution.h"
 
 namespace tovan {
 namespace {

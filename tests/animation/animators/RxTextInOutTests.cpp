@@ -8,8 +8,8 @@
 #include "animation/animators/RxTextInOut.h"
 #include "platform/engine/ui/RichTextLabel.h"
 #include "tests/animation/base/AnimatorTestKit.h"
-#include "ui/layout/MyCanvasCustomText.h"
-#include "ui/layout/MyCustomFont.h"
+#include "widgets/MyCanvasCustomText.h"
+#include "widgets/MyCustomFont.h"
 
 namespace animtest {
 namespace {

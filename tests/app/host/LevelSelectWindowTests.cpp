@@ -24,11 +24,11 @@
 #include "platform/math/Vector2Int.h"
 #include "tests/app/host/WindowPlayer.h"
 #include "tests/app/host/WindowTest.h"
-#include "ui/layout/InfinitiveScrollRect.h"
-#include "ui/layout/RxScrollItem.h"
 #include "ui/screens/LevelSelectScreen.h"
 #include "ui/screens/PlayScreen.h"
 #include "ui/screens/ScreenRoot.h"
+#include "widgets/InfinitiveScrollRect.h"
+#include "widgets/RxScrollItem.h"
 
 namespace tovan::host {
 namespace {

@@ -23,8 +23,8 @@
 #include "tests/app/host/Picture.h"
 #include "tests/app/host/TemporaryFolder.h"
 #include "tests/app/host/XServer.h"
-#include "ui/layout/InfinitiveScrollRect.h"
-#include "ui/layout/RxScrollItem.h"
+#include "widgets/InfinitiveScrollRect.h"
+#include "widgets/RxScrollItem.h"
 
 namespace tovan::host {
 namespace {

@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "economy/model/GameSetting.h"
-#include "economy/model/ShopDatabase.h"
 #include "game/puzzle/MetaGameKeys.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/view/BaseFrameworkView.h"
+#include "model/GameSetting.h"
+#include "model/ShopDatabase.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/Button.h"

@@ -16,8 +16,8 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/ScrollRect.h"
 #include "tests/economy/meta/MetaScene.h"
-#include "ui/layout/InfinitiveScrollRect.h"
-#include "ui/layout/RxScrollItem.h"
+#include "widgets/InfinitiveScrollRect.h"
+#include "widgets/RxScrollItem.h"
 
 namespace economytest {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "economy/model/Quantity.h"
+#include "model/Quantity.h"
 #include "services/analytics/VorelAnalyticTracker.h"
 #include "tests/economy/rewards/RewardScene.h"
 #include "ui/popups/PopupManager.h"

@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include "economy/model/Offer.h"
-#include "economy/model/ShopDatabase.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/data/ReactiveSessionData.h"
 #include "kernel/events/SubjectController.h"
+#include "model/Offer.h"
+#include "model/ShopDatabase.h"
 #include "platform/core/Random.h"
 #include "platform/engine/Object.h"
 #include "tests/economy/rewards/RewardScene.h"

@@ -6,13 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include "economy/model/Offer.h"
 #include "economy/shop/DeactiveIfNoAds.h"
 #include "economy/shop/DependencyHomeShowPackOnStart.h"
 #include "economy/shop/PopupPackItem.h"
 #include "economy/shop/ShopItemViewSpecialOffer.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/events/SubjectController.h"
+#include "model/Offer.h"
 #include "platform/core/Clock.h"
 #include "platform/engine/Object.h"
 #include "services/ads/AdsManager.h"

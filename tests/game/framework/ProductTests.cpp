@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "economy/model/Trade.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/data/ReactiveSessionData.h"
 #include "kernel/events/SubjectController.h"
+#include "model/Trade.h"
 #include "platform/engine/GameObject.h"
 #include "platform/sdk/Analytics.h"
 #include "platform/storage/PlayerPrefs.h"

@@ -31,12 +31,12 @@
 #include "platform/storage/JsonRecord.h"
 #include "tests/game/puzzle/PuzzleScene.h"
 #include "tests/support/EngineFixture.h"
-#include "ui/layout/SceneSetting.h"
-#include "ui/layout/TransformByResolution.h"
 #include "ui/popups/PopupContinue.h"
 #include "ui/popups/PopupGameOver.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupWin.h"
+#include "widgets/SceneSetting.h"
+#include "widgets/TransformByResolution.h"
 
 namespace Mobrix {
 namespace {

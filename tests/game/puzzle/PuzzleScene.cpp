@@ -11,13 +11,13 @@
 #include "platform/engine/Prefab.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/math/Mathf.h"
-#include "ui/layout/SceneSetting.h"
-#include "ui/layout/TransformByResolution.h"
 #include "ui/popups/PopupContinue.h"
 #include "ui/popups/PopupGameOver.h"
 #include "ui/popups/PopupMiniMode.h"
 #include "ui/popups/PopupShowRewardInBox.h"
 #include "ui/popups/PopupWin.h"
+#include "widgets/SceneSetting.h"
+#include "widgets/TransformByResolution.h"
 
 namespace Mobrix::testing {
 

@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "common/extensions/DateExtensions.h"
-#include "economy/model/ShopPrice.h"
 #include "kernel/data/ReactivePlayerData.h"
+#include "model/ShopPrice.h"
 #include "platform/core/Clock.h"
 #include "platform/storage/Files.h"
 #include "tests/kernel/data/RecordsFixture.h"

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "economy/model/Trade.h"
 #include "kernel/data/TovanDataHelper.h"
+#include "model/Trade.h"
 #include "tests/kernel/data/RecordsFixture.h"
 
 namespace tovan {

@@ -9,10 +9,10 @@
 
 #include <gtest/gtest.h>
 
-#include "economy/model/ShopPrice.h"
 #include "kernel/data/ProgressSaves.h"
 #include "kernel/data/RecordFile.h"
 #include "kernel/events/SubjectController.h"
+#include "model/ShopPrice.h"
 #include "platform/core/Clock.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "tests/kernel/data/RecordsFixture.h"

@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "economy/model/GameSetting.h"
-#include "economy/model/GameSettingRemoteDatabase.h"
-#include "economy/model/ShopDatabase.h"
-#include "economy/model/ShopDatabaseRemote.h"
+#include "model/GameSetting.h"
+#include "model/GameSettingRemoteDatabase.h"
+#include "model/ShopDatabase.h"
+#include "model/ShopDatabaseRemote.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/sdk/RemoteConfig.h"

@@ -11,10 +11,10 @@
 #include <gtest/gtest.h>
 
 #include "common/extensions/TimingExtensions.h"
-#include "economy/model/Quantity.h"
 #include "economy/rewards/PopupShowRewardBase.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/data/ReactivePlayerData.h"
+#include "model/Quantity.h"
 #include "platform/engine/ui/Button.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/ui/screens/UiScene.h"
