@@ -63,14 +63,18 @@ TEST(ReleaseBuild, CompilesNoneOfTheDeveloperTools) {
 }
 
 TEST(ReleaseBuild, TheDeveloperBuildOfTheSameSourcesHasThem) {
-  const std::string dir = TOVAN_DEV_OBJECTS_DIR;
-  const std::string symbols =
-      Symbols({dir + "/devtools/ClickStreamShowButton.cpp.o", dir + "/devtools/ServicesTestPanel.cpp.o",
-               dir + "/devtools/UIPreferenceEditor.cpp.o", dir + "/devtools/BuiltInButtonTestSdk.cpp.o",
-               dir + "/services/ads/admob/AdsInstanceAdmob.cpp.o", dir + "/devtools/DisableLogScript.cpp.o",
-               dir + "/devtools/SetPlayerPref.cpp.o", dir + "/devtools/TextRemoteConfig.cpp.o",
-               dir + "/devtools/TestScripts.cpp.o", dir + "/devtools/attributes/TovanPropertyAttribute.cpp.o",
-               dir + "/devtools/attributes/BaseButtonAttribute.cpp.o"});
+  // Each layer's objects sit in its library's folder (tovan_<layer>.dir).
+  std::vector<std::string> objects;
+  for (const char* source :
+       {"devtools/ClickStreamShowButton.cpp", "devtools/ServicesTestPanel.cpp", "devtools/UIPreferenceEditor.cpp",
+        "devtools/BuiltInButtonTestSdk.cpp", "services/ads/admob/AdsInstanceAdmob.cpp", "devtools/DisableLogScript.cpp",
+        "devtools/SetPlayerPref.cpp", "devtools/TextRemoteConfig.cpp", "devtools/TestScripts.cpp",
+        "devtools/attributes/TovanPropertyAttribute.cpp", "devtools/attributes/BaseButtonAttribute.cpp"}) {
+    const std::string path = source;
+    objects.push_back(std::string(TOVAN_DEV_OBJECTS_DIR) + "/tovan_" + path.substr(0, path.find('/')) + ".dir/" + path +
+                      ".o");
+  }
+  const std::string symbols = Symbols(objects);
   std::vector<std::string> expected(kDeveloperOnly.begin(), kDeveloperOnly.end() - 1);
   EXPECT_EQ(Found(symbols), expected) << "the check sees the tools where they are built";
 }

@@ -11,4 +11,4 @@ file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/tests/release_probe_objects.txt
      CONTENT "$<JOIN:$<TARGET_OBJECTS:tovan_release_probe>,\n>\n")
 add_dependencies(${exe} tovan_release_probe)
 target_compile_definitions(${exe} PRIVATE TOVAN_RELEASE_PROBE_OBJECTS="${PROJECT_BINARY_DIR}/tests/release_probe_objects.txt"
-                                          TOVAN_DEV_OBJECTS_DIR="${PROJECT_BINARY_DIR}/CMakeFiles/tovan.dir")
+                                          TOVAN_DEV_OBJECTS_DIR="${PROJECT_BINARY_DIR}/CMakeFiles")

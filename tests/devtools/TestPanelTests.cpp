@@ -22,7 +22,7 @@
 #include "services/purchases/BasePurchaser.h"
 #include "tests/binding/buttons/RecordingAds.h"
 #include "tests/support/EngineFixture.h"
-#include "tests/support/RootScene.h"
+#include "tests/support/game/RootScene.h"
 
 namespace devtoolstest {
 

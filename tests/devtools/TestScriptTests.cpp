@@ -21,7 +21,7 @@
 #include "platform/engine/ui/RichTextLabel.h"
 #include "platform/sdk/Analytics.h"
 #include "tests/support/EngineFixture.h"
-#include "tests/support/RootScene.h"
+#include "tests/support/game/RootScene.h"
 
 namespace devtoolstest {
 

@@ -18,7 +18,7 @@
 #include "model/Trade.h"
 #include "platform/core/Format.h"
 #include "tests/support/EngineFixture.h"
-#include "tests/support/KernelScene.h"
+#include "tests/support/services/KernelScene.h"
 
 namespace testkit {
 

@@ -26,7 +26,7 @@
 #include "platform/engine/Prefab.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "tests/animation/base/AnimatorTestKit.h"
-#include "tests/support/RootScene.h"
+#include "tests/support/game/RootScene.h"
 
 namespace animtest {
 namespace {

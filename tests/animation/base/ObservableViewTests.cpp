@@ -12,7 +12,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/rx/Observable.h"
 #include "tests/animation/base/AnimatorTestKit.h"
-#include "tests/support/CountingAnimator.h"
+#include "tests/support/animation/CountingAnimator.h"
 
 namespace tovan {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/RectTransform.h"
-#include "tests/support/RootScene.h"
+#include "tests/support/game/RootScene.h"
 #include "ui/popups/PopupShop.h"
 #include "ui/screens/LocationManager.h"
 

@@ -12,7 +12,7 @@
 #include "platform/engine/ui/CanvasGroup.h"
 #include "tests/animation/base/AnimatorTestKit.h"
 #include "tests/animation/base/PopupAnchor.h"
-#include "tests/support/RootScene.h"
+#include "tests/support/game/RootScene.h"
 
 namespace animtest {
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "tests/animation/base/AnimatorTestKit.h"
-#include "tests/support/CountingAnimator.h"
+#include "tests/support/animation/CountingAnimator.h"
 
 namespace tovan {
 namespace {

@@ -19,7 +19,7 @@
 #include "platform/engine/render/ParticleSystem.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "tests/animation/base/AnimatorTestKit.h"
-#include "tests/support/RootScene.h"
+#include "tests/support/game/RootScene.h"
 
 namespace animtest {
 namespace {

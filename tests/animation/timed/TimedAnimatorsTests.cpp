@@ -14,7 +14,7 @@
 #include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/render/Animator.h"
 #include "tests/animation/base/AnimatorTestKit.h"
-#include "tests/support/RootScene.h"
+#include "tests/support/game/RootScene.h"
 
 namespace animtest {
 namespace {

@@ -12,7 +12,7 @@
 #include "platform/engine/audio/AudioClip.h"
 #include "tests/binding/BindingDoubles.h"
 #include "tests/support/EngineFixture.h"
-#include "tests/support/RootScene.h"
+#include "tests/support/game/RootScene.h"
 
 namespace tweentest {
 

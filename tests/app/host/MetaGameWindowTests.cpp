@@ -25,7 +25,7 @@
 #include "tests/app/host/TemporaryFolder.h"
 #include "tests/app/host/WindowPlayer.h"
 #include "tests/app/host/WindowTest.h"
-#include "tests/support/PlayerFile.h"
+#include "tests/support/kernel/PlayerFile.h"
 #include "ui/popups/PopupPause.h"
 #include "ui/popups/PopupWin.h"
 #include "ui/screens/PlayScreen.h"

@@ -30,7 +30,7 @@
 #include "tests/app/host/TemporaryFolder.h"
 #include "tests/app/host/WindowPlayer.h"
 #include "tests/app/host/WindowTest.h"
-#include "tests/support/PlayerFile.h"
+#include "tests/support/kernel/PlayerFile.h"
 #include "ui/popups/PopupShop.h"
 #include "ui/popups/PopupWin.h"
 

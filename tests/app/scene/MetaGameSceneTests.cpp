@@ -24,7 +24,7 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/sdk/Analytics.h"
 #include "tests/app/scene/LaunchedScene.h"
-#include "tests/support/PlayerFile.h"
+#include "tests/support/kernel/PlayerFile.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupWin.h"
 #include "ui/screens/BaseScreen.h"

@@ -10,7 +10,7 @@
 #include "kernel/view/BaseFrameworkView.h"
 #include "platform/engine/GameObject.h"
 #include "tests/app/scene/LaunchedScene.h"
-#include "tests/support/PlayerFile.h"
+#include "tests/support/kernel/PlayerFile.h"
 #include "ui/popups/PopupManager.h"
 
 namespace Mobrix {

@@ -16,7 +16,7 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "services/purchases/BasePurchaser.h"
 #include "tests/app/scene/LaunchedScene.h"
-#include "tests/support/PlayerFile.h"
+#include "tests/support/kernel/PlayerFile.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupShop.h"
 

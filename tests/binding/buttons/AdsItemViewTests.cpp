@@ -24,8 +24,8 @@
 #include "platform/sdk/Analytics.h"
 #include "services/ads/TovanAdsManager.h"
 #include "tests/support/EngineFixture.h"
-#include "tests/support/RootScene.h"
-#include "tests/support/ScriptedAds.h"
+#include "tests/support/game/RootScene.h"
+#include "tests/support/services/ScriptedAds.h"
 
 namespace buttontest {
 namespace {

@@ -18,7 +18,7 @@
 #include "platform/sdk/Analytics.h"
 #include "tests/binding/buttons/RecordingAds.h"
 #include "tests/support/EngineFixture.h"
-#include "tests/support/RootScene.h"
+#include "tests/support/game/RootScene.h"
 #include "ui/screens/HomeScreen.h"
 
 namespace buttontest {

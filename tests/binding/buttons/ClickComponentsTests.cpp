@@ -21,7 +21,7 @@
 #include "platform/sdk/Analytics.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "tests/support/EngineFixture.h"
-#include "tests/support/RootScene.h"
+#include "tests/support/game/RootScene.h"
 
 namespace ClickComponentsGame {
 TOVAN_ENUM(Shortcut, int, None = 0, DailyGift = 3, LuckyWheel = 4)

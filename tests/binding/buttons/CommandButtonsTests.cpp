@@ -25,7 +25,7 @@
 #include "tests/binding/BindingDoubles.h"
 #include "tests/binding/buttons/RecordingAds.h"
 #include "tests/support/EngineFixture.h"
-#include "tests/support/RootScene.h"
+#include "tests/support/game/RootScene.h"
 #include "ui/popups/PlainPopups.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/HomeScreen.h"

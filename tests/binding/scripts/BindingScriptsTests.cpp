@@ -9,8 +9,8 @@
 #include "binding/scripts/ToggleScript.h"
 #include "platform/engine/GameObject.h"
 #include "tests/binding/BindingDoubles.h"
-#include "tests/support/CountingAnimator.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/animation/CountingAnimator.h"
 
 namespace bindingtest {
 

@@ -14,7 +14,7 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
 #include "tests/support/EngineFixture.h"
-#include "tests/support/RootScene.h"
+#include "tests/support/game/RootScene.h"
 #include "ui/screens/ScreenRoot.h"
 
 namespace bindingtest {

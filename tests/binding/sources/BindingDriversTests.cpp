@@ -22,7 +22,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "tests/binding/BindingDoubles.h"
 #include "tests/support/EngineFixture.h"
-#include "tests/support/RootScene.h"
+#include "tests/support/game/RootScene.h"
 #include "ui/dialogs/BaseDialog.h"
 #include "ui/dialogs/DialogController.h"
 

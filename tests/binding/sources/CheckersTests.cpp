@@ -20,9 +20,9 @@
 #include "platform/engine/Prefab.h"
 #include "platform/sdk/RemoteConfig.h"
 #include "tests/binding/BindingDoubles.h"
-#include "tests/support/CountingAnimator.h"
 #include "tests/support/EngineFixture.h"
-#include "tests/support/RootScene.h"
+#include "tests/support/animation/CountingAnimator.h"
+#include "tests/support/game/RootScene.h"
 
 namespace bindingtest {
 

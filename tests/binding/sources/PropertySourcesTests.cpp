@@ -28,7 +28,7 @@
 #include "platform/engine/ui/Button.h"
 #include "tests/binding/BindingDoubles.h"
 #include "tests/support/EngineFixture.h"
-#include "tests/support/RootScene.h"
+#include "tests/support/game/RootScene.h"
 
 namespace sourcetest {
 

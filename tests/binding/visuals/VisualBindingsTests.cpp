@@ -23,7 +23,7 @@
 #include "platform/engine/ui/Text.h"
 #include "tests/binding/BindingDoubles.h"
 #include "tests/support/EngineFixture.h"
-#include "tests/support/RootScene.h"
+#include "tests/support/game/RootScene.h"
 
 namespace bindingtest {
 

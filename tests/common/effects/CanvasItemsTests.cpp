@@ -20,7 +20,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "tests/common/effects/EffectTestSupport.h"
 #include "tests/support/EngineFixture.h"
-#include "tests/support/RootScene.h"
+#include "tests/support/game/RootScene.h"
 
 namespace effecttest {
 

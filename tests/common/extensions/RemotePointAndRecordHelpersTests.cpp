@@ -15,8 +15,8 @@
 #include "kernel/remote/DefaultRemoteDatabase.h"
 #include "platform/core/Random.h"
 #include "tests/support/EngineFixture.h"
-#include "tests/support/KernelScene.h"
-#include "tests/support/RootScene.h"
+#include "tests/support/game/RootScene.h"
+#include "tests/support/services/KernelScene.h"
 
 namespace remotepointtest {
 

@@ -18,7 +18,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "tests/binding/BindingDoubles.h"
 #include "tests/economy/meta/MetaScene.h"
-#include "tests/support/CountingAnimator.h"
+#include "tests/support/animation/CountingAnimator.h"
 #include "ui/screens/HomeScreen.h"
 #include "ui/screens/ScreenRoot.h"
 

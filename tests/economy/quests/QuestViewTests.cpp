@@ -20,7 +20,7 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "tests/binding/BindingDoubles.h"
 #include "tests/economy/rewards/RewardScene.h"
-#include "tests/support/CountingAnimator.h"
+#include "tests/support/animation/CountingAnimator.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "tests/support/EngineFixture.h"
-#include "tests/support/PlayerFile.h"
-#include "tests/support/RootScene.h"
+#include "tests/support/game/RootScene.h"
+#include "tests/support/kernel/PlayerFile.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "economy/rewards/PopupReceiveReward.h"
 #include "tests/binding/BindingDoubles.h"
 #include "tests/economy/rewards/RewardScene.h"
-#include "tests/support/CountingAnimator.h"
+#include "tests/support/animation/CountingAnimator.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupShowRewardInBox.h"
 #include "ui/screens/ScreenRoot.h"

@@ -22,7 +22,7 @@
 #include "platform/math/Mathf.h"
 #include "platform/storage/Files.h"
 #include "tests/support/EngineFixture.h"
-#include "tests/support/RootScene.h"
+#include "tests/support/game/RootScene.h"
 
 namespace Mobrix::testboard {
 

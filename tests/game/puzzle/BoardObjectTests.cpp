@@ -5,7 +5,7 @@
 #include "animation/effects/DirectionHitScriptBase.h"
 #include "game/puzzle/ImpedimentView.h"
 #include "tests/game/puzzle/BoardFixture.h"
-#include "tests/support/CountingAnimator.h"
+#include "tests/support/animation/CountingAnimator.h"
 
 namespace Mobrix::testboard {
 namespace {

@@ -11,7 +11,7 @@
 #include "game/puzzle/Level.h"
 #include "game/puzzle/LevelDatabase.h"
 #include "platform/math/Vector3.h"
-#include "tests/support/RootScene.h"
+#include "tests/support/game/RootScene.h"
 
 namespace engine {
 class Camera;

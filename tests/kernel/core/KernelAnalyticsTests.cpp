@@ -7,7 +7,7 @@
 #include "platform/sdk/Attribution.h"
 #include "services/ads/AdsManager.h"
 #include "tests/support/EngineFixture.h"
-#include "tests/support/KernelScene.h"
+#include "tests/support/services/KernelScene.h"
 
 namespace kerneltest {
 

@@ -9,7 +9,7 @@
 #include "platform/sdk/Analytics.h"
 #include "platform/sdk/RemoteConfig.h"
 #include "tests/support/EngineFixture.h"
-#include "tests/support/KernelScene.h"
+#include "tests/support/services/KernelScene.h"
 
 namespace kerneltest {
 

@@ -12,7 +12,7 @@
 #include "kernel/remote/JsonSampleCreator.h"
 #include "platform/engine/GameObject.h"
 #include "tests/support/EngineFixture.h"
-#include "tests/support/KernelScene.h"
+#include "tests/support/services/KernelScene.h"
 
 namespace kerneltest {
 

@@ -10,7 +10,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "tests/support/EngineFixture.h"
-#include "tests/support/KernelScene.h"
+#include "tests/support/services/KernelScene.h"
 
 namespace kerneltest {
 

@@ -20,7 +20,7 @@
 #include "platform/sdk/Analytics.h"
 #include "platform/storage/Files.h"
 #include "tests/support/EngineFixture.h"
-#include "tests/support/RootScene.h"
+#include "tests/support/game/RootScene.h"
 
 namespace kerneltest {
 namespace {

@@ -18,7 +18,7 @@
 #include "platform/rx/CompositeDisposable.h"
 #include "platform/storage/Files.h"
 #include "tests/support/EngineFixture.h"
-#include "tests/support/KernelScene.h"
+#include "tests/support/services/KernelScene.h"
 
 namespace testkit {
 

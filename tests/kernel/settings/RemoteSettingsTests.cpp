@@ -11,7 +11,7 @@
 #include "platform/sdk/RemoteConfig.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "tests/support/EngineFixture.h"
-#include "tests/support/KernelScene.h"
+#include "tests/support/services/KernelScene.h"
 
 namespace tovan {
 namespace {

@@ -18,7 +18,7 @@
 #include "kernel/view/FrameworkHandler.h"
 #include "platform/engine/GameObject.h"
 #include "tests/support/EngineFixture.h"
-#include "tests/support/RootScene.h"
+#include "tests/support/game/RootScene.h"
 
 namespace viewtest {
 

@@ -15,7 +15,7 @@
 #include "services/ads/AdsManager.h"
 #include "services/ads/admob/AdsInstanceAdmob.h"
 #include "tests/support/EngineFixture.h"
-#include "tests/support/KernelScene.h"
+#include "tests/support/services/KernelScene.h"
 
 namespace adstest {
 

@@ -14,8 +14,8 @@
 #include "platform/sdk/Attribution.h"
 #include "services/ads/AdsManager.h"
 #include "tests/support/EngineFixture.h"
-#include "tests/support/KernelScene.h"
-#include "tests/support/ScriptedAds.h"
+#include "tests/support/services/KernelScene.h"
+#include "tests/support/services/ScriptedAds.h"
 
 namespace adstest {
 

@@ -16,7 +16,7 @@
 #include "services/analytics/AttributionConfig.h"
 #include "services/analytics/VorelAnalyticTracker.h"
 #include "tests/support/EngineFixture.h"
-#include "tests/support/KernelScene.h"
+#include "tests/support/services/KernelScene.h"
 
 namespace analyticstest {
 

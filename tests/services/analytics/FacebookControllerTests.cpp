@@ -11,7 +11,7 @@
 #include "services/ads/AdsManager.h"
 #include "services/analytics/FacebookController.h"
 #include "tests/support/EngineFixture.h"
-#include "tests/support/KernelScene.h"
+#include "tests/support/services/KernelScene.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "services/analytics/FireBaseController.h"
 #include "services/analytics/VorelAnalyticTracker.h"
 #include "tests/support/EngineFixture.h"
-#include "tests/support/KernelScene.h"
+#include "tests/support/services/KernelScene.h"
 
 namespace analyticstest {
 

@@ -13,7 +13,7 @@
 #include "services/analytics/VorelLogs.h"
 #include "services/analytics/VorelTrackingHelper.h"
 #include "tests/support/EngineFixture.h"
-#include "tests/support/KernelScene.h"
+#include "tests/support/services/KernelScene.h"
 
 namespace analyticstest {
 

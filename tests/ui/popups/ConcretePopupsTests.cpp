@@ -18,7 +18,7 @@
 #include "tests/binding/BindingDoubles.h"
 #include "tests/binding/buttons/RecordingAds.h"
 #include "tests/support/EngineFixture.h"
-#include "tests/support/RootScene.h"
+#include "tests/support/game/RootScene.h"
 #include "ui/dialogs/GameActionEventByRemoteScript.h"
 #include "ui/popups/EndOfLevelButtons.h"
 #include "ui/popups/PlainPopups.h"

@@ -22,7 +22,7 @@
 #include "tests/binding/BindingDoubles.h"
 #include "tests/binding/buttons/RecordingAds.h"
 #include "tests/support/EngineFixture.h"
-#include "tests/support/RootScene.h"
+#include "tests/support/game/RootScene.h"
 #include "ui/popups/DependencyEquipBooster.h"
 #include "ui/popups/DependencyGameOverScoreTween.h"
 #include "ui/popups/DependencyOpenBox.h"

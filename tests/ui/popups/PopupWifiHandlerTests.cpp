@@ -9,7 +9,7 @@
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "tests/support/EngineFixture.h"
-#include "tests/support/RootScene.h"
+#include "tests/support/game/RootScene.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/dialogs/DialogWifi.h"
 #include "ui/popups/PopupWifiHandler.h"

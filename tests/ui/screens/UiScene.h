@@ -14,7 +14,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/RectTransform.h"
-#include "tests/support/RootScene.h"
+#include "tests/support/game/RootScene.h"
 #include "ui/popups/BasePopup.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/BaseScreen.h"

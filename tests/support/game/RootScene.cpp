@@ -1,5 +1,5 @@
 // RootScene: the assembly.
-#include "tests/support/RootScene.h"
+#include "tests/support/game/RootScene.h"
 
 #include <string>
 #include <utility>

@@ -1,6 +1,6 @@
-// The simulated app store: start-ups in their scripted sequence, the catalogue's products, a purchase through the
-// store's screen (focus away and back, then the outcome), signed receipts, and the unfinished transactions it keeps
-// in the data folder: delivered again at every start until finished.
+// The simulated app store as the purchases service meets it: start-ups in their scripted sequence, the catalogue's
+// products, a purchase through the store's screen (focus away and back, then the outcome), receipts that the
+// receipt verifier accepts, and the unfinished transactions it keeps in the data folder until finished.
 #include <optional>
 #include <string>
 #include <vector>

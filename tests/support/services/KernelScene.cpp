@@ -1,5 +1,5 @@
 // KernelScene: the assembly.
-#include "tests/support/KernelScene.h"
+#include "tests/support/services/KernelScene.h"
 
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"

@@ -20,7 +20,7 @@
 #include "platform/engine/audio/AudioSource.h"
 #include "services/ads/AdsManager.h"
 #include "services/purchases/TovanPurchaser.h"
-#include "tests/support/KernelScene.h"
+#include "tests/support/services/KernelScene.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/ScreenRoot.h"
 

@@ -1,5 +1,5 @@
 // ScriptedAds: the recorded answers.
-#include "tests/support/ScriptedAds.h"
+#include "tests/support/services/ScriptedAds.h"
 
 #include "services/analytics/VorelAnalyticTracker.h"
 
