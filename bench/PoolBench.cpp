@@ -5,10 +5,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include "animation/effects/RayCastExtensions.h"
 #include "bench/support/HeapCount.h"
-#include "common/extensions/RayCastExtensions.h"
-#include "common/pools/Pool.h"
-#include "common/pools/PoolItem.h"
+#include "kernel/pools/Pool.h"
+#include "kernel/pools/PoolItem.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"

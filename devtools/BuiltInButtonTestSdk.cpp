@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "devtools/OwnButton.h"
+#include "common/extensions/OwnButton.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/core/UIDebugLog.h"
 #include "platform/core/Format.h"

@@ -3,7 +3,7 @@
 
 #if defined(TOVAN_DEVELOPER_BUILD)
 
-#include "devtools/OwnButton.h"
+#include "common/extensions/OwnButton.h"
 #include "kernel/core/RootView.h"
 #include "platform/core/Log.h"
 #include "platform/engine/ui/Image.h"

@@ -3,7 +3,7 @@
 
 #if defined(TOVAN_DEVELOPER_BUILD)
 
-#include "devtools/OwnButton.h"
+#include "common/extensions/OwnButton.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "platform/storage/PlayerPrefs.h"
 

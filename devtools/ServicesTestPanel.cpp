@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "devtools/TestingSettings.h"
+#include "common/debug/TestingSettings.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/core/UIDebugLog.h"
 #include "kernel/remote/RemoteConfigKey.h"

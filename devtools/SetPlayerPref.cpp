@@ -3,7 +3,7 @@
 
 #if defined(TOVAN_DEVELOPER_BUILD)
 
-#include "devtools/OwnButton.h"
+#include "common/extensions/OwnButton.h"
 #include "devtools/SceneObjects.h"
 #include "platform/engine/GameObject.h"
 #include "platform/storage/PlayerPrefs.h"

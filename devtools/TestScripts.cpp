@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "devtools/OwnButton.h"
+#include "common/extensions/OwnButton.h"
 #include "devtools/SceneObjects.h"
 #include "economy/quests/GenericQuestItemView.h"
 #include "economy/rewards/ClaimProductView.h"

@@ -10,6 +10,7 @@
 #include "kernel/data/ReactivePlayerWeeklyData.h"
 #include "kernel/data/ReactiveSessionData.h"
 #include "kernel/view/BaseFrameworkView.h"
+#include "model/ProductExtensions.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"

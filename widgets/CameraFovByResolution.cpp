@@ -1,6 +1,6 @@
 #include "widgets/CameraFovByResolution.h"
 
-#include "devtools/FpsDebugController.h"
+#include "common/debug/FpsDebugController.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"

@@ -1,9 +1,9 @@
 // ActionScriptRentFx: the timed rents.
 #include "animation/actions/ActionScriptRentFx.h"
 
-#include "common/effects/EffectView.h"
+#include "animation/effects/EffectView.h"
+#include "animation/pools/PoolManager.h"
 #include "common/extensions/TimingExtensions.h"
-#include "common/pools/PoolManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/math/Quaternion.h"
 

@@ -1,9 +1,9 @@
 // ActionScriptShowDialogNavigateToShop: the dialog and its OK.
 #include "animation/actions/ActionScriptShowDialogNavigateToShop.h"
 
+#include "economy/shop/PopupShop.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/popups/PopupManager.h"
-#include "ui/popups/PopupShop.h"
 #include "ui/screens/ScreenRoot.h"
 
 namespace tovan {

@@ -1,9 +1,9 @@
 // ActionScriptTransformRentFx: renting at the target.
 #include "animation/actions/ActionScriptTransformRentFx.h"
 
-#include "common/effects/EffectView.h"
+#include "animation/effects/EffectView.h"
+#include "animation/pools/PoolManager.h"
 #include "common/extensions/TimingExtensions.h"
-#include "common/pools/PoolManager.h"
 #include "platform/engine/Transform.h"
 
 namespace tovan {

@@ -2,8 +2,8 @@
 #include "animation/actions/TriggerOnGlobalGameEffect.h"
 
 #include "animation/base/BaseRxAnimator.h"
+#include "common/enums/BuiltInEnumType.h"
 #include "common/extensions/TimingExtensions.h"
-#include "devtools/BuiltInEnumType.h"
 #include "kernel/events/SubjectController.h"
 #include "kernel/view/IDisposableContainer.h"
 #include "platform/engine/GameObject.h"

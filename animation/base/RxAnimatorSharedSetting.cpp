@@ -1,8 +1,8 @@
 // RxAnimatorSharedSetting: the derived delay and callback.
 #include "animation/base/RxAnimatorSharedSetting.h"
 
-#include "common/grid/GetPointScriptBase.h"
-#include "devtools/BuiltInEnumType.h"
+#include "common/enums/BuiltInEnumType.h"
+#include "kernel/grid/GetPointScriptBase.h"
 #include "model/ParameterScript.h"
 
 namespace tovan {

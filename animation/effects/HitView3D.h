@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "binding/sources/BindingReactiveProperty.h"
-#include "common/pools/PoolItemPoint.h"
+#include "kernel/pools/PoolItemPoint.h"
 #include "model/ValueRecords.h"
 #include "platform/engine/Ref.h"
 #include "platform/rx/Disposable.h"

@@ -1,7 +1,7 @@
 // MiscItemView: a pooled item that only carries its key; the pool manager keeps it among its miscellaneous pools.
 #pragma once
 
-#include "common/effects/ParameterOnRentPoolItem.h"
+#include "kernel/pools/ParameterOnRentPoolItem.h"
 
 namespace tovan {
 

@@ -18,6 +18,7 @@
 #include "economy/quests/PopupEvent.h"
 #include "economy/rewards/RewardView.h"
 #include "economy/shop/PopupOffer.h"
+#include "economy/shop/PopupPack.h"
 #include "economy/shop/PopupPackItem.h"
 #include "economy/shop/ShopItemView.h"
 #include "platform/engine/GameObject.h"
@@ -26,7 +27,6 @@
 #include "platform/engine/ui/Image.h"
 #include "ui/popups/PlainPopups.h"
 #include "ui/popups/PopupManager.h"
-#include "ui/popups/PopupPack.h"
 #include "ui/screens/BaseScreen.h"
 #include "ui/screens/ScreenRoot.h"
 

@@ -10,11 +10,11 @@
 #include "economy/rewards/RewardView.h"
 #include "economy/shop/DependencyHomeShowPackOnStart.h"
 #include "economy/shop/PopupOffer.h"
+#include "economy/shop/PopupPack.h"
 #include "economy/shop/PopupPackItem.h"
+#include "economy/shop/PopupShop.h"
 #include "economy/shop/ShopItemViewSpecialOffer.h"
 #include "game/puzzle/MetaGameKeys.h"
-#include "ui/popups/PopupPack.h"
-#include "ui/popups/PopupShop.h"
 #include "ui/screens/HomeScreen.h"
 
 namespace Mobrix::OfferScene {

@@ -13,13 +13,13 @@
 #include "economy/rewards/PopupShowReward.h"
 #include "economy/rewards/RewardView.h"
 #include "economy/shop/BaseShopItemView.h"
+#include "economy/shop/PopupShop.h"
 #include "model/ShopDatabase.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
 #include "ui/dialogs/ButtonWithText.h"
 #include "ui/dialogs/DialogMessage.h"
-#include "ui/popups/PopupShop.h"
 
 namespace Mobrix::SceneLook {
 namespace {

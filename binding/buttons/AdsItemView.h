@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "binding/buttons/BaseAdsRewardButton.h"
-#include "economy/rewards/ShowRewardInput.h"
 #include "model/AdsItem.h"
 #include "platform/rx/CompositeDisposable.h"
 #include "platform/rx/SerialDisposable.h"
+#include "services/rewards/ShowRewardInput.h"
 
 namespace tovan {
 

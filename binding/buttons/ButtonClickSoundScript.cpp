@@ -1,7 +1,7 @@
 // ButtonClickSoundScript and ButtonLogEvent: their click listeners.
 #include "binding/buttons/ButtonClickSoundScript.h"
 
-#include "devtools/OwnButton.h"
+#include "common/extensions/OwnButton.h"
 #include "kernel/audio/ShortHand.h"
 #include "kernel/core/Kernel.h"
 #include "services/analytics/FireBaseController.h"

@@ -3,9 +3,9 @@
 
 #include <cctype>
 
-#include "devtools/BuiltInEnumType.h"
-#include "game/framework/BaseGameControllerExtension.h"
+#include "common/enums/BuiltInEnumType.h"
 #include "services/analytics/VorelLogs.h"
+#include "services/enums/BaseGameControllerExtension.h"
 
 namespace tovan {
 

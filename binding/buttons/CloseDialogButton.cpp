@@ -1,9 +1,9 @@
 // CloseDialogButton and ShowPackButton: their actions.
 #include "binding/buttons/CloseDialogButton.h"
 
+#include "economy/shop/PopupPack.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/popups/PopupManager.h"
-#include "ui/popups/PopupPack.h"
 #include "ui/screens/ScreenRoot.h"
 
 namespace tovan {

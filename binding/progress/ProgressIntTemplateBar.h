@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "binding/progress/ProgressScript.h"
-#include "common/pools/Pool.h"
-#include "common/pools/PoolItemGeneric.h"
+#include "kernel/pools/Pool.h"
+#include "kernel/pools/PoolItemGeneric.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "common/extensions/ValueTweenExtensions.h"
+#include "animation/tweens/ValueTweenExtensions.h"
 #include "platform/engine/GameObject.h"
 
 namespace tovan {

@@ -6,8 +6,8 @@
 #include <tuple>
 
 #include "common/extensions/TimingExtensions.h"
-#include "devtools/EnumList.h"
 #include "kernel/audio/ShortHand.h"
+#include "services/enums/EnumList.h"
 
 namespace tovan {
 

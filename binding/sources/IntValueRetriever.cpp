@@ -5,12 +5,12 @@
 #include <stdexcept>
 
 #include "binding/sources/NamedProperties.h"
-#include "common/extensions/ReflectionExtension.h"
 #include "game/framework/BaseGameController.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/core/RootView.h"
 #include "model/GameSetting.h"
 #include "platform/core/Log.h"
+#include "services/enums/ReflectionExtension.h"
 
 namespace tovan {
 

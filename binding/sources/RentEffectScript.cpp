@@ -1,8 +1,8 @@
 // RentEffectScript: the rent.
 #include "binding/sources/RentEffectScript.h"
 
+#include "animation/pools/PoolManager.h"
 #include "common/extensions/TimingExtensions.h"
-#include "common/pools/PoolManager.h"
 
 namespace tovan {
 

@@ -5,7 +5,7 @@
 
 #include "animation/base/BaseRxAnimator.h"
 #include "common/extensions/TimingExtensions.h"
-#include "common/pools/PoolItem.h"
+#include "kernel/pools/PoolItem.h"
 #include "platform/core/Log.h"
 
 namespace tovan {

@@ -1,8 +1,8 @@
 // ToggleScriptMiscRent: one rented item at a time.
 #include "binding/toggles/ToggleScriptMiscRent.h"
 
+#include "animation/pools/PoolManager.h"
 #include "binding/toggles/ToggleScriptRentEffect.h"
-#include "common/pools/PoolManager.h"
 #include "platform/engine/GameObject.h"
 
 namespace tovan {

@@ -1,7 +1,7 @@
 // The pooled-item toggles.
 #include "binding/toggles/ToggleScriptRentEffect.h"
 
-#include "common/pools/PoolManager.h"
+#include "animation/pools/PoolManager.h"
 #include "kernel/core/RootView.h"
 #include "platform/engine/GameObject.h"
 

@@ -2,9 +2,9 @@
 // destroyed through its pool when on and returned to it when off.
 #pragma once
 
+#include "animation/effects/EffectView.h"
 #include "binding/scripts/ToggleScript.h"
-#include "common/effects/EffectView.h"
-#include "common/pools/PoolItem.h"
+#include "kernel/pools/PoolItem.h"
 #include "platform/engine/Transform.h"
 
 namespace tovan {

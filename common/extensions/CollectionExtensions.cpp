@@ -1,4 +1,4 @@
-// CollectionExtensions: repeating level lists and product merging.
+// CollectionExtensions: repeating level lists.
 #include "common/extensions/CollectionExtensions.h"
 
 #include <cstdint>
@@ -23,18 +23,6 @@ bool IsListContains(std::span<const int> listValue, int compareValue, bool loopL
   const std::int64_t step = GetRepeatValue(listValue);
   if (step == 0) return false;
   return (static_cast<std::int64_t>(compareValue) - last) % step == 0;
-}
-
-void Merge(std::vector<Product>& list, std::span<const Product> otherList) {
-  for (const Product& other : otherList) {
-    bool matched = false;
-    for (Product& product : list) {
-      if (product.quantity != other.quantity || product.index != other.index) continue;
-      product.amount = ClampedAdd(product.amount, other.amount);
-      matched = true;
-    }
-    if (!matched) list.push_back(other.Clone());
-  }
 }
 
 }  // namespace tovan::TovanExtensions

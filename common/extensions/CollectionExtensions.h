@@ -1,5 +1,5 @@
 // CollectionExtensions: level lists with a repeating tail (the remote-configured levels of the no-ads pack and the
-// rate-us request), merging product lists, and the check for absent entries of editor-set lists.
+// rate-us request) and the check for absent entries of editor-set lists.
 #pragma once
 
 #include <span>
@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "model/Product.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeName.h"
@@ -24,9 +23,6 @@ int GetRepeatValue(std::span<const int> arr);
 /// True when the list holds `compareValue`; else, with `loopLastValue`, when it lies above the last element by a
 /// whole multiple of the repeat step (never for a step of 0 or an empty list).
 bool IsListContains(std::span<const int> listValue, int compareValue, bool loopLastValue);
-/// Adds each product of `otherList`, in order, to every product of `list` of the same kind and index; one that
-/// matched none is appended as a copy.
-void Merge(std::vector<Product>& list, std::span<const Product> otherList);
 
 /// Logs an error for each absent entry (its type, position and `listName`) and tells whether there was one.
 /// `P` is anything that reads false when absent: a pointer or an engine::Ref.

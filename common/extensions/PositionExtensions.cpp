@@ -3,15 +3,13 @@
 
 #include <cmath>
 
-#include "game/framework/BaseGameController.h"
-#include "kernel/core/RootView.h"
+#include "common/grid/ScenePositions.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/RectTransformUtility.h"
-#include "ui/screens/ScreenRoot.h"
 
 namespace tovan::TovanExtensions {
 
@@ -99,12 +97,11 @@ Point ToNormalizedPoint(float x, float y, float threshold) {
 namespace tovan::FrameworkExtensions {
 
 engine::Vector2 WorldToPositionInCanvas(engine::Vector3 worldPosition) {
-  RootView* root = RootView::rootView();
-  BaseGameController* controller = root ? root->gameController.Get() : nullptr;
-  engine::Camera* camera = controller ? controller->cam.Get() : nullptr;
-  ScreenRoot* screenRoot = root ? root->screenRoot.Get() : nullptr;
-  if (!camera || !screenRoot) return engine::Vector2();
-  return TovanExtensions::WorldToAnchorPos(camera, worldPosition, screenRoot->CanvasSize());
+  const ScenePositions& positions = ScenePositions::Current();
+  engine::Camera* camera = positions.gameCamera ? positions.gameCamera() : nullptr;
+  std::optional<engine::Vector2> canvasSize = positions.canvasSize ? positions.canvasSize() : std::nullopt;
+  if (!camera || !canvasSize) return engine::Vector2();
+  return TovanExtensions::WorldToAnchorPos(camera, worldPosition, *canvasSize);
 }
 
 }  // namespace tovan::FrameworkExtensions

@@ -46,18 +46,6 @@ int PickIndexByWeight(std::span<const float> weights) {
   return index;
 }
 
-const Product* TakeByWeight(std::span<const Product> arrs, int& index) {
-  if (arrs.size() == 1) {
-    index = 0;
-    return &arrs[0];
-  }
-  std::vector<int> weights;
-  weights.reserve(arrs.size());
-  for (const Product& product : arrs) weights.push_back(product.parameter);
-  index = PickIndexByWeight(weights);
-  return index >= 0 ? &arrs[static_cast<std::size_t>(index)] : nullptr;
-}
-
 bool GetByRate(float rate) { return TruncateToInt(rate * 10000.0f) > engine::Random::Range(0, 10000); }
 
 int GetRandom(int from, int to) { return engine::Random::Range(from, to); }

@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "model/Product.h"
 #include "platform/core/Random.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector2Int.h"
@@ -63,10 +62,6 @@ const T* TakeByWeight(std::span<const T> arrs, std::span<const float> weights) {
   if (index < 0 || static_cast<std::size_t>(index) >= arrs.size()) return &arrs[0];
   return &arrs[static_cast<std::size_t>(index)];
 }
-/// A product picked in proportion to its `parameter`; `index` receives its position, or -1 (and null) when no
-/// product has weight.
-const Product* TakeByWeight(std::span<const Product> arrs, int& index);
-
 /// True when floor(rate × 10000) exceeds a draw in [0, 10000): a rate of 0 never, 1 always.
 bool GetByRate(float rate);
 /// A uniform int in [from, to) (from when to ≤ from).

@@ -27,9 +27,4 @@ engine::Vector2 GetRandomRangeVector2(float range1, float range2) {
   return {signX * x, signY * y};
 }
 
-const Product* TakeByWeight(std::span<const Product> arrs) {
-  int index = -1;
-  return TovanExtensions::TakeByWeight(arrs, index);
-}
-
 }  // namespace tovan::RotateExtensions

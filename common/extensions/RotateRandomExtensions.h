@@ -1,5 +1,5 @@
 // RotateRandomExtensions: the random helpers of RotateExtensions: random rounding, random 2D offsets and weighted
-// picks of products, with and without repeats.
+// picks, with and without repeats.
 #pragma once
 
 #include <algorithm>
@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "common/grid/LazySequence.h"
-#include "model/Product.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/math/Vector2.h"
@@ -23,9 +22,6 @@ int RandomToInt(float n);
 engine::Vector2 GetRandomRangeVector2(float range);
 /// Signs of x and y (a draw in [0, 2) each, 1 positive), then sizes of x and y in [range1, range2].
 engine::Vector2 GetRandomRangeVector2(float range1, float range2);
-/// A product picked in proportion to its `parameter`; null after the error "Error:GetByWeight" when none has
-/// weight.
-const Product* TakeByWeight(std::span<const Product> arrs);
 
 namespace detail {
 

@@ -11,7 +11,6 @@
 #include "common/math/MyVectorExtensions.h"
 #include "common/math/RotateExtensions.h"
 #include "common/math/Truncate.h"
-#include "kernel/remote/RemoteConfigHelper.h"
 #include "platform/math/IntMath.h"
 #include "platform/math/Mathf.h"
 
@@ -52,8 +51,6 @@ int Int2(Vector3 vec) { return TruncateToInt(vec.z); }
 float Value0(Vector3 vec) { return vec.x; }
 float Value1(Vector3 vec) { return vec.y; }
 float Value2(Vector3 vec) { return vec.z; }
-tovan::IntIntFloat IntIntFloat(Vector3 vec) { return {Int0(vec), Int1(vec), vec.z}; }
-tovan::IntFloatFloat IntFloatFloat(Vector3 vec) { return {Int0(vec), vec.y, vec.z}; }
 
 Vector3 CenterOfVectors(std::span<const Vector3> vectors) { return MyVectorExtensions::CenterOfVectors(vectors); }
 
@@ -107,10 +104,6 @@ float GetCentered(int n, float size) { return -static_cast<float>(std::max(n - 1
 Vector3 GetAroundPos(float radius, int i, int total) {
   const float a = static_cast<float>(i) * 6.2831855f / static_cast<float>(total);
   return {Mathf::Cos(a) * radius, 0.0f, Mathf::Sin(a) * radius};
-}
-
-Point GetRemotePoint(const std::string& colKey, const std::string& rowKey) {
-  return {ClampToInt(RemoteConfigHelper::GetValueInt(colKey)), ClampToInt(RemoteConfigHelper::GetValueInt(rowKey))};
 }
 
 bool InRange(engine::Vector2Int range, int value) { return range.x <= value && value <= range.y; }

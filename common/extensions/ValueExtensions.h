@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "common/grid/Point.h"
-#include "model/ValueRecords.h"
 #include "platform/math/Color.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector2.h"
@@ -42,10 +41,6 @@ int Int2(engine::Vector3 vec);
 float Value0(engine::Vector3 vec);
 float Value1(engine::Vector3 vec);
 float Value2(engine::Vector3 vec);
-/// (x, y) truncated toward zero (saturating; NaN gives 0) and z.
-tovan::IntIntFloat IntIntFloat(engine::Vector3 vec);
-/// x truncated toward zero, then y and z.
-tovan::IntFloatFloat IntFloatFloat(engine::Vector3 vec);
 /// The mean of the vectors; (0, 0, 0) for none.
 engine::Vector3 CenterOfVectors(std::span<const engine::Vector3> vectors);
 /// The centre of the box spanned by the vectors and the origin; (0, 0, 0) for none.
@@ -81,8 +76,6 @@ engine::Vector3 GetAroundPos(float radius, int i, int total);
 
 // ---- ranges, numbers and flags ----
 
-/// The cell (remote int of `colKey`, remote int of `rowKey`), each saturated to 32 bits.
-Point GetRemotePoint(const std::string& colKey, const std::string& rowKey);
 /// range.x <= value <= range.y.
 bool InRange(engine::Vector2Int range, int value);
 bool InRange(int value, engine::Vector2Int range);

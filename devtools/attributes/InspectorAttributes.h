@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "devtools/BuiltInEnumType.h"
-#include "devtools/EnumList.h"
+#include "common/enums/BuiltInEnumType.h"
 #include "platform/core/EnumTable.h"
 #include "platform/engine/PropertyAttribute.h"
+#include "services/enums/EnumList.h"
 
 namespace tovan {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "devtools/BuiltInEnumType.h"
-#include "devtools/EnumList.h"
+#include "common/enums/BuiltInEnumType.h"
 #include "platform/engine/PropertyAttribute.h"
+#include "services/enums/EnumList.h"
 
 namespace tovan {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "game/framework/BaseGameController.h"
 #include "kernel/data/ReactivePlayerData.h"
+#include "ui/screens/IGameFlow.h"
 #include "widgets/BaseReactiveScrollRect.h"
 #include "widgets/RxScrollItem.h"
 
@@ -76,7 +76,7 @@ LevelSelectState DependencyLevelSelector::GetStateByDay(int level) {
 
 void DependencyLevelSelector::HandlerClick(LevelSelect* select) {
   if (!select || (select->State() & LevelSelectState::Unlocked) == LevelSelectState::None) return;
-  if (tovan::BaseGameController* game = BaseGameController()) game->SelectLevel(select->Level());
+  if (IGameFlow* game = IGameFlow::Current()) game->SelectLevel(select->Level());
 }
 
 }  // namespace tovan

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "game/framework/LevelSelect.h"
+#include "economy/meta/LevelSelect.h"
 #include "platform/engine/Ref.h"
 #include "ui/screens/BaseScreenDependency.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "common/pools/PoolItem.h"
+#include "kernel/pools/PoolItem.h"
 #include "platform/engine/Ref.h"
 
 namespace tovan {

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "common/pools/PoolItem.h"
 #include "economy/meta/LeaderBoardData.h"
+#include "kernel/pools/PoolItem.h"
 #include "platform/engine/Ref.h"
 
 namespace tovan {

@@ -3,12 +3,12 @@
 
 #include "animation/base/BaseRxAnimator.h"
 #include "common/extensions/TimingExtensions.h"
-#include "game/framework/BaseGameController.h"
+#include "ui/screens/IGameFlow.h"
 
 namespace tovan {
 
 bool NavigationChecker::GetCheck() {
-  tovan::BaseGameController* game = BaseGameController();
+  IGameFlow* game = IGameFlow::Current();
   return game && game->CheckNavigation(key, true);
 }
 

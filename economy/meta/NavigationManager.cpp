@@ -7,7 +7,6 @@
 #include "animation/base/BaseRxAnimator.h"
 #include "common/extensions/TimingExtensions.h"
 #include "economy/meta/NavigationLocation.h"
-#include "game/framework/BaseGameController.h"
 #include "kernel/data/GameHooks.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/events/SubjectController.h"
@@ -19,6 +18,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/rx/FrameSources.h"
 #include "ui/screens/BaseScreen.h"
+#include "ui/screens/IGameFlow.h"
 
 namespace tovan {
 
@@ -50,7 +50,7 @@ void NavigationManager::Register() {
 bool NavigationManager::CheckActivate() {
   if (_current > 0) return true;
   const std::vector<int>& finished = PlayerData().navigationChecker;
-  tovan::BaseGameController* game = BaseGameController();
+  IGameFlow* game = IGameFlow::Current();
   for (int id : navigations) {
     if (std::find(finished.begin(), finished.end(), id) != finished.end()) continue;
     if (!game || !game->CheckNavigation(id, false)) continue;

@@ -5,13 +5,13 @@
 #include <limits>
 #include <string>
 
-#include "game/framework/BaseGameController.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "platform/core/Log.h"
 #include "platform/core/WholeNumber.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/InputField.h"
+#include "ui/screens/IGameFlow.h"
 
 namespace tovan {
 
@@ -50,7 +50,7 @@ void PlayLevelButton::OnClick() {
                        "\" is not a level number");
     return;
   }
-  if (tovan::BaseGameController* game = BaseGameController()) game->StartLevel(*level);
+  if (IGameFlow* game = IGameFlow::Current()) game->StartLevel(*level);
 }
 
 }  // namespace tovan

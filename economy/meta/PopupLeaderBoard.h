@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "common/pools/PoolCollection.h"
 #include "economy/meta/LeaderBoardItemView.h"
+#include "kernel/pools/PoolCollection.h"
 #include "platform/engine/Ref.h"
 #include "ui/popups/BasePopup.h"
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "common/pools/PoolCollection.h"
 #include "economy/meta/LeaderBoardItemView_Fake.h"
+#include "kernel/pools/PoolCollection.h"
 #include "kernel/settings/PlayerPrefInt.h"
 #include "platform/engine/Ref.h"
 #include "ui/popups/BasePopup.h"

@@ -8,8 +8,8 @@
 
 #include "binding/scripts/IndexBindingScript.h"
 #include "economy/quests/BaseQuestItem.h"
-#include "economy/rewards/ShowRewardInput.h"
 #include "kernel/view/BaseFrameworkView.h"
+#include "services/rewards/ShowRewardInput.h"
 
 namespace engine::ui {
 class Button;

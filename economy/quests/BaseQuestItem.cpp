@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "common/math/ClampToInt.h"
-#include "game/framework/BaseGameControllerExtension.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/data/ReactivePlayerData.h"
@@ -13,6 +12,7 @@
 #include "platform/core/Format.h"
 #include "services/analytics/FireBaseController.h"
 #include "services/analytics/LogParameter.h"
+#include "services/enums/BaseGameControllerExtension.h"
 
 namespace tovan {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "binding/sources/RandomIndexInvoker.h"
-#include "economy/rewards/ShowRewardInput.h"
 #include "kernel/view/BaseFrameworkView.h"
 #include "platform/engine/Ref.h"
+#include "services/rewards/ShowRewardInput.h"
 
 namespace tovan {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "binding/scripts/ToggleScript.h"
-#include "economy/rewards/ShowRewardInput.h"
 #include "kernel/data/BaseReactiveData.h"
 #include "kernel/view/BaseFrameworkView.h"
+#include "services/rewards/ShowRewardInput.h"
 
 namespace engine::ui {
 class Button;

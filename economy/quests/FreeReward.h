@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "economy/rewards/ShowRewardInput.h"
 #include "model/TradeLog.h"
+#include "services/rewards/ShowRewardInput.h"
 
 namespace tovan {
 

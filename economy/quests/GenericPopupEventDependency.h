@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "binding/scripts/IndexBindingScript.h"
-#include "common/pools/PoolCollection.h"
 #include "economy/quests/CurrentEventDayPlayerData.h"
 #include "economy/rewards/RewardView.h"
-#include "economy/rewards/ShowRewardInput.h"
+#include "kernel/pools/PoolCollection.h"
 #include "platform/engine/Ref.h"
+#include "services/rewards/ShowRewardInput.h"
 #include "ui/popups/BasePopup.h"
 
 namespace tovan {

@@ -10,11 +10,11 @@
 #include "binding/progress/ProgressScript.h"
 #include "binding/scripts/IndexBindingScript.h"
 #include "economy/quests/BaseQuestItem.h"
-#include "economy/rewards/ShowRewardInput.h"
 #include "kernel/settings/PlayerPrefInt.h"
-#include "kernel/view/BaseFrameworkView.h"
 #include "platform/engine/Ref.h"
 #include "platform/rx/SerialDisposable.h"
+#include "services/rewards/ShowRewardInput.h"
+#include "ui/screens/ClaimableQuestView.h"
 
 namespace engine::ui {
 class Button;
@@ -28,9 +28,9 @@ class BaseRxAnimator;
 class BindingToStringTextChange;
 class RewardView;
 
-class GenericQuestItemView : public BaseFrameworkView {
+class GenericQuestItemView : public ClaimableQuestView {
  public:
-  TOVAN_TYPE(GenericQuestItemView, BaseFrameworkView)
+  TOVAN_TYPE(GenericQuestItemView, ClaimableQuestView)
 
   engine::Ref<RewardView> rewardView;
   std::vector<engine::Ref<IndexBindingScript>> keyBindings;
@@ -51,12 +51,12 @@ class GenericQuestItemView : public BaseFrameworkView {
   /// Shows `item`, which must outlive the view (the game settings' lists do).
   virtual void Setup(const BaseQuestItem& item);
   /// Refreshes progress and state; nothing before Setup.
-  virtual void UpdateStatus();
+  void UpdateStatus() override;
   virtual void BaseUpdateStatus();
   /// Takes the reward on offer; only a Complete item pays, anything else is refused and logged.
-  void GetReward();
+  void GetReward() override;
   /// After UpdateStatus: the item is Complete.
-  bool ReadyToTake();
+  bool ReadyToTake() override;
   QuestState State() const { return _questState; }
   const BaseQuestItem* Data() const { return _data; }
 

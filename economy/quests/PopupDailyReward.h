@@ -8,9 +8,9 @@
 
 #include "binding/scripts/IndexBindingScript.h"
 #include "binding/scripts/ToggleScript.h"
-#include "economy/rewards/ShowRewardInput.h"
 #include "kernel/view/BaseFrameworkView.h"
 #include "model/Product.h"
+#include "services/rewards/ShowRewardInput.h"
 #include "ui/popups/BasePopup.h"
 
 namespace engine::ui {

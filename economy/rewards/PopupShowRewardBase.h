@@ -8,18 +8,18 @@
 #include <optional>
 #include <vector>
 
-#include "economy/rewards/ShowRewardInput.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/ui/Button.h"
-#include "ui/popups/BasePopup.h"
+#include "services/rewards/ShowRewardInput.h"
+#include "ui/popups/RewardPopup.h"
 
 namespace tovan {
 
 class BaseRxAnimator;
 
-class PopupShowRewardBase : public BasePopup {
+class PopupShowRewardBase : public RewardPopup {
  public:
-  TOVAN_TYPE(PopupShowRewardBase, BasePopup)
+  TOVAN_TYPE(PopupShowRewardBase, RewardPopup)
 
   /// Optional; a press claims normally.
   engine::Ref<engine::ui::Button> claimButton;
@@ -32,7 +32,7 @@ class PopupShowRewardBase : public BasePopup {
   bool ClaimStarted() const { return _claimStarted; }
 
   /// Stores the request and the action; the new request may be claimed.
-  virtual void SetData(const ShowRewardInput& input, std::function<void()> actionAfterClaim) {
+  void SetData(const ShowRewardInput& input, std::function<void()> actionAfterClaim) override {
     _input = input;
     _action = std::move(actionAfterClaim);
     _claimStarted = false;

@@ -7,11 +7,11 @@
 #include "binding/scripts/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "economy/rewards/RewardView.h"
+#include "economy/shop/PopupShop.h"
 #include "kernel/view/BaseFrameworkView.h"
 #include "platform/engine/ui/Button.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/popups/PopupManager.h"
-#include "ui/popups/PopupShop.h"
 #include "ui/screens/ScreenRoot.h"
 
 namespace tovan {

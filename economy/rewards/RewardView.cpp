@@ -6,6 +6,7 @@
 #include "binding/scripts/IndexBindingScript.h"
 #include "binding/scripts/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
+#include "economy/rewards/DialogQuantityPreview.h"
 #include "economy/rewards/ProductBinding.h"
 #include "kernel/core/Kernel.h"
 #include "model/GraphicAssetDatabase.h"
@@ -15,7 +16,6 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "ui/dialogs/DialogController.h"
-#include "ui/dialogs/DialogQuantityPreview.h"
 #include "ui/screens/ScreenRoot.h"
 
 namespace tovan {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/pools/PoolItem.h"
+#include "kernel/pools/PoolItem.h"
 #include "model/Product.h"
 #include "platform/engine/Ref.h"
 

@@ -8,9 +8,7 @@
 #include "binding/scripts/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "economy/rewards/ProductBinding.h"
-#include "economy/rewards/ShowRewardInput.h"
 #include "economy/shop/PopupPreviewShopItem.h"
-#include "game/framework/BaseGameController.h"
 #include "kernel/audio/ShortHand.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/core/RootView.h"
@@ -25,7 +23,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
 #include "services/purchases/BasePurchaser.h"
+#include "services/rewards/ShowRewardInput.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/screens/IGameFlow.h"
 #include "ui/screens/ScreenRoot.h"
 
 namespace tovan {
@@ -117,7 +117,7 @@ void BaseBaseShopItemView::ClickHandler() {
       Buy();
       return;
     case ShopItemClickAction::SetUse:
-      if (tovan::BaseGameController* game = BaseGameController()) game->StartUseShopItem(*item);
+      if (IGameFlow* game = IGameFlow::Current()) game->StartUseShopItem(*item);
       return;
     case ShopItemClickAction::Preview:
       return;
@@ -180,7 +180,7 @@ void BaseBaseShopItemView::OnSuccess() {
   OnSuccessful();
   const ShopPrice price = item->Price();
   PlayerData().FillShopPriceStock(price);
-  if (tovan::BaseGameController* game = BaseGameController()) game->OnShopStockFilled(price);
+  if (IGameFlow* game = IGameFlow::Current()) game->OnShopStockFilled(price);
   if (price.quantity == Quantity::IapBuying) SubjectController::InAppPurchasedEvent().OnNext(price.priceKey.key);
   SubjectController::OnShopItemBought().OnNext(item->Key());
   if (RootView* root = RootView::rootView()) {
@@ -201,7 +201,7 @@ void BaseBaseShopItemView::OnSuccessful() {
 }
 
 void BaseBaseShopItemView::CheckCustomCondition() {
-  tovan::BaseGameController* game = BaseGameController();
+  IGameFlow* game = IGameFlow::Current();
   TovanExtensions::OnChanged(customConditionBinding, game && game->GetCustomCondition(customCondition));
 }
 

@@ -10,6 +10,7 @@
 #include "model/Product.h"
 #include "platform/core/EnumTable.h"
 #include "platform/engine/Ref.h"
+#include "ui/screens/IInStockCheck.h"
 
 namespace engine::ui {
 class Button;
@@ -24,7 +25,7 @@ struct ShowRewardInput;
 
 TOVAN_ENUM(ShopItemClickAction, int, Buy = 0, Preview = 1, SetUse = 2)
 
-class BaseBaseShopItemView : public BaseExchangeView {
+class BaseBaseShopItemView : public BaseExchangeView, public IInStockCheck {
  public:
   TOVAN_TYPE(BaseBaseShopItemView, BaseExchangeView)
 
@@ -64,7 +65,7 @@ class BaseBaseShopItemView : public BaseExchangeView {
   virtual void OnSuccessful();
   virtual void CheckCustomCondition();
   /// Shows or hides the view by stock (with inStockActiveThis) and tells inStockBindings.
-  void CheckActiveIfInStock();
+  void CheckActiveIfInStock() override;
   /// ShopPrice::IsInStock of the item's price.
   bool IsInStock() const;
 

@@ -7,11 +7,12 @@
 #include "animation/actions/BaseCustomActionScript.h"
 #include "binding/buttons/BaseButton.h"
 #include "economy/shop/PopupAdsItem.h"
-#include "game/framework/BaseGameController.h"
+#include "economy/shop/PopupShop.h"
+#include "model/ShopItem.h"
 #include "platform/core/Log.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/popups/PopupManager.h"
-#include "ui/popups/PopupShop.h"
+#include "ui/screens/IGameFlow.h"
 #include "ui/screens/ScreenRoot.h"
 
 namespace tovan {
@@ -45,7 +46,7 @@ void BaseExchangeView::HandleNotAffordable() {
       if (whenNotAffordableAction) whenNotAffordableAction->Invoke();
       return;
     case NotAffordableHandlerEnum::ShowNotEnoughDialog:
-      if (tovan::BaseGameController* game = BaseGameController(); game && GetShopItem())
+      if (IGameFlow* game = IGameFlow::Current(); game && GetShopItem())
         game->HandlerShowNotEnough(static_cast<int>(GetShopItem()->Price().quantity));
       return;
     case NotAffordableHandlerEnum::InvokeButton:

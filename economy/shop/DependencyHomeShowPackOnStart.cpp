@@ -3,12 +3,12 @@
 
 #include "common/extensions/CollectionExtensions.h"
 #include "common/extensions/RandomExtensions.h"
+#include "economy/shop/PopupPack.h"
 #include "economy/shop/PopupPackItem.h"
 #include "kernel/core/Kernel.h"
 #include "model/ShopDatabase.h"
 #include "services/ads/AdsManager.h"
 #include "ui/popups/PopupManager.h"
-#include "ui/popups/PopupPack.h"
 #include "ui/screens/HomeScreen.h"
 #include "ui/screens/ScreenRoot.h"
 

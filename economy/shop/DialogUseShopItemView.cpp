@@ -4,8 +4,8 @@
 #include "binding/scripts/IndexBindingScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "economy/shop/PopupShopItem.h"
-#include "game/framework/BaseGameController.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/screens/IGameFlow.h"
 #include "ui/screens/ScreenRoot.h"
 
 namespace tovan {
@@ -17,7 +17,7 @@ void DialogUseShopItemView::SetData(const tovan::ShopItem& data) {
 
 void DialogUseShopItemView::Close() {
   BaseDialog::Close();
-  if (tovan::BaseGameController* controller = BaseGameController()) controller->ClearUseShopItem(false);
+  if (IGameFlow* controller = IGameFlow::Current()) controller->ClearUseShopItem(false);
 }
 
 void PopupShopItemShowButton::OnClick() {

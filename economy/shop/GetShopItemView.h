@@ -2,9 +2,9 @@
 // looked up when the kernel is loaded or when the key is overridden (the single-item popup does).
 #pragma once
 
-#include "economy/rewards/ShowRewardInput.h"
 #include "kernel/view/BaseFrameworkView.h"
 #include "platform/rx/CompositeDisposable.h"
+#include "services/rewards/ShowRewardInput.h"
 
 namespace tovan {
 

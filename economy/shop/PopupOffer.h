@@ -7,13 +7,13 @@
 #include "economy/shop/GetShopItemView.h"
 #include "platform/engine/Ref.h"
 #include "platform/rx/SerialDisposable.h"
-#include "ui/popups/BasePopup.h"
+#include "ui/popups/OfferPopup.h"
 
 namespace tovan {
 
-class PopupOffer : public BasePopup {
+class PopupOffer : public OfferPopup {
  public:
-  TOVAN_TYPE(PopupOffer, BasePopup)
+  TOVAN_TYPE(PopupOffer, OfferPopup)
 
   /// The special-offer views, one per offer key.
   std::vector<engine::Ref<GetShopItemView>> offers;
@@ -22,7 +22,7 @@ class PopupOffer : public BasePopup {
   bool Contains(int key) const;
   /// Shows the view of offer `key` when the offer is active; otherwise announces the key on OfferActivated, so
   /// screens refresh their offer buttons.
-  void CheckShow(int key);
+  void CheckShow(int key) override;
   /// The key last asked for.
   int Key() const { return _key; }
 

@@ -11,9 +11,9 @@
 #include "binding/scripts/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "common/grid/Point.h"
+#include "common/grid/ScenePositions.h"
 #include "economy/meta/CooldownProgressScript.h"
 #include "game/framework/BaseCurrentGameSetting.h"
-#include "game/framework/BaseGameControllerExtension.h"
 #include "game/framework/BaseGameUI.h"
 #include "kernel/audio/AudioManager.h"
 #include "kernel/audio/ShortHand.h"
@@ -41,6 +41,7 @@
 #include "platform/rx/FrameSources.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/VorelTrackingHelper.h"
+#include "services/enums/BaseGameControllerExtension.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/PlayScreen.h"
@@ -59,6 +60,19 @@ constexpr int kEnergyTick = 0;
 }  // namespace
 
 // ---- Registration and kernel start ----
+
+BaseGameController::BaseGameController() {
+  IGameFlow::SetLookup([]() -> IGameFlow* { return BaseFrameworkView::BaseGameController(); });
+  ScenePositions& positions = ScenePositions::Current();
+  positions.cellPosition = [](const Point& cell) -> std::optional<engine::Vector3> {
+    tovan::BaseGameController* controller = BaseFrameworkView::BaseGameController();
+    return controller ? std::optional(controller->GetPos(cell)) : std::nullopt;
+  };
+  positions.gameCamera = []() -> engine::Camera* {
+    tovan::BaseGameController* controller = BaseFrameworkView::BaseGameController();
+    return controller ? controller->cam.Get() : nullptr;
+  };
+}
 
 void BaseGameController::Register() {
   BaseFrameworkView::Register();

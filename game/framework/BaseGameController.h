@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "common/enums/BuiltInEnumType.h"
 #include "common/grid/Point.h"
 #include "common/grid/PointParameter.h"
-#include "devtools/BuiltInEnumType.h"
 #include "game/framework/GameControllerSetting.h"
 #include "game/framework/TutorialStep.h"
 #include "kernel/core/ILogParameterValueRetriever.h"
@@ -32,6 +32,7 @@
 #include "platform/rx/CompositeDisposable.h"
 #include "platform/rx/Disposable.h"
 #include "platform/rx/ReactiveProperty.h"
+#include "ui/screens/IGameFlow.h"
 
 namespace engine {
 class Camera;
@@ -51,9 +52,12 @@ class InGameSetting;
 class Trade;
 struct ShopPrice;
 
-class BaseGameController : public BaseFrameworkView, public ILogParameterValueRetriever {
+class BaseGameController : public BaseFrameworkView, public ILogParameterValueRetriever, public IGameFlow {
  public:
   TOVAN_TYPE(BaseGameController, BaseFrameworkView)
+
+  /// Installs the lookups by which the layers below find the scene's game (IGameFlow, ScenePositions).
+  BaseGameController();
 
   /// The framework's play state.
   enum class BaseGameState { None = 0, Playing = 1, Win = 2, BoardLose = 3, GameOver = 4 };
@@ -119,17 +123,17 @@ class BaseGameController : public BaseFrameworkView, public ILogParameterValueRe
   /// The player record is saved when the application loses focus.
   virtual void OnFocusChanged(bool focus);
   /// From the level-select list.
-  virtual void SelectLevel(int level);
+  void SelectLevel(int level) override;
   /// From a level's play button.
-  virtual void StartLevel(int level);
+  void StartLevel(int level) override;
   /// Remembers the products equipped before a level.
-  virtual void Equip(std::vector<Product> products);
+  void Equip(std::vector<Product> products) override;
   virtual void StartPlayerDataLevel() = 0;
   virtual void ProcessTutorialStep();
   /// Starts a level given untyped (the level generator's test play); a value of another type is std::bad_any_cast.
   virtual void StartLevelDirty(const std::any& input) = 0;
   virtual bool IsNotOnAnyAction() = 0;
-  virtual void FreeAction() = 0;
+  void FreeAction() override = 0;
   virtual void InitGame();
   /// A vehicle was collected: one combo step.
   virtual void Combo();
@@ -145,11 +149,11 @@ class BaseGameController : public BaseFrameworkView, public ILogParameterValueRe
   virtual void StartInput(float delay);
   virtual void StopInput();
   virtual void OnInputUpdate() = 0;
-  virtual void DialogTest(int /*testEnum*/, int /*value*/) {}
+  void DialogTest(int /*testEnum*/, int /*value*/) override {}
   virtual bool ValidInput();
   virtual void Undo() = 0;
   virtual void OnStartGame();
-  virtual void UpdateActionTime() = 0;
+  void UpdateActionTime() override = 0;
   virtual bool IsOnPlaying() const { return baseGameState == BaseGameState::Playing; }
   virtual bool CheckBoardWin(bool force);
   virtual void SetBoardFinish(bool /*winLose*/) {}
@@ -176,20 +180,20 @@ class BaseGameController : public BaseFrameworkView, public ILogParameterValueRe
   virtual bool IsOfferOkayToShow(int /*key*/) { return false; }
   virtual void UpdateUserProperty() {}
   /// Asked by the popup manager before its own lookup; none in the framework.
-  virtual BasePopup* GetPopup(int /*popupEnum*/) { return nullptr; }
+  BasePopup* GetPopup(int /*popupEnum*/) override { return nullptr; }
   /// Asked by the screen root before its own lookup; none in the framework.
-  virtual BaseScreen* GetScreen(int /*screenEnum*/) { return nullptr; }
+  BaseScreen* GetScreen(int /*screenEnum*/) override { return nullptr; }
   virtual void CalculateSessionData() {}
   virtual void SkipLevel() {}
   /// The controller's integer reactive property of that name (its closed list of members); none otherwise.
   virtual rx::IntReactiveProperty* GetRootViewProperty(const std::string& name);
   virtual rx::FloatReactiveProperty* GetRootViewPropertyFloat(const std::string& name);
-  virtual bool CheckShowNavigationDialog() { return false; }
-  virtual bool CheckNavigation(int /*nav*/, bool /*skipScreenCheck*/) { return false; }
+  bool CheckShowNavigationDialog() override { return false; }
+  bool CheckNavigation(int /*nav*/, bool /*skipScreenCheck*/) override { return false; }
   virtual engine::Vector3 GetPos(const Point& point);
   /// The banner may show for the player's tutorial step and level, by the settings' banner condition.
   virtual bool IsValidToShowAds();
-  virtual void HandlerShowNotEnough(int currency);
+  void HandlerShowNotEnough(int currency) override;
   virtual std::string GetQuantityName(int quantity);
   virtual void HandlerTimeTick() {}
   /// After every sound of the sound front door: vibrates for the first listed vibration of that sound.
@@ -210,10 +214,10 @@ class BaseGameController : public BaseFrameworkView, public ILogParameterValueRe
   virtual void OnSkipTutorial();
   virtual void AddSave() = 0;
   virtual void ClearMoves() = 0;
-  virtual void StartUseShopItem(const tovan::ShopItem& item);
-  virtual void ClearUseShopItem(bool success);
+  void StartUseShopItem(const tovan::ShopItem& item) override;
+  void ClearUseShopItem(bool success) override;
   virtual void HandlerAction() {}
-  virtual bool GetCustomCondition(int condition) = 0;
+  bool GetCustomCondition(int condition) override = 0;
   virtual Product GetCustomProduct(const Product& product) = 0;
   virtual void ProductGameActionEventHandler(const ProductAction& action) = 0;
   virtual void OnSubscriptionActivate(int /*key*/) {}
@@ -230,9 +234,9 @@ class BaseGameController : public BaseFrameworkView, public ILogParameterValueRe
   virtual bool CustomNoAds() { return false; }
   virtual void OnDailyDataCustomPropertyCreated(const std::vector<rx::IntReactiveProperty*>& /*properties*/) {}
   virtual void SkipTutorial(int index, int amount);
-  virtual void OnShopStockFilled(const ShopPrice& /*price*/) {}
+  void OnShopStockFilled(const ShopPrice& /*price*/) override {}
   /// The play button; the argument is not used.
-  virtual void HandlerButtonPlay(bool retry);
+  void HandlerButtonPlay(bool retry) override;
   virtual void QuitGameHandler();
   /// A ValidEnum value; NotValid in the framework.
   virtual int CheckValidTutorialButton(int /*buttonEnum*/) { return static_cast<int>(ValidEnum::NotValid); }
@@ -247,11 +251,11 @@ class BaseGameController : public BaseFrameworkView, public ILogParameterValueRe
   // ---- Non-virtual ----
   GameRootStartAction AutoStart() const { return autoStart; }
   /// The screen root switches the play-screen toggles through this.
-  void OnPlayScreens(bool on);
+  void OnPlayScreens(bool on) override;
   bool DisableInput() const { return _disableInput; }
   void SetDisableInput(bool disable) { _disableInput = disable; }
   /// The start rule, once the loading screen is done.
-  void OnKernelLoadedAndFinishLoadingScreen();
+  void OnKernelLoadedAndFinishLoadingScreen() override;
   /// Whether the start rule starts a game at once.
   bool PlayScreenOnStart();
   void LoadGameUi();

@@ -6,8 +6,9 @@
 #include <string>
 
 #include "common/extensions/TimingExtensions.h"
+#include "economy/shop/PopupPack.h"
+#include "economy/shop/PopupShop.h"
 #include "game/framework/BaseGameController.h"
-#include "game/framework/BaseGameControllerExtension.h"
 #include "kernel/core/RootView.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/data/ReactiveSessionData.h"
@@ -19,10 +20,9 @@
 #include "platform/core/Log.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/VorelLogs.h"
+#include "services/enums/BaseGameControllerExtension.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/popups/PopupManager.h"
-#include "ui/popups/PopupPack.h"
-#include "ui/popups/PopupShop.h"
 #include "ui/screens/ScreenRoot.h"
 
 namespace tovan {

@@ -2,8 +2,6 @@
 // save file and the common steps of a level start.
 #include "game/framework/GameSaveController.h"
 
-#include "devtools/EnumList.h"
-#include "devtools/EnumTypes.h"
 #include "game/framework/BaseCurrentGameSetting.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/core/UIDebugLog.h"
@@ -12,6 +10,8 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "services/analytics/FireBaseController.h"
+#include "services/enums/EnumList.h"
+#include "services/enums/EnumTypes.h"
 
 namespace tovan::detail {
 

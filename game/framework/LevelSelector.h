@@ -2,8 +2,8 @@
 // part fills them when its screen shows.
 #pragma once
 
-#include "common/pools/PoolCollection.h"
-#include "game/framework/LevelSelect.h"
+#include "economy/meta/LevelSelect.h"
+#include "kernel/pools/PoolCollection.h"
 #include "ui/screens/BaseScreenDependency.h"
 
 namespace tovan {

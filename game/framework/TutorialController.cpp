@@ -4,10 +4,9 @@
 #include <algorithm>
 #include <tuple>
 
+#include "common/enums/BuiltInEnumType.h"
 #include "common/extensions/TimingExtensions.h"
-#include "devtools/BuiltInEnumType.h"
 #include "game/framework/BaseGameController.h"
-#include "game/framework/BaseGameControllerExtension.h"
 #include "game/framework/TutorialButton.h"
 #include "game/framework/TutorialHand.h"
 #include "kernel/events/SubjectController.h"
@@ -19,6 +18,7 @@
 #include "platform/storage/JsonRecord.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "services/analytics/VorelLogs.h"
+#include "services/enums/BaseGameControllerExtension.h"
 #include "ui/screens/ScreenRoot.h"
 
 namespace tovan {

@@ -7,18 +7,18 @@
 
 #include "kernel/data/SerializableDictionary.h"
 #include "kernel/events/GameEvents.h"
-#include "kernel/view/BaseFrameworkView.h"
 #include "platform/engine/Ref.h"
 #include "platform/rx/Disposable.h"
+#include "ui/screens/TutorialFocus.h"
 
 namespace tovan {
 
 class TutorialButton;
 class TutorialHand;
 
-class TutorialController : public BaseFrameworkView {
+class TutorialController : public TutorialFocus {
  public:
-  TOVAN_TYPE(TutorialController, BaseFrameworkView)
+  TOVAN_TYPE(TutorialController, TutorialFocus)
 
   static constexpr const char* kPassKey = "_tutorialPass";
 
@@ -33,6 +33,7 @@ class TutorialController : public BaseFrameworkView {
 
   /// Moves the focus (none releases it).
   void FocusButton(TutorialButton* button);
+  void ReleaseFocus() override { FocusButton(nullptr); }
   /// Focuses the first button in the list, not yet passed, that the game controller calls valid.
   void CheckTut();
   /// The button of `key` was pressed: marked passed and saved; the next check half a second later.

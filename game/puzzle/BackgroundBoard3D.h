@@ -6,8 +6,8 @@
 
 #include "common/grid/PointParameter.h"
 #include "common/maps/Array2D.h"
-#include "common/pools/PoolCollection.h"
-#include "common/pools/PoolItem.h"
+#include "kernel/pools/PoolCollection.h"
+#include "kernel/pools/PoolItem.h"
 #include "kernel/view/BaseFrameworkView.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "binding/scripts/IndexBindingScript.h"
-#include "common/pools/PoolCollection.h"
 #include "game/puzzle/MoveView.h"
 #include "game/puzzle/ObjectKey.h"
 #include "game/puzzle/ObjectView.h"
 #include "game/puzzle/RoadCheckPointView.h"
+#include "kernel/pools/PoolCollection.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
 #include "widgets/TransformByResolution.h"

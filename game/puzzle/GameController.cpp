@@ -6,9 +6,8 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "animation/pools/PoolManager.h"
 #include "common/extensions/TimingExtensions.h"
-#include "common/pools/PoolManager.h"
-#include "devtools/EnumTypes.h"
 #include "game/puzzle/BoardGeometry.h"
 #include "game/puzzle/BoardPlan.h"
 #include "game/puzzle/BoardSetup.h"
@@ -54,6 +53,7 @@
 #include "services/analytics/AppFlyerController.h"
 #include "services/analytics/FireBaseController.h"
 #include "services/analytics/VorelLogs.h"
+#include "services/enums/EnumTypes.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/ScreenRoot.h"
 #include "widgets/SceneSetting.h"

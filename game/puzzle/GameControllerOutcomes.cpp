@@ -4,8 +4,9 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "animation/pools/PoolManager.h"
 #include "common/extensions/TimingExtensions.h"
-#include "common/pools/PoolManager.h"
+#include "economy/rewards/PopupShowRewardInBox.h"
 #include "game/puzzle/BoardGeometry.h"
 #include "game/puzzle/BoardPlan.h"
 #include "game/puzzle/BoardSetup.h"
@@ -38,7 +39,6 @@
 #include "ui/popups/PopupGameOver.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupMiniMode.h"
-#include "ui/popups/PopupShowRewardInBox.h"
 #include "ui/popups/PopupWin.h"
 #include "ui/screens/ScreenRoot.h"
 

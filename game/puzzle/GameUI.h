@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "common/effects/EffectView.h"
-#include "common/pools/PoolCollection.h"
+#include "animation/effects/EffectView.h"
 #include "game/framework/BaseGameUI.h"
+#include "kernel/pools/PoolCollection.h"
 #include "platform/engine/Ref.h"
 
 namespace tovan {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "devtools/ArrayPoint.h"
+#include "common/grid/ArrayPoint.h"
 #include "game/framework/BaseLevel.h"
 #include "game/framework/GameSave.h"
 #include "game/puzzle/ObjectKey.h"

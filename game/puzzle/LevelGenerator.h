@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "devtools/ArrayPoint.h"
+#include "common/grid/ArrayPoint.h"
 #include "game/puzzle/CurrentGameView.h"
 #include "game/puzzle/Level.h"
 #include "game/puzzle/LevelDatabase.h"

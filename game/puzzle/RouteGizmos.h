@@ -2,7 +2,7 @@
 // last cell in red so that the next point's place is plain.
 #pragma once
 
-#include "devtools/ArrayPoint.h"
+#include "common/grid/ArrayPoint.h"
 #include "platform/engine/Transform.h"
 
 namespace Mobrix {

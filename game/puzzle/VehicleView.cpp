@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "common/effects/EffectView.h"
+#include "animation/effects/EffectView.h"
+#include "animation/pools/PoolManager.h"
 #include "common/extensions/TimingExtensions.h"
 #include "common/grid/PointExtension.h"
-#include "common/pools/PoolManager.h"
 #include "game/puzzle/BoardSetup.h"
 #include "game/puzzle/CheckPoint.h"
 #include "game/puzzle/CurrentGameSetting.h"

@@ -8,9 +8,9 @@
 #include "binding/scripts/IndexBindingScript.h"
 #include "common/grid/LazySequence.h"
 #include "common/grid/StoredRecord.h"
-#include "common/pools/Pool.h"
-#include "common/pools/PoolItem.h"
 #include "common/pools/PoolTemplate.h"
+#include "kernel/pools/Pool.h"
+#include "kernel/pools/PoolItem.h"
 #include "platform/engine/Ref.h"
 #include "platform/math/Vector3.h"
 

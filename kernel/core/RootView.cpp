@@ -5,11 +5,10 @@
 #include <array>
 #include <utility>
 
+#include "animation/pools/PoolManager.h"
 #include "common/extensions/EventAggregator.h"
 #include "common/extensions/TimingExtensions.h"
-#include "common/pools/PoolManager.h"
 #include "game/framework/BaseGameController.h"
-#include "game/framework/BaseGameControllerExtension.h"
 #include "kernel/audio/AudioManager.h"
 #include "kernel/audio/ShortHand.h"
 #include "kernel/core/TovanKernel.h"
@@ -26,6 +25,7 @@
 #include "platform/engine/Statics.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/FireBaseController.h"
+#include "services/enums/BaseGameControllerExtension.h"
 #include "services/purchases/BasePurchaser.h"
 #include "ui/screens/ScreenRoot.h"
 

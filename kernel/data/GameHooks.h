@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "devtools/BuiltInEnumType.h"
+#include "common/enums/BuiltInEnumType.h"
 #include "model/Product.h"
 
 namespace rx {

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "devtools/TestingSettings.h"
+#include "common/debug/TestingSettings.h"
 #include "game/framework/BaseGameController.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/core/RootView.h"

@@ -2,7 +2,7 @@
 // setting, one pair per pair of types.
 #pragma once
 
-#include "common/pools/PoolItem.h"
+#include "kernel/pools/PoolItem.h"
 #include "kernel/view/BaseCurrentGameView.h"
 #include "kernel/view/GameViewHandles.h"
 

@@ -3,13 +3,13 @@
 
 #include <memory>
 
-#include "economy/rewards/ShowRewardInput.h"
 #include "kernel/core/RootView.h"
 #include "model/ShopDatabase.h"
 #include "model/ShopItem.h"
 #include "model/Trade.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "services/rewards/ShowRewardInput.h"
 #include "ui/screens/ScreenRoot.h"
 
 namespace tovan {

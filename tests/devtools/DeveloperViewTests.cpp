@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "common/debug/TestingSettings.h"
 #include "devtools/EditorFunctionExecute.h"
 #include "devtools/MouseScriptAlwaysOn.h"
-#include "devtools/TestingSettings.h"
 #include "devtools/UIPreferenceEditor.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Statics.h"

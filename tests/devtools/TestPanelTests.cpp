@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "common/debug/TestingSettings.h"
 #include "devtools/BuiltInButtonTestSdk.h"
 #include "devtools/ServicesTestPanel.h"
 #include "devtools/SetPlayerPref.h"
-#include "devtools/TestingSettings.h"
 #include "devtools/TextRemoteConfig.h"
 #include "kernel/core/Kernel.h"
 #include "platform/engine/GameObject.h"

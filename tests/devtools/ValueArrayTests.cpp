@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "common/grid/ArrayPoint.h"
 #include "devtools/ArrayBool.h"
 #include "devtools/ArrayInt.h"
-#include "devtools/ArrayPoint.h"
 #include "platform/core/Random.h"
 #include "platform/storage/JsonRecord.h"
 #include "tests/support/EngineFixture.h"

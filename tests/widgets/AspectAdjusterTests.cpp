@@ -2,7 +2,7 @@
 // comparison rule of SetPos, chaining, empty lists, the camera and canvas adjusters and the wide-screen fit.
 #include <gtest/gtest.h>
 
-#include "devtools/FpsDebugController.h"
+#include "common/debug/FpsDebugController.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"

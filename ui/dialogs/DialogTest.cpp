@@ -6,7 +6,6 @@
 #include <optional>
 #include <utility>
 
-#include "game/framework/BaseGameController.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/data/SerializableDictionary.h"
@@ -20,6 +19,7 @@
 #include "platform/engine/ui/Dropdown.h"
 #include "platform/engine/ui/InputField.h"
 #include "services/ads/AdsInstance.h"
+#include "ui/screens/IGameFlow.h"
 
 namespace tovan {
 
@@ -93,7 +93,7 @@ void DialogTest::ApplyAchievement(const DropDownItem& row) {
 
 void DialogTest::ApplyTest(const DropDownItem& row) {
   auto read = Read(row, questValues2);
-  tovan::BaseGameController* controller = BaseGameController();
+  IGameFlow* controller = IGameFlow::Current();
   if (read && controller) controller->DialogTest(static_cast<int>(read->first), read->second);
 }
 

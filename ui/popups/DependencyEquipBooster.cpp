@@ -6,7 +6,7 @@
 #include "binding/scripts/ToggleScriptEquip.h"
 #include "binding/sources/IndexPropertySourceRetrieverMultiple.h"
 #include "binding/sources/ValidScriptBase.h"
-#include "game/framework/BaseGameController.h"
+#include "ui/screens/IGameFlow.h"
 #include "ui/screens/ScreenRoot.h"
 
 namespace tovan {
@@ -45,7 +45,7 @@ void DependencyEquipBooster::HandlerPlay() {
     RequestInterstitial(showIntersLog, conditionLevel, exceptLevels);
   }
   if (!valid) return;
-  tovan::BaseGameController* controller = BaseGameController();
+  IGameFlow* controller = IGameFlow::Current();
   if (controller) controller->HandlerButtonPlay(retry);
   std::vector<Product> boosters;
   for (const auto& equip : equips) {

@@ -8,7 +8,6 @@
 #include "common/extensions/RectExtensions.h"
 #include "common/extensions/SceneObjectExtensions.h"
 #include "common/extensions/TimingExtensions.h"
-#include "game/framework/BaseGameController.h"
 #include "kernel/audio/AudioManager.h"
 #include "kernel/core/LogType.h"
 #include "kernel/core/UIDebugLog.h"
@@ -19,6 +18,7 @@
 #include "platform/engine/Time.h"
 #include "platform/rx/Operators.h"
 #include "ui/popups/BasePopup.h"
+#include "ui/screens/IGameFlow.h"
 #include "ui/screens/ScreenRoot.h"
 
 namespace tovan {
@@ -236,7 +236,7 @@ BasePopup* PopupManager::Resolve(std::string_view popupName) const {
 }
 
 BasePopup* PopupManager::GetPopup(InScreenPopupEnum popupEnum) const {
-  if (tovan::BaseGameController* controller = BaseFrameworkView::BaseGameController()) {
+  if (IGameFlow* controller = IGameFlow::Current()) {
     if (BasePopup* popup = controller->GetPopup(static_cast<int>(popupEnum))) return popup;
   }
   int value = static_cast<int>(popupEnum);

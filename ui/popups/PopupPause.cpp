@@ -1,14 +1,14 @@
 // PopupPause: the idle-time reset.
 #include "ui/popups/PopupPause.h"
 
-#include "game/framework/BaseGameController.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/screens/IGameFlow.h"
 
 namespace tovan {
 
 void PopupPause::OnShowHandler(WhenPopupClose whenPopupClosed) {
   BasePopup::OnShowHandler(whenPopupClosed);
-  if (tovan::BaseGameController* controller = BaseGameController()) controller->UpdateActionTime();
+  if (IGameFlow* controller = IGameFlow::Current()) controller->UpdateActionTime();
 }
 
 }  // namespace tovan

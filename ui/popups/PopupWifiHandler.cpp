@@ -4,13 +4,13 @@
 #include <memory>
 #include <tuple>
 
-#include "game/framework/BaseGameController.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/remote/RemoteConfigHelper.h"
 #include "platform/rx/FrameSources.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/dialogs/DialogWifi.h"
+#include "ui/screens/IGameFlow.h"
 #include "ui/screens/ScreenRoot.h"
 
 namespace tovan {
@@ -61,7 +61,7 @@ void PopupWifiHandler::Offline() {
   dialogs->Resolve<DialogWifi>()->Show();
   if (tovan::ScreenRoot* root = ScreenRoot()) root->TurnRayCast(false);
   _last = 1;
-  if (tovan::BaseGameController* controller = BaseGameController()) controller->FreeAction();
+  if (IGameFlow* controller = IGameFlow::Current()) controller->FreeAction();
   // Unscaled: the game may stand still while the dialog shows. The first tick is skipped.
   auto ticks = std::make_shared<int>(0);
   _checkForTurnOff.Set(DisposeWith(rx::Interval(1.0f, engine::TimerClock::Unscaled).Subscribe([this, ticks](long) {

@@ -9,9 +9,6 @@
 #include "binding/scripts/ToggleScript.h"
 #include "binding/sources/BaseChecker.h"
 #include "common/extensions/TimingExtensions.h"
-#include "economy/quests/GenericQuestItemView.h"
-#include "economy/shop/BaseBaseShopItemView.h"
-#include "game/framework/BaseGameController.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/events/SubjectController.h"
@@ -22,6 +19,9 @@
 #include "services/analytics/LogParameter.h"
 #include "ui/popups/BasePopup.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/screens/ClaimableQuestView.h"
+#include "ui/screens/IGameFlow.h"
+#include "ui/screens/IInStockCheck.h"
 #include "ui/screens/ScreenRoot.h"
 #include "ui/screens/ViewName.h"
 #include "widgets/CanvasScalerByResolution.h"
@@ -131,7 +131,7 @@ bool BaseScreen::GetSomeThingShow() {
     if (popups) popups->ShowPopup(preShow, 0, WhenPopupClose::Close, std::nullopt);
     return true;
   }
-  tovan::BaseGameController* controller = BaseGameController();
+  IGameFlow* controller = IGameFlow::Current();
   if (controller && controller->CheckShowNavigationDialog()) return true;
   for (InScreenPopupEnum popupEnum : checkShowPopups) {
     BasePopup* popup = popups ? popups->GetPopup(popupEnum) : nullptr;
@@ -144,7 +144,7 @@ bool BaseScreen::GetSomeThingShow() {
     if (!quest) continue;
     quest->UpdateStatus();
     if (!quest->ReadyToTake()) continue;
-    engine::Ref<GenericQuestItemView> ready = quest;
+    engine::Ref<ClaimableQuestView> ready = quest;
     TovanExtensions::ExecuteAfterInterstitialClosed(
         [ready] {
           if (ready) ready->GetReward();

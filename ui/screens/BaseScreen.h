@@ -18,13 +18,13 @@ class GraphicRaycaster;
 namespace tovan {
 
 class BaseActionScript;
-class BaseBaseShopItemView;
 class ButtonOpenOffer;
-class GenericQuestItemView;
 class BaseChecker;
 class BasePopup;
 class BaseRxAnimator;
 class CanvasScalerByResolution;
+class ClaimableQuestView;
+class IInStockCheck;
 class LocationManager;
 class ToggleScript;
 
@@ -45,7 +45,7 @@ class BaseScreen : public BaseFrameworkView {
   /// Offer buttons re-checked on show and on offer or purchase events.
   std::vector<engine::Ref<ButtonOpenOffer>> offerButtons;
   /// Shop item views re-checked for stock on the same occasions.
-  std::vector<engine::Ref<BaseBaseShopItemView>> checkInStocks;
+  std::vector<engine::Ref<IInStockCheck>> checkInStocks;
   std::vector<engine::Ref<BaseScreenDependency>> dependencies;
   /// True on show, false on hide.
   std::vector<engine::Ref<ToggleScript>> onActives;
@@ -55,7 +55,7 @@ class BaseScreen : public BaseFrameworkView {
   /// Popups offered, in order, when the screen picks something to show.
   std::vector<InScreenPopupEnum> checkShowPopups;
   /// Quest views whose finished reward is claimed when nothing else shows.
-  std::vector<engine::Ref<GenericQuestItemView>> checkQuest;
+  std::vector<engine::Ref<ClaimableQuestView>> checkQuest;
   /// The analytics name; empty means the class name in lower case.
   std::string screenName;
   /// The screen wants the top bar.

@@ -5,12 +5,12 @@
 #include <memory>
 
 #include "common/extensions/TimingExtensions.h"
-#include "economy/shop/PopupOffer.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/data/GameHooks.h"
 #include "kernel/events/SubjectController.h"
 #include "model/ShopDatabase.h"
 #include "platform/rx/FrameSources.h"
+#include "ui/popups/OfferPopup.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/ScreenRoot.h"
 
@@ -50,7 +50,7 @@ void HomeScreen::ActiveAndShow(int offerKey) {
   const Offer* chosen = catalogue ? catalogue->GetOffer(offerKey) : nullptr;
   tovan::ScreenRoot* root = ScreenRoot();
   PopupManager* popups = root ? root->popupManager.Get() : nullptr;
-  PopupOffer* popup = popups ? popups->Resolve<PopupOffer>() : nullptr;
+  auto* popup = popups ? dynamic_cast<OfferPopup*>(popups->Resolve("PopupOffer")) : nullptr;
   if (!chosen || !popup) return;
   chosen->ActiveOffer();
   popup->CheckShow(offerKey);

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "economy/rewards/ShowRewardInput.h"
 #include "platform/rx/SerialDisposable.h"
+#include "services/rewards/ShowRewardInput.h"
 #include "ui/screens/BaseScreen.h"
 
 namespace tovan {

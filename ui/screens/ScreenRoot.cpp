@@ -11,9 +11,7 @@
 #include "common/extensions/RectExtensions.h"
 #include "common/extensions/SceneObjectExtensions.h"
 #include "common/extensions/TimingExtensions.h"
-#include "economy/rewards/PopupShowRewardBase.h"
-#include "game/framework/BaseGameController.h"
-#include "game/framework/TutorialController.h"
+#include "common/grid/ScenePositions.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/data/ProgressSaves.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
@@ -39,12 +37,15 @@
 #include "ui/dialogs/PopMessage.h"
 #include "ui/popups/BasePopup.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/RewardPopup.h"
 #include "ui/screens/BaseScreen.h"
 #include "ui/screens/HomeScreen.h"
+#include "ui/screens/IGameFlow.h"
 #include "ui/screens/LevelSelectScreen.h"
 #include "ui/screens/LoadingScreen.h"
 #include "ui/screens/LocationManager.h"
 #include "ui/screens/PlayScreen.h"
+#include "ui/screens/TutorialFocus.h"
 #include "widgets/CanvasScalerByResolution.h"
 
 namespace tovan {
@@ -78,6 +79,18 @@ void SaveRecords() {
 }
 
 }  // namespace
+
+ScreenRoot::ScreenRoot() {
+  ScenePositions& positions = ScenePositions::Current();
+  positions.canvasSize = []() -> std::optional<engine::Vector2> {
+    tovan::ScreenRoot* root = BaseFrameworkView::ScreenRoot();
+    return root ? std::optional(root->CanvasSize()) : std::nullopt;
+  };
+  positions.worldObjectScreenPosition = [](engine::Vector3 worldPosition) -> std::optional<engine::Vector2> {
+    tovan::ScreenRoot* root = BaseFrameworkView::ScreenRoot();
+    return root ? std::optional(root->WorldObjectScreenPosition(worldPosition)) : std::nullopt;
+  };
+}
 
 bool ScreenRoot::FinishLoading() { return Loading().finishLoading; }
 void ScreenRoot::SetFinishLoading(bool finished) { Loading().finishLoading = finished; }
@@ -129,7 +142,7 @@ void ScreenRoot::Start() {
   if (popupManager && !popupManager->gameObject()->activeSelf()) {
     engine::Debug::LogError("popupManager must be active", this);
   }
-  if (tutorialController) tutorialController->FocusButton(nullptr);
+  if (tutorialController) tutorialController->ReleaseFocus();
 }
 
 void ScreenRoot::OnKernelLoaded() {
@@ -149,7 +162,7 @@ void ScreenRoot::CheckLoadScreen() {
 }
 
 void ScreenRoot::OnFinishLoadingScreen() {
-  if (tovan::BaseGameController* controller = BaseGameController()) controller->OnKernelLoadedAndFinishLoadingScreen();
+  if (IGameFlow* controller = IGameFlow::Current()) controller->OnKernelLoadedAndFinishLoadingScreen();
   UpdateSize();
   if (!deleteLoadingScreen || !loadingScreen) return;
   engine::Ref<ScreenRoot> self(this);
@@ -177,7 +190,7 @@ void ScreenRoot::ShowCanvasSize() {
 // ---- Resolving -----------------------------------------------------------------------------------------------------
 
 BaseScreen* ScreenRoot::Resolve(ScreenEnum screenEnum) const {
-  if (tovan::BaseGameController* controller = BaseGameController()) {
+  if (IGameFlow* controller = IGameFlow::Current()) {
     if (BaseScreen* screen = controller->GetScreen(static_cast<int>(screenEnum))) return screen;
   }
   switch (screenEnum) {
@@ -327,7 +340,7 @@ void ScreenRoot::CloseOverlays() {
 
 void ScreenRoot::SetPlayScreen(BaseScreen* screen) {
   isPlayScreen = dynamic_cast<PlayScreen*>(screen) != nullptr;
-  if (tovan::BaseGameController* controller = BaseGameController()) controller->OnPlayScreens(isPlayScreen);
+  if (IGameFlow* controller = IGameFlow::Current()) controller->OnPlayScreens(isPlayScreen);
 }
 
 rx::Observable<rx::Unit> ScreenRoot::Transition(bool inOrOut) {
@@ -499,7 +512,7 @@ bool ScreenRoot::ShowRewardPopup(const ShowRewardInput& input, std::function<voi
   const std::shared_ptr<Trade>& trade = input.trade;
   BasePopup* popup = popupManager ? popupManager->Resolve("PopupShowRewards") : nullptr;
   if (!trade->IsMulti() || !popup) popup = popupManager ? popupManager->Resolve("PopupShowReward") : nullptr;
-  auto* rewardPopup = dynamic_cast<PopupShowRewardBase*>(popup);
+  auto* rewardPopup = dynamic_cast<RewardPopup*>(popup);
   if (!rewardPopup) {
     engine::Debug::LogError("tovan : ShowReward: no reward popup is registered; the reward is not shown", this);
     return false;

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "common/grid/LazySequence.h"
-#include "economy/rewards/ShowRewardInput.h"
 #include "kernel/view/BaseFrameworkView.h"
 #include "platform/core/Type.h"
 #include "platform/engine/Ref.h"
@@ -24,6 +23,7 @@
 #include "platform/rx/Observable.h"
 #include "platform/rx/SerialDisposable.h"
 #include "platform/rx/Unit.h"
+#include "services/rewards/ShowRewardInput.h"
 #include "ui/screens/LocationEnum.h"
 #include "ui/screens/ScreenEnum.h"
 
@@ -50,13 +50,16 @@ class LocationManager;
 class PlayScreen;
 class PopMessageParent;
 class PopupManager;
-class PopupShowRewardBase;
+class RewardPopup;
 class ToggleScript;
-class TutorialController;
+class TutorialFocus;
 
 class ScreenRoot : public BaseFrameworkView {
  public:
   TOVAN_TYPE(ScreenRoot, BaseFrameworkView)
+
+  /// Installs the canvas parts of ScenePositions, by which the helpers below the screens reach the canvas.
+  ScreenRoot();
 
   /// The interface's canvas; the size of its rectangle is the canvas size.
   engine::Ref<engine::ui::Canvas> canvas;
@@ -69,7 +72,7 @@ class ScreenRoot : public BaseFrameworkView {
   engine::Ref<tovan::PopupManager> popupManager;
   engine::Ref<tovan::DialogController> dialogController;
   /// The button-focus tutorial; its focus is cleared at start.
-  engine::Ref<TutorialController> tutorialController;
+  engine::Ref<TutorialFocus> tutorialController;
   /// The holder of transient text messages; optional.
   engine::Ref<PopMessageParent> popMessageParent;
   /// Every screen of the scene; entries may be empty.
@@ -234,7 +237,7 @@ class ScreenRoot : public BaseFrameworkView {
   /// Reward popup requests that came while it showed another, first come first shown.
   std::deque<QueuedReward> _queuedRewards;
   /// The reward popup whose request is on display, and the subscription to its close.
-  engine::Ref<PopupShowRewardBase> _rewardOnShow;
+  engine::Ref<RewardPopup> _rewardOnShow;
   rx::SerialDisposable _rewardClose;
   /// Unscaled time of the last reward popup show.
   std::optional<float> _rewardShownAt;

@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "economy/rewards/ShowRewardInput.h"
 #include "kernel/view/BaseFrameworkView.h"
 #include "platform/engine/Ref.h"
 #include "platform/rx/Disposable.h"
+#include "services/rewards/ShowRewardInput.h"
 
 namespace engine::ui {
 class Button;

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/grid/GetPointScriptBase.h"
-#include "devtools/BuiltInEnumType.h"
+#include "common/enums/BuiltInEnumType.h"
+#include "kernel/grid/GetPointScriptBase.h"
 #include "platform/engine/Object.h"
 #include "tests/animation/base/AnimatorTestKit.h"
 

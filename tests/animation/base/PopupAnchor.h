@@ -2,10 +2,10 @@
 // animators that fly to a screen location.
 #pragma once
 
+#include "economy/shop/PopupShop.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "tests/support/game/RootScene.h"
-#include "ui/popups/PopupShop.h"
 #include "ui/screens/LocationManager.h"
 
 namespace animtest {

@@ -6,13 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "animation/effects/From3DToCanvas.h"
 #include "animation/tweens/RxFadeMesh.h"
 #include "animation/tweens/RxFadeSpriteRenderer.h"
 #include "animation/tweens/TweenScaleScript.h"
 #include "animation/tweens/TweenScript.h"
 #include "animation/tweens/UITweenScript.h"
-#include "common/effects/From3DToCanvas.h"
-#include "common/pools/Pool.h"
+#include "kernel/pools/Pool.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/render/SpriteRenderer.h"

@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "app/host/DesktopHost.h"
-#include "game/framework/LevelSelect.h"
+#include "economy/meta/LevelSelect.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/view/BaseFrameworkView.h"
 #include "platform/engine/Device.h"

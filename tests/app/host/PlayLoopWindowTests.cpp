@@ -19,6 +19,7 @@
 #include "app/scene/WinCoins.h"
 #include "economy/quests/PopupDailyReward.h"
 #include "economy/rewards/PopupShowReward.h"
+#include "economy/shop/PopupShop.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/view/BaseFrameworkView.h"
 #include "platform/engine/GameObject.h"
@@ -31,7 +32,6 @@
 #include "tests/app/host/WindowPlayer.h"
 #include "tests/app/host/WindowTest.h"
 #include "tests/support/kernel/PlayerFile.h"
-#include "ui/popups/PopupShop.h"
 #include "ui/popups/PopupWin.h"
 
 namespace tovan::host {

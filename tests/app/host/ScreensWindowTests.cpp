@@ -21,6 +21,7 @@
 #include "economy/quests/PopupDailyReward.h"
 #include "economy/rewards/PopupShowReward.h"
 #include "economy/rewards/RewardView.h"
+#include "economy/shop/PopupShop.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/events/SubjectController.h"
 #include "kernel/view/BaseFrameworkView.h"
@@ -31,7 +32,6 @@
 #include "tests/app/host/WindowTest.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/dialogs/DialogMessage.h"
-#include "ui/popups/PopupShop.h"
 #include "ui/popups/PopupWin.h"
 
 namespace tovan::host {

@@ -5,6 +5,7 @@
 #include "binding/buttons/AdsItemView.h"
 #include "economy/rewards/PopupShowReward.h"
 #include "economy/shop/PopupAdsItem.h"
+#include "economy/shop/PopupShop.h"
 #include "game/puzzle/MetaGameKeys.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/view/BaseFrameworkView.h"
@@ -12,7 +13,6 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/Button.h"
 #include "tests/app/scene/LaunchedScene.h"
-#include "ui/popups/PopupShop.h"
 
 namespace Mobrix {
 namespace {

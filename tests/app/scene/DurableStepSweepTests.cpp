@@ -12,6 +12,7 @@
 
 #include "economy/quests/PopupDailyReward.h"
 #include "economy/rewards/PopupShowReward.h"
+#include "economy/shop/PopupShop.h"
 #include "kernel/data/ProgressSaves.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/data/ReactivePlayerData.h"
@@ -26,7 +27,6 @@
 #include "tests/app/scene/LaunchedScene.h"
 #include "tests/support/WriteHookScope.h"
 #include "ui/popups/PopupManager.h"
-#include "ui/popups/PopupShop.h"
 
 namespace Mobrix {
 namespace {

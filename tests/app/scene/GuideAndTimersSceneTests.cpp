@@ -9,6 +9,7 @@
 #include "economy/quests/AchievementProgressBar.h"
 #include "economy/quests/PopupDailyQuest.h"
 #include "economy/shop/PopupOffer.h"
+#include "economy/shop/PopupShop.h"
 #include "game/puzzle/MetaGameKeys.h"
 #include "model/Offer.h"
 #include "model/ShopDatabase.h"
@@ -18,7 +19,6 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
 #include "tests/app/scene/LaunchedScene.h"
-#include "ui/popups/PopupShop.h"
 #include "ui/screens/BaseScreen.h"
 
 namespace Mobrix {

@@ -25,7 +25,9 @@
 #include "economy/rewards/PopupShowReward.h"
 #include "economy/rewards/RewardView.h"
 #include "economy/shop/PopupOffer.h"
+#include "economy/shop/PopupPack.h"
 #include "economy/shop/PopupPackItem.h"
+#include "economy/shop/PopupShop.h"
 #include "game/puzzle/MetaGameKeys.h"
 #include "kernel/core/RootView.h"
 #include "kernel/data/ReactivePlayerData.h"
@@ -43,8 +45,6 @@
 #include "tests/app/scene/LaunchedScene.h"
 #include "ui/popups/PlainPopups.h"
 #include "ui/popups/PopupManager.h"
-#include "ui/popups/PopupPack.h"
-#include "ui/popups/PopupShop.h"
 #include "ui/popups/PopupWin.h"
 #include "ui/screens/BaseScreen.h"
 

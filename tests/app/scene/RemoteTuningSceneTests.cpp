@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "economy/shop/PopupShop.h"
 #include "game/puzzle/MetaGameKeys.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/view/BaseFrameworkView.h"
@@ -19,7 +20,6 @@
 #include "platform/storage/JsonRecord.h"
 #include "services/analytics/FireBaseController.h"
 #include "tests/app/scene/LaunchedScene.h"
-#include "ui/popups/PopupShop.h"
 
 namespace Mobrix {
 namespace {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/rewards/PopupShowReward.h"
+#include "economy/shop/PopupShop.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/view/BaseFrameworkView.h"
 #include "platform/engine/GameObject.h"
@@ -18,7 +19,6 @@
 #include "tests/app/scene/LaunchedScene.h"
 #include "tests/support/kernel/PlayerFile.h"
 #include "ui/popups/PopupManager.h"
-#include "ui/popups/PopupShop.h"
 
 namespace Mobrix {
 namespace {

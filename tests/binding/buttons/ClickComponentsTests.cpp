@@ -11,15 +11,15 @@
 
 #include "binding/buttons/ButtonClickSoundScript.h"
 #include "binding/buttons/ButtonShortcutLog.h"
-#include "devtools/BuiltInEnumTypeValueList.h"
 #include "devtools/DeleteDataButton.h"
-#include "devtools/EnumTypes.h"
-#include "game/framework/BaseGameControllerExtension.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/sdk/Analytics.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "services/enums/BaseGameControllerExtension.h"
+#include "services/enums/BuiltInEnumTypeValueList.h"
+#include "services/enums/EnumTypes.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/game/RootScene.h"
 

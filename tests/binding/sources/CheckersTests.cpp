@@ -6,13 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "animation/effects/EffectView.h"
+#include "animation/pools/PoolManager.h"
 #include "binding/sources/BaseChecker.h"
 #include "binding/sources/GameTest.h"
 #include "binding/sources/RemoteConfigDisableOnDevice.h"
 #include "binding/sources/RentEffectScript.h"
 #include "binding/sources/ReturnViewScript.h"
-#include "common/effects/EffectView.h"
-#include "common/pools/PoolManager.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/data/ReactiveSessionData.h"
 #include "kernel/events/SubjectController.h"

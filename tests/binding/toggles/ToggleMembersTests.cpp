@@ -6,13 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "animation/effects/MiscItemView.h"
+#include "animation/pools/PoolManager.h"
 #include "binding/scripts/ToggleScriptEquip.h"
 #include "binding/sources/BaseIndexPropertySourceRetriever.h"
 #include "binding/toggles/ToggleScriptMiscRent.h"
 #include "binding/toggles/ToggleScriptPlayAudioSource.h"
 #include "binding/toggles/ToggleScriptRentEffect.h"
 #include "binding/toggles/ToggleScriptSetActive.h"
-#include "common/pools/PoolManager.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/view/BaseView.h"
 #include "platform/engine/GameObject.h"

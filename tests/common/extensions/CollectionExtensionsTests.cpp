@@ -9,6 +9,7 @@
 #include "common/extensions/CollectionExtensions.h"
 #include "common/extensions/CollectionUtils.h"
 #include "common/extensions/MyArrayExtensions.h"
+#include "model/ProductExtensions.h"
 #include "tests/support/EngineFixture.h"
 
 namespace tovan {

@@ -8,6 +8,7 @@
 
 #include "common/extensions/RandomExtensions.h"
 #include "common/extensions/RotateRandomExtensions.h"
+#include "model/ProductExtensions.h"
 #include "tests/support/EngineFixture.h"
 
 namespace tovan {

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "animation/effects/HitView3D.h"
+#include "animation/effects/RayCastExtensions.h"
 #include "common/extensions/PositionExtensions.h"
-#include "common/extensions/RayCastExtensions.h"
 #include "kernel/view/BaseFrameworkView.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"

@@ -13,6 +13,8 @@
 #include "common/grid/PointWithVector3.h"
 #include "common/maps/MapExtensions.h"
 #include "kernel/remote/DefaultRemoteDatabase.h"
+#include "kernel/remote/RemotePoint.h"
+#include "model/ValueRecordExtensions.h"
 #include "platform/core/Random.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/game/RootScene.h"

@@ -9,8 +9,6 @@
 
 #include "common/extensions/MyUIExtensions.h"
 #include "common/extensions/RectExtensions.h"
-#include "common/extensions/ReflectionExtension.h"
-#include "common/extensions/ReflectionHelpers.h"
 #include "common/extensions/SceneObjectExtensions.h"
 #include "kernel/data/ReactiveSessionData.h"
 #include "model/GameSetting.h"
@@ -18,6 +16,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/render/Animator.h"
 #include "platform/engine/render/AnimatorController.h"
+#include "services/enums/ReflectionExtension.h"
+#include "services/enums/ReflectionHelpers.h"
 #include "tests/support/EngineFixture.h"
 
 namespace helpertest {

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "animation/tweens/ValueTweenExtensions.h"
 #include "common/extensions/MyIEnumeratorExtensions.h"
 #include "common/extensions/TimedRoutineUtilities.h"
 #include "common/extensions/TovanRoutine.h"
-#include "common/extensions/ValueTweenExtensions.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/rx/CompositeDisposable.h"

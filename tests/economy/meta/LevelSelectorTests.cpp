@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "economy/meta/DependencyLevelSelector.h"
+#include "economy/meta/LevelSelect.h"
 #include "economy/meta/PlayLevelButton.h"
-#include "game/framework/LevelSelect.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/ui/Button.h"

@@ -8,11 +8,11 @@
 #include "economy/rewards/ProductBinding.h"
 #include "economy/rewards/ProductExchangeSelector.h"
 #include "economy/rewards/StandaloneAdsButtonView.h"
+#include "economy/shop/PopupShop.h"
 #include "kernel/core/BaseAction.h"
 #include "tests/binding/BindingDoubles.h"
 #include "tests/economy/rewards/RewardScene.h"
 #include "ui/popups/PopupManager.h"
-#include "ui/popups/PopupShop.h"
 
 namespace economytest {
 namespace {

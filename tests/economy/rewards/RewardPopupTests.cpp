@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "economy/rewards/PopupReceiveReward.h"
+#include "economy/rewards/PopupShowRewardInBox.h"
 #include "tests/binding/BindingDoubles.h"
 #include "tests/economy/rewards/RewardScene.h"
 #include "tests/support/animation/CountingAnimator.h"
 #include "ui/popups/PopupManager.h"
-#include "ui/popups/PopupShowRewardInBox.h"
 #include "ui/screens/ScreenRoot.h"
 
 namespace economytest {

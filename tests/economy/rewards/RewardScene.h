@@ -11,6 +11,7 @@
 #include "economy/rewards/PopupShowRewards.h"
 #include "economy/rewards/RewardView.h"
 #include "economy/shop/PopupOffer.h"
+#include "economy/shop/PopupShop.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/view/BaseFrameworkView.h"
@@ -22,7 +23,6 @@
 #include "tests/support/kernel/PlayerFile.h"
 #include "ui/dialogs/DialogAddCurrency.h"
 #include "ui/dialogs/DialogController.h"
-#include "ui/popups/PopupShop.h"
 #include "ui/screens/HomeScreen.h"
 
 namespace economytest {

@@ -8,6 +8,7 @@
 
 #include "economy/shop/DeactiveIfNoAds.h"
 #include "economy/shop/DependencyHomeShowPackOnStart.h"
+#include "economy/shop/PopupPack.h"
 #include "economy/shop/PopupPackItem.h"
 #include "economy/shop/ShopItemViewSpecialOffer.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
@@ -18,7 +19,6 @@
 #include "services/ads/AdsManager.h"
 #include "tests/economy/rewards/RewardScene.h"
 #include "ui/popups/PopupManager.h"
-#include "ui/popups/PopupPack.h"
 #include "ui/screens/ScreenRoot.h"
 
 namespace economytest {

@@ -2,11 +2,11 @@
 // the launch and closes through the shown pack's own animators.
 #include <gtest/gtest.h>
 
+#include "economy/shop/PopupPack.h"
 #include "economy/shop/PopupPackItem.h"
 #include "kernel/data/ReactiveSessionData.h"
 #include "tests/economy/rewards/RewardScene.h"
 #include "ui/popups/PopupManager.h"
-#include "ui/popups/PopupPack.h"
 
 namespace economytest {
 namespace {

@@ -1,7 +1,6 @@
 // GameScene: the assembly.
 #include "tests/game/framework/GameScene.h"
 
-#include "devtools/EnumTypes.h"
 #include "economy/shop/PopupPackItem.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/remote/RemoteConfigController.h"
@@ -9,6 +8,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "services/enums/EnumTypes.h"
 
 namespace gametest {
 namespace {

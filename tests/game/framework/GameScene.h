@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "animation/base/ObservableView.h"
+#include "economy/shop/PopupPack.h"
+#include "economy/shop/PopupShop.h"
 #include "game/framework/BaseGameUI.h"
 #include "tests/game/framework/TileGame.h"
 #include "tests/support/EngineFixture.h"
@@ -18,10 +20,8 @@
 #include "ui/dialogs/DialogController.h"
 #include "ui/dialogs/DialogMessage.h"
 #include "ui/popups/PopupGameOver.h"
-#include "ui/popups/PopupPack.h"
 #include "ui/popups/PopupPause.h"
 #include "ui/popups/PopupRateUs.h"
-#include "ui/popups/PopupShop.h"
 #include "ui/popups/PopupWin.h"
 #include "ui/screens/PlayScreen.h"
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/framework/LevelSelect.h"
+#include "economy/meta/LevelSelect.h"
 #include "game/framework/LevelSelector.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "platform/engine/GameObject.h"

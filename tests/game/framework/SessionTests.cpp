@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "devtools/EnumTypes.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/events/SubjectController.h"
 #include "platform/engine/Application.h"
@@ -16,6 +15,7 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/JsonRecord.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "services/enums/EnumTypes.h"
 #include "tests/game/framework/GameScene.h"
 
 namespace gametest {

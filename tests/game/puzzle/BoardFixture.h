@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "animation/effects/EffectView.h"
+#include "animation/pools/PoolManager.h"
 #include "app/scene/BoardScene.h"
-#include "common/effects/EffectView.h"
-#include "common/pools/PoolManager.h"
 #include "game/puzzle/BoardSetup.h"
 #include "game/puzzle/CheckPoint.h"
 #include "game/puzzle/CurrentGameView.h"

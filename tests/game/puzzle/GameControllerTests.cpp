@@ -6,9 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "animation/effects/EffectView.h"
 #include "app/scene/BoardScene.h"
-#include "common/effects/EffectView.h"
-#include "game/framework/BaseGameControllerExtension.h"
 #include "game/puzzle/BoardSetup.h"
 #include "game/puzzle/CustomPlayerDataProperty.h"
 #include "game/puzzle/GameController.h"
@@ -29,6 +28,7 @@
 #include "platform/engine/physics/Ray.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/JsonRecord.h"
+#include "services/enums/BaseGameControllerExtension.h"
 #include "tests/game/puzzle/PuzzleScene.h"
 #include "tests/support/EngineFixture.h"
 #include "ui/popups/PopupContinue.h"

@@ -3,9 +3,10 @@
 #include <string>
 #include <utility>
 
+#include "animation/effects/EffectView.h"
+#include "animation/pools/PoolManager.h"
 #include "app/scene/BoardScene.h"
-#include "common/effects/EffectView.h"
-#include "common/pools/PoolManager.h"
+#include "economy/rewards/PopupShowRewardInBox.h"
 #include "game/puzzle/EffectEnum.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
@@ -14,7 +15,6 @@
 #include "ui/popups/PopupContinue.h"
 #include "ui/popups/PopupGameOver.h"
 #include "ui/popups/PopupMiniMode.h"
-#include "ui/popups/PopupShowRewardInBox.h"
 #include "ui/popups/PopupWin.h"
 #include "widgets/SceneSetting.h"
 #include "widgets/TransformByResolution.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "common/pools/PoolManager.h"
+#include "animation/pools/PoolManager.h"
 #include "game/framework/BaseGameController.h"
 #include "kernel/audio/AudioManager.h"
 #include "kernel/core/RootView.h"

@@ -9,7 +9,9 @@
 
 #include "animation/animators/TweenGemController.h"
 #include "binding/scripts/ToggleScript.h"
+#include "economy/meta/DialogSelectIndex.h"
 #include "economy/meta/PlayFabManager2.h"
+#include "economy/rewards/DialogQuantityPreview.h"
 #include "economy/rewards/RewardView.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/view/BaseFrameworkView.h"
@@ -27,8 +29,6 @@
 #include "ui/dialogs/DialogController.h"
 #include "ui/dialogs/DialogMessage.h"
 #include "ui/dialogs/DialogMiniPop.h"
-#include "ui/dialogs/DialogQuantityPreview.h"
-#include "ui/dialogs/DialogSelectIndex.h"
 #include "ui/dialogs/DialogTest.h"
 #include "ui/screens/LocationManager.h"
 

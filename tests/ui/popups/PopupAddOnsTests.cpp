@@ -13,6 +13,7 @@
 #include "binding/sources/IndexPropertySourceRetriever.h"
 #include "binding/sources/IndexPropertySourceRetrieverMultiple.h"
 #include "binding/sources/ValidScriptBase.h"
+#include "economy/rewards/DependencyOpenBox.h"
 #include "economy/rewards/RewardView.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/data/ReactiveSessionData.h"
@@ -25,7 +26,6 @@
 #include "tests/support/game/RootScene.h"
 #include "ui/popups/DependencyEquipBooster.h"
 #include "ui/popups/DependencyGameOverScoreTween.h"
-#include "ui/popups/DependencyOpenBox.h"
 #include "ui/popups/PlainPopups.h"
 #include "ui/popups/PopupGameOver.h"
 

@@ -14,6 +14,7 @@
 #include "binding/buttons/IntegerPropertyExchangeButton.h"
 #include "binding/sources/IndexPropertySourceRetriever.h"
 #include "economy/shop/BaseExchangeView.h"
+#include "economy/shop/ShopExchangeAdsActivator.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/data/SerializableDictionary.h"
@@ -29,7 +30,6 @@
 #include "ui/screens/LocationManager.h"
 #include "ui/screens/PopupLocationItemToggle.h"
 #include "ui/screens/ScrollNavigatorActive.h"
-#include "ui/screens/ShopExchangeAdsActivator.h"
 #include "ui/screens/SubscriptionToggle.h"
 #include "ui/screens/UILineBetweenScript.h"
 
