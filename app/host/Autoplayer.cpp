@@ -7,7 +7,6 @@
 
 #include "app/host/Plural.h"
 #include "app/scene/PlayLoopScene.h"
-#include "binding/buttons/BuiltInButton.h"
 #include "binding/buttons/IntegerPropertyExchangeButton.h"
 #include "economy/quests/GenericQuestItemView.h"
 #include "economy/quests/PopupDailyQuest.h"
@@ -15,6 +14,7 @@
 #include "economy/rewards/PopupShowRewardBase.h"
 #include "economy/rewards/StandaloneAdsButtonView.h"
 #include "economy/shop/ShopItemView.h"
+#include "game/framework/BuiltInButton.h"
 #include "game/puzzle/BoardGeometry.h"
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/MetaGameKeys.h"

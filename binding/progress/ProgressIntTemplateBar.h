@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "binding/progress/ProgressScript.h"
+#include "animation/bindable/ProgressScript.h"
 #include "common/pools/Pool.h"
 #include "common/pools/PoolItemGeneric.h"
 #include "platform/engine/Prefab.h"

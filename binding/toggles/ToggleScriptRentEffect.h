@@ -2,7 +2,7 @@
 // destroyed through its pool when on and returned to it when off.
 #pragma once
 
-#include "binding/scripts/ToggleScript.h"
+#include "animation/bindable/ToggleScript.h"
 #include "common/effects/EffectView.h"
 #include "common/pools/PoolItem.h"
 #include "platform/engine/Transform.h"

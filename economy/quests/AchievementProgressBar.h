@@ -6,10 +6,10 @@
 #include <optional>
 #include <vector>
 
-#include "binding/scripts/IndexBindingScript.h"
 #include "economy/quests/BaseQuestItem.h"
 #include "economy/rewards/ShowRewardInput.h"
 #include "kernel/view/BaseFrameworkView.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace engine::ui {
 class Button;

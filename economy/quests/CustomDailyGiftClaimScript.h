@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "binding/scripts/ToggleScript.h"
+#include "animation/bindable/ToggleScript.h"
 #include "economy/rewards/ShowRewardInput.h"
 #include "kernel/data/BaseReactiveData.h"
 #include "kernel/view/BaseFrameworkView.h"

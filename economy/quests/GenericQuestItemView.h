@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "binding/progress/ProgressScript.h"
-#include "binding/scripts/IndexBindingScript.h"
+#include "animation/bindable/ProgressScript.h"
 #include "economy/quests/BaseQuestItem.h"
 #include "economy/rewards/ShowRewardInput.h"
 #include "kernel/settings/PlayerPrefInt.h"
 #include "kernel/view/BaseFrameworkView.h"
 #include "platform/engine/Ref.h"
 #include "platform/rx/SerialDisposable.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace engine::ui {
 class Button;

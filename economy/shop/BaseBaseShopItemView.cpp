@@ -4,8 +4,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "binding/buttons/AdsItemButtonForShopItemView.h"
-#include "binding/scripts/ToggleScript.h"
+#include "animation/bindable/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "economy/rewards/ProductBinding.h"
 #include "economy/rewards/ShowRewardInput.h"
@@ -25,6 +24,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
 #include "services/purchases/BasePurchaser.h"
+#include "ui/buttons/AdsItemButtonForShopItemView.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/ScreenRoot.h"
 

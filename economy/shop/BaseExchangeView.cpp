@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "animation/actions/BaseCustomActionScript.h"
 #include "binding/buttons/BaseButton.h"
+#include "binding/sources/BaseCustomActionScript.h"
 #include "economy/shop/PopupAdsItem.h"
 #include "game/framework/BaseGameController.h"
 #include "platform/core/Log.h"

@@ -7,8 +7,7 @@
 #include <utility>
 
 #include "animation/base/BaseRxAnimator.h"
-#include "binding/scripts/IndexBindingScript.h"
-#include "binding/scripts/ToggleScript.h"
+#include "animation/bindable/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "common/grid/Point.h"
 #include "economy/meta/CooldownProgressScript.h"
@@ -45,6 +44,7 @@
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/PlayScreen.h"
 #include "ui/screens/ScreenRoot.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 namespace {
@@ -59,6 +59,15 @@ constexpr int kEnergyTick = 0;
 }  // namespace
 
 // ---- Registration and kernel start ----
+
+BaseGameController::BaseGameController() {
+  IGameValues::SetLookup([]() -> IGameValues* { return BaseFrameworkView::BaseGameController(); });
+}
+
+const std::vector<int>* BaseGameController::LevelUnlocks() {
+  const tovan::BaseCurrentGameSetting* setting = BaseCurrentGameSetting();
+  return setting ? &setting->levelUnlocks : nullptr;
+}
 
 void BaseGameController::Register() {
   BaseFrameworkView::Register();

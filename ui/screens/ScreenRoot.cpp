@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "animation/base/BaseRxAnimator.h"
-#include "binding/scripts/ToggleScript.h"
+#include "animation/bindable/ToggleScript.h"
 #include "common/extensions/RectExtensions.h"
 #include "common/extensions/SceneObjectExtensions.h"
 #include "common/extensions/TimingExtensions.h"
@@ -43,9 +43,9 @@
 #include "ui/screens/HomeScreen.h"
 #include "ui/screens/LevelSelectScreen.h"
 #include "ui/screens/LoadingScreen.h"
-#include "ui/screens/LocationManager.h"
 #include "ui/screens/PlayScreen.h"
 #include "widgets/CanvasScalerByResolution.h"
+#include "widgets/screen/LocationManager.h"
 
 namespace tovan {
 namespace {
@@ -114,6 +114,10 @@ void ScreenRoot::Setup() {
                          self->dialogController->ShowMessage("Congratulations! no more ads displayed");
                        }
                      }));
+}
+
+ScreenRoot::ScreenRoot() {
+  IScreenSpace::SetLookup([]() -> IScreenSpace* { return BaseFrameworkView::ScreenRoot(); });
 }
 
 void ScreenRoot::Register(BaseScreen* screen) {

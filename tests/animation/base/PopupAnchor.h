@@ -6,7 +6,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "tests/support/RootScene.h"
 #include "ui/popups/PopupShop.h"
-#include "ui/screens/LocationManager.h"
+#include "widgets/screen/LocationManager.h"
 
 namespace animtest {
 
