@@ -25,7 +25,7 @@
 #include "app/host/Launch.h"
 #include "app/scene/GameScene.h"
 #include "bench/support/HeapCount.h"
-#include "binding/buttons/BuiltInButton.h"
+#include "game/framework/BuiltInButton.h"
 #include "game/puzzle/GameController.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/core/RootView.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "binding/scripts/IndexBindingScript.h"
 #include "platform/engine/Ref.h"
 #include "widgets/MyCustomFont.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

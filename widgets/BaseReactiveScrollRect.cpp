@@ -8,8 +8,8 @@
 #include "platform/engine/ui/ScrollRect.h"
 #include "platform/math/Mathf.h"
 #include "platform/tween/Shortcuts.h"
-#include "ui/screens/UILineBetweenScript.h"
 #include "widgets/RxScrollItem.h"
+#include "widgets/UILineBetweenScript.h"
 
 namespace tovan {
 

@@ -1,14 +1,14 @@
 #include "widgets/ByResolution.h"
 
 #include "platform/engine/render/Camera.h"
-#include "ui/screens/ScreenRoot.h"
+#include "widgets/screen/IScreenSpace.h"
 
 namespace tovan {
 
 engine::Camera* ByResolution::Cam() const {
   if (sourceCamera) return sourceCamera.Get();
-  const tovan::ScreenRoot* screenRoot = ScreenRoot();
-  return screenRoot ? screenRoot->playerCam.Get() : nullptr;
+  const IScreenSpace* screens = IScreenSpace::Current();
+  return screens ? screens->PlayerCamera() : nullptr;
 }
 
 float ByResolution::Aspect() const {

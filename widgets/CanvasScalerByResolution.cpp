@@ -3,7 +3,7 @@
 #include "common/extensions/TimingExtensions.h"
 #include "kernel/core/SdkExtenstions.h"
 #include "platform/engine/ui/CanvasScaler.h"
-#include "ui/screens/ScreenRoot.h"
+#include "widgets/screen/IScreenSpace.h"
 
 namespace tovan {
 
@@ -20,7 +20,7 @@ void CanvasScalerByResolution::Apply(const SettingByResolution& condition, engin
 void CanvasScalerByResolution::Apply() {
   if (const SettingByResolution* record = NearestRecord(conditions, Aspect())) {
     if (!canvasScaler) {
-      if (tovan::ScreenRoot* screenRoot = ScreenRoot()) canvasScaler = screenRoot->canvasScaler;
+      if (const IScreenSpace* screens = IScreenSpace::Current()) canvasScaler = screens->RootCanvasScaler();
     }
     if (engine::ui::CanvasScaler* scaler = canvasScaler.Get()) Apply(*record, *scaler);
     ApplyOthers();

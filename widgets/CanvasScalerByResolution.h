@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "binding/scripts/ToggleScript.h"
 #include "platform/engine/Ref.h"
 #include "widgets/ByResolution.h"
 
@@ -13,6 +12,9 @@ class CanvasScaler;
 }
 
 namespace tovan {
+
+class ToggleScript;
+using ToggleList = std::vector<engine::Ref<ToggleScript>>;
 
 struct SettingByResolution {
   float aspect = 0.0f;

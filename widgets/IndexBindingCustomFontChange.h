@@ -1,9 +1,9 @@
 // IndexBindingCustomFontChange: an int binding that switches a canvas bitmap-font text to the font of its value.
 #pragma once
 
-#include "binding/scripts/IndexBindingScript.h"
 #include "platform/engine/Ref.h"
 #include "widgets/MyCanvasCustomText.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <tuple>
 
-#include "binding/sources/BaseIndexPropertySource.h"
 #include "common/extensions/TimingExtensions.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
@@ -14,6 +13,7 @@
 #include "platform/tween/Shortcuts.h"
 #include "platform/tween/Tweens.h"
 #include "widgets/CustomScrollRect_Swift.h"
+#include "widgets/bindable/BaseIndexPropertySource.h"
 
 namespace tovan {
 

@@ -4,11 +4,11 @@
 
 #include <vector>
 
-#include "binding/scripts/IndexBindingScript.h"
 #include "kernel/view/BaseFrameworkView.h"
 #include "platform/engine/Ref.h"
 #include "platform/math/Ease.h"
 #include "platform/rx/ReactiveProperty.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace engine::ui {
 class Button;

@@ -1,10 +1,10 @@
 // ScrollFocusScript: an int binding that scrolls a list's content so that its n-th laid-out child is in view.
 #pragma once
 
-#include "binding/scripts/IndexBindingScript.h"
 #include "platform/core/EnumTable.h"
 #include "platform/engine/Ref.h"
 #include "platform/math/Vector2.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace engine::ui {
 class RectTransform;

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "binding/scripts/IndexBindingScript.h"
-#include "binding/scripts/ToggleScript.h"
+#include "animation/bindable/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "platform/engine/GameObject.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

@@ -2,20 +2,18 @@
 
 #include <stdexcept>
 
+#include "animation/base/IGameValues.h"
 #include "common/extensions/PositionExtensions.h"
-#include "game/framework/BaseGameController.h"
-#include "kernel/core/RootView.h"
 #include "platform/core/EnumTable.h"
 #include "platform/engine/ui/RectTransform.h"
-#include "ui/screens/ScreenRoot.h"
+#include "widgets/screen/IScreenSpace.h"
 
 namespace tovan {
 
 engine::Vector2 GetPosScript::GetAnchorPos() { return FrameworkExtensions::WorldToPositionInCanvas(GetWorldPos()); }
 
 engine::Transform* GetPosLocationScript::GetRectTransformTarget() {
-  RootView* root = RootView::rootView();
-  ScreenRoot* screens = root ? root->screenRoot.Get() : nullptr;
+  IScreenSpace* screens = IScreenSpace::Current();
   return screens ? screens->GetLocation(location) : nullptr;
 }
 
@@ -26,14 +24,12 @@ engine::Vector3 GetPosLocationScript::GetWorldPos() {
 }
 
 engine::Transform* GetPosScriptGameLocation::GetRectTransformTarget() {
-  RootView* root = RootView::rootView();
-  BaseGameController* controller = root ? root->gameController.Get() : nullptr;
+  IGameValues* controller = IGameValues::Current();
   return controller ? controller->GetGameLocationEnum(location) : nullptr;
 }
 
 engine::Vector3 GetPosScriptGameLocation::GetWorldPos() {
-  RootView* root = RootView::rootView();
-  BaseGameController* controller = root ? root->gameController.Get() : nullptr;
+  IGameValues* controller = IGameValues::Current();
   return controller ? controller->GetWorldPos(location) : engine::Vector3::zero();
 }
 

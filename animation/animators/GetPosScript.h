@@ -5,7 +5,7 @@
 #include "platform/engine/Component.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
-#include "ui/screens/LocationEnum.h"
+#include "widgets/screen/LocationEnum.h"
 
 namespace engine {
 class Transform;

@@ -5,13 +5,13 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/math/Mathf.h"
-#include "ui/screens/ScreenRoot.h"
+#include "widgets/screen/IScreenSpace.h"
 
 namespace tovan {
 
 engine::Routine RxAnimatorMoveToLocation::ThisDoAnimate_In() {
   co_await engine::WaitForSeconds{settings.DelayBeforeIn()};
-  tovan::ScreenRoot* screens = ScreenRoot();
+  IScreenSpace* screens = IScreenSpace::Current();
   engine::Ref<engine::ui::RectTransform> anchor(screens ? screens->GetLocation(locationEnum) : nullptr);
   if (!anchor) co_return;
   if (delay > 0.0f) co_await engine::WaitForSeconds{delay};

@@ -4,7 +4,7 @@
 
 #include "animation/base/BaseRxAnimator.h"
 #include "platform/math/AnimationCurve.h"
-#include "ui/screens/LocationEnum.h"
+#include "widgets/screen/LocationEnum.h"
 
 namespace tovan {
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "animation/base/BaseRxAnimator.h"
-#include "binding/progress/ProgressScript.h"
-#include "binding/sources/BindingReactiveProperty.h"
+#include "animation/bindable/BindingReactiveProperty.h"
+#include "animation/bindable/ProgressScript.h"
 
 namespace tovan {
 

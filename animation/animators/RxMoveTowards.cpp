@@ -6,7 +6,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/RectTransform.h"
-#include "ui/screens/ScreenRoot.h"
+#include "widgets/screen/IScreenSpace.h"
 
 namespace tovan {
 
@@ -17,7 +17,7 @@ constexpr float kArrived = 0.1f;
 
 engine::Transform* RxMoveTowards::GetTarget() const {
   if (targetTransforms) return targetTransforms.Get();
-  tovan::ScreenRoot* screens = ScreenRoot();
+  IScreenSpace* screens = IScreenSpace::Current();
   return screens ? screens->GetLocation(location) : nullptr;
 }
 

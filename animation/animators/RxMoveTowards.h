@@ -4,7 +4,7 @@
 
 #include "animation/base/BaseRxAnimator.h"
 #include "platform/engine/Ref.h"
-#include "ui/screens/LocationEnum.h"
+#include "widgets/screen/LocationEnum.h"
 
 namespace engine {
 class Transform;

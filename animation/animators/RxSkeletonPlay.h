@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "animation/base/BaseRxAnimator.h"
-#include "binding/visuals/BindSortingOrder.h"
+#include "animation/effects/BindSortingOrder.h"
 
 namespace tovan {
 

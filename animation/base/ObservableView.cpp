@@ -2,10 +2,10 @@
 #include "animation/base/ObservableView.h"
 
 #include "animation/base/BaseRxAnimator.h"
-#include "binding/scripts/IndexBindingScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "platform/engine/GameObject.h"
 #include "platform/rx/FrameSources.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

@@ -16,8 +16,8 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/tween/Shortcuts.h"
 #include "platform/tween/Tweens.h"
-#include "ui/screens/LocationManager.h"
-#include "ui/screens/ScreenRoot.h"
+#include "widgets/screen/IScreenSpace.h"
+#include "widgets/screen/LocationManager.h"
 
 namespace tovan {
 
@@ -97,7 +97,7 @@ void RxAnimator::PlaceAtLocations() {
   const bool inFromLocation = moveIn.active && moveIn.type == AnimatorMoveType::LocationManager;
   const bool outToLocation = moveOut.active && moveOut.type == AnimatorMoveType::LocationManager;
   if (!inFromLocation && !outToLocation) return;
-  tovan::ScreenRoot* screens = ScreenRoot();
+  IScreenSpace* screens = IScreenSpace::Current();
   LocationManager* manager = screens ? screens->GetLocationManager() : nullptr;
   engine::Transform* parent = transform()->parent();
   if (!manager || !parent) {

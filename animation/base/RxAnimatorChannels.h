@@ -6,7 +6,7 @@
 #include "platform/math/AnimationCurve.h"
 #include "platform/math/Ease.h"
 #include "platform/math/Vector3.h"
-#include "ui/screens/LocationEnum.h"
+#include "widgets/screen/LocationEnum.h"
 
 namespace tovan {
 

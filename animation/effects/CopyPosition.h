@@ -2,7 +2,7 @@
 // off puts the first where the second is.
 #pragma once
 
-#include "binding/scripts/ToggleScript.h"
+#include "animation/bindable/ToggleScript.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "binding/sources/BindingReactiveProperty.h"
+#include "animation/bindable/BindingReactiveProperty.h"
 #include "kernel/pools/PoolItemPoint.h"
 #include "model/ValueRecords.h"
 #include "platform/engine/Ref.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "binding/scripts/ToggleScript.h"
+#include "animation/bindable/ToggleScript.h"
 #include "platform/engine/Ref.h"
 
 namespace engine {

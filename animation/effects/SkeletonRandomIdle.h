@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "binding/visuals/BindSortingOrder.h"
+#include "animation/effects/BindSortingOrder.h"
 #include "platform/engine/Component.h"
 
 namespace tovan {

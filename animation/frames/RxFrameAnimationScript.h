@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "animation/bindable/ToggleScript.h"
 #include "animation/effects/PlayAnimationScript.h"
-#include "binding/scripts/ToggleScript.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/render/Sprite.h"

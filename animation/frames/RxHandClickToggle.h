@@ -2,8 +2,8 @@
 // when switched off (idle).
 #pragma once
 
+#include "animation/bindable/ToggleScript.h"
 #include "animation/frames/RxFrameAnimationScript.h"
-#include "binding/scripts/ToggleScript.h"
 #include "platform/engine/Ref.h"
 
 namespace tovan {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "animation/base/BaseRxAnimator.h"
-#include "binding/progress/ProgressScript.h"
+#include "animation/bindable/ProgressScript.h"
 #include "platform/math/AnimationCurve.h"
 
 namespace tovan {

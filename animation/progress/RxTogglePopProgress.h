@@ -3,7 +3,7 @@
 // dropped.
 #pragma once
 
-#include "binding/scripts/BaseRxToggleAnim.h"
+#include "animation/bindable/BaseRxToggleAnim.h"
 
 namespace tovan {
 

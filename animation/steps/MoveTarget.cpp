@@ -6,8 +6,8 @@
 
 #include "kernel/view/BaseFrameworkView.h"
 #include "platform/core/Log.h"
-#include "ui/screens/LocationManager.h"
-#include "ui/screens/ScreenRoot.h"
+#include "widgets/screen/IScreenSpace.h"
+#include "widgets/screen/LocationManager.h"
 
 namespace tovan::MoveTarget {
 
@@ -52,7 +52,7 @@ engine::Vector3 GetTarget(const RxAnimatorMove& move, const engine::Transform& t
                           engine::Vector3 startPos) {
   engine::Vector3 result;
   if (Common(move, target, local, startPos, result)) return result;
-  ScreenRoot* screens = BaseFrameworkView::ScreenRoot();
+  IScreenSpace* screens = IScreenSpace::Current();
   engine::ui::RectTransform* location = screens ? screens->GetLocation(move.locationEnum) : nullptr;
   return location ? Current(*location, local) : NotFound();
 }
@@ -61,7 +61,7 @@ engine::Vector3 GetTargetRt(const RxAnimatorMove& move, const engine::ui::RectTr
                             engine::Vector3 startPos) {
   engine::Vector3 result;
   if (Common(move, rt, local, startPos, result)) return result;
-  ScreenRoot* screens = BaseFrameworkView::ScreenRoot();
+  IScreenSpace* screens = IScreenSpace::Current();
   LocationManager* manager = screens ? screens->GetLocationManager() : nullptr;
   if (!manager || !rt.parent() || !manager->GetLocation(move.locationEnum)) return NotFound();
   return manager->GetRelativeLocalPosition(move.locationEnum, *rt.parent()) + move.value;

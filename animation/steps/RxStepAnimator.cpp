@@ -17,7 +17,7 @@
 #include "platform/math/Vector2.h"
 #include "platform/tween/Shortcuts.h"
 #include "platform/tween/Tweens.h"
-#include "ui/screens/ScreenRoot.h"
+#include "widgets/screen/IScreenSpace.h"
 
 namespace tovan {
 
@@ -139,7 +139,7 @@ void RxStepAnimator::ScaleAndFade(const StepAnimatorData& step) {
 
 engine::Routine RxStepAnimator::Flight(const RxAnimatorMove& move) {
   if (move.delay > 0.0f) co_await engine::WaitForSeconds{move.delay};
-  tovan::ScreenRoot* screens = ScreenRoot();
+  IScreenSpace* screens = IScreenSpace::Current();
   engine::Ref<engine::ui::RectTransform> target(screens ? screens->GetLocation(move.locationEnum) : nullptr);
   if (!target) {
     engine::Debug::LogError("null target", gameObject());

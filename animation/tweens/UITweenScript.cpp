@@ -11,7 +11,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/tween/Shortcuts.h"
-#include "ui/screens/ScreenRoot.h"
+#include "widgets/screen/IScreenSpace.h"
 
 namespace tovan {
 namespace {
@@ -60,7 +60,7 @@ engine::Routine UITweenScript::Step(TweenData step) {
       co_await tween::DOLocalMove(self, self->localPosition() + At(step.position), step.time).WaitForCompletion();
       break;
     case TweenTarget::ScreenPosition: {
-      tovan::ScreenRoot* screens = BaseFrameworkView::ScreenRoot();
+      IScreenSpace* screens = IScreenSpace::Current();
       engine::Ref<engine::ui::RectTransform> anchor(screens ? screens->GetPosition(step.screenPosition) : nullptr);
       if (anchor) {
         co_await tween::DOMove(self, anchor->position(), step.time).WaitForCompletion();

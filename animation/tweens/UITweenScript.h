@@ -9,7 +9,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/math/Vector2.h"
-#include "ui/screens/ScreenEnum.h"
+#include "widgets/screen/ScreenEnum.h"
 
 namespace engine::ui {
 class Image;

@@ -7,7 +7,6 @@
 
 #include "app/host/Plural.h"
 #include "app/scene/PlayLoopScene.h"
-#include "binding/buttons/BuiltInButton.h"
 #include "binding/buttons/IntegerPropertyExchangeButton.h"
 #include "economy/quests/GenericQuestItemView.h"
 #include "economy/quests/PopupDailyQuest.h"
@@ -16,6 +15,7 @@
 #include "economy/rewards/StandaloneAdsButtonView.h"
 #include "economy/shop/PopupShop.h"
 #include "economy/shop/ShopItemView.h"
+#include "game/framework/BuiltInButton.h"
 #include "game/puzzle/BoardGeometry.h"
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/MetaGameKeys.h"

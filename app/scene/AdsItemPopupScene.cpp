@@ -2,7 +2,7 @@
 #include "app/scene/AdsItemPopupScene.h"
 
 #include "app/scene/SceneParts.h"
-#include "binding/buttons/AdsItemView.h"
+#include "economy/rewards/AdsItemView.h"
 #include "economy/rewards/RewardView.h"
 #include "economy/shop/BaseExchangeView.h"
 #include "economy/shop/PopupAdsItem.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "animation/tweens/TweenDisplayScript.h"
 #include "app/scene/LookParts.h"
+#include "binding/animators/TweenDisplayScript.h"
 #include "binding/sources/PlayerDataText.h"
 #include "economy/rewards/RewardView.h"
 #include "platform/engine/GameObject.h"

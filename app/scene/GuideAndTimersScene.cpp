@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "animation/tweens/TweenDisplayScript.h"
 #include "app/scene/SceneParts.h"
+#include "binding/animators/TweenDisplayScript.h"
 #include "economy/meta/CountDownView.h"
 #include "economy/meta/NavigationEnum.h"
 #include "economy/meta/NavigationLocation.h"

@@ -2,7 +2,7 @@
 #include "app/scene/LookParts.h"
 
 #include "app/scene/SceneLook.h"
-#include "binding/buttons/BuiltInButton.h"
+#include "game/framework/BuiltInButton.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasScaler.h"

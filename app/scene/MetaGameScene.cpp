@@ -6,7 +6,6 @@
 #include "animation/base/RxAnimator.h"
 #include "app/scene/DailyGiftOffer.h"
 #include "app/scene/SceneParts.h"
-#include "binding/buttons/ShowPopupButton.h"
 #include "binding/sources/BindingToStringTextChange.h"
 #include "economy/quests/GenericQuestItemView.h"
 #include "economy/quests/InGameNotificationHandler.h"
@@ -19,6 +18,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "ui/popups/InScreenPopupEnum.h"
+#include "ui/popups/ShowPopupButton.h"
 #include "ui/screens/HomeScreen.h"
 
 namespace Mobrix::MetaGameScene {

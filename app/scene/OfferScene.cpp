@@ -4,10 +4,9 @@
 #include <string>
 
 #include "app/scene/SceneParts.h"
-#include "binding/buttons/AdsItemView.h"
-#include "binding/buttons/ButtonOpenOffer.h"
-#include "binding/buttons/CloseDialogButton.h"
+#include "economy/rewards/AdsItemView.h"
 #include "economy/rewards/RewardView.h"
+#include "economy/shop/ButtonOpenOffer.h"
 #include "economy/shop/DependencyHomeShowPackOnStart.h"
 #include "economy/shop/PopupOffer.h"
 #include "economy/shop/PopupPack.h"
@@ -15,6 +14,7 @@
 #include "economy/shop/PopupShop.h"
 #include "economy/shop/ShopItemViewSpecialOffer.h"
 #include "game/puzzle/MetaGameKeys.h"
+#include "ui/dialogs/CloseDialogButton.h"
 #include "ui/screens/HomeScreen.h"
 
 namespace Mobrix::OfferScene {

@@ -4,11 +4,10 @@
 #include <string>
 
 #include "app/scene/SceneParts.h"
-#include "binding/buttons/BuiltInButton.h"
 #include "binding/buttons/IntegerPropertyExchangeButton.h"
-#include "binding/buttons/ShowPopupButton.h"
 #include "binding/sources/IndexPropertySourceRetriever.h"
 #include "binding/visuals/IndexBindingTextChange.h"
+#include "game/framework/BuiltInButton.h"
 #include "game/puzzle/CustomPlayerDataProperty.h"
 #include "game/puzzle/ProductGameAction.h"
 #include "model/Product.h"
@@ -20,6 +19,7 @@
 #include "ui/popups/InScreenPopupEnum.h"
 #include "ui/popups/PopupRateUs.h"
 #include "ui/popups/PopupWin.h"
+#include "ui/popups/ShowPopupButton.h"
 #include "ui/screens/PlayScreen.h"
 
 namespace Mobrix::PlayLoopScene {

@@ -3,7 +3,7 @@
 // prompts (the rate popup once at its level, else an interstitial request) and the rate popup's close button.
 #pragma once
 
-#include "binding/buttons/BuiltInButton.h"
+#include "game/framework/BuiltInButton.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "animation/base/RxAnimatorDoNothing.h"
-#include "animation/tweens/TweenDisplayScript.h"
 #include "animation/tweens/TweenScaleScript.h"
 #include "app/scene/CurrencyLook.h"
 #include "app/scene/GameScene.h"
@@ -17,11 +16,12 @@
 #include "app/scene/MoreScreensLook.h"
 #include "app/scene/ShopLook.h"
 #include "app/scene/WinCoins.h"
-#include "binding/buttons/BuiltInButton.h"
+#include "binding/animators/TweenDisplayScript.h"
 #include "economy/rewards/PopupShowReward.h"
 #include "economy/rewards/StandaloneAdsButtonView.h"
 #include "economy/shop/BaseShopItemView.h"
 #include "economy/shop/PopupShop.h"
+#include "game/framework/BuiltInButton.h"
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/GameState.h"
 #include "game/puzzle/ProductGameAction.h"

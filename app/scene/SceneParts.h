@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "binding/buttons/ShowPopupButton.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "ui/popups/InScreenPopupEnum.h"
+#include "ui/popups/ShowPopupButton.h"
 
 namespace Mobrix::SceneParts {
 

@@ -9,7 +9,7 @@
 #include "app/scene/LookParts.h"
 #include "app/scene/MetaGameLook.h"
 #include "app/scene/SceneLook.h"
-#include "binding/buttons/AdsItemView.h"
+#include "economy/rewards/AdsItemView.h"
 #include "economy/rewards/PopupShowReward.h"
 #include "economy/rewards/RewardView.h"
 #include "economy/shop/BaseShopItemView.h"

@@ -2,9 +2,9 @@
 // is handed, granted as the win popup shows and counted into the gold there.
 #pragma once
 
-#include "binding/scripts/IndexBindingScript.h"
 #include "platform/engine/ui/Text.h"
 #include "ui/popups/BasePopup.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 class ObservableView;

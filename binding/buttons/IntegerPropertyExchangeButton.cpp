@@ -1,16 +1,16 @@
 // IntegerPropertyExchangeButton: the follows and the exchange.
 #include "binding/buttons/IntegerPropertyExchangeButton.h"
 
+#include "animation/base/IGameValues.h"
+#include "animation/bindable/ToggleScript.h"
 #include "binding/buttons/BaseButton.h"
-#include "binding/scripts/IndexBindingScript.h"
-#include "binding/scripts/ToggleScript.h"
 #include "binding/sources/IndexPropertySourceRetriever.h"
 #include "common/extensions/TimingExtensions.h"
-#include "game/framework/BaseGameController.h"
 #include "kernel/audio/ShortHand.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/events/SubjectController.h"
 #include "platform/engine/ui/Button.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 
@@ -55,12 +55,12 @@ void IntegerPropertyExchangeButton::OnKernelLoaded() {
 }
 
 void IntegerPropertyExchangeButton::CheckCustomCondition() {
-  tovan::BaseGameController* controller = BaseGameController();
+  IGameValues* controller = IGameValues::Current();
   TovanExtensions::OnChanged(customConditionBinding, controller && controller->GetCustomCondition(customCondition));
 }
 
 void IntegerPropertyExchangeButton::Exchange() {
-  tovan::BaseGameController* controller = BaseGameController();
+  IGameValues* controller = IGameValues::Current();
   if (customCondition != 0 && !(controller && controller->GetCustomCondition(customCondition))) return;
   ShortHand::PlaySound(1);
   if (!IsAffordable()) {

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <stdexcept>
 
-#include "binding/scripts/ToggleScript.h"
+#include "animation/bindable/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "platform/core/TypeName.h"

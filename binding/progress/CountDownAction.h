@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "binding/progress/ProgressScript.h"
-#include "binding/scripts/ToggleScript.h"
+#include "animation/bindable/ProgressScript.h"
+#include "animation/bindable/ToggleScript.h"
 #include "model/Product.h"
 #include "platform/engine/Routine.h"
 

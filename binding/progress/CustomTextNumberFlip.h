@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "binding/progress/ProgressScript.h"
+#include "animation/bindable/ProgressScript.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/render/Sprite.h"
 #include "platform/engine/ui/Image.h"

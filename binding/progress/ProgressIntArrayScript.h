@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "binding/progress/ProgressScript.h"
+#include "animation/bindable/ProgressScript.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/ui/TextGraphic.h"
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "binding/progress/ProgressScript.h"
+#include "animation/bindable/ProgressScript.h"
 #include "kernel/pools/Pool.h"
 #include "kernel/pools/PoolItemGeneric.h"
 #include "platform/engine/Prefab.h"

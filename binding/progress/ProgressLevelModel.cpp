@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "binding/progress/ProgressScript.h"
+#include "animation/bindable/ProgressScript.h"
 #include "platform/core/Format.h"
 
 namespace tovan {

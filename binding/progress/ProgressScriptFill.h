@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "binding/progress/ProgressScript.h"
+#include "animation/bindable/ProgressScript.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/render/MeshRenderer.h"

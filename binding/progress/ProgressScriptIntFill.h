@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "binding/progress/ProgressScript.h"
+#include "animation/bindable/ProgressScript.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/TextGraphic.h"

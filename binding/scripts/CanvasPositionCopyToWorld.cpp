@@ -7,7 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/ui/Image.h"
-#include "ui/screens/ScreenRoot.h"
+#include "widgets/screen/IScreenSpace.h"
 
 namespace tovan {
 
@@ -64,7 +64,7 @@ void CanvasPositionCopyToWorld::SetPos() {
 void CanvasPositionFromWorld3D::SetPos() { SetPosFromTransform(copyFrom.Get()); }
 
 void CanvasPositionFromWorld3D::SetPosFromTransform(engine::Transform* target) {
-  ScreenRoot* screens = BaseFrameworkView::ScreenRoot();
+  IScreenSpace* screens = IScreenSpace::Current();
   if (!target || !rectTransform || !screens) return;
   screens->UpdateSize();
   rectTransform->SetAnchoredPosition(screens->WorldObjectScreenPosition(target->position()) + offset);

@@ -7,13 +7,13 @@
 #include <memory>
 #include <vector>
 
-#include "binding/scripts/IndexBindingScript.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/render/Material.h"
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/render/ParticleSystem.h"
 #include "platform/engine/render/Renderer.h"
 #include "platform/engine/render/SkinnedMeshRenderer.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "binding/scripts/ToggleScript.h"
+#include "animation/bindable/ToggleScript.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/RectTransform.h"

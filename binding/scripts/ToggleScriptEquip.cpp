@@ -2,8 +2,8 @@
 #include "binding/scripts/ToggleScriptEquip.h"
 
 #include "animation/base/BaseActionScript.h"
+#include "animation/base/IGameValues.h"
 #include "common/extensions/TimingExtensions.h"
-#include "game/framework/BaseGameController.h"
 #include "kernel/audio/ShortHand.h"
 
 namespace tovan {
@@ -48,7 +48,7 @@ void ToggleScriptEquip::DoConsume() {
   // A count never goes below zero: without enough owned nothing is consumed or logged.
   if (!property || property->Value() < consume) return;
   property->SetValue(property->Value() - consume);
-  tovan::BaseGameController* controller = BaseFrameworkView::BaseGameController();
+  IGameValues* controller = IGameValues::Current();
   if (!boosterName.empty() && controller) controller->LogUseBooster(boosterName);
 }
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "binding/scripts/ToggleScript.h"
+#include "animation/bindable/ToggleScript.h"
 #include "binding/sources/BaseIndexPropertySourceRetriever.h"
 #include "model/Product.h"
 #include "platform/engine/ui/Button.h"

@@ -3,8 +3,8 @@
 
 #include <stdexcept>
 
+#include "animation/base/IGameValues.h"
 #include "binding/sources/PropertyLookup.h"
-#include "game/framework/BaseGameController.h"
 #include "kernel/core/RootView.h"
 #include "kernel/data/ReactivePlayerData.h"
 
@@ -16,7 +16,7 @@ rx::FloatReactiveProperty* BaseFloatPropertySourceRetriever::Property() {
 }
 
 rx::FloatReactiveProperty* BaseFloatPropertySourceRetriever::CalProperty() {
-  tovan::BaseGameController* controller = BaseGameController();
+  IGameValues* controller = IGameValues::Current();
   switch (dataEnum) {
     case DataEnum::GameController:
       return controller ? controller->GetRootViewPropertyFloat(propertyName) : nullptr;

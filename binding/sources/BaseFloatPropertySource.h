@@ -5,10 +5,10 @@
 #include <string>
 
 #include "binding/sources/DataEnum.h"
-#include "binding/sources/HeldProperty.h"
 #include "kernel/view/BaseFrameworkView.h"
 #include "platform/engine/Ref.h"
 #include "platform/rx/ReactiveProperty.h"
+#include "widgets/bindable/HeldProperty.h"
 
 namespace tovan {
 

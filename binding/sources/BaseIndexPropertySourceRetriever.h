@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "binding/sources/BaseIndexPropertySource.h"
 #include "binding/sources/DataEnum.h"
 #include "platform/engine/Ref.h"
+#include "widgets/bindable/BaseIndexPropertySource.h"
 
 namespace tovan {
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "binding/scripts/IndexBindingScript.h"
-#include "binding/scripts/ToggleScript.h"
+#include "animation/bindable/ToggleScript.h"
 #include "kernel/view/BaseFrameworkView.h"
 #include "platform/engine/Ref.h"
 #include "platform/rx/ReactiveProperty.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

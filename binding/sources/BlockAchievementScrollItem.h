@@ -2,8 +2,8 @@
 // bindings.
 #pragma once
 
-#include "binding/scripts/IndexBindingScript.h"
 #include "widgets/RxScrollItem.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

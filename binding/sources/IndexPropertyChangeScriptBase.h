@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "animation/actions/BaseCustomActionScript.h"
-#include "binding/scripts/IndexBindingScript.h"
-#include "binding/scripts/ToggleScript.h"
+#include "animation/bindable/ToggleScript.h"
+#include "binding/sources/BaseCustomActionScript.h"
 #include "common/enums/BuiltInEnumType.h"
 #include "platform/engine/ui/Button.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "animation/tweens/TweenDisplayScript.h"
+#include "binding/animators/TweenDisplayScript.h"
 #include "binding/sources/IndexPropertyChangeScriptBase.h"
 #include "common/extensions/TimingExtensions.h"
 #include "kernel/events/SubjectController.h"

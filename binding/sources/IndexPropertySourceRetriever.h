@@ -5,11 +5,11 @@
 
 #include <vector>
 
-#include "binding/scripts/IndexBindingScript.h"
-#include "binding/scripts/ToggleScript.h"
+#include "animation/bindable/ToggleScript.h"
 #include "binding/sources/BaseIndexPropertySourceRetriever.h"
 #include "kernel/events/GameEvents.h"
 #include "platform/engine/GameObject.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

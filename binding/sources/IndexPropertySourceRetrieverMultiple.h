@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "binding/sources/HeldProperty.h"
 #include "binding/sources/IndexPropertySourceRetriever.h"
+#include "widgets/bindable/HeldProperty.h"
 
 namespace tovan {
 

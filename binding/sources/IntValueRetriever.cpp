@@ -4,8 +4,8 @@
 #include <climits>
 #include <stdexcept>
 
+#include "animation/base/IGameValues.h"
 #include "binding/sources/NamedProperties.h"
-#include "game/framework/BaseGameController.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/core/RootView.h"
 #include "model/GameSetting.h"
@@ -22,7 +22,7 @@ engine::Component* Owner(IntRetrieverItem::DataEnumByName choice, engine::Compon
     case IntRetrieverItem::DataEnumByName::View:
       return view;
     case IntRetrieverItem::DataEnumByName::GameController:
-      return BaseFrameworkView::BaseGameController();
+      return IGameValues::CurrentComponent();
     case IntRetrieverItem::DataEnumByName::RootView:
       return RootView::rootView();
     default:
@@ -48,7 +48,7 @@ int IntRetrieverItem::GetValue() const {
       return value.value_or(INT_MIN);
     }
     case DataEnumByName::CurrentGameSetting: {
-      BaseGameController* controller = BaseFrameworkView::BaseGameController();
+      IGameValues* controller = IGameValues::Current();
       std::optional<int> value = controller ? controller->GetIntCurrentGameSetting(propertyName) : std::nullopt;
       return value.value_or(INT_MIN);
     }
@@ -72,7 +72,7 @@ std::optional<std::vector<int>> IntRetrieverItem::GetValues() const {
       return values;
     }
     case DataEnumByName::CurrentGameSetting: {
-      BaseGameController* controller = BaseFrameworkView::BaseGameController();
+      IGameValues* controller = IGameValues::Current();
       return controller ? controller->GetIntArrayCurrentGameSetting(propertyName) : std::nullopt;
     }
     case DataEnumByName::GameSetting: {

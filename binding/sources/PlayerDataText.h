@@ -2,7 +2,7 @@
 // value at once, then counts (or jumps) to each later value until it is disabled.
 #pragma once
 
-#include "animation/tweens/TweenDisplayScript.h"
+#include "binding/animators/TweenDisplayScript.h"
 #include "binding/sources/IndexPropertySourceRetriever.h"
 
 namespace tovan {

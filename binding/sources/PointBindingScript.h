@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "binding/scripts/IndexBindingScript.h"
 #include "common/grid/Point.h"
 #include "kernel/view/BaseFrameworkView.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/ui/TextGraphic.h"
 #include "platform/math/Vector2Int.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "animation/base/IGameValues.h"
 #include "binding/sources/NamedProperties.h"
-#include "game/framework/BaseGameController.h"
 #include "kernel/core/RootView.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/data/ReactivePlayerData.h"
@@ -30,7 +30,7 @@ engine::Component* Owner(DataEnum dataEnum, engine::Component* view) {
     case DataEnum::GameController:
     case DataEnum::GameState:
     case DataEnum::GameSaveProperty:
-      return BaseFrameworkView::BaseGameController();
+      return IGameValues::CurrentComponent();
     case DataEnum::RootView:
       return RootView::rootView();
     case DataEnum::View:
@@ -42,7 +42,7 @@ engine::Component* Owner(DataEnum dataEnum, engine::Component* view) {
 
 rx::IntReactiveProperty* Resolve(DataEnum dataEnum, std::string_view name, engine::Component* view, int slot) {
   using V = BaseFrameworkView;
-  BaseGameController* controller = V::BaseGameController();
+  IGameValues* controller = IGameValues::Current();
   switch (dataEnum) {
     case DataEnum::CurrentLevel:
       return &V::PlayerData().currentLevel;
@@ -59,7 +59,7 @@ rx::IntReactiveProperty* Resolve(DataEnum dataEnum, std::string_view name, engin
     case DataEnum::View:
       return ViewProperty(view, name);
     case DataEnum::GameState:
-      return controller ? &controller->gameState : nullptr;
+      return controller ? &controller->GameStateProperty() : nullptr;
     case DataEnum::PlayMode:
       return &V::SessionData().playMode;
     case DataEnum::Energy:

@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "binding/scripts/IndexBindingScript.h"
-#include "binding/scripts/ToggleScript.h"
+#include "animation/bindable/ToggleScript.h"
 #include "kernel/view/BaseFrameworkView.h"
 #include "platform/engine/Component.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

@@ -2,7 +2,7 @@
 // visibility. Both listen for as long as their view lives.
 #pragma once
 
-#include "binding/scripts/ToggleScript.h"
+#include "animation/bindable/ToggleScript.h"
 #include "kernel/view/BaseFrameworkView.h"
 
 namespace tovan {

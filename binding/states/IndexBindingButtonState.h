@@ -2,10 +2,10 @@
 // interactable state, as a claim button that is gone, waiting or ready.
 #pragma once
 
-#include "binding/scripts/IndexBindingScript.h"
-#include "binding/scripts/ToggleScript.h"
+#include "animation/bindable/ToggleScript.h"
 #include "common/enums/BuiltInEnumType.h"
 #include "platform/engine/ui/Button.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

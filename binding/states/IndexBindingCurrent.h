@@ -2,8 +2,8 @@
 // toggles, as a skin in a list that can be bought, chosen or is in use.
 #pragma once
 
-#include "binding/scripts/BaseBindingAction.h"
-#include "binding/scripts/ToggleScript.h"
+#include "animation/bindable/ToggleScript.h"
+#include "widgets/bindable/BaseBindingAction.h"
 
 namespace tovan {
 

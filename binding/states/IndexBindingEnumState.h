@@ -2,8 +2,8 @@
 // this object and its toggles when it matches.
 #pragma once
 
-#include "binding/scripts/IndexBindingScript.h"
-#include "binding/scripts/ToggleScript.h"
+#include "animation/bindable/ToggleScript.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

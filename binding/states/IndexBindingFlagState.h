@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "binding/scripts/IndexBindingScript.h"
-#include "binding/scripts/ToggleScript.h"
+#include "animation/bindable/ToggleScript.h"
 #include "model/ValueRecords.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "binding/scripts/IndexBindingScript.h"
 #include "binding/states/MathCompareData.h"
 #include "platform/engine/ui/Image.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

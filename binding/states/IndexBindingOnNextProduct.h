@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "binding/scripts/IndexBindingScript.h"
 #include "model/Product.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

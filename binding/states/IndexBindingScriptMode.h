@@ -2,7 +2,7 @@
 // modulo the threshold, to another, as one number that carries two kinds of id.
 #pragma once
 
-#include "binding/scripts/IndexBindingScript.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

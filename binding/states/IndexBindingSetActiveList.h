@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "binding/scripts/IndexBindingScript.h"
-#include "binding/states/ActiveTargets.h"
+#include "animation/bindable/ActiveTargets.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

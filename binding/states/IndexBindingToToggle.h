@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "binding/scripts/IndexBindingScript.h"
-#include "binding/scripts/ToggleScript.h"
-#include "binding/states/ActiveTargets.h"
+#include "animation/bindable/ActiveTargets.h"
+#include "animation/bindable/ToggleScript.h"
 #include "binding/states/MathCompareData.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

@@ -6,9 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "animation/base/IGameValues.h"
 #include "binding/sources/IntValueRetriever.h"
-#include "game/framework/BaseCurrentGameSetting.h"
-#include "game/framework/BaseGameController.h"
 #include "kernel/view/BaseFrameworkView.h"
 #include "platform/core/Log.h"
 
@@ -17,11 +16,11 @@ namespace tovan {
 namespace {
 
 int UnlockLevel(int feature) {
-  BaseGameController* controller = BaseFrameworkView::BaseGameController();
-  BaseCurrentGameSetting* setting = controller ? controller->BaseCurrentGameSetting() : nullptr;
-  if (!setting)
+  IGameValues* controller = IGameValues::Current();
+  const std::vector<int>* levelUnlocks = controller ? controller->LevelUnlocks() : nullptr;
+  if (!levelUnlocks)
     throw std::out_of_range("MathCompareData: no current game setting for unlock " + std::to_string(feature));
-  const std::vector<int>& unlocks = setting->levelUnlocks;
+  const std::vector<int>& unlocks = *levelUnlocks;
   if (feature < 0 || static_cast<std::size_t>(feature) >= unlocks.size())
     throw std::out_of_range("MathCompareData: unlock " + std::to_string(feature) + " of " +
                             std::to_string(unlocks.size()));

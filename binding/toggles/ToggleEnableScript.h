@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "binding/scripts/ToggleScript.h"
+#include "animation/bindable/ToggleScript.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/render/SpriteRenderer.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "binding/scripts/ToggleScript.h"
+#include "animation/bindable/ToggleScript.h"
 
 namespace tovan {
 

@@ -2,7 +2,7 @@
 // between an on and an off value.
 #pragma once
 
-#include "binding/scripts/ToggleScript.h"
+#include "animation/bindable/ToggleScript.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/math/Vector2.h"
 

@@ -3,7 +3,7 @@
 // object at an on or an off placement.
 #pragma once
 
-#include "binding/scripts/ToggleScript.h"
+#include "animation/bindable/ToggleScript.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/RoutineRunner.h"
 #include "platform/math/AnimationCurve.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "animation/base/BaseRxAnimator.h"
-#include "binding/scripts/ToggleScript.h"
+#include "animation/bindable/ToggleScript.h"
 
 namespace tovan {
 

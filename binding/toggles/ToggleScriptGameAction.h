@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "binding/scripts/IndexBindingScript.h"
-#include "binding/scripts/ToggleScript.h"
+#include "animation/bindable/ToggleScript.h"
 #include "model/Product.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

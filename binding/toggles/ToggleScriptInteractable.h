@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "binding/scripts/ToggleScript.h"
+#include "animation/bindable/ToggleScript.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/render/Material.h"
 #include "platform/engine/render/Sprite.h"

@@ -2,8 +2,8 @@
 // off.
 #pragma once
 
+#include "animation/bindable/ToggleScript.h"
 #include "animation/effects/MiscItemView.h"
-#include "binding/scripts/ToggleScript.h"
 
 namespace tovan {
 

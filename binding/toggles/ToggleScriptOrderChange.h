@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "binding/scripts/ToggleScript.h"
-#include "binding/visuals/BindSortingOrder.h"
+#include "animation/bindable/ToggleScript.h"
+#include "animation/effects/BindSortingOrder.h"
 #include "model/ValueRecords.h"
 
 namespace tovan {

@@ -2,7 +2,7 @@
 // player's sound switch and the game's pause.
 #pragma once
 
-#include "binding/scripts/ToggleScript.h"
+#include "animation/bindable/ToggleScript.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/rx/CompositeDisposable.h"
 #include "platform/rx/Disposable.h"

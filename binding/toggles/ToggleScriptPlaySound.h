@@ -2,7 +2,7 @@
 // that has nothing to play in this game.
 #pragma once
 
-#include "binding/scripts/ToggleScript.h"
+#include "animation/bindable/ToggleScript.h"
 #include "platform/engine/render/ParticleSystem.h"
 
 namespace tovan {

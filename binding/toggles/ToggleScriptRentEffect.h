@@ -2,8 +2,8 @@
 // destroyed through its pool when on and returned to it when off.
 #pragma once
 
+#include "animation/bindable/ToggleScript.h"
 #include "animation/effects/EffectView.h"
-#include "binding/scripts/ToggleScript.h"
 #include "kernel/pools/PoolItem.h"
 #include "platform/engine/Transform.h"
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "binding/scripts/ToggleScript.h"
+#include "animation/bindable/ToggleScript.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/RoutineRunner.h"
 #include "platform/math/Vector3.h"

@@ -2,8 +2,8 @@
 // (so a quick off-on does not flicker) or some time after it was shown.
 #pragma once
 
-#include "binding/scripts/ToggleScript.h"
-#include "binding/states/ActiveTargets.h"
+#include "animation/bindable/ActiveTargets.h"
+#include "animation/bindable/ToggleScript.h"
 #include "platform/rx/Disposable.h"
 
 namespace tovan {

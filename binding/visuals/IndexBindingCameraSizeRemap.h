@@ -2,10 +2,10 @@
 // camera out.
 #pragma once
 
-#include "binding/scripts/IndexBindingScript.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector2Int.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

@@ -5,7 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "binding/scripts/IndexBindingScript.h"
 #include "platform/engine/render/Material.h"
 #include "platform/engine/render/ParticleSystem.h"
 #include "platform/engine/render/Renderer.h"
@@ -13,6 +12,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/TextGraphic.h"
 #include "platform/math/Color.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "binding/scripts/IndexBindingScript.h"
 #include "platform/engine/render/Material.h"
 #include "platform/engine/render/SkinnedMeshRenderer.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

@@ -4,12 +4,12 @@
 
 #include <vector>
 
-#include "binding/scripts/IndexBindingScript.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/RoutineRunner.h"
 #include "platform/engine/Transform.h"
 #include "platform/math/AnimationCurve.h"
 #include "platform/math/Vector3.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "binding/scripts/IndexBindingScript.h"
-#include "binding/visuals/BindSortingOrder.h"
+#include "animation/effects/BindSortingOrder.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

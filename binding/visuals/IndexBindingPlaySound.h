@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "binding/scripts/IndexBindingScript.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

@@ -4,11 +4,11 @@
 
 #include <vector>
 
-#include "binding/scripts/IndexBindingScript.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

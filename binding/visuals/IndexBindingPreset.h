@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "binding/scripts/IndexBindingScript.h"
 #include "platform/engine/ui/TextGraphic.h"
 #include "widgets/PresetSettingView.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "binding/scripts/IndexBindingScript.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/ui/Image.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "binding/scripts/IndexBindingScript.h"
 #include "platform/engine/ui/RawImage.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <string>
 
-#include "binding/scripts/IndexBindingScript.h"
 #include "binding/sources/IntValueRetriever.h"
 #include "model/ValueRecords.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/ui/TextGraphic.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "animation/base/BaseRxAnimator.h"
-#include "binding/scripts/IndexBindingScript.h"
 #include "platform/engine/render/Animator.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "widgets/RectCopy.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

@@ -7,14 +7,14 @@
 #include <tuple>
 #include <utility>
 
-#include "binding/scripts/IndexBindingScript.h"
-#include "binding/scripts/ToggleScript.h"
+#include "animation/bindable/ToggleScript.h"
 #include "kernel/core/Kernel.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/rx/FrameSources.h"
 #include "services/ads/AdsManager.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan::TovanExtensions {
 namespace {

@@ -1,7 +1,7 @@
 // CooldownProgressScript: the per-frame cooldown.
 #include "economy/meta/CooldownProgressScript.h"
 
-#include "binding/progress/ProgressScript.h"
+#include "animation/bindable/ProgressScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "platform/engine/Time.h"
 #include "platform/rx/FrameSources.h"

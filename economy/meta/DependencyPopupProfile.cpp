@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "binding/scripts/IndexBindingScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "economy/meta/PlayFabManager2.h"
 #include "economy/meta/PopupUpdateProfile.h"
@@ -16,6 +15,7 @@
 #include "platform/engine/ui/TextGraphic.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/ScreenRoot.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

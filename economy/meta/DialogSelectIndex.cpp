@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "binding/scripts/ToggleScript.h"
+#include "animation/bindable/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "economy/meta/PlayFabManager2.h"
 #include "kernel/audio/ShortHand.h"

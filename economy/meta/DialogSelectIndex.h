@@ -6,10 +6,10 @@
 #include <memory>
 #include <vector>
 
-#include "binding/scripts/IndexBindingScript.h"
 #include "platform/engine/Ref.h"
 #include "platform/rx/ReactiveProperty.h"
 #include "ui/dialogs/BaseDialog.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace engine::ui {
 class Button;

@@ -1,13 +1,13 @@
 // LeaderBoardItemView: the online row's data.
 #include "economy/meta/LeaderBoardItemView.h"
 
-#include "binding/scripts/IndexBindingScript.h"
 #include "binding/sources/BindingToStringTextChange.h"
 #include "common/extensions/TimingExtensions.h"
 #include "economy/meta/PlayFabManager2.h"
 #include "kernel/core/Kernel.h"
 #include "platform/core/Random.h"
 #include "platform/core/WholeNumber.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

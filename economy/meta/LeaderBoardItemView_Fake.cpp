@@ -1,9 +1,9 @@
 // LeaderBoardItemView_Fake: a row shows its data.
 #include "economy/meta/LeaderBoardItemView_Fake.h"
 
-#include "binding/scripts/IndexBindingScript.h"
 #include "binding/sources/BindingToStringTextChange.h"
 #include "common/extensions/TimingExtensions.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

@@ -1,9 +1,9 @@
 // LevelSelect: the click hook and what the item pushes to its bindings.
 #include "economy/meta/LevelSelect.h"
 
-#include "binding/scripts/IndexBindingScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "platform/engine/ui/Button.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

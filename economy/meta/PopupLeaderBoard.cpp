@@ -3,12 +3,12 @@
 
 #include <span>
 
-#include "binding/scripts/IndexBindingScript.h"
 #include "binding/sources/BindingToStringTextChange.h"
 #include "common/extensions/TimingExtensions.h"
 #include "economy/meta/PlayFabManager2.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/data/ReactivePlayerData.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

@@ -3,10 +3,10 @@
 
 #include <span>
 
-#include "binding/scripts/IndexBindingScript.h"
 #include "economy/meta/PopupLeaderBoard_FakeDataGenerator.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "platform/core/Log.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "animation/tweens/TweenDisplayScript.h"
+#include "binding/animators/TweenDisplayScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "economy/quests/FreeReward.h"
 #include "kernel/data/ReactivePlayerData.h"

@@ -6,10 +6,10 @@
 #include <optional>
 #include <vector>
 
-#include "binding/scripts/IndexBindingScript.h"
 #include "economy/quests/BaseQuestItem.h"
 #include "kernel/view/BaseFrameworkView.h"
 #include "services/rewards/ShowRewardInput.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace engine::ui {
 class Button;

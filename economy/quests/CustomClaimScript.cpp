@@ -5,12 +5,12 @@
 #include <utility>
 
 #include "animation/base/BaseRxAnimator.h"
-#include "binding/scripts/IndexBindingScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/data/TovanDataHelper.h"
 #include "platform/core/Log.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

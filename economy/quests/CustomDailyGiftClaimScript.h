@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "binding/scripts/ToggleScript.h"
+#include "animation/bindable/ToggleScript.h"
 #include "kernel/data/BaseReactiveData.h"
 #include "kernel/view/BaseFrameworkView.h"
 #include "services/rewards/ShowRewardInput.h"

@@ -4,12 +4,12 @@
 
 #include <vector>
 
-#include "binding/scripts/IndexBindingScript.h"
 #include "economy/quests/GenericQuestItemView.h"
 #include "kernel/events/GameEvents.h"
 #include "platform/engine/Ref.h"
 #include "platform/rx/SerialDisposable.h"
 #include "ui/popups/BasePopup.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "binding/scripts/IndexBindingScript.h"
 #include "kernel/view/BaseFrameworkView.h"
 #include "platform/engine/Ref.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

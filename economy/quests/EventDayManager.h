@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "binding/sources/BindingReactiveProperty.h"
+#include "animation/bindable/BindingReactiveProperty.h"
 #include "economy/quests/CurrentEventDayPlayerData.h"
 #include "kernel/view/BaseFrameworkView.h"
 #include "model/Trade.h"

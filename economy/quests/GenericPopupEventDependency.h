@@ -5,13 +5,13 @@
 #include <optional>
 #include <vector>
 
-#include "binding/scripts/IndexBindingScript.h"
 #include "economy/quests/CurrentEventDayPlayerData.h"
 #include "economy/rewards/RewardView.h"
 #include "kernel/pools/PoolCollection.h"
 #include "platform/engine/Ref.h"
 #include "services/rewards/ShowRewardInput.h"
 #include "ui/popups/BasePopup.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "binding/progress/ProgressScript.h"
-#include "binding/scripts/IndexBindingScript.h"
+#include "animation/bindable/ProgressScript.h"
 #include "economy/quests/BaseQuestItem.h"
 #include "kernel/settings/PlayerPrefInt.h"
 #include "platform/engine/Ref.h"
 #include "platform/rx/SerialDisposable.h"
 #include "services/rewards/ShowRewardInput.h"
 #include "ui/screens/ClaimableQuestView.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace engine::ui {
 class Button;

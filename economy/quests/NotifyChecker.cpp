@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "binding/buttons/AdsItemView.h"
 #include "common/extensions/TimingExtensions.h"
+#include "economy/rewards/AdsItemView.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/events/SubjectController.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "binding/scripts/ToggleScript.h"
+#include "animation/bindable/ToggleScript.h"
 #include "kernel/events/GameEvents.h"
 #include "kernel/view/BaseFrameworkView.h"
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "binding/scripts/IndexBindingScript.h"
-#include "binding/scripts/ToggleScript.h"
+#include "animation/bindable/ToggleScript.h"
 #include "kernel/view/BaseFrameworkView.h"
 #include "model/Product.h"
 #include "services/rewards/ShowRewardInput.h"
 #include "ui/popups/BasePopup.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace engine::ui {
 class Button;

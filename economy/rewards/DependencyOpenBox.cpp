@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "animation/base/BaseRxAnimator.h"
-#include "binding/scripts/ToggleScript.h"
+#include "animation/bindable/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "economy/rewards/RewardView.h"
 #include "kernel/audio/ShortHand.h"

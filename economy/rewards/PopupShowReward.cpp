@@ -2,14 +2,14 @@
 #include "economy/rewards/PopupShowReward.h"
 
 #include "animation/base/BaseRxAnimator.h"
-#include "binding/scripts/IndexBindingScript.h"
-#include "binding/scripts/ToggleScript.h"
+#include "animation/bindable/ToggleScript.h"
 #include "binding/states/IndexBindingFlagState.h"
 #include "common/extensions/TimingExtensions.h"
 #include "economy/rewards/ProductBinding.h"
 #include "economy/rewards/RewardView.h"
 #include "economy/rewards/StandaloneAdsButtonView.h"
 #include "platform/core/Log.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
-#include "binding/scripts/IndexBindingScript.h"
-#include "binding/scripts/ToggleScript.h"
+#include "animation/bindable/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "kernel/view/ISetIndex.h"
 #include "platform/engine/GameObject.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

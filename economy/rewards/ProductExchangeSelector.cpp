@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "binding/scripts/ToggleScript.h"
+#include "animation/bindable/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "economy/rewards/RewardView.h"
 #include "economy/shop/PopupShop.h"

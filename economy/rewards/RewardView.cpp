@@ -3,8 +3,7 @@
 
 #include <string>
 
-#include "binding/scripts/IndexBindingScript.h"
-#include "binding/scripts/ToggleScript.h"
+#include "animation/bindable/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "economy/rewards/DialogQuantityPreview.h"
 #include "economy/rewards/ProductBinding.h"
@@ -17,6 +16,7 @@
 #include "platform/engine/ui/Text.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/screens/ScreenRoot.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "binding/buttons/BaseAdsRewardButton.h"
 #include "kernel/core/BaseAction.h"
 #include "model/Quantity.h"
+#include "ui/buttons/BaseAdsRewardButton.h"
 
 namespace tovan {
 

@@ -4,8 +4,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "binding/buttons/AdsItemButtonForShopItemView.h"
-#include "binding/scripts/ToggleScript.h"
+#include "animation/bindable/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "economy/rewards/ProductBinding.h"
 #include "economy/shop/PopupPreviewShopItem.h"
@@ -24,6 +23,7 @@
 #include "platform/engine/ui/Button.h"
 #include "services/purchases/BasePurchaser.h"
 #include "services/rewards/ShowRewardInput.h"
+#include "ui/buttons/AdsItemButtonForShopItemView.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/IGameFlow.h"
 #include "ui/screens/ScreenRoot.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "animation/actions/BaseCustomActionScript.h"
 #include "binding/buttons/BaseButton.h"
+#include "binding/sources/BaseCustomActionScript.h"
 #include "economy/shop/PopupAdsItem.h"
 #include "economy/shop/PopupShop.h"
 #include "model/ShopItem.h"

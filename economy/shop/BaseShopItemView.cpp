@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "binding/scripts/ToggleScript.h"
+#include "animation/bindable/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "kernel/core/UIDebugLog.h"
 #include "kernel/data/ReactivePlayerData.h"

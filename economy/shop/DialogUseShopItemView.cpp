@@ -1,12 +1,12 @@
 // DialogUseShopItemView and PopupShopItemShowButton: the use dialog and the popup button.
 #include "economy/shop/DialogUseShopItemView.h"
 
-#include "binding/scripts/IndexBindingScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "economy/shop/PopupShopItem.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/IGameFlow.h"
 #include "ui/screens/ScreenRoot.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

@@ -2,7 +2,7 @@
 // it points its ad item view at the item.
 #pragma once
 
-#include "binding/buttons/AdsItemView.h"
+#include "economy/rewards/AdsItemView.h"
 #include "platform/engine/Ref.h"
 #include "ui/popups/BasePopup.h"
 

@@ -1,9 +1,9 @@
 // ShopExchangeAdsActivator: the choice and its refreshes.
 #include "economy/shop/ShopExchangeAdsActivator.h"
 
-#include "binding/buttons/AdsItemView.h"
 #include "binding/buttons/IntegerPropertyExchangeButton.h"
 #include "binding/sources/IndexPropertySourceRetriever.h"
+#include "economy/rewards/AdsItemView.h"
 #include "economy/shop/BaseExchangeView.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/events/SubjectController.h"

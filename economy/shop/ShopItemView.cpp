@@ -2,7 +2,7 @@
 #include "economy/shop/ShopItemView.h"
 
 #include "animation/base/BaseActionScript.h"
-#include "binding/scripts/ToggleScript.h"
+#include "animation/bindable/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "kernel/core/RootView.h"
 #include "model/ShopDatabase.h"

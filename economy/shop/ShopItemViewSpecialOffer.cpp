@@ -2,7 +2,6 @@
 #include "economy/shop/ShopItemViewSpecialOffer.h"
 
 #include "animation/base/BaseRxAnimator.h"
-#include "binding/scripts/IndexBindingScript.h"
 #include "economy/meta/CountDownView.h"
 #include "economy/rewards/RewardView.h"
 #include "kernel/core/Kernel.h"
@@ -12,6 +11,7 @@
 #include "model/ShopDatabase.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

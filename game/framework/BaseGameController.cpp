@@ -7,8 +7,7 @@
 #include <utility>
 
 #include "animation/base/BaseRxAnimator.h"
-#include "binding/scripts/IndexBindingScript.h"
-#include "binding/scripts/ToggleScript.h"
+#include "animation/bindable/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "common/grid/Point.h"
 #include "common/grid/ScenePositions.h"
@@ -46,6 +45,7 @@
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/PlayScreen.h"
 #include "ui/screens/ScreenRoot.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 namespace {
@@ -63,6 +63,7 @@ constexpr int kEnergyTick = 0;
 
 BaseGameController::BaseGameController() {
   IGameFlow::SetLookup([]() -> IGameFlow* { return BaseFrameworkView::BaseGameController(); });
+  IGameValues::SetLookup([]() -> IGameValues* { return BaseFrameworkView::BaseGameController(); });
   ScenePositions& positions = ScenePositions::Current();
   positions.cellPosition = [](const Point& cell) -> std::optional<engine::Vector3> {
     tovan::BaseGameController* controller = BaseFrameworkView::BaseGameController();
@@ -72,6 +73,11 @@ BaseGameController::BaseGameController() {
     tovan::BaseGameController* controller = BaseFrameworkView::BaseGameController();
     return controller ? controller->cam.Get() : nullptr;
   };
+}
+
+const std::vector<int>* BaseGameController::LevelUnlocks() {
+  const tovan::BaseCurrentGameSetting* setting = BaseCurrentGameSetting();
+  return setting ? &setting->levelUnlocks : nullptr;
 }
 
 void BaseGameController::Register() {

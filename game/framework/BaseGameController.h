@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "animation/base/IGameValues.h"
 #include "common/enums/BuiltInEnumType.h"
 #include "common/grid/Point.h"
 #include "common/grid/PointParameter.h"
@@ -52,11 +53,14 @@ class InGameSetting;
 class Trade;
 struct ShopPrice;
 
-class BaseGameController : public BaseFrameworkView, public ILogParameterValueRetriever, public IGameFlow {
+class BaseGameController : public BaseFrameworkView,
+                           public ILogParameterValueRetriever,
+                           public IGameFlow,
+                           public IGameValues {
  public:
   TOVAN_TYPE(BaseGameController, BaseFrameworkView)
 
-  /// Installs the lookups by which the layers below find the scene's game (IGameFlow, ScenePositions).
+  /// Installs the lookups by which the layers below find the scene's game (IGameFlow, IGameValues, ScenePositions).
   BaseGameController();
 
   /// The framework's play state.
@@ -186,8 +190,8 @@ class BaseGameController : public BaseFrameworkView, public ILogParameterValueRe
   virtual void CalculateSessionData() {}
   virtual void SkipLevel() {}
   /// The controller's integer reactive property of that name (its closed list of members); none otherwise.
-  virtual rx::IntReactiveProperty* GetRootViewProperty(const std::string& name);
-  virtual rx::FloatReactiveProperty* GetRootViewPropertyFloat(const std::string& name);
+  rx::IntReactiveProperty* GetRootViewProperty(const std::string& name) override;
+  rx::FloatReactiveProperty* GetRootViewPropertyFloat(const std::string& name) override;
   bool CheckShowNavigationDialog() override { return false; }
   bool CheckNavigation(int /*nav*/, bool /*skipScreenCheck*/) override { return false; }
   virtual engine::Vector3 GetPos(const Point& point);
@@ -240,8 +244,8 @@ class BaseGameController : public BaseFrameworkView, public ILogParameterValueRe
   virtual void QuitGameHandler();
   /// A ValidEnum value; NotValid in the framework.
   virtual int CheckValidTutorialButton(int /*buttonEnum*/) { return static_cast<int>(ValidEnum::NotValid); }
-  virtual engine::Transform* GetGameLocationEnum(int /*location*/) { return nullptr; }
-  virtual engine::Vector3 GetWorldPos(int /*location*/) { return engine::Vector3::zero(); }
+  engine::Transform* GetGameLocationEnum(int /*location*/) override { return nullptr; }
+  engine::Vector3 GetWorldPos(int /*location*/) override { return engine::Vector3::zero(); }
   virtual std::string PlayModeName() const { return "classic"; }
   virtual void OnLoadedEventDay(int /*key*/) {}
 
@@ -273,13 +277,16 @@ class BaseGameController : public BaseFrameworkView, public ILogParameterValueRe
   void LoadAndStartCurrentGameSave();
   /// Publishes every equipped game-action product, then forgets the list.
   void InvokeEquip();
-  void LogUseBooster(const std::string& boosterName);
+  void LogUseBooster(const std::string& boosterName) override;
   bool NextTut(int add, const std::vector<ParameterTutorialMiniAction>* actions);
   /// The display property of game-save key `key`; none when the key is not shown.
-  rx::IntReactiveProperty* GetGameSaveProperty(int key);
+  rx::IntReactiveProperty* GetGameSaveProperty(int key) override;
   /// The integer (list) field `name` of the game's tuning asset; none when it has no such field.
-  std::optional<int> GetIntCurrentGameSetting(const std::string& name);
-  std::optional<std::vector<int>> GetIntArrayCurrentGameSetting(const std::string& name);
+  std::optional<int> GetIntCurrentGameSetting(const std::string& name) override;
+  std::optional<std::vector<int>> GetIntArrayCurrentGameSetting(const std::string& name) override;
+  engine::Component* GameComponent() override { return this; }
+  rx::IntReactiveProperty& GameStateProperty() override { return gameState; }
+  const std::vector<int>* LevelUnlocks() override;
   /// The game settings, fetched once from the kernel (a miss is asked again next time).
   tovan::GameSetting* gameSetting();
   tovan::InGameSetting* InGameSetting();

@@ -5,8 +5,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "binding/scripts/IndexBindingScript.h"
-#include "binding/scripts/ToggleScript.h"
+#include "animation/bindable/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "game/framework/BaseCurrentGameSetting.h"
 #include "kernel/core/UIDebugLog.h"
@@ -22,6 +21,7 @@
 #include "ui/dialogs/DialogAdBreak.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/screens/ScreenRoot.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 namespace {

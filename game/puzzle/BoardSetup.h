@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "binding/scripts/IndexBindingScript.h"
 #include "game/puzzle/MoveView.h"
 #include "game/puzzle/ObjectKey.h"
 #include "game/puzzle/ObjectView.h"
@@ -13,6 +12,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
 #include "widgets/TransformByResolution.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace Mobrix {
 

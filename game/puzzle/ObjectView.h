@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "binding/scripts/IndexBindingScript.h"
 #include "common/grid/PointDirection.h"
 #include "game/puzzle/CurrentGameView.h"
 #include "game/puzzle/ObjectKey.h"
@@ -14,6 +13,7 @@
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/math/Vector2.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 class DirectionHitScriptBase;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "animation/base/BaseRxAnimator.h"
-#include "animation/tweens/TweenDisplayScript.h"
-#include "binding/sources/BindingReactiveProperty.h"
+#include "animation/bindable/BindingReactiveProperty.h"
+#include "binding/animators/TweenDisplayScript.h"
 #include "game/puzzle/ObjectKey.h"
 #include "kernel/view/BaseFrameworkView.h"
 #include "platform/engine/GameObject.h"

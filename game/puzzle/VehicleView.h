@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "animation/base/BaseRxAnimator.h"
-#include "binding/scripts/ToggleScript.h"
+#include "animation/bindable/ToggleScript.h"
 #include "game/puzzle/EffectEnum.h"
 #include "game/puzzle/MoveView.h"
 #include "game/puzzle/MySplineAnimate.h"

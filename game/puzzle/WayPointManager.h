@@ -5,7 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "binding/scripts/IndexBindingScript.h"
 #include "common/grid/LazySequence.h"
 #include "common/grid/StoredRecord.h"
 #include "common/pools/PoolTemplate.h"
@@ -13,6 +12,7 @@
 #include "kernel/pools/PoolItem.h"
 #include "platform/engine/Ref.h"
 #include "platform/math/Vector3.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace Mobrix {
 

@@ -3,12 +3,12 @@
 
 #include <tuple>
 
-#include "binding/scripts/IndexBindingScript.h"
-#include "binding/sources/BaseIndexPropertySource.h"
 #include "common/extensions/TimingExtensions.h"
 #include "kernel/events/SubjectController.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
+#include "widgets/bindable/BaseIndexPropertySource.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "animation/base/BaseActionScript.h"
-#include "binding/scripts/IndexBindingScript.h"
-#include "binding/scripts/ToggleScript.h"
+#include "animation/bindable/ToggleScript.h"
 #include "binding/sources/IndexPropertySourceRetriever.h"
 #include "platform/rx/ReactiveProperty.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace bindingtest {
 

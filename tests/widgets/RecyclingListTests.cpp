@@ -12,10 +12,10 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/ScrollRect.h"
 #include "tests/support/EngineFixture.h"
-#include "ui/screens/UILineBetweenScript.h"
 #include "widgets/InfinitiveScrollRect.h"
 #include "widgets/RxScrollItem.h"
 #include "widgets/ScrollRectPrePosition.h"
+#include "widgets/UILineBetweenScript.h"
 
 namespace tovan {
 namespace {

@@ -1,7 +1,6 @@
 // DialogAdBreak: the countdown and what follows it.
 #include "ui/dialogs/DialogAdBreak.h"
 
-#include "binding/scripts/IndexBindingScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/data/ReactivePlayerData.h"
@@ -10,6 +9,7 @@
 #include "services/ads/AdsManager.h"
 #include "services/analytics/VorelLogCreator.h"
 #include "ui/dialogs/DialogParent.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

@@ -5,7 +5,7 @@
 
 #include "animation/animators/TweenGemController.h"
 #include "animation/base/BaseRxAnimator.h"
-#include "animation/tweens/TweenDisplayScript.h"
+#include "binding/animators/TweenDisplayScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/events/SubjectController.h"

@@ -2,14 +2,14 @@
 #include "ui/dialogs/DialogMiniPop.h"
 
 #include "animation/base/BaseRxAnimator.h"
-#include "binding/scripts/IndexBindingScript.h"
-#include "binding/scripts/ToggleScript.h"
+#include "animation/bindable/ToggleScript.h"
 #include "binding/sources/BindingToStringTextChange.h"
 #include "common/extensions/TimingExtensions.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/screens/ScreenRoot.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

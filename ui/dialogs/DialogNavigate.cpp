@@ -1,8 +1,8 @@
 // DialogNavigate: the key to the bindings.
 #include "ui/dialogs/DialogNavigate.h"
 
-#include "binding/scripts/IndexBindingScript.h"
 #include "common/extensions/TimingExtensions.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

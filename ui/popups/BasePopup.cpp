@@ -4,9 +4,7 @@
 #include <utility>
 
 #include "animation/base/BaseRxAnimator.h"
-#include "binding/buttons/BaseAdsRewardButton.h"
-#include "binding/scripts/IndexBindingScript.h"
-#include "binding/scripts/ToggleScript.h"
+#include "animation/bindable/ToggleScript.h"
 #include "binding/sources/BaseChecker.h"
 #include "common/extensions/SceneObjectExtensions.h"
 #include "common/extensions/TimingExtensions.h"
@@ -22,10 +20,12 @@
 #include "services/analytics/FireBaseController.h"
 #include "services/analytics/LogParameter.h"
 #include "services/analytics/VorelLogs.h"
+#include "ui/buttons/BaseAdsRewardButton.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupRateUs.h"
 #include "ui/screens/ScreenRoot.h"
 #include "ui/screens/ViewName.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

@@ -2,7 +2,7 @@
 // display follows the count once it passes the best, and the stored best is raised when the count has ended.
 #pragma once
 
-#include "animation/tweens/TweenDisplayScript.h"
+#include "binding/animators/TweenDisplayScript.h"
 #include "model/ParameterScript.h"
 #include "model/ValueRecords.h"
 #include "platform/engine/Ref.h"

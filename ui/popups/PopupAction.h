@@ -4,11 +4,11 @@
 #include <functional>
 #include <string>
 
-#include "binding/scripts/IndexBindingScript.h"
-#include "binding/scripts/ToggleScript.h"
+#include "animation/bindable/ToggleScript.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
 #include "ui/popups/BasePopup.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "binding/scripts/IndexBindingScript.h"
 #include "ui/popups/BasePopup.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

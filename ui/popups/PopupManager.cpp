@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "binding/scripts/ToggleScript.h"
+#include "animation/bindable/ToggleScript.h"
 #include "common/extensions/RectExtensions.h"
 #include "common/extensions/SceneObjectExtensions.h"
 #include "common/extensions/TimingExtensions.h"

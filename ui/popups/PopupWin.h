@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "animation/tweens/BaseTweenScript.h"
-#include "animation/tweens/TweenDisplayScript.h"
+#include "binding/animators/TweenDisplayScript.h"
 #include "ui/popups/BasePopup.h"
 
 namespace tovan {

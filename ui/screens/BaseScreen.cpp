@@ -5,10 +5,10 @@
 
 #include "animation/base/BaseActionScript.h"
 #include "animation/base/BaseRxAnimator.h"
-#include "binding/buttons/ButtonOpenOffer.h"
-#include "binding/scripts/ToggleScript.h"
+#include "animation/bindable/ToggleScript.h"
 #include "binding/sources/BaseChecker.h"
 #include "common/extensions/TimingExtensions.h"
+#include "economy/shop/ButtonOpenOffer.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/events/SubjectController.h"

@@ -5,7 +5,7 @@
 
 #include "animation/base/BaseActionScript.h"
 #include "animation/base/BaseRxAnimator.h"
-#include "binding/progress/ProgressScript.h"
+#include "animation/bindable/ProgressScript.h"
 #include "kernel/core/Kernel.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"

@@ -3,11 +3,11 @@
 
 #include <utility>
 
-#include "animation/tweens/TweenDisplayScript.h"
-#include "binding/scripts/IndexBindingScript.h"
-#include "binding/scripts/ToggleScript.h"
+#include "animation/bindable/ToggleScript.h"
+#include "binding/animators/TweenDisplayScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "kernel/events/SubjectController.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

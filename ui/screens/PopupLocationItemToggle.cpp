@@ -6,8 +6,8 @@
 #include "platform/engine/GameObject.h"
 #include "ui/popups/BasePopup.h"
 #include "ui/popups/PopupManager.h"
-#include "ui/screens/LocationManager.h"
 #include "ui/screens/ScreenRoot.h"
+#include "widgets/screen/LocationManager.h"
 
 namespace tovan {
 namespace {

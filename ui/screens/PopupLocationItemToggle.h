@@ -4,7 +4,7 @@
 
 #include "kernel/view/BaseFrameworkView.h"
 #include "platform/engine/Ref.h"
-#include "ui/screens/LocationEnum.h"
+#include "widgets/screen/LocationEnum.h"
 
 namespace tovan {
 

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "animation/base/BaseRxAnimator.h"
-#include "binding/scripts/ToggleScript.h"
+#include "animation/bindable/ToggleScript.h"
 #include "common/extensions/RectExtensions.h"
 #include "common/extensions/SceneObjectExtensions.h"
 #include "common/extensions/TimingExtensions.h"
@@ -43,10 +43,10 @@
 #include "ui/screens/IGameFlow.h"
 #include "ui/screens/LevelSelectScreen.h"
 #include "ui/screens/LoadingScreen.h"
-#include "ui/screens/LocationManager.h"
 #include "ui/screens/PlayScreen.h"
 #include "ui/screens/TutorialFocus.h"
 #include "widgets/CanvasScalerByResolution.h"
+#include "widgets/screen/LocationManager.h"
 
 namespace tovan {
 namespace {
@@ -127,6 +127,10 @@ void ScreenRoot::Setup() {
                          self->dialogController->ShowMessage("Congratulations! no more ads displayed");
                        }
                      }));
+}
+
+ScreenRoot::ScreenRoot() {
+  IScreenSpace::SetLookup([]() -> IScreenSpace* { return BaseFrameworkView::ScreenRoot(); });
 }
 
 void ScreenRoot::Register(BaseScreen* screen) {

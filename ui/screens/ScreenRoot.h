@@ -24,8 +24,9 @@
 #include "platform/rx/SerialDisposable.h"
 #include "platform/rx/Unit.h"
 #include "services/rewards/ShowRewardInput.h"
-#include "ui/screens/LocationEnum.h"
-#include "ui/screens/ScreenEnum.h"
+#include "widgets/screen/IScreenSpace.h"
+#include "widgets/screen/LocationEnum.h"
+#include "widgets/screen/ScreenEnum.h"
 
 namespace engine {
 class Camera;
@@ -54,11 +55,12 @@ class RewardPopup;
 class ToggleScript;
 class TutorialFocus;
 
-class ScreenRoot : public BaseFrameworkView {
+class ScreenRoot : public BaseFrameworkView, public IScreenSpace {
  public:
   TOVAN_TYPE(ScreenRoot, BaseFrameworkView)
 
-  /// Installs the canvas parts of ScenePositions, by which the helpers below the screens reach the canvas.
+  /// Installs the lookup by which the widgets, animators and bindings find the scene's screen root (IScreenSpace),
+  /// and the canvas parts of ScenePositions, by which the helpers below the screens reach the canvas.
   ScreenRoot();
 
   /// The interface's canvas; the size of its rectangle is the canvas size.
@@ -113,7 +115,7 @@ class ScreenRoot : public BaseFrameworkView {
   bool IsInTransition() const { return _isInTransition; }
   void SetIsInTransition(bool inTransition) { _isInTransition = inTransition; }
   /// Reads the canvas rectangle's size.
-  void UpdateSize();
+  void UpdateSize() override;
   /// UpdateSize, then writes the size to the log.
   void ShowCanvasSize();
 
@@ -150,21 +152,23 @@ class ScreenRoot : public BaseFrameworkView {
 
   // ---- Queries ----
 
+  engine::Camera* PlayerCamera() const override { return playerCam.Get(); }
+  engine::ui::CanvasScaler* RootCanvasScaler() const override { return canvasScaler.Get(); }
   bool AnyPopupOrDialogShow() const;
   /// The anchors of the highest popup level whose current popup has them, else the current screen's.
-  LocationManager* GetLocationManager() const;
+  LocationManager* GetLocationManager() const override;
   /// The anchors of each level's current popup that has them, highest level first, read as the sequence is walked;
   /// the screen's own are not among them.
   LazySequence<LocationManager*> GetCurrentLocationManagers() const;
   /// The anchor from GetLocationManager, else from the current screen's anchors; none without either.
-  engine::ui::RectTransform* GetLocation(LocationEnum key) const;
+  engine::ui::RectTransform* GetLocation(LocationEnum key) const override;
   void CheckTopBar();
   /// Posts the screen-view record when the topmost popup's (or else the screen's) name changed.
   void CheckLogScreen();
   /// The canvas-centred position of a world point.
-  engine::Vector2 WorldObjectScreenPosition(engine::Vector3 worldPosition) const;
+  engine::Vector2 WorldObjectScreenPosition(engine::Vector3 worldPosition) const override;
   /// Coin gives none; another value is a std::out_of_range.
-  engine::ui::RectTransform* GetPosition(ScreenPosition screenPosition) const;
+  engine::ui::RectTransform* GetPosition(ScreenPosition screenPosition) const override;
   /// Runs the timed actions over the loading screen's progress.
   void LoadingAssets(std::vector<std::shared_ptr<AssetLoadingAction>> actions);
   /// Shows the dialog host's last dialog again.

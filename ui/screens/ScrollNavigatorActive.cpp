@@ -1,7 +1,7 @@
 // ScrollNavigatorActive: the marks by position.
 #include "ui/screens/ScrollNavigatorActive.h"
 
-#include "binding/scripts/ToggleScript.h"
+#include "animation/bindable/ToggleScript.h"
 #include "platform/engine/ui/ScrollRect.h"
 
 namespace tovan {

@@ -3,8 +3,7 @@
 
 #include <memory>
 
-#include "binding/scripts/IndexBindingScript.h"
-#include "binding/scripts/ToggleScript.h"
+#include "animation/bindable/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/data/ReactivePlayerData.h"
@@ -13,6 +12,7 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/rx/Operators.h"
 #include "ui/screens/ScreenRoot.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

@@ -8,16 +8,16 @@
 
 #include <gtest/gtest.h>
 
-#include "animation/actions/ActionScriptAddProduct.h"
 #include "animation/actions/ActionScriptRentFx.h"
 #include "animation/actions/ActionScriptTransformRentFx.h"
-#include "animation/actions/ActionShowPopup.h"
 #include "animation/actions/DeactiveOnEnable.h"
 #include "animation/actions/ShowingOnceScript.h"
 #include "animation/actions/TriggerOnGlobalGameEffect.h"
 #include "animation/actions/WhenIosNotch.h"
 #include "animation/effects/EffectView.h"
 #include "common/enums/BuiltInEnumType.h"
+#include "economy/rewards/ActionScriptAddProduct.h"
+#include "economy/shop/ActionShowPopup.h"
 #include "economy/shop/PopupShopItem.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/data/ReactivePlayerData.h"

@@ -10,7 +10,7 @@
 #include "animation/animators/RxAnimatorPopFloatBinding.h"
 #include "animation/animators/RxPop.h"
 #include "animation/animators/RxResizeAnimator.h"
-#include "binding/progress/ProgressScript.h"
+#include "animation/bindable/ProgressScript.h"
 #include "tests/animation/base/AnimatorTestKit.h"
 
 namespace animtest {

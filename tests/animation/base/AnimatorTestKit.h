@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "animation/base/BaseRxAnimator.h"
-#include "binding/progress/ProgressScript.h"
-#include "binding/scripts/ToggleScript.h"
+#include "animation/bindable/ProgressScript.h"
+#include "animation/bindable/ToggleScript.h"
 #include "common/grid/PointParameter.h"
 #include "kernel/events/SubjectController.h"
 #include "platform/engine/GameObject.h"

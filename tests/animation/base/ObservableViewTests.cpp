@@ -7,12 +7,12 @@
 
 #include "animation/base/ObservableRotate3D.h"
 #include "animation/base/ObservableView.h"
-#include "binding/scripts/IndexBindingScript.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/rx/Observable.h"
 #include "tests/animation/base/AnimatorTestKit.h"
 #include "tests/support/animation/CountingAnimator.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 namespace {

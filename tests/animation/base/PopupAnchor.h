@@ -6,7 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "tests/support/game/RootScene.h"
-#include "ui/screens/LocationManager.h"
+#include "widgets/screen/LocationManager.h"
 
 namespace animtest {
 

@@ -10,7 +10,7 @@
 #include "animation/timed/RxAnimatorSetActive.h"
 #include "animation/timed/RxAnimatorTrigger.h"
 #include "animation/timed/RxDelay.h"
-#include "animation/timed/RxIndexByRetrieverPlayRepeatSound.h"
+#include "binding/animators/RxIndexByRetrieverPlayRepeatSound.h"
 #include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/render/Animator.h"
 #include "tests/animation/base/AnimatorTestKit.h"

@@ -13,7 +13,7 @@
 #include "app/host/DesktopHost.h"
 #include "app/host/IconPainter.h"
 #include "app/scene/EffectLook.h"
-#include "binding/buttons/BuiltInButton.h"
+#include "game/framework/BuiltInButton.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"

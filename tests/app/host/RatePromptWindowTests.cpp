@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "app/scene/LookParts.h"
-#include "binding/buttons/BuiltInButton.h"
+#include "game/framework/BuiltInButton.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/view/BaseFrameworkView.h"
 #include "platform/engine/GameObject.h"

@@ -20,7 +20,7 @@
 #include "app/host/WorldRenderer.h"
 #include "app/scene/BoardScene.h"
 #include "app/scene/SceneLook.h"
-#include "binding/buttons/BuiltInButton.h"
+#include "game/framework/BuiltInButton.h"
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/RoadCheckPointView.h"
 #include "game/puzzle/VehicleView.h"

@@ -2,9 +2,9 @@
 // shows on the first run and stays hidden on the next.
 #include <gtest/gtest.h>
 
-#include "animation/actions/ActionScriptAddProduct.h"
 #include "animation/actions/ShowingOnceScript.h"
 #include "app/scene/GameScene.h"
+#include "economy/rewards/ActionScriptAddProduct.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/view/BaseFrameworkView.h"
 #include "platform/engine/GameObject.h"

@@ -2,7 +2,7 @@
 // popup over the shop; the video pays the catalogue's coins.
 #include <gtest/gtest.h>
 
-#include "binding/buttons/AdsItemView.h"
+#include "economy/rewards/AdsItemView.h"
 #include "economy/rewards/PopupShowReward.h"
 #include "economy/shop/PopupAdsItem.h"
 #include "economy/shop/PopupShop.h"

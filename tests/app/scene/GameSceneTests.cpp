@@ -10,7 +10,7 @@
 
 #include "app/host/Launch.h"
 #include "app/scene/GameScene.h"
-#include "binding/buttons/BuiltInButton.h"
+#include "game/framework/BuiltInButton.h"
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/GameState.h"
 #include "game/puzzle/ProductGameAction.h"

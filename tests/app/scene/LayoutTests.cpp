@@ -14,7 +14,7 @@
 
 #include "app/host/TextPainter.h"
 #include "app/scene/SceneLook.h"
-#include "binding/buttons/ButtonOpenOffer.h"
+#include "economy/shop/ButtonOpenOffer.h"
 #include "economy/shop/PopupPack.h"
 #include "game/puzzle/MetaGameKeys.h"
 #include "kernel/core/RootView.h"

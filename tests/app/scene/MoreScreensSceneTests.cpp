@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include "app/scene/ProfileScene.h"
-#include "binding/buttons/AdsItemView.h"
 #include "binding/buttons/PlayerDataToggleButton.h"
 #include "binding/sources/IndexPropertyChangeScriptBase.h"
 #include "economy/meta/DependencyPopupProfile.h"
@@ -22,6 +21,7 @@
 #include "economy/quests/EventDayManager.h"
 #include "economy/quests/GenericPopupEventDependency.h"
 #include "economy/quests/PopupEvent.h"
+#include "economy/rewards/AdsItemView.h"
 #include "economy/rewards/PopupShowReward.h"
 #include "economy/rewards/RewardView.h"
 #include "economy/shop/PopupOffer.h"

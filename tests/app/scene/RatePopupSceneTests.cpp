@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/scene/GameScene.h"
-#include "binding/buttons/BuiltInButton.h"
+#include "game/framework/BuiltInButton.h"
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/GameState.h"
 #include "kernel/view/BaseView.h"

@@ -12,7 +12,7 @@
 #include "app/host/Launch.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/SceneLook.h"
-#include "binding/buttons/BuiltInButton.h"
+#include "game/framework/BuiltInButton.h"
 #include "game/puzzle/GameController.h"
 #include "kernel/core/RootView.h"
 #include "kernel/events/SubjectController.h"

@@ -7,14 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include "binding/buttons/ButtonChangeScreen.h"
-#include "binding/buttons/GameCommandButtons.h"
 #include "binding/buttons/IntegerPropertyExchangeButton.h"
 #include "binding/buttons/OpenRemoteSettingUrlButton.h"
 #include "binding/buttons/PlayerDataToggleButton.h"
-#include "binding/buttons/ShowPopupButton.h"
-#include "binding/scripts/IndexBindingScript.h"
 #include "binding/sources/IndexPropertySourceRetriever.h"
+#include "game/framework/ButtonChangeScreen.h"
+#include "game/framework/GameCommandButtons.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/events/SubjectController.h"
 #include "kernel/view/BaseFrameworkView.h"
@@ -28,8 +26,10 @@
 #include "tests/support/game/RootScene.h"
 #include "ui/popups/PlainPopups.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/ShowPopupButton.h"
 #include "ui/screens/HomeScreen.h"
 #include "ui/screens/PlayScreen.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace buttontest {
 namespace {

@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "binding/scripts/BaseRxToggleAnim.h"
-#include "binding/scripts/IndexBindingScript.h"
-#include "binding/scripts/ToggleScript.h"
+#include "animation/bindable/BaseRxToggleAnim.h"
+#include "animation/bindable/ToggleScript.h"
 #include "platform/engine/GameObject.h"
 #include "tests/binding/BindingDoubles.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/animation/CountingAnimator.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace bindingtest {
 

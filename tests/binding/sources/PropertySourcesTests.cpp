@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "animation/tweens/TweenDisplayScript.h"
+#include "animation/bindable/BindingReactiveProperty.h"
+#include "binding/animators/TweenDisplayScript.h"
 #include "binding/scripts/ToggleScriptEquip.h"
-#include "binding/sources/BindingReactiveProperty.h"
 #include "binding/sources/IndexPropertyChangeScriptBase.h"
 #include "binding/sources/IndexPropertySourceRetriever.h"
 #include "binding/sources/IndexPropertySourceRetrieverMultiple.h"

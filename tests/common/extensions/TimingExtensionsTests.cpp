@@ -7,8 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "binding/scripts/IndexBindingScript.h"
-#include "binding/scripts/ToggleScript.h"
+#include "animation/bindable/ToggleScript.h"
 #include "common/extensions/ComponentExtensions.h"
 #include "common/extensions/EventAggregator.h"
 #include "common/extensions/TimingExtensions.h"
@@ -19,6 +18,7 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/services/KernelScene.h"
 #include "tests/support/services/ScriptedAds.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace timingtest {
 

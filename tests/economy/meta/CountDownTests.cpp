@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "binding/progress/ProgressScript.h"
+#include "animation/bindable/ProgressScript.h"
 #include "economy/meta/CooldownProgressScript.h"
 #include "economy/meta/CountDownPlayerDataTimeTick.h"
 #include "economy/meta/CountDownToNextDayScript.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "animation/base/RxAnimator.h"
-#include "animation/tweens/TweenDisplayScript.h"
+#include "binding/animators/TweenDisplayScript.h"
 #include "binding/sources/BindingToStringTextChange.h"
 #include "economy/quests/AchievementProgressBar.h"
 #include "economy/quests/EventDayManager.h"

@@ -5,12 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "animation/actions/BaseCustomActionScript.h"
-#include "binding/buttons/AdsItemButtonForShopItemView.h"
-#include "binding/buttons/AdsItemView.h"
 #include "binding/buttons/BaseButton.h"
-#include "binding/scripts/IndexBindingScript.h"
+#include "binding/sources/BaseCustomActionScript.h"
 #include "economy/meta/CountDownView.h"
+#include "economy/rewards/AdsItemView.h"
 #include "economy/shop/PopupAdsItem.h"
 #include "economy/shop/ShopItemView.h"
 #include "economy/shop/ShopItemViewSpecialOffer.h"
@@ -23,8 +21,10 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/sdk/Store.h"
 #include "tests/economy/rewards/RewardScene.h"
+#include "ui/buttons/AdsItemButtonForShopItemView.h"
 #include "ui/dialogs/DialogMessage.h"
 #include "ui/popups/PopupManager.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace economytest {
 namespace {

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "binding/scripts/IndexBindingScript.h"
-#include "binding/sources/BaseIndexPropertySource.h"
 #include "binding/sources/NamedProperties.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/data/ReactivePlayerData.h"
@@ -17,6 +15,8 @@
 #include "platform/core/Format.h"
 #include "platform/engine/GameObject.h"
 #include "tests/support/EngineFixture.h"
+#include "widgets/bindable/BaseIndexPropertySource.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace bustest {
 

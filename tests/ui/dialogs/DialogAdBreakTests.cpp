@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "binding/scripts/IndexBindingScript.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/view/BaseFrameworkView.h"
 #include "platform/engine/GameObject.h"
@@ -15,6 +14,7 @@
 #include "ui/dialogs/DialogAdBreak.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/dialogs/DialogMessage.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace dialogtest {
 namespace {

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "animation/base/RxAnimator.h"
-#include "binding/scripts/ToggleScript.h"
+#include "animation/bindable/ToggleScript.h"
 #include "kernel/events/SubjectController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"

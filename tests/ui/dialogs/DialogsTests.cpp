@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "animation/animators/TweenGemController.h"
-#include "binding/scripts/ToggleScript.h"
+#include "animation/bindable/ToggleScript.h"
 #include "economy/meta/DialogSelectIndex.h"
 #include "economy/meta/PlayFabManager2.h"
 #include "economy/rewards/DialogQuantityPreview.h"
@@ -30,7 +30,7 @@
 #include "ui/dialogs/DialogMessage.h"
 #include "ui/dialogs/DialogMiniPop.h"
 #include "ui/dialogs/DialogTest.h"
-#include "ui/screens/LocationManager.h"
+#include "widgets/screen/LocationManager.h"
 
 namespace uitest {
 namespace {

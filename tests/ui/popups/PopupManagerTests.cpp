@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include "binding/buttons/BaseAdsRewardButton.h"
 #include "kernel/audio/AudioManager.h"
 #include "kernel/events/SubjectController.h"
 #include "kernel/view/BaseView.h"
@@ -20,6 +19,7 @@
 #include "services/analytics/VorelLogs.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/ui/screens/UiScene.h"
+#include "ui/buttons/BaseAdsRewardButton.h"
 #include "ui/dialogs/ShowPopupItem.h"
 
 namespace uitest {

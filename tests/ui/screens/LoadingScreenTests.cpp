@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "binding/progress/ProgressScript.h"
+#include "animation/bindable/ProgressScript.h"
 #include "kernel/core/BaseService.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"

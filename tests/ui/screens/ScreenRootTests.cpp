@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "animation/tweens/TweenDisplayScript.h"
+#include "binding/animators/TweenDisplayScript.h"
 #include "binding/sources/BaseChecker.h"
 #include "kernel/events/SubjectController.h"
 #include "platform/engine/Time.h"

@@ -9,11 +9,11 @@
 
 #include <gtest/gtest.h>
 
-#include "binding/buttons/AdsItemView.h"
-#include "binding/buttons/ButtonOpenOffer.h"
 #include "binding/buttons/IntegerPropertyExchangeButton.h"
 #include "binding/sources/IndexPropertySourceRetriever.h"
+#include "economy/rewards/AdsItemView.h"
 #include "economy/shop/BaseExchangeView.h"
+#include "economy/shop/ButtonOpenOffer.h"
 #include "economy/shop/ShopExchangeAdsActivator.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/data/ReactivePlayerData.h"
@@ -27,11 +27,11 @@
 #include "tests/binding/BindingDoubles.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/ui/screens/UiScene.h"
-#include "ui/screens/LocationManager.h"
 #include "ui/screens/PopupLocationItemToggle.h"
 #include "ui/screens/ScrollNavigatorActive.h"
 #include "ui/screens/SubscriptionToggle.h"
-#include "ui/screens/UILineBetweenScript.h"
+#include "widgets/UILineBetweenScript.h"
+#include "widgets/screen/LocationManager.h"
 
 namespace uitest {
 namespace {

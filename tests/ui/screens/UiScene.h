@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "animation/base/BaseRxAnimator.h"
-#include "binding/scripts/ToggleScript.h"
+#include "animation/bindable/ToggleScript.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/ui/EventSystem.h"
