@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "devtools/BuiltInEnumType.h"
+#include "model/BuiltInEnumType.h"
 
 namespace tovan {
 

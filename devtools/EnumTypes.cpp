@@ -4,7 +4,8 @@
 #include <mutex>
 #include <vector>
 
-#include "devtools/BuiltInEnumType.h"
+#include "kernel/analytics/AnalyticsNames.h"
+#include "kernel/analytics/LogParameter.h"
 #include "kernel/audio/SoundEnum.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/core/LogType.h"
@@ -12,10 +13,9 @@
 #include "kernel/remote/RemoteConfigDefault.h"
 #include "kernel/remote/RemoteConfigKey.h"
 #include "kernel/remote/SharedRemoteConfigController.h"
+#include "model/BuiltInEnumType.h"
 #include "model/Quantity.h"
 #include "platform/core/DateTime.h"
-#include "services/analytics/AnalyticsNames.h"
-#include "services/analytics/LogParameter.h"
 #include "services/analytics/VorelLogs.h"
 
 namespace tovan {

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "devtools/TestingSettings.h"
 #include "kernel/core/Kernel.h"
+#include "kernel/core/TestingSettings.h"
 #include "kernel/core/UIDebugLog.h"
 #include "kernel/remote/RemoteConfigKey.h"
 #include "platform/storage/PlayerPrefs.h"

@@ -3,9 +3,9 @@
 
 #include "animation/base/BaseRxAnimator.h"
 #include "common/extensions/TimingExtensions.h"
-#include "devtools/BuiltInEnumType.h"
 #include "kernel/events/SubjectController.h"
 #include "kernel/view/IDisposableContainer.h"
+#include "model/BuiltInEnumType.h"
 #include "platform/engine/GameObject.h"
 
 namespace tovan {

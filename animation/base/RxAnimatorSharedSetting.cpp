@@ -2,8 +2,8 @@
 #include "animation/base/RxAnimatorSharedSetting.h"
 
 #include "common/grid/GetPointScriptBase.h"
-#include "devtools/BuiltInEnumType.h"
-#include "model/ParameterScript.h"
+#include "kernel/remote/ParameterScript.h"
+#include "model/BuiltInEnumType.h"
 
 namespace tovan {
 

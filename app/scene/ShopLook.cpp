@@ -13,7 +13,7 @@
 #include "economy/rewards/PopupShowReward.h"
 #include "economy/rewards/RewardView.h"
 #include "economy/shop/BaseShopItemView.h"
-#include "model/ShopDatabase.h"
+#include "kernel/shop/ShopDatabase.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"

@@ -8,7 +8,7 @@
 
 #include "binding/buttons/BaseAdsRewardButton.h"
 #include "economy/rewards/ShowRewardInput.h"
-#include "model/AdsItem.h"
+#include "kernel/shop/AdsItem.h"
 #include "platform/rx/CompositeDisposable.h"
 #include "platform/rx/SerialDisposable.h"
 

@@ -3,8 +3,8 @@
 
 #include <cctype>
 
-#include "devtools/BuiltInEnumType.h"
 #include "game/framework/BaseGameControllerExtension.h"
+#include "model/BuiltInEnumType.h"
 #include "services/analytics/VorelLogs.h"
 
 namespace tovan {

@@ -8,7 +8,7 @@
 #include "animation/actions/BaseCustomActionScript.h"
 #include "binding/scripts/IndexBindingScript.h"
 #include "binding/scripts/ToggleScript.h"
-#include "devtools/BuiltInEnumType.h"
+#include "model/BuiltInEnumType.h"
 #include "platform/engine/ui/Button.h"
 
 namespace tovan {

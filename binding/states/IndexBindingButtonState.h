@@ -4,7 +4,7 @@
 
 #include "binding/scripts/IndexBindingScript.h"
 #include "binding/scripts/ToggleScript.h"
-#include "devtools/BuiltInEnumType.h"
+#include "model/BuiltInEnumType.h"
 #include "platform/engine/ui/Button.h"
 
 namespace tovan {

@@ -2,7 +2,7 @@
 // a fixed, retrieved or unlock-level value.
 #pragma once
 
-#include "devtools/BuiltInEnumType.h"
+#include "model/BuiltInEnumType.h"
 #include "platform/engine/Ref.h"
 
 namespace tovan {

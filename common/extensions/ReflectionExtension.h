@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "devtools/BuiltInEnumType.h"
+#include "model/BuiltInEnumType.h"
 #include "platform/core/EnumTable.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"

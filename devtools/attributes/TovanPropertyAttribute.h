@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "devtools/BuiltInEnumType.h"
 #include "devtools/EnumList.h"
+#include "model/BuiltInEnumType.h"
 #include "platform/engine/PropertyAttribute.h"
 
 namespace tovan {

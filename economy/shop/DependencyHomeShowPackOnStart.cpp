@@ -5,7 +5,7 @@
 #include "common/extensions/RandomExtensions.h"
 #include "economy/shop/PopupPackItem.h"
 #include "kernel/core/Kernel.h"
-#include "model/ShopDatabase.h"
+#include "kernel/shop/ShopDatabase.h"
 #include "services/ads/AdsManager.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupPack.h"

@@ -8,8 +8,8 @@
 #include "kernel/core/Kernel.h"
 #include "kernel/data/SerializableDictionary.h"
 #include "kernel/events/SubjectController.h"
-#include "model/Offer.h"
-#include "model/ShopDatabase.h"
+#include "kernel/shop/Offer.h"
+#include "kernel/shop/ShopDatabase.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 

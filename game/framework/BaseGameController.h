@@ -16,16 +16,17 @@
 
 #include "common/grid/Point.h"
 #include "common/grid/PointParameter.h"
-#include "devtools/BuiltInEnumType.h"
 #include "game/framework/GameControllerSetting.h"
 #include "game/framework/TutorialStep.h"
 #include "kernel/core/ILogParameterValueRetriever.h"
 #include "kernel/data/SerializableDictionary.h"
 #include "kernel/events/EventPayloads.h"
 #include "kernel/events/GameEvents.h"
+#include "kernel/shop/ShopItem.h"
 #include "kernel/view/BaseFrameworkView.h"
+#include "kernel/view/KernelGameController.h"
+#include "model/BuiltInEnumType.h"
 #include "model/Product.h"
-#include "model/ShopItem.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/math/Vector3.h"
@@ -51,9 +52,9 @@ class InGameSetting;
 class Trade;
 struct ShopPrice;
 
-class BaseGameController : public BaseFrameworkView, public ILogParameterValueRetriever {
+class BaseGameController : public KernelGameController {
  public:
-  TOVAN_TYPE(BaseGameController, BaseFrameworkView)
+  TOVAN_TYPE(BaseGameController, KernelGameController)
 
   /// The framework's play state.
   enum class BaseGameState { None = 0, Playing = 1, Win = 2, BoardLose = 3, GameOver = 4 };
@@ -113,7 +114,7 @@ class BaseGameController : public BaseFrameworkView, public ILogParameterValueRe
   virtual void LoadTemp() = 0;
   virtual void OnStartANewGame();
   virtual void ClearMovesThenRestartGame() = 0;
-  virtual void OnRemoteConfigFetched(bool /*complete*/) {}
+  void OnRemoteConfigFetched(bool /*complete*/) override {}
   virtual void HandlePointParameterCallBack(const PointParameter& /*parameter*/) {}
   virtual void OnNewDailyData();
   /// The player record is saved when the application loses focus.
@@ -172,9 +173,9 @@ class BaseGameController : public BaseFrameworkView, public ILogParameterValueRe
   virtual std::string GetQuantityName(const Product& product);
   /// The toast for finished daily quest `key`: none when the settings have no daily quest of that key; else, for the
   /// last such quest, its quest name and its description (formatted with its condition) after "Complete:".
-  virtual std::optional<InGameNotification> GetQuestNotification(int key);
-  virtual bool IsOfferOkayToShow(int /*key*/) { return false; }
-  virtual void UpdateUserProperty() {}
+  std::optional<InGameNotification> GetQuestNotification(int key) override;
+  bool IsOfferOkayToShow(int /*key*/) override { return false; }
+  void UpdateUserProperty() override {}
   /// Asked by the popup manager before its own lookup; none in the framework.
   virtual BasePopup* GetPopup(int /*popupEnum*/) { return nullptr; }
   /// Asked by the screen root before its own lookup; none in the framework.
@@ -193,7 +194,7 @@ class BaseGameController : public BaseFrameworkView, public ILogParameterValueRe
   virtual std::string GetQuantityName(int quantity);
   virtual void HandlerTimeTick() {}
   /// After every sound of the sound front door: vibrates for the first listed vibration of that sound.
-  virtual void OnPlaySound(int sound);
+  void OnPlaySound(int sound) override;
   virtual void HandlerGameActionRetry();
   virtual void GameActionEventHandler(GameActionEvent action);
   virtual void HandlerWin();
@@ -213,7 +214,7 @@ class BaseGameController : public BaseFrameworkView, public ILogParameterValueRe
   virtual void StartUseShopItem(const tovan::ShopItem& item);
   virtual void ClearUseShopItem(bool success);
   virtual void HandlerAction() {}
-  virtual bool GetCustomCondition(int condition) = 0;
+  bool GetCustomCondition(int condition) override = 0;
   virtual Product GetCustomProduct(const Product& product) = 0;
   virtual void ProductGameActionEventHandler(const ProductAction& action) = 0;
   virtual void OnSubscriptionActivate(int /*key*/) {}
@@ -227,7 +228,7 @@ class BaseGameController : public BaseFrameworkView, public ILogParameterValueRe
   virtual void HandlerResume();
   virtual void HandlerQuit();
   virtual void Retry();
-  virtual bool CustomNoAds() { return false; }
+  bool CustomNoAds() override { return false; }
   virtual void OnDailyDataCustomPropertyCreated(const std::vector<rx::IntReactiveProperty*>& /*properties*/) {}
   virtual void SkipTutorial(int index, int amount);
   virtual void OnShopStockFilled(const ShopPrice& /*price*/) {}
@@ -256,7 +257,7 @@ class BaseGameController : public BaseFrameworkView, public ILogParameterValueRe
   bool PlayScreenOnStart();
   void LoadGameUi();
   /// The banner rule: forbids banners unless IsValidToShowAds, then lets the ads manager re-check its banner.
-  void CheckShowBannerAds();
+  void CheckShowBannerAds() override;
   bool IsEnergyMax();
   void ResetEnergyCountDown();
   /// The running input subscription (an empty handle when none).

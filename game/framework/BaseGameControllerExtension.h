@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "devtools/BuiltInEnumType.h"
 #include "devtools/BuiltInEnumTypeValueList.h"
+#include "model/BuiltInEnumType.h"
 
 namespace tovan::BaseGameControllerExtension {
 

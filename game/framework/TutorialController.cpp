@@ -5,12 +5,12 @@
 #include <tuple>
 
 #include "common/extensions/TimingExtensions.h"
-#include "devtools/BuiltInEnumType.h"
 #include "game/framework/BaseGameController.h"
 #include "game/framework/BaseGameControllerExtension.h"
 #include "game/framework/TutorialButton.h"
 #include "game/framework/TutorialHand.h"
 #include "kernel/events/SubjectController.h"
+#include "model/BuiltInEnumType.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"

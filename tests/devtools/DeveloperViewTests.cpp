@@ -6,8 +6,8 @@
 
 #include "devtools/EditorFunctionExecute.h"
 #include "devtools/MouseScriptAlwaysOn.h"
-#include "devtools/TestingSettings.h"
 #include "devtools/UIPreferenceEditor.h"
+#include "kernel/core/TestingSettings.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Statics.h"
 #include "platform/engine/input/Input.h"

@@ -2,12 +2,12 @@
 // as unsigned numbers, and the fallback texts.
 #include <gtest/gtest.h>
 
-#include "devtools/BuiltInEnumType.h"
 #include "devtools/BuiltInEnumTypeValueList.h"
 #include "devtools/EnumList.h"
 #include "devtools/EnumTypes.h"
 #include "kernel/audio/SoundEnum.h"
 #include "kernel/remote/RemoteConfigKey.h"
+#include "model/BuiltInEnumType.h"
 #include "tests/support/EngineFixture.h"
 
 // Stand-ins for a game's families, one of them named like the framework's tovan::MusicEnum. They live in a

@@ -16,6 +16,7 @@
 #include "common/grid/LazySequence.h"
 #include "economy/rewards/ShowRewardInput.h"
 #include "kernel/view/BaseFrameworkView.h"
+#include "kernel/view/KernelScreenRoot.h"
 #include "platform/core/Type.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
@@ -54,9 +55,9 @@ class PopupShowRewardBase;
 class ToggleScript;
 class TutorialController;
 
-class ScreenRoot : public BaseFrameworkView {
+class ScreenRoot : public KernelScreenRoot {
  public:
-  TOVAN_TYPE(ScreenRoot, BaseFrameworkView)
+  TOVAN_TYPE(ScreenRoot, KernelScreenRoot)
 
   /// The interface's canvas; the size of its rectangle is the canvas size.
   engine::Ref<engine::ui::Canvas> canvas;
@@ -95,7 +96,8 @@ class ScreenRoot : public BaseFrameworkView {
   static void SetLoadFromIntroScene(bool fromIntro);
 
   /// Called once by the application root during its creation.
-  void Setup();
+  void Setup() override;
+  bool FocusInterstitialValid() const override;
   /// Stores the screen under its run-time type, replacing an earlier screen of that type.
   void Register(BaseScreen* screen);
 

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "common/grid/GetPointScriptBase.h"
-#include "devtools/BuiltInEnumType.h"
+#include "model/BuiltInEnumType.h"
 #include "platform/engine/Object.h"
 #include "tests/animation/base/AnimatorTestKit.h"
 

@@ -7,9 +7,9 @@
 
 #include "game/puzzle/MetaGameKeys.h"
 #include "kernel/data/ReactivePlayerData.h"
+#include "kernel/shop/ShopDatabase.h"
 #include "kernel/view/BaseFrameworkView.h"
 #include "model/GameSetting.h"
-#include "model/ShopDatabase.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/Button.h"
