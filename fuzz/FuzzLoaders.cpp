@@ -23,7 +23,7 @@
 #include "kernel/data/RecordFile.h"
 #include "kernel/remote/ByLevelCollection.h"
 #include "kernel/settings/PlayerPrefRemote.h"
-#include "kernel/settings/TovanSerializationExtensions.h"
+#include "model/TovanSerializationExtensions.h"
 #include "model/TovanSerializationExtensions2.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Application.h"

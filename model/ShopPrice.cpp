@@ -4,11 +4,11 @@
 #include <stdexcept>
 
 #include "kernel/core/Kernel.h"
-#include "kernel/data/GameHooks.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/data/ReactivePlayerWeeklyData.h"
 #include "kernel/view/BaseFrameworkView.h"
+#include "model/GameHooks.h"
 #include "model/GraphicAssetDatabase.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"

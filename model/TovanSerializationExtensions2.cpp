@@ -1,7 +1,7 @@
 // TovanSerializationExtensions2: product lists to and from their comma-separated text.
 #include "model/TovanSerializationExtensions2.h"
 
-#include "kernel/settings/TovanSerializationExtensions.h"
+#include "model/TovanSerializationExtensions.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 

@@ -1,7 +1,7 @@
 // TradeLog: the rewarded-video record of an ad trade log.
 #include "model/TradeLog.h"
 
-#include "kernel/data/GameHooks.h"
+#include "model/GameHooks.h"
 #include "platform/core/Format.h"
 #include "services/analytics/VorelLogCreator.h"
 

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "common/math/ClampToInt.h"
-#include "kernel/data/GameHooks.h"
+#include "model/GameHooks.h"
 #include "platform/core/Format.h"
 #include "platform/core/Random.h"
 #include "platform/math/Mathf.h"

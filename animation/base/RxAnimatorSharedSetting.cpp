@@ -3,7 +3,7 @@
 
 #include "common/enums/BuiltInEnumType.h"
 #include "kernel/grid/GetPointScriptBase.h"
-#include "model/ParameterScript.h"
+#include "kernel/remote/ParameterScript.h"
 
 namespace tovan {
 

@@ -22,7 +22,7 @@
 #include "kernel/core/Kernel.h"
 #include "kernel/core/RootView.h"
 #include "kernel/data/ReactivePlayerData.h"
-#include "model/ShopDatabase.h"
+#include "kernel/shop/ShopDatabase.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"

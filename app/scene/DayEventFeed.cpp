@@ -2,8 +2,8 @@
 #include "app/scene/DayEventFeed.h"
 
 #include "economy/quests/EventDayManager.h"
+#include "economy/quests/StaticDataController.h"
 #include "kernel/core/Kernel.h"
-#include "kernel/data/StaticDataController.h"
 #include "kernel/events/SubjectController.h"
 #include "platform/engine/GameObject.h"
 #include "ui/popups/PopupWin.h"

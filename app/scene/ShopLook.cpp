@@ -14,7 +14,7 @@
 #include "economy/rewards/RewardView.h"
 #include "economy/shop/BaseShopItemView.h"
 #include "economy/shop/PopupShop.h"
-#include "model/ShopDatabase.h"
+#include "kernel/shop/ShopDatabase.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"

@@ -5,13 +5,13 @@
 #include <cstdint>
 
 #include "common/math/ClampToInt.h"
+#include "kernel/analytics/LogParameter.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/view/BaseFrameworkView.h"
 #include "platform/core/Format.h"
 #include "services/analytics/FireBaseController.h"
-#include "services/analytics/LogParameter.h"
 #include "services/enums/BaseGameControllerExtension.h"
 
 namespace tovan {

@@ -2,10 +2,10 @@
 #include "economy/quests/CurrentEventDayPlayerData.h"
 
 #include "common/extensions/DateExtensions.h"
+#include "economy/quests/StaticDataController.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/data/ProgressSaves.h"
 #include "kernel/data/RecordFile.h"
-#include "kernel/data/StaticDataController.h"
 
 namespace tovan {
 

@@ -6,8 +6,8 @@
 
 #include "animation/bindable/BindingReactiveProperty.h"
 #include "economy/quests/CurrentEventDayPlayerData.h"
+#include "kernel/shop/Trade.h"
 #include "kernel/view/BaseFrameworkView.h"
-#include "model/Trade.h"
 #include "platform/core/DateTime.h"
 
 namespace engine::ui {

@@ -9,7 +9,7 @@
 #include "common/extensions/TimingExtensions.h"
 #include "economy/meta/CountDownView.h"
 #include "economy/quests/EventDayManager.h"
-#include "kernel/data/StaticDataController.h"
+#include "economy/quests/StaticDataController.h"
 #include "kernel/events/SubjectController.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"

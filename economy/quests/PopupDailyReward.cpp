@@ -7,6 +7,7 @@
 #include "common/extensions/TimingExtensions.h"
 #include "economy/quests/FreeReward.h"
 #include "economy/rewards/RewardView.h"
+#include "kernel/analytics/LogParameter.h"
 #include "kernel/audio/ShortHand.h"
 #include "kernel/audio/SoundEnum.h"
 #include "kernel/core/Kernel.h"
@@ -20,7 +21,6 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "services/analytics/FireBaseController.h"
-#include "services/analytics/LogParameter.h"
 
 namespace tovan {
 

@@ -18,7 +18,7 @@
 #include "kernel/core/RootView.h"
 #include "kernel/data/SerializableDictionary.h"
 #include "kernel/events/SubjectController.h"
-#include "model/ShopDatabase.h"
+#include "kernel/shop/ShopDatabase.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"

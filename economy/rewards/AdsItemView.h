@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "model/AdsItem.h"
+#include "kernel/shop/AdsItem.h"
 #include "platform/rx/CompositeDisposable.h"
 #include "platform/rx/SerialDisposable.h"
 #include "services/rewards/ShowRewardInput.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "model/Trade.h"
+#include "kernel/shop/Trade.h"
 #include "platform/core/EnumTable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"

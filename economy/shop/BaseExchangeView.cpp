@@ -8,7 +8,7 @@
 #include "binding/sources/BaseCustomActionScript.h"
 #include "economy/shop/PopupAdsItem.h"
 #include "economy/shop/PopupShop.h"
-#include "model/ShopItem.h"
+#include "kernel/shop/ShopItem.h"
 #include "platform/core/Log.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/popups/PopupManager.h"

@@ -7,7 +7,7 @@
 #include "common/extensions/TimingExtensions.h"
 #include "kernel/core/UIDebugLog.h"
 #include "kernel/data/ReactivePlayerData.h"
-#include "model/ShopItem.h"
+#include "kernel/shop/ShopItem.h"
 #include "platform/core/Format.h"
 #include "platform/engine/render/Sprite.h"
 #include "platform/engine/ui/Image.h"

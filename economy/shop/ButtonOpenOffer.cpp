@@ -5,7 +5,7 @@
 #include "economy/shop/PopupOffer.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/data/SerializableDictionary.h"
-#include "model/ShopDatabase.h"
+#include "kernel/shop/ShopDatabase.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
 #include "ui/popups/PopupManager.h"

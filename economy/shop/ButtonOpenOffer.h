@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "economy/shop/GetShopItemView.h"
-#include "model/Offer.h"
+#include "kernel/shop/Offer.h"
 #include "platform/engine/Ref.h"
 
 namespace engine::ui {

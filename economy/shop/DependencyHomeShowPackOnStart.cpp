@@ -6,7 +6,7 @@
 #include "economy/shop/PopupPack.h"
 #include "economy/shop/PopupPackItem.h"
 #include "kernel/core/Kernel.h"
-#include "model/ShopDatabase.h"
+#include "kernel/shop/ShopDatabase.h"
 #include "services/ads/AdsManager.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/HomeScreen.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "binding/buttons/BaseButton.h"
-#include "model/ShopItem.h"
+#include "kernel/shop/ShopItem.h"
 #include "platform/engine/Ref.h"
 #include "ui/dialogs/BaseDialog.h"
 

@@ -2,7 +2,7 @@
 #include "economy/shop/GetShopItemView.h"
 
 #include "kernel/core/RootView.h"
-#include "model/ShopDatabase.h"
+#include "kernel/shop/ShopDatabase.h"
 
 namespace tovan {
 

@@ -4,7 +4,7 @@
 #include "economy/shop/ShopItemViewPreview.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/data/ReactiveSessionData.h"
-#include "model/ShopDatabase.h"
+#include "kernel/shop/ShopDatabase.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 

@@ -5,7 +5,7 @@
 #include "animation/bindable/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "kernel/core/RootView.h"
-#include "model/ShopDatabase.h"
+#include "kernel/shop/ShopDatabase.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 

@@ -24,9 +24,10 @@
 #include "kernel/data/SerializableDictionary.h"
 #include "kernel/events/EventPayloads.h"
 #include "kernel/events/GameEvents.h"
+#include "kernel/shop/ShopItem.h"
 #include "kernel/view/BaseFrameworkView.h"
+#include "kernel/view/KernelGameController.h"
 #include "model/Product.h"
-#include "model/ShopItem.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/math/Vector3.h"
@@ -53,12 +54,9 @@ class InGameSetting;
 class Trade;
 struct ShopPrice;
 
-class BaseGameController : public BaseFrameworkView,
-                           public ILogParameterValueRetriever,
-                           public IGameFlow,
-                           public IGameValues {
+class BaseGameController : public KernelGameController, public IGameFlow, public IGameValues {
  public:
-  TOVAN_TYPE(BaseGameController, BaseFrameworkView)
+  TOVAN_TYPE(BaseGameController, KernelGameController)
 
   /// Installs the lookups by which the layers below find the scene's game (IGameFlow, IGameValues, ScenePositions).
   BaseGameController();
@@ -121,7 +119,7 @@ class BaseGameController : public BaseFrameworkView,
   virtual void LoadTemp() = 0;
   virtual void OnStartANewGame();
   virtual void ClearMovesThenRestartGame() = 0;
-  virtual void OnRemoteConfigFetched(bool /*complete*/) {}
+  void OnRemoteConfigFetched(bool /*complete*/) override {}
   virtual void HandlePointParameterCallBack(const PointParameter& /*parameter*/) {}
   virtual void OnNewDailyData();
   /// The player record is saved when the application loses focus.
@@ -180,9 +178,9 @@ class BaseGameController : public BaseFrameworkView,
   virtual std::string GetQuantityName(const Product& product);
   /// The toast for finished daily quest `key`: none when the settings have no daily quest of that key; else, for the
   /// last such quest, its quest name and its description (formatted with its condition) after "Complete:".
-  virtual std::optional<InGameNotification> GetQuestNotification(int key);
-  virtual bool IsOfferOkayToShow(int /*key*/) { return false; }
-  virtual void UpdateUserProperty() {}
+  std::optional<InGameNotification> GetQuestNotification(int key) override;
+  bool IsOfferOkayToShow(int /*key*/) override { return false; }
+  void UpdateUserProperty() override {}
   /// Asked by the popup manager before its own lookup; none in the framework.
   BasePopup* GetPopup(int /*popupEnum*/) override { return nullptr; }
   /// Asked by the screen root before its own lookup; none in the framework.
@@ -201,7 +199,7 @@ class BaseGameController : public BaseFrameworkView,
   virtual std::string GetQuantityName(int quantity);
   virtual void HandlerTimeTick() {}
   /// After every sound of the sound front door: vibrates for the first listed vibration of that sound.
-  virtual void OnPlaySound(int sound);
+  void OnPlaySound(int sound) override;
   virtual void HandlerGameActionRetry();
   virtual void GameActionEventHandler(GameActionEvent action);
   virtual void HandlerWin();
@@ -235,7 +233,7 @@ class BaseGameController : public BaseFrameworkView,
   virtual void HandlerResume();
   virtual void HandlerQuit();
   virtual void Retry();
-  virtual bool CustomNoAds() { return false; }
+  bool CustomNoAds() override { return false; }
   virtual void OnDailyDataCustomPropertyCreated(const std::vector<rx::IntReactiveProperty*>& /*properties*/) {}
   virtual void SkipTutorial(int index, int amount);
   void OnShopStockFilled(const ShopPrice& /*price*/) override {}
@@ -264,7 +262,7 @@ class BaseGameController : public BaseFrameworkView,
   bool PlayScreenOnStart();
   void LoadGameUi();
   /// The banner rule: forbids banners unless IsValidToShowAds, then lets the ads manager re-check its banner.
-  void CheckShowBannerAds();
+  void CheckShowBannerAds() override;
   bool IsEnergyMax();
   void ResetEnergyCountDown();
   /// The running input subscription (an empty handle when none).

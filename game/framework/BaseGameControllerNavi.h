@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/framework/BaseGameController.h"
-#include "services/analytics/LogParameter.h"
+#include "kernel/analytics/LogParameter.h"
 
 namespace tovan {
 

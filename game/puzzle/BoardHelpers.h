@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "binding/scripts/CanvasPositionCopyToWorld.h"
-#include "model/ParameterScript.h"
+#include "kernel/remote/ParameterScript.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"

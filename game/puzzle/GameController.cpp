@@ -36,7 +36,7 @@
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/data/ReactiveSessionData.h"
 #include "kernel/events/SubjectController.h"
-#include "model/ShopDatabase.h"
+#include "kernel/shop/ShopDatabase.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"

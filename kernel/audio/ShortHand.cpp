@@ -1,13 +1,13 @@
 // ShortHand: the sound front door and its per-sound limits.
 #include "kernel/audio/ShortHand.h"
 
-#include "game/framework/BaseGameController.h"
 #include "kernel/audio/AudioManager.h"
 #include "kernel/core/RootView.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/data/ReactiveSessionData.h"
 #include "kernel/data/SerializableDictionary.h"
+#include "kernel/view/KernelGameController.h"
 #include "platform/engine/Statics.h"
 #include "platform/engine/Time.h"
 
@@ -42,7 +42,7 @@ void PlaySound(int sound) {
   RootView* root = RootView::rootView();
   if (!root) return;
   if (AudioManager* audio = Audio()) audio->Play(sound);
-  if (BaseGameController* controller = root->gameController.Get()) controller->OnPlaySound(sound);
+  if (KernelGameController* controller = root->gameController.AsBase()) controller->OnPlaySound(sound);
 }
 
 void PlaySound(int sound, float delay) {

@@ -4,11 +4,16 @@
 #include <cmath>
 #include <limits>
 
+#include "kernel/analytics/AttributionMap.h"
+#include "kernel/analytics/DummyLogParameterValueRetriever.h"
 #include "kernel/core/OnServiceLoadedScript.h"
 #include "kernel/core/OnServiceLoadingScript.h"
 #include "kernel/core/UIDebugLog.h"
 #include "kernel/remote/BaseRemoteDatabaseScript.h"
 #include "kernel/remote/SharedRemoteConfigController.h"
+#include "kernel/services/AdsService.h"
+#include "kernel/services/AnalyticsService.h"
+#include "kernel/services/AttributionService.h"
 #include "platform/core/Format.h"
 #include "platform/core/Guard.h"
 #include "platform/core/Log.h"
@@ -18,11 +23,6 @@
 #include "platform/engine/Statics.h"
 #include "platform/engine/Time.h"
 #include "platform/storage/PlayerPrefs.h"
-#include "services/ads/AdsManager.h"
-#include "services/analytics/AppFlyerController.h"
-#include "services/analytics/AttributionMap.h"
-#include "services/analytics/DummyLogParameterValueRetriever.h"
-#include "services/analytics/FireBaseController.h"
 
 namespace tovan {
 namespace {
@@ -84,8 +84,8 @@ DeviceSegment SegmentOf(int ramGigabytes) {
   return DeviceSegment::mid_range_high;
 }
 
-FireBaseController& Analytics() { return Kernel::Resolve<FireBaseController>(); }
-AppFlyerController& Attribution() { return Kernel::Resolve<AppFlyerController>(); }
+AnalyticsService& Analytics() { return Kernel::ResolveDerived<AnalyticsService>(); }
+AttributionService& Attribution() { return Kernel::ResolveDerived<AttributionService>(); }
 
 void SendAttribution(std::string_view eventName, std::span<const LogParameter> parameters) {
   Attribution().SendEvent(eventName, ToAttributionMap(parameters, "LogAppFlyer"));
@@ -106,6 +106,13 @@ BaseService* Kernel::FindService(const engine::Type& key) { return Find(State().
 BaseService* Kernel::FindServiceFor(const engine::Type& type) {
   for (const auto& [key, service] : State().services) {
     if (key->IsAssignableFrom(type)) return service.Get();
+  }
+  return nullptr;
+}
+
+BaseService* Kernel::FindServiceDerivedFrom(const engine::Type& type) {
+  for (const auto& [key, service] : State().services) {
+    if (type.IsAssignableFrom(*key)) return service.Get();
   }
   return nullptr;
 }
@@ -164,7 +171,7 @@ void Kernel::Awake() {
   for (OnServiceLoadingScript* hook : GetComponents<OnServiceLoadingScript>()) hook->Register();
   RegisterDatabase();
   RegisterRemoteDatabase();
-  if (!FireBaseController::FireBaseRemoteReady()) {
+  if (!AnalyticsService::FireBaseRemoteReady()) {
     engine::Ref<Kernel> self(this);
     SharedRemoteConfigController::OnInitialized().Add([self](bool) {
       if (self) self->RegisterRemoteDatabase();
@@ -375,7 +382,7 @@ void Kernel::LogFinishTutorial(int index) {
     return;
   }
   LogBoth("finish_tutorial");
-  if (auto* ads = ResolveDirty<AdsManager>()) ads->StartEnableBanner();
+  if (auto* ads = ResolveDirtyDerived<AdsService>()) ads->StartEnableBanner();
   engine::Debug::Log("LogFinishTutorial");
 }
 

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "kernel/analytics/AnalyticsNames.h"
+#include "kernel/analytics/LogParameter.h"
 #include "kernel/core/BaseAction.h"
 #include "kernel/core/BaseService.h"
 #include "kernel/core/ILogParameterValueRetriever.h"
@@ -21,13 +23,11 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/ScriptableObject.h"
-#include "services/analytics/AnalyticsNames.h"
-#include "services/analytics/LogParameter.h"
 
 namespace tovan {
 
+class AnalyticsService;
 class BaseRemoteDatabaseScript;
-class FireBaseController;
 
 TOVAN_ENUM(DeviceSegment, int, low_end = 0, mid_range_low = 1, mid_range_high = 2, high_end = 3)
 
@@ -36,7 +36,7 @@ class Kernel : public engine::Behaviour {
   TOVAN_TYPE(Kernel, engine::Behaviour)
 
   /// The analytics service, registered last.
-  engine::Ref<FireBaseController> fireBase;
+  engine::Ref<AnalyticsService> fireBase;
   /// Local databases, registered by their own type.
   std::vector<engine::Ref<engine::ScriptableObject>> databases;
   /// Databases a remote text can override, registered by the type they override.
@@ -57,6 +57,20 @@ class Kernel : public engine::Behaviour {
   template <class T>
   static T* ResolveDirty() {
     return dynamic_cast<T*>(FindServiceFor(engine::Type::Of<T>()));
+  }
+  /// The service of the first registration whose key is T or derives from T, as a T: the way the kernel reaches a
+  /// service through the base it owns (AnalyticsService, for one). None is a missing-key error (std::out_of_range).
+  template <class T>
+  static T& ResolveDerived() {
+    BaseService* service = FindServiceDerivedFrom(engine::Type::Of<T>());
+    auto* typed = dynamic_cast<T*>(service);
+    if (!typed) throw std::out_of_range(MissingServiceText(engine::Type::Of<T>(), service != nullptr));
+    return *typed;
+  }
+  /// The same lookup, null when no registration matches or its service is not a T.
+  template <class T>
+  static T* ResolveDirtyDerived() {
+    return dynamic_cast<T*>(FindServiceDerivedFrom(engine::Type::Of<T>()));
   }
   /// The remote override of database type T when one is loaded, else the local asset of type T, else null.
   template <class T>
@@ -111,6 +125,7 @@ class Kernel : public engine::Behaviour {
  private:
   static BaseService* FindService(const engine::Type& key);
   static BaseService* FindServiceFor(const engine::Type& type);
+  static BaseService* FindServiceDerivedFrom(const engine::Type& type);
   static engine::ScriptableObject* FindDatabase(const engine::Type& type);
   static std::string MissingServiceText(const engine::Type& key, bool registered);
   static void OnFireBaseInitialized(bool finish);

@@ -8,26 +8,26 @@
 #include "animation/pools/PoolManager.h"
 #include "common/extensions/EventAggregator.h"
 #include "common/extensions/TimingExtensions.h"
-#include "game/framework/BaseGameController.h"
 #include "kernel/audio/AudioManager.h"
 #include "kernel/audio/ShortHand.h"
 #include "kernel/core/TovanKernel.h"
-#include "kernel/data/GameHooks.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/events/SubjectController.h"
+#include "kernel/services/AdsService.h"
+#include "kernel/services/AnalyticsService.h"
+#include "kernel/services/PurchaseService.h"
+#include "kernel/shop/ShopDatabase.h"
 #include "kernel/view/BaseFrameworkView.h"
+#include "kernel/view/KernelGameController.h"
+#include "kernel/view/KernelScreenRoot.h"
+#include "model/GameHooks.h"
 #include "model/GameSetting.h"
 #include "model/Quantity.h"
-#include "model/ShopDatabase.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Statics.h"
-#include "services/ads/AdsManager.h"
-#include "services/analytics/FireBaseController.h"
 #include "services/enums/BaseGameControllerExtension.h"
-#include "services/purchases/BasePurchaser.h"
-#include "ui/screens/ScreenRoot.h"
 
 namespace tovan {
 namespace {
@@ -114,13 +114,13 @@ void RootView::Awake() {
   hooks.playSound = [](int sound, float delaySeconds) { ShortHand::PlaySound(sound, delaySeconds); };
 
   Kernel::Awake();
-  if (gameController) gameController->CheckRegister();
+  if (KernelGameController* game = gameController.AsBase()) game->CheckRegister();
   if (audioManager) audioManager->CheckRegister();
   if (poolManager) poolManager->CheckRegister();
-  if (screenRoot) screenRoot->Setup();
-  if (gameController) gameController->CheckShowBannerAds();
-  engine::Ref<BaseGameController> controller = gameController;
-  Resolve<FireBaseController>().RemoteConfigReady().Add([controller](bool complete) {
+  if (KernelScreenRoot* screens = screenRoot.AsBase()) screens->Setup();
+  if (KernelGameController* game = gameController.AsBase()) game->CheckShowBannerAds();
+  engine::Ref<KernelGameController> controller(gameController.AsBase());
+  ResolveDerived<AnalyticsService>().RemoteConfigReady().Add([controller](bool complete) {
     if (controller) controller->OnRemoteConfigFetched(complete);
   });
 }
@@ -130,14 +130,14 @@ void RootView::OnDestroy() {
   Kernel::OnDestroy();
 }
 
-void RootView::LoadParameterValueRetriever() { SetParameterValueRetriever(gameController.Get()); }
+void RootView::LoadParameterValueRetriever() { SetParameterValueRetriever(gameController.AsBase()); }
 
 // ---- Kernel loaded -------------------------------------------------------------------------------------------------
 
 void RootView::OnKernelLoaded() {
   Kernel::OnKernelLoaded();
   _subscriptions.Add(SubjectController::UpdateUserProperty().Subscribe([this](bool) {
-    if (gameController) gameController->UpdateUserProperty();
+    if (KernelGameController* game = gameController.AsBase()) game->UpdateUserProperty();
   }));
   TovanKernel::EventKernelLoaded().OnNext(true);
   BaseFrameworkView::PlayerData().openTimes += 1;
@@ -148,13 +148,13 @@ void RootView::OnKernelLoaded() {
 
 void RootView::HookPurchases() {
   engine::Ref<RootView> self(this);
-  Resolve<BasePurchaser>().onInAppPurchased.Add([self](int) {
+  ResolveDerived<PurchaseService>().onInAppPurchased.Add([self](int) {
     if (self) SaveRecords();
   });
 }
 
 void RootView::HookRewardedVideos() {
-  AdsManager* ads = ResolveDirty<AdsManager>();
+  AdsService* ads = ResolveDirtyDerived<AdsService>();
   if (!ads) {
     engine::Debug::LogError("tovan : RootView: no ads manager; rewarded videos count no quest and save nothing", this);
     return;
@@ -178,8 +178,8 @@ void RootView::HookDailyQuests() {
     tovan::GameSetting* setting = GameSetting();
     if (!today.dailyQuestNewlyFinished[key] && setting && setting->IsQuestFinish(key)) {
       today.dailyQuestNewlyFinished.Set(key, true);
-      std::optional<InGameNotification> notification =
-          gameController ? gameController->GetQuestNotification(key) : std::nullopt;
+      KernelGameController* game = gameController.AsBase();
+      std::optional<InGameNotification> notification = game ? game->GetQuestNotification(key) : std::nullopt;
       if (notification) SubjectController::InGameNotification().OnNext(*notification);
     }
     SubjectController::CheckDailyQuestCompleteEvent().OnNext(true);
@@ -198,7 +198,7 @@ void RootView::LogShopItem(const std::string& shopItemName, std::span<const Prod
     return;
   }
   const Product& price = prices.front();
-  FireBaseController& analytics = Resolve<FireBaseController>();
+  AnalyticsService& analytics = ResolveDerived<AnalyticsService>();
   analytics.LogEvent("in_game_purchase", "name", shopItemName);
   bool softCurrency = price.quantity == Quantity::Gold || price.quantity == Quantity::Diamond;
   if (tovanLogVirtualCurrency && softCurrency) {
@@ -208,7 +208,7 @@ void RootView::LogShopItem(const std::string& shopItemName, std::span<const Prod
 }
 
 void RootView::LogAds(const std::string& logName) {
-  Resolve<FireBaseController>().LogEvent("video_rewarded", "placement", logName);
+  ResolveDerived<AnalyticsService>().LogEvent("video_rewarded", "placement", logName);
   engine::Debug::Log("tovan : LogAds:" + logName);
 }
 

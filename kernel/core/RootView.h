@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "kernel/core/Kernel.h"
+#include "kernel/view/PartRef.h"
 #include "model/Product.h"
 #include "platform/engine/Ref.h"
 #include "platform/rx/CompositeDisposable.h"
@@ -20,9 +21,11 @@ namespace tovan {
 class AudioManager;
 class BaseGameController;
 class EventAggregator;
+class KernelGameController;
 class GameSetting;
 class PoolManager;
 class ScreenRoot;
+class KernelScreenRoot;
 class ShopDatabase;
 
 class RootView : public Kernel {
@@ -30,8 +33,8 @@ class RootView : public Kernel {
   TOVAN_TYPE(RootView, Kernel)
 
   /// The game controller; also the analytics level and mode provider.
-  engine::Ref<BaseGameController> gameController;
-  engine::Ref<tovan::ScreenRoot> screenRoot;
+  PartRef<BaseGameController, KernelGameController> gameController;
+  PartRef<tovan::ScreenRoot, KernelScreenRoot> screenRoot;
   engine::Ref<tovan::AudioManager> audioManager;
   engine::Ref<tovan::PoolManager> poolManager;
   /// While true the board refuses touch input.

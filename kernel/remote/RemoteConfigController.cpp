@@ -8,14 +8,13 @@
 #include <unordered_set>
 
 #include "kernel/core/Kernel.h"
+#include "kernel/services/AnalyticsService.h"
+#include "kernel/services/AttributionService.h"
 #include "platform/core/Format.h"
 #include "platform/core/Guard.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/storage/PlayerPrefs.h"
-#include "services/analytics/AppFlyerController.h"
-#include "services/analytics/FireBaseController.h"
-#include "services/analytics/VorelAnalyticTracker.h"
 
 namespace tovan {
 namespace {
@@ -111,14 +110,16 @@ void RemoteConfigController::OnFetchCompleted(const sdk::Task<>& task) {
 
   if (Ready.HasListeners()) Ready.Invoke(true);
   // Each is sent on its own: a scene without one of the services still sends the other.
-  engine::Guard::Run(this, [] { Kernel::Resolve<AppFlyerController>().SendEvent("LaunchApp"); });
-  engine::Guard::Run(this, [] { Kernel::Resolve<FireBaseController>().LogEvent("app_loading"); });
+  engine::Guard::Run(this, [] { Kernel::ResolveDerived<AttributionService>().SendEvent("LaunchApp"); });
+  engine::Guard::Run(this, [] { Kernel::ResolveDerived<AnalyticsService>().LogEvent("app_loading"); });
 }
 
 void RemoteConfigController::OnFetchSucceeded() {
   (void)Sdk().ActivateAsync();
-  FireBaseController::SetFireBaseRemoteReady(true);
-  VorelAnalyticTracker::SetFirebaseReady(true);
+  AnalyticsService::SetFireBaseRemoteReady(true);
+  if (AnalyticsService* analytics = Kernel::ResolveDirtyDerived<AnalyticsService>()) {
+    analytics->OnRemoteConfigActivated();
+  }
   BooleanAction& initialized = OnInitialized();
   if (initialized.HasListeners()) {
     initialized.Invoke(true);
@@ -194,7 +195,7 @@ void RemoteConfigController::OnApplicationPause(bool paused) {
   int slot = static_cast<int>(std::floor(engine::Time::realtimeSinceStartupAsDouble() / kRefetchPeriodSeconds));
   if (slot <= fetchTime) return;
   fetchTime = slot;
-  FetchData(!FireBaseController::FireBaseRemoteReady());
+  FetchData(!AnalyticsService::FireBaseRemoteReady());
 }
 
 }  // namespace tovan

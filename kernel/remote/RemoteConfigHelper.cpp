@@ -5,9 +5,9 @@
 
 #include "kernel/core/Kernel.h"
 #include "kernel/remote/RemoteConfigController.h"
+#include "kernel/services/AnalyticsService.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
-#include "services/analytics/FireBaseController.h"
 
 namespace tovan::RemoteConfigHelper {
 namespace {
@@ -65,7 +65,7 @@ bool ReadBool(const BaseRemoteConfigDefault& entry) { return entry.GetDefaultBoo
 
 }  // namespace
 
-RemoteConfigController& Controller() { return *Kernel::Resolve<FireBaseController>().remoteConfigController; }
+RemoteConfigController& Controller() { return *Kernel::ResolveDerived<AnalyticsService>().remoteConfigController; }
 
 std::string GetValueString(RemoteConfigKey key, bool log) {
   return StringValue(engine::EnumName(key), false, ByKey(key, log));

@@ -6,10 +6,10 @@
 
 #include "kernel/core/UIDebugLog.h"
 #include "kernel/remote/RemoteConfigHelper.h"
+#include "kernel/services/AnalyticsService.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Statics.h"
 #include "platform/sdk/CrashReports.h"
-#include "services/analytics/FireBaseController.h"
 
 namespace tovan {
 namespace {
@@ -126,7 +126,7 @@ int SharedRemoteConfigController::GetValueByLevel(RemoteConfigKey collectionKey,
 }
 
 int SharedRemoteConfigController::GetValueByLevel(RemoteConfigKey collectionKey, int defaultValue) const {
-  return GetValueByLevel(collectionKey, FireBaseController::UserPropertyLevel(), defaultValue);
+  return GetValueByLevel(collectionKey, AnalyticsService::UserPropertyLevel(), defaultValue);
 }
 
 std::string SharedRemoteConfigController::GetValueByLevel(RemoteConfigKey collectionKey, int level,
@@ -137,7 +137,7 @@ std::string SharedRemoteConfigController::GetValueByLevel(RemoteConfigKey collec
 
 std::string SharedRemoteConfigController::GetValueByLevel(RemoteConfigKey collectionKey,
                                                           const std::string& defaultValue) const {
-  return GetValueByLevel(collectionKey, FireBaseController::UserPropertyLevel(), defaultValue);
+  return GetValueByLevel(collectionKey, AnalyticsService::UserPropertyLevel(), defaultValue);
 }
 
 void SharedRemoteConfigController::ResolveDataByLevel(std::span<const RemoteConfigKey> intKeys,

@@ -2,12 +2,12 @@
 #include "kernel/settings/BaseRemoteDatabase.h"
 
 #include "kernel/remote/RemoteConfigHelper.h"
+#include "kernel/services/AnalyticsService.h"
 #include "platform/core/Log.h"
-#include "services/analytics/FireBaseController.h"
 
 namespace tovan::detail {
 
-bool RemoteDatabasesFetched() { return FireBaseController::FireBaseRemoteReady(); }
+bool RemoteDatabasesFetched() { return AnalyticsService::FireBaseRemoteReady(); }
 
 std::optional<std::string> RemoteDatabaseText(const std::string& key) {
   if (!RemoteConfigHelper::HasKey(key)) return std::nullopt;

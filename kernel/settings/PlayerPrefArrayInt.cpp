@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "kernel/settings/TovanSerializationExtensions.h"
+#include "model/TovanSerializationExtensions.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/storage/PlayerPrefs.h"

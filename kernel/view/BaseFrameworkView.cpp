@@ -6,7 +6,6 @@
 #include <string>
 
 #include "common/debug/TestingSettings.h"
-#include "game/framework/BaseGameController.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/core/RootView.h"
 #include "kernel/data/ProgressSaves.h"
@@ -15,9 +14,10 @@
 #include "kernel/data/ReactivePlayerWeeklyData.h"
 #include "kernel/data/ReactiveSessionData.h"
 #include "kernel/events/SubjectController.h"
+#include "kernel/shop/ShopDatabase.h"
+#include "kernel/shop/ShopItem.h"
+#include "kernel/view/KernelGameController.h"
 #include "model/GameSetting.h"
-#include "model/ShopDatabase.h"
-#include "model/ShopItem.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeName.h"
@@ -173,7 +173,8 @@ GameSetting* BaseFrameworkView::GameSetting() {
 }
 
 int BaseFrameworkView::LevelInt() {
-  tovan::BaseGameController* controller = BaseGameController();
+  RootView* root = RootView::rootView();
+  KernelGameController* controller = root ? root->gameController.AsBase() : nullptr;
   return controller ? controller->Level() : 0;
 }
 

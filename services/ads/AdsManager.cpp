@@ -54,7 +54,6 @@ void AdsManager::SetBannerHeight(float height) { State().bannerHeight = height; 
 bool AdsManager::NotShowBanner() { return State().notShowBanner; }
 void AdsManager::SetNotShowBanner(bool notShow) { State().notShowBanner = notShow; }
 std::function<void(bool)>& AdsManager::OnInterstitialAdsNotShow() { return State().onInterstitialAdsNotShow; }
-bool AdsManager::NoAds() { return engine::PlayerPrefs::GetInt("NoAds", 0) == 1; }
 // A bought product: stored in the step of the purchase that grants it.
 void AdsManager::SetNoAds(bool noAds) { ProgressSaves::SetMark("NoAds", noAds ? 1 : 0); }
 int AdsManager::PlayTimesOrLevel() { return engine::PlayerPrefs::GetInt("PlayTimesOrLevel", 0); }

@@ -11,21 +11,21 @@
 #include <unordered_map>
 #include <vector>
 
+#include "kernel/analytics/LogParameter.h"
 #include "kernel/core/BaseAction.h"
-#include "kernel/core/BaseService.h"
+#include "kernel/services/AdsService.h"
 #include "kernel/settings/PlayerPrefRemote.h"
 #include "platform/core/DateTime.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "services/ads/AdsInstance.h"
-#include "services/analytics/LogParameter.h"
 #include "services/analytics/VorelLogs.h"
 
 namespace tovan {
 
-class AdsManager : public BaseService {
+class AdsManager : public AdsService {
  public:
-  TOVAN_TYPE(AdsManager, BaseService)
+  TOVAN_TYPE(AdsManager, AdsService)
 
   /// Initialized also waits for the networks' consent.
   bool waitConsentForm = false;
@@ -38,8 +38,6 @@ class AdsManager : public BaseService {
 
   /// Run once when every active network is ready, then cleared.
   BaseAction<> onReady;
-  /// Run once a shown rewarded video has earned its reward (after the manager's own reward handling).
-  BaseAction<> onVideoRewarded;
   /// A network's rewarded video became loaded (true) or unloaded.
   BooleanAction onVideoLoaded;
   /// A network's banner showed (true) or was hidden or destroyed.
@@ -73,8 +71,7 @@ class AdsManager : public BaseService {
   static void SetNotShowBanner(bool notShow);
   /// Run with true when the on-focus interstitial did not show; nothing sets it by default.
   static std::function<void(bool)>& OnInterstitialAdsNotShow();
-  /// The preference "NoAds" is 1: ads were bought off.
-  static bool NoAds();
+  /// Stores the no-ads mark NoAds reads (the preference "NoAds").
   static void SetNoAds(bool noAds);
   static int PlayTimesOrLevel();
   static void SetPlayTimesOrLevel(int value);
@@ -120,8 +117,7 @@ class AdsManager : public BaseService {
   void EnableNoAds();
   void CheckNoAds();
   void ClearAds();
-  /// Lifts NotShowBanner, then re-checks the banner.
-  void StartEnableBanner();
+  void StartEnableBanner() override;
   /// Logs the no-ads state; with ads allowed every ready network re-checks its banner.
   void CheckShowBanner();
   void DestroyBanner();

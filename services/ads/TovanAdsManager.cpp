@@ -1,12 +1,10 @@
 // TovanAdsManager: the game's conditions.
 #include "services/ads/TovanAdsManager.h"
 
-#include "game/framework/BaseGameController.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/core/RootView.h"
-#include "ui/dialogs/DialogController.h"
-#include "ui/popups/PopupManager.h"
-#include "ui/screens/ScreenRoot.h"
+#include "kernel/view/KernelGameController.h"
+#include "kernel/view/KernelScreenRoot.h"
 
 namespace tovan {
 
@@ -25,23 +23,22 @@ engine::Routine TovanAdsManager::IeCheckNativePopup() {
   co_await engine::WaitForSeconds{10.0f};
   while (true) {
     AdsManager* ads = Kernel::ResolveDirty<AdsManager>();
-    if (ads && popupManager && popupManager->IsNativePopupOnShow()) ads->SwitchBanner(false);
+    NativePopupState* popups = popupManager.AsBase();
+    if (ads && popups && popups->IsNativePopupOnShow()) ads->SwitchBanner(false);
     co_await engine::WaitForSeconds{1.0f};
   }
 }
 
 bool TovanAdsManager::IsNoAds() const {
   RootView* root = RootView::rootView();
-  BaseGameController* game = root ? root->gameController.Get() : nullptr;
+  KernelGameController* game = root ? root->gameController.AsBase() : nullptr;
   return (game && game->CustomNoAds()) || NoAds();
 }
 
 bool TovanAdsManager::FocusInterstitialValid() const {
   RootView* root = RootView::rootView();
-  ScreenRoot* screens = root ? root->screenRoot.Get() : nullptr;
-  DialogController* dialogs = screens ? screens->dialogController.Get() : nullptr;
-  BaseDialog* current = dialogs ? dialogs->CurrentDialog() : nullptr;
-  return !(current && current->turnOffInFocusAds);
+  KernelScreenRoot* screens = root ? root->screenRoot.AsBase() : nullptr;
+  return !screens || screens->FocusInterstitialValid();
 }
 
 }  // namespace tovan

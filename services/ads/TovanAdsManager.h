@@ -2,9 +2,11 @@
 // dialogs that forbid an interstitial on return to the app, and a readiness property for rewarded-video buttons.
 #pragma once
 
+#include "kernel/view/PartRef.h"
 #include "platform/engine/Ref.h"
 #include "platform/rx/ReactiveProperty.h"
 #include "services/ads/AdsManager.h"
+#include "services/ads/NativePopupState.h"
 
 namespace tovan {
 
@@ -17,7 +19,7 @@ class TovanAdsManager : public AdsManager {
   /// A rewarded video is loaded.
   rx::BoolReactiveProperty videoAdsReady{false};
   /// The popup host, for the native-banner watch of the kernel-loaded hook.
-  engine::Ref<PopupManager> popupManager;
+  PartRef<PopupManager, NativePopupState> popupManager;
 
   const engine::Type& GetThisType() const override { return engine::Type::Of<AdsManager>(); }
   void Register() override;

@@ -6,15 +6,15 @@
 #include <string>
 #include <string_view>
 
-#include "kernel/core/BaseService.h"
+#include "kernel/services/AttributionService.h"
 #include "platform/sdk/Analytics.h"
 #include "platform/sdk/TextMap.h"
 
 namespace tovan {
 
-class AppFlyerController : public BaseService {
+class AppFlyerController : public AttributionService {
  public:
-  TOVAN_TYPE(AppFlyerController, BaseService)
+  TOVAN_TYPE(AppFlyerController, AttributionService)
 
   /// The SDK's developer key; empty here, since configuration supplies it (see AttributionConfig).
   std::string devKey;
@@ -54,8 +54,8 @@ class AppFlyerController : public BaseService {
 
   /// Starts the SDK; reports ready two seconds later.
   void Register() override;
-  void SendEvent(std::string_view eventName, const sdk::TextMap& eventValues);
-  void SendEvent(std::string_view eventName);
+  void SendEvent(std::string_view eventName, const sdk::TextMap& eventValues) override;
+  void SendEvent(std::string_view eventName) override;
   /// The priority of a conversion-data key: 1 for the sub-parameter and flag keys, 2 for click details, else 0.
   static int GetPrior(std::string_view compare);
   /// No key was configured: the SDK runs on the dummy key.

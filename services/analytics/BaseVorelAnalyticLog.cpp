@@ -1,12 +1,12 @@
 // BaseVorelAnalyticLog: posting, queueing and the attribution copy.
 #include "services/analytics/BaseVorelAnalyticLog.h"
 
+#include "kernel/analytics/AttributionMap.h"
 #include "kernel/core/Kernel.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Application.h"
 #include "platform/sdk/Analytics.h"
 #include "platform/sdk/Attribution.h"
-#include "services/analytics/AttributionMap.h"
 #include "services/analytics/VorelTrackingHelper.h"
 
 namespace Vorel {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "kernel/analytics/AnalyticsNames.h"
+#include "kernel/analytics/LogParameter.h"
 #include "platform/sdk/TextMap.h"
-#include "services/analytics/AnalyticsNames.h"
-#include "services/analytics/LogParameter.h"
 
 namespace tovan {
 class VorelTrackingHelper;

@@ -4,9 +4,9 @@
 #include <span>
 #include <vector>
 
+#include "kernel/analytics/AnalyticsNames.h"
+#include "kernel/analytics/LogParameter.h"
 #include "platform/engine/Component.h"
-#include "services/analytics/AnalyticsNames.h"
-#include "services/analytics/LogParameter.h"
 
 namespace tovan {
 

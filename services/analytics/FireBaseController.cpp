@@ -17,14 +17,11 @@ namespace {
 
 constexpr const char* kNotReady = "Firebase Not ready to log event";
 constexpr const char* kNotReadyBlank = "Firebase Not ready to log event ";
-constexpr const char* kUserPropertyLevel = "user_property_level";
-constexpr const char* kUserPropertyMode = "user_property_mode";
 constexpr float kFlushDelaySeconds = 5.0f;
 
 struct AnalyticsServiceState {
   sdk::DependencyStatus dependencyStatus = sdk::DependencyStatus::UnavailableOther;
   bool dependencyAvailable = false;
-  bool remoteReady = false;
 };
 
 AnalyticsServiceState& State() {
@@ -49,18 +46,7 @@ void Send(std::string_view eventName, std::span<const sdk::Parameter> parameters
 // ---- Class-wide state ----------------------------------------------------------------------------------------------
 
 sdk::DependencyStatus FireBaseController::dependencyStatus() { return State().dependencyStatus; }
-bool FireBaseController::FireBaseRemoteReady() { return State().remoteReady; }
-void FireBaseController::SetFireBaseRemoteReady(bool ready) { State().remoteReady = ready; }
 bool FireBaseController::DependencyStatusAvailable() { return State().dependencyAvailable; }
-
-int FireBaseController::UserPropertyLevel() { return engine::PlayerPrefs::GetInt(kUserPropertyLevel, 0); }
-void FireBaseController::SetUserPropertyLevel(int level) { engine::PlayerPrefs::SetInt(kUserPropertyLevel, level); }
-std::string FireBaseController::UserPropertyMode() { return engine::PlayerPrefs::GetString(kUserPropertyMode, ""); }
-void FireBaseController::SetUserPropertyMode(const std::string& mode) {
-  engine::PlayerPrefs::SetString(kUserPropertyMode, mode);
-}
-
-BooleanAction& FireBaseController::RemoteConfigReady() { return remoteConfigController->Ready; }
 
 bool FireBaseController::Available() { return State().dependencyAvailable; }
 
@@ -69,6 +55,8 @@ bool FireBaseController::Available(std::string_view notReadyText) {
   engine::Debug::LogError(std::string(notReadyText) + engine::ToString(engine::Time::time()));
   return false;
 }
+
+void FireBaseController::OnRemoteConfigActivated() { VorelAnalyticTracker::SetFirebaseReady(true); }
 
 // ---- Registration and initialisation -------------------------------------------------------------------------------
 

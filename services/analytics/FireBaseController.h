@@ -11,48 +11,36 @@
 #include <string_view>
 #include <vector>
 
+#include "kernel/analytics/AnalyticsNames.h"
+#include "kernel/analytics/LogParameter.h"
 #include "kernel/core/BaseAction.h"
 #include "kernel/core/BaseService.h"
 #include "kernel/remote/RemoteConfigController.h"
+#include "kernel/services/AnalyticsService.h"
 #include "platform/engine/Ref.h"
 #include "platform/sdk/Analytics.h"
 #include "platform/sdk/App.h"
 #include "platform/sdk/Installations.h"
 #include "platform/sdk/Task.h"
-#include "services/analytics/AnalyticsNames.h"
 #include "services/analytics/CustomGetTrackingScript.h"
-#include "services/analytics/LogParameter.h"
 
 namespace tovan {
 
-class FireBaseController : public BaseService {
+class FireBaseController : public AnalyticsService {
  public:
-  TOVAN_TYPE(FireBaseController, BaseService)
+  TOVAN_TYPE(FireBaseController, AnalyticsService)
 
   /// May rewrite the parameters of ad events; optional.
   engine::Ref<CustomGetTrackingScript> customTrackingScript;
   /// The analytics installation id once fetched; empty until then.
   std::string FirebaseInstanceId;
-  engine::Ref<RemoteConfigController> remoteConfigController;
   /// The installations SDK, taken at initialisation.
   sdk::Installations* installations = nullptr;
 
   /// The result of the dependency check (unavailable for another reason until it has run).
   static sdk::DependencyStatus dependencyStatus();
-  /// True once a remote-configuration fetch has succeeded and been activated.
-  static bool FireBaseRemoteReady();
-  static void SetFireBaseRemoteReady(bool ready);
   /// True only once the dependency check reported the SDKs available.
   static bool DependencyStatusAvailable();
-  /// The stored player level ("user_property_level"; 0 when absent).
-  static int UserPropertyLevel();
-  static void SetUserPropertyLevel(int level);
-  /// The stored play mode ("user_property_mode"; empty when absent).
-  static std::string UserPropertyMode();
-  static void SetUserPropertyMode(const std::string& mode);
-
-  /// The remote-configuration controller's Ready signal.
-  BooleanAction& RemoteConfigReady();
   sdk::App& App() const { return sdk::App::DefaultInstance(); }
 
   /// Reports ready at once, starts the dependency check and hooks the first remote-configuration Ready.
@@ -64,12 +52,14 @@ class FireBaseController : public BaseService {
   /// Analytics on, "app_loading" (and "my_first_open" once per install), remote defaults and the first fetch, the
   /// installation id, the messaging listeners.
   virtual void InitializeFirebase();
+  /// The typed analytics records queued until now go out.
+  void OnRemoteConfigActivated() override;
 
   // Events. While the SDK is unavailable each logs "Firebase Not ready to log event" and the game time instead.
-  void LogEvent(std::string_view eventName);
+  void LogEvent(std::string_view eventName) override;
   void LogEventName(std::string_view eventName);
-  void LogEvent(EventNameEnum eventName);
-  void LogEvent(std::string_view eventName, std::string_view paramName, std::string_view text);
+  void LogEvent(EventNameEnum eventName) override;
+  void LogEvent(std::string_view eventName, std::string_view paramName, std::string_view text) override;
   void LogEvent(std::string_view eventName, std::string_view paramName, const char* text) {
     LogEvent(eventName, paramName, std::string_view(text));
   }
@@ -77,18 +67,18 @@ class FireBaseController : public BaseService {
   void LogEvent(std::string_view eventName, std::string_view paramName, float value);
   void LogEvent(std::string_view eventName, const sdk::Parameter& parameter);
   void LogEvent(std::string_view eventName, std::span<const sdk::Parameter> parameters);
-  void LogEvent(EventNameEnum eventName, std::span<const LogParameter> parameters);
-  void LogEvent(std::string_view eventName, std::span<const LogParameter> parameters);
+  void LogEvent(EventNameEnum eventName, std::span<const LogParameter> parameters) override;
+  void LogEvent(std::string_view eventName, std::span<const LogParameter> parameters) override;
   /// Silent (no error line) while the SDK is unavailable.
   void LogEvent(std::string_view eventName, const LogParameter& parameter);
 
-  void SetUserProperty(std::string_view property, std::string_view value);
+  void SetUserProperty(std::string_view property, std::string_view value) override;
   void SetScreenView(std::string_view screenName, std::string_view screenClass);
   /// Stores the level and mode, then sets the user property "level".
   void SetUserLevel(int level, const std::string& mode);
   void EventEarnVirtualCurrency(std::string_view currency, int amount, std::string_view placement);
   void EventSpendVirtualCurrency(std::string_view itemName, int amount, std::string_view currency,
-                                 std::string_view placement);
+                                 std::string_view placement) override;
   void EventLevelUp(std::string_view character, int level);
   /// `adType` is an AdTypeLog member's name; the placement follows from it.
   void LogFirebaseRevenue(AdsPlatform platform, std::string_view adNetwork, double revenue, std::string_view precision,

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "kernel/analytics/AnalyticsNames.h"
 #include "platform/sdk/Attribution.h"
-#include "services/analytics/AnalyticsNames.h"
 
 namespace tovan {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "services/analytics/AnalyticsNames.h"
-#include "services/analytics/LogParameter.h"
+#include "kernel/analytics/AnalyticsNames.h"
+#include "kernel/analytics/LogParameter.h"
 #include "services/analytics/VorelLogs.h"
 
 namespace tovan::VorelLogCreator {

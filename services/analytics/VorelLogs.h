@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "services/analytics/AnalyticsNames.h"
+#include "kernel/analytics/AnalyticsNames.h"
+#include "kernel/analytics/LogParameter.h"
 #include "services/analytics/BaseVorelAnalyticLog.h"
-#include "services/analytics/LogParameter.h"
 
 namespace Vorel {
 

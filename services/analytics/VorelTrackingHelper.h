@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "kernel/analytics/AnalyticsNames.h"
 #include "platform/sdk/TextMap.h"
-#include "services/analytics/AnalyticsNames.h"
 
 namespace engine {
 class Object;

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "common/enums/BuiltInEnumType.h"
+#include "kernel/analytics/AnalyticsNames.h"
+#include "kernel/analytics/LogParameter.h"
 #include "kernel/audio/SoundEnum.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/core/LogType.h"
@@ -14,8 +16,6 @@
 #include "kernel/remote/SharedRemoteConfigController.h"
 #include "model/Quantity.h"
 #include "platform/core/DateTime.h"
-#include "services/analytics/AnalyticsNames.h"
-#include "services/analytics/LogParameter.h"
 #include "services/analytics/VorelLogs.h"
 
 namespace tovan {

@@ -10,8 +10,8 @@
 
 #include "kernel/core/Kernel.h"
 #include "kernel/core/UIDebugLog.h"
-#include "kernel/data/GameHooks.h"
 #include "kernel/data/ProgressSaves.h"
+#include "model/GameHooks.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Statics.h"

@@ -11,19 +11,16 @@
 #include <vector>
 
 #include "kernel/core/BaseAction.h"
-#include "kernel/core/BaseService.h"
+#include "kernel/services/PurchaseService.h"
+#include "model/StoreProductDescriptor.h"
 #include "platform/engine/Routine.h"
 #include "platform/sdk/Store.h"
-#include "services/purchases/StoreProductDescriptor.h"
 
 namespace tovan {
 
-/// Raised with the shop key after every processed purchase.
-using ShopItemKeyAction = IntAction;
-
-class BasePurchaser : public BaseService {
+class BasePurchaser : public PurchaseService {
  public:
-  TOVAN_TYPE(BasePurchaser, BaseService)
+  TOVAN_TYPE(BasePurchaser, PurchaseService)
 
   /// Seconds the loading overlay may cover the wait for the store's screen; below 1 the overlay is not used.
   float timeWaitStore = 10.0f;
@@ -31,8 +28,6 @@ class BasePurchaser : public BaseService {
   std::vector<std::string> _currencyLast{"VND"};
   /// The store's public key (Ed25519, hex) that receipts are verified with.
   std::string receiptPublicKey;
-  /// Raised with the shop key after every processed purchase.
-  ShopItemKeyAction onInAppPurchased;
   /// Run once when the store has started, then cleared.
   BaseAction<> onInitializedSuccess;
   /// Failed start-ups retried so far.

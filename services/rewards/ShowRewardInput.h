@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "model/Trade.h"
+#include "kernel/shop/Trade.h"
 #include "platform/core/EnumTable.h"
 #include "services/analytics/BaseVorelAnalyticLog.h"
 #include "services/analytics/VorelLogs.h"

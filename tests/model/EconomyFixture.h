@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "kernel/core/Kernel.h"
-#include "kernel/data/GameHooks.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/data/ReactivePlayerWeeklyData.h"
+#include "kernel/shop/ShopDatabase.h"
+#include "kernel/shop/Trade.h"
 #include "kernel/view/BaseFrameworkView.h"
+#include "model/GameHooks.h"
 #include "model/GameSetting.h"
 #include "model/GraphicAssetDatabase.h"
-#include "model/ShopDatabase.h"
-#include "model/Trade.h"
 #include "platform/core/Format.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/services/KernelScene.h"

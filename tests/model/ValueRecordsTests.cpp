@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/ParameterScript.h"
+#include "kernel/remote/ParameterScript.h"
 #include "model/ValueRecords.h"
 #include "platform/engine/GameObject.h"
 #include "tests/model/EconomyFixture.h"

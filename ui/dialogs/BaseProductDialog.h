@@ -5,8 +5,8 @@
 #include <memory>
 #include <optional>
 
+#include "kernel/shop/Trade.h"
 #include "model/Product.h"
-#include "model/Trade.h"
 #include "ui/dialogs/BaseDialog.h"
 
 namespace tovan {

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "kernel/shop/Trade.h"
 #include "model/Product.h"
-#include "model/Trade.h"
 #include "platform/core/Log.h"
 #include "platform/core/Type.h"
 #include "platform/engine/Ref.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "binding/animators/TweenDisplayScript.h"
-#include "model/ParameterScript.h"
+#include "kernel/remote/ParameterScript.h"
 #include "model/ValueRecords.h"
 #include "platform/engine/Ref.h"
 #include "platform/rx/CompositeDisposable.h"

@@ -19,6 +19,7 @@
 #include "platform/rx/Observable.h"
 #include "platform/rx/ReactiveCollection.h"
 #include "platform/rx/Unit.h"
+#include "services/ads/NativePopupState.h"
 #include "ui/popups/BasePopup.h"
 #include "ui/popups/InScreenPopupEnum.h"
 
@@ -43,7 +44,7 @@ struct PopupManagerLevel {
   std::unique_ptr<rx::CompositeDisposable> _popupDisposable = std::make_unique<rx::CompositeDisposable>();
 };
 
-class PopupManager : public BaseView {
+class PopupManager : public BaseView, public NativePopupState {
  public:
   TOVAN_TYPE(PopupManager, BaseView)
 
@@ -130,7 +131,7 @@ class PopupManager : public BaseView {
   int GetCurrentLevel() const;
   bool HasTopBar() const;
   /// Some level's current popup wants the native banner.
-  bool IsNativePopupOnShow() const;
+  bool IsNativePopupOnShow() const override;
   /// Some popup stopped the time scale and has not given it back yet.
   bool AnyPopupStoppedTime() const;
   bool AnyPopupShow() const { return _anyPopupShow; }

@@ -6,9 +6,9 @@
 
 #include "common/extensions/TimingExtensions.h"
 #include "kernel/core/Kernel.h"
-#include "kernel/data/GameHooks.h"
 #include "kernel/events/SubjectController.h"
-#include "model/ShopDatabase.h"
+#include "kernel/shop/ShopDatabase.h"
+#include "model/GameHooks.h"
 #include "platform/rx/FrameSources.h"
 #include "ui/popups/OfferPopup.h"
 #include "ui/popups/PopupManager.h"

@@ -99,6 +99,12 @@ void ScreenRoot::SetLoadFromIntroScene(bool fromIntro) { Loading().loadFromIntro
 
 // ---- Set-up --------------------------------------------------------------------------------------------------------
 
+bool ScreenRoot::FocusInterstitialValid() const {
+  DialogController* dialogs = dialogController.Get();
+  BaseDialog* current = dialogs ? dialogs->CurrentDialog() : nullptr;
+  return !(current && current->turnOffInFocusAds);
+}
+
 void ScreenRoot::Setup() {
   if (popupManager) popupManager->CheckRegister();
   if (dialogController) dialogController->CheckRegister();

@@ -15,6 +15,7 @@
 
 #include "common/grid/LazySequence.h"
 #include "kernel/view/BaseFrameworkView.h"
+#include "kernel/view/KernelScreenRoot.h"
 #include "platform/core/Type.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
@@ -55,9 +56,9 @@ class RewardPopup;
 class ToggleScript;
 class TutorialFocus;
 
-class ScreenRoot : public BaseFrameworkView, public IScreenSpace {
+class ScreenRoot : public KernelScreenRoot, public IScreenSpace {
  public:
-  TOVAN_TYPE(ScreenRoot, BaseFrameworkView)
+  TOVAN_TYPE(ScreenRoot, KernelScreenRoot)
 
   /// Installs the lookup by which the widgets, animators and bindings find the scene's screen root (IScreenSpace),
   /// and the canvas parts of ScenePositions, by which the helpers below the screens reach the canvas.
@@ -100,7 +101,8 @@ class ScreenRoot : public BaseFrameworkView, public IScreenSpace {
   static void SetLoadFromIntroScene(bool fromIntro);
 
   /// Called once by the application root during its creation.
-  void Setup();
+  void Setup() override;
+  bool FocusInterstitialValid() const override;
   /// Stores the screen under its run-time type, replacing an earlier screen of that type.
   void Register(BaseScreen* screen);
 

@@ -11,14 +11,14 @@
 #include <utility>
 #include <vector>
 
+#include "kernel/analytics/AnalyticsNames.h"
+#include "kernel/analytics/LogParameter.h"
 #include "kernel/settings/PlayerPrefRemote.h"
 #include "platform/engine/Dispatcher.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/sdk/MobileAds.h"
 #include "services/ads/AdsInstance.h"
-#include "services/analytics/AnalyticsNames.h"
-#include "services/analytics/LogParameter.h"
 
 namespace sdk {
 class ConsentForm;

@@ -8,7 +8,7 @@
 #include "economy/quests/EventDayManager.h"
 #include "economy/quests/GenericPopupEventDependency.h"
 #include "economy/quests/PopupEvent.h"
-#include "kernel/data/StaticDataController.h"
+#include "economy/quests/StaticDataController.h"
 #include "kernel/remote/RemoteConfigController.h"
 #include "platform/core/Clock.h"
 #include "platform/engine/Prefab.h"

@@ -13,7 +13,7 @@
 #include "economy/shop/ShopItemViewSpecialOffer.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/events/SubjectController.h"
-#include "model/Offer.h"
+#include "kernel/shop/Offer.h"
 #include "platform/core/Clock.h"
 #include "platform/engine/Object.h"
 #include "services/ads/AdsManager.h"

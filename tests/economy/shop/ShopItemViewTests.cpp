@@ -14,7 +14,7 @@
 #include "economy/shop/ShopItemViewSpecialOffer.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/events/SubjectController.h"
-#include "model/Offer.h"
+#include "kernel/shop/Offer.h"
 #include "platform/core/Clock.h"
 #include "platform/engine/World.h"
 #include "platform/engine/ui/Button.h"

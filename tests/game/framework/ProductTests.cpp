@@ -9,7 +9,7 @@
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/data/ReactiveSessionData.h"
 #include "kernel/events/SubjectController.h"
-#include "model/Trade.h"
+#include "kernel/shop/Trade.h"
 #include "platform/engine/GameObject.h"
 #include "platform/sdk/Analytics.h"
 #include "platform/storage/PlayerPrefs.h"

@@ -1,10 +1,10 @@
 // TileGame: the game's answers to the framework.
 #include "tests/game/framework/TileGame.h"
 
+#include "kernel/analytics/LogParameter.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "platform/engine/input/Input.h"
 #include "platform/storage/PlayerPrefs.h"
-#include "services/analytics/LogParameter.h"
 
 namespace tiles {
 namespace {

@@ -54,6 +54,11 @@ class GameAds : public BaseAds {
   TOVAN_TYPE(GameAds, BaseAds)
   const engine::Type& GetThisType() const override { return engine::Type::Of<BaseAds>(); }
 };
+/// Registers under its own type beneath a base, as the vendor services do beneath the bases the kernel owns.
+class OwnKeyAds : public BaseAds {
+ public:
+  TOVAN_TYPE(OwnKeyAds, BaseAds)
+};
 class OtherService : public tovan::BaseService {
  public:
   TOVAN_TYPE(OtherService, tovan::BaseService)
@@ -78,6 +83,17 @@ TEST_F(KernelRegistry, ResolveFindsTheExactKeyAndResolveDirtyTheFirstAssignableO
   EXPECT_EQ(tovan::Kernel::ResolveDirty<GameAds>(), ads);
   EXPECT_EQ(tovan::Kernel::ResolveDirty<BaseAds>(), ads);
   EXPECT_EQ(tovan::Kernel::ResolveDirty<OtherService>(), nullptr);
+}
+
+TEST_F(KernelRegistry, ResolveDerivedFindsAServiceThroughABaseItsKeyDerivesFrom) {
+  OwnKeyAds* ads = nullptr;
+  testkit::KernelScene::Build([&](testkit::KernelScene& s) { ads = s.AddService<OwnKeyAds>("Ads"); });
+
+  EXPECT_THROW(tovan::Kernel::Resolve<BaseAds>(), std::out_of_range) << "nothing is registered under the base";
+  EXPECT_EQ(&tovan::Kernel::ResolveDerived<BaseAds>(), ads);
+  EXPECT_EQ(tovan::Kernel::ResolveDirtyDerived<BaseAds>(), ads);
+  EXPECT_EQ(tovan::Kernel::ResolveDirtyDerived<OtherService>(), nullptr);
+  EXPECT_THROW(tovan::Kernel::ResolveDerived<OtherService>(), std::out_of_range);
 }
 
 TEST_F(KernelRegistry, ResolveDirtyStopsAtTheFirstMatchingKeyEvenWhenItsServiceIsNotAT) {

@@ -11,11 +11,11 @@
 
 #include "kernel/core/RootView.h"
 #include "kernel/core/TovanKernel.h"
-#include "kernel/data/GameHooks.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/events/SubjectController.h"
 #include "kernel/view/BaseFrameworkView.h"
+#include "model/GameHooks.h"
 #include "platform/core/Log.h"
 #include "platform/sdk/Analytics.h"
 #include "platform/storage/Files.h"

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "kernel/data/TovanDataHelper.h"
-#include "model/Trade.h"
+#include "kernel/shop/Trade.h"
 #include "tests/kernel/data/RecordsFixture.h"
 
 namespace tovan {

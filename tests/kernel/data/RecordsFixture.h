@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "kernel/data/GameHooks.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/data/ReactivePlayerWeeklyData.h"
 #include "kernel/events/SubjectController.h"
+#include "kernel/shop/ShopDatabase.h"
 #include "kernel/view/BaseFrameworkView.h"
+#include "model/GameHooks.h"
 #include "model/GameSetting.h"
-#include "model/ShopDatabase.h"
 #include "platform/core/Format.h"
 #include "platform/rx/CompositeDisposable.h"
 #include "platform/storage/Files.h"

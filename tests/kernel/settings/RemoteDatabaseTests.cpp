@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "kernel/settings/GameSettingRemoteDatabase.h"
+#include "kernel/settings/ShopDatabaseRemote.h"
+#include "kernel/shop/ShopDatabase.h"
 #include "model/GameSetting.h"
-#include "model/GameSettingRemoteDatabase.h"
-#include "model/ShopDatabase.h"
-#include "model/ShopDatabaseRemote.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/sdk/RemoteConfig.h"

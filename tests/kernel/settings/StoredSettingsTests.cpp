@@ -9,7 +9,7 @@
 #include "kernel/settings/PlayerPrefInt.h"
 #include "kernel/settings/PlayerPrefLong.h"
 #include "kernel/settings/PlayerPrefString.h"
-#include "kernel/settings/TovanSerializationExtensions.h"
+#include "model/TovanSerializationExtensions.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "tests/support/EngineFixture.h"
 

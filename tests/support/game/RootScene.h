@@ -12,14 +12,14 @@
 #include <vector>
 
 #include "animation/pools/PoolManager.h"
+#include "economy/purchases/TovanPurchaser.h"
 #include "game/framework/BaseGameController.h"
 #include "kernel/audio/AudioManager.h"
 #include "kernel/core/RootView.h"
+#include "kernel/shop/ShopDatabase.h"
 #include "model/GameSetting.h"
-#include "model/ShopDatabase.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "services/ads/AdsManager.h"
-#include "services/purchases/TovanPurchaser.h"
 #include "tests/support/services/KernelScene.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/ScreenRoot.h"

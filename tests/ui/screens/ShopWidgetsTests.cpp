@@ -19,7 +19,7 @@
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/data/SerializableDictionary.h"
 #include "kernel/events/SubjectController.h"
-#include "model/Offer.h"
+#include "kernel/shop/Offer.h"
 #include "platform/core/Clock.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/RectTransform.h"

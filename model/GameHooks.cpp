@@ -1,5 +1,5 @@
 // GameHooks: one set per run.
-#include "kernel/data/GameHooks.h"
+#include "model/GameHooks.h"
 
 #include "platform/engine/Statics.h"
 

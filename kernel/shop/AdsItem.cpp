@@ -1,15 +1,16 @@
 // AdsItem: the counters of the item's period, its state, stock and products.
-#include "model/AdsItem.h"
+#include "kernel/shop/AdsItem.h"
 
 #include <algorithm>
 
 #include "common/extensions/RandomExtensions.h"
-#include "game/framework/BaseGameController.h"
+#include "kernel/core/RootView.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/data/ReactivePlayerWeeklyData.h"
 #include "kernel/data/ReactiveSessionData.h"
 #include "kernel/view/BaseFrameworkView.h"
+#include "kernel/view/KernelGameController.h"
 #include "model/ProductExtensions.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
@@ -65,7 +66,8 @@ LongSerializableDictionary& AdsItem::AdsTimeTick() const {
 }
 
 AdsItemState AdsItem::GetState() const {
-  if (tovan::BaseGameController* controller = BaseFrameworkView::BaseGameController();
+  RootView* root = RootView::rootView();
+  if (KernelGameController* controller = root ? root->gameController.AsBase() : nullptr;
       controller && !controller->GetCustomCondition(customCondition)) {
     return AdsItemState::ConditionNotValid;
   }

@@ -1,31 +1,32 @@
 // Offer: readiness, the show-rate draw, activation and the active test.
-#include "model/Offer.h"
+#include "kernel/shop/Offer.h"
 
 #include "common/extensions/DateExtensions.h"
-#include "game/framework/BaseGameController.h"
 #include "kernel/core/Kernel.h"
+#include "kernel/core/RootView.h"
 #include "kernel/data/ProgressSaves.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/data/ReactiveSessionData.h"
 #include "kernel/events/SubjectController.h"
+#include "kernel/services/AdsService.h"
+#include "kernel/shop/ShopDatabase.h"
+#include "kernel/shop/ShopItem.h"
 #include "kernel/view/BaseFrameworkView.h"
+#include "kernel/view/KernelGameController.h"
 #include "model/GameSetting.h"
-#include "model/ShopDatabase.h"
-#include "model/ShopItem.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/engine/Time.h"
-#include "services/ads/AdsManager.h"
 
 namespace tovan {
 namespace {
 
 constexpr int kNoAdsKey = 0;
 
-bool NoAdsOwned(int key) { return key == kNoAdsKey && AdsManager::NoAds(); }
+bool NoAdsOwned(int key) { return key == kNoAdsKey && AdsService::NoAds(); }
 
 }  // namespace
 
@@ -54,7 +55,8 @@ bool Offer::IsReadyToShowOnSession() const {
   if (BaseFrameworkView::DailyData().offerChecker[key] || NoAdsOwned(key)) return false;
   switch (ruleEnum) {
     case OfferRuleEnum::GameLogicDecide: {
-      tovan::BaseGameController* controller = BaseFrameworkView::BaseGameController();
+      RootView* root = RootView::rootView();
+      KernelGameController* controller = root ? root->gameController.AsBase() : nullptr;
       return controller && controller->IsOfferOkayToShow(key);
     }
     case OfferRuleEnum::ActiveAfterTime:

@@ -1,5 +1,5 @@
 // ShopDatabase: linear lookups by key and the value checks of a remote catalogue.
-#include "model/ShopDatabase.h"
+#include "kernel/shop/ShopDatabase.h"
 
 #include "common/extensions/RandomExtensions.h"
 #include "economy/shop/PopupOffer.h"

@@ -8,8 +8,8 @@
 
 #include "kernel/data/ReactiveSessionData.h"
 #include "kernel/events/SubjectController.h"
-#include "model/Offer.h"
-#include "model/ShopDatabase.h"
+#include "kernel/shop/Offer.h"
+#include "kernel/shop/ShopDatabase.h"
 #include "platform/core/Clock.h"
 #include "tests/model/EconomyFixture.h"
 

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/ShopDatabase.h"
+#include "kernel/shop/ShopDatabase.h"
 #include "model/ShopPrice.h"
 #include "platform/core/Clock.h"
 #include "tests/model/EconomyFixture.h"

@@ -1,13 +1,13 @@
 // StaticDataController: the loading rule of the running day event.
-#include "kernel/data/StaticDataController.h"
+#include "economy/quests/StaticDataController.h"
 
 #include <algorithm>
 #include <cstdint>
 
 #include "common/extensions/DateExtensions.h"
 #include "kernel/core/Kernel.h"
-#include "kernel/data/GameHooks.h"
 #include "kernel/remote/RemoteConfigHelper.h"
+#include "model/GameHooks.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeName.h"
 #include "platform/engine/Statics.h"

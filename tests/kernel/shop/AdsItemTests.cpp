@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "kernel/data/ReactiveSessionData.h"
-#include "model/AdsItem.h"
+#include "kernel/shop/AdsItem.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
 #include "tests/model/EconomyFixture.h"

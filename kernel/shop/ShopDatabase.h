@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "model/AdsItem.h"
-#include "model/Offer.h"
+#include "kernel/shop/AdsItem.h"
+#include "kernel/shop/Offer.h"
+#include "kernel/shop/ShopItem.h"
 #include "model/Product.h"
-#include "model/ShopItem.h"
+#include "model/StoreProductDescriptor.h"
 #include "platform/engine/ScriptableObject.h"
 #include "platform/storage/JsonRecord.h"
-#include "services/purchases/StoreProductDescriptor.h"
 
 namespace tovan {
 

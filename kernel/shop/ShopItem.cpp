@@ -1,11 +1,11 @@
 // ShopItem: the effective price, product lists, trade logs and the spend of a shop entry.
-#include "model/ShopItem.h"
+#include "kernel/shop/ShopItem.h"
 
 #include "kernel/core/Kernel.h"
-#include "kernel/data/GameHooks.h"
 #include "kernel/data/ReactivePlayerData.h"
+#include "kernel/shop/ShopDatabase.h"
 #include "kernel/view/BaseFrameworkView.h"
-#include "model/ShopDatabase.h"
+#include "model/GameHooks.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 

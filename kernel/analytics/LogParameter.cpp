@@ -1,5 +1,5 @@
 // LogParameter: typed values and their SDK form.
-#include "services/analytics/LogParameter.h"
+#include "kernel/analytics/LogParameter.h"
 
 #include <stdexcept>
 

@@ -1,12 +1,12 @@
 // TovanPurchaser: the catalogue is the root's; a grant by key is the shop item's trade, claimed and saved at once.
-#include "services/purchases/TovanPurchaser.h"
+#include "economy/purchases/TovanPurchaser.h"
 
 #include <memory>
 
 #include "kernel/core/RootView.h"
-#include "model/ShopDatabase.h"
-#include "model/ShopItem.h"
-#include "model/Trade.h"
+#include "kernel/shop/ShopDatabase.h"
+#include "kernel/shop/ShopItem.h"
+#include "kernel/shop/Trade.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "services/rewards/ShowRewardInput.h"

@@ -1,9 +1,9 @@
 // Trade: affordability, the one spend and the one claim, and the records posted once.
-#include "model/Trade.h"
+#include "kernel/shop/Trade.h"
 
-#include "kernel/data/GameHooks.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/view/BaseFrameworkView.h"
+#include "model/GameHooks.h"
 #include "platform/core/Log.h"
 
 namespace tovan {

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include "kernel/analytics/AnalyticsNames.h"
 #include "platform/core/EnumTable.h"
 #include "platform/sdk/Analytics.h"
-#include "services/analytics/AnalyticsNames.h"
 
 namespace tovan {
 

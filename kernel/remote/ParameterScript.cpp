@@ -1,5 +1,5 @@
 // ParameterScript: the parameter rules.
-#include "model/ParameterScript.h"
+#include "kernel/remote/ParameterScript.h"
 
 #include <cstdint>
 #include <limits>

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/Trade.h"
+#include "kernel/shop/Trade.h"
 #include "tests/model/EconomyFixture.h"
 
 namespace tovan {

@@ -1,5 +1,5 @@
 // TovanSerializationExtensions: int-list text in both directions and the white-space remover.
-#include "kernel/settings/TovanSerializationExtensions.h"
+#include "model/TovanSerializationExtensions.h"
 
 #include <cctype>
 #include <charconv>

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "common/extensions/DateExtensions.h"
-#include "kernel/data/StaticDataController.h"
+#include "economy/quests/StaticDataController.h"
 #include "platform/core/Clock.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "tests/kernel/data/RecordsFixture.h"

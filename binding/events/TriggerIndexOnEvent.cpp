@@ -1,5 +1,5 @@
 // TriggerIndexOnEvent: the event filter and the value of the source.
-#include "kernel/events/TriggerIndexOnEvent.h"
+#include "binding/events/TriggerIndexOnEvent.h"
 
 #include <tuple>
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "kernel/settings/BaseRemoteDatabase.h"
-#include "model/ShopDatabase.h"
+#include "kernel/shop/ShopDatabase.h"
 
 namespace tovan {
 

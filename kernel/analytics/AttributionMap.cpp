@@ -1,5 +1,5 @@
 // AttributionMap: the warning for a repeated key.
-#include "services/analytics/AttributionMap.h"
+#include "kernel/analytics/AttributionMap.h"
 
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
