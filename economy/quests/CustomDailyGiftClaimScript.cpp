@@ -5,6 +5,7 @@
 #include "economy/model/GameSetting.h"
 #include "economy/quests/CustomClaimScript.h"
 #include "economy/quests/FreeReward.h"
+#include "kernel/data/ProgressSaves.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/events/SubjectController.h"
 #include "platform/core/Log.h"
@@ -48,6 +49,8 @@ void CustomDailyGiftClaimScript::TakeReward() {
     engine::Debug::LogError("no custom daily gift " + std::to_string(key));
     return;
   }
+  // The gift's reward and today's taken mark are one step, between frames too.
+  ProgressSaves::Batch step;
   const Product& first = gift->rewards.front();
   ShowRewardInput input(FreeTrade(gift->rewards, EarnLogOf(first, FreeRewardLog::kItemDailyGift, placement, logName)),
                         rewardTypeFlag, false);

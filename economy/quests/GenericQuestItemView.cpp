@@ -7,6 +7,7 @@
 #include "economy/model/GameSetting.h"
 #include "economy/quests/FreeReward.h"
 #include "economy/rewards/RewardView.h"
+#include "kernel/data/ProgressSaves.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/events/SubjectController.h"
 #include "platform/core/Log.h"
@@ -71,6 +72,8 @@ void GenericQuestItemView::GetReward() {
     engine::Debug::LogError("quest " + std::to_string(_data->Key()) + " has no reward");
     return;
   }
+  // The reward and the quest's taken mark are one step, between frames too.
+  ProgressSaves::Batch step;
   const BaseQuestItem& item = *_data;
   const Product reward = item.GetReward();
   std::optional<TradeLog> earnLog;

@@ -25,6 +25,7 @@
 #include "kernel/core/RootView.h"
 #include "kernel/core/UIDebugLog.h"
 #include "kernel/data/GameHooks.h"
+#include "kernel/data/ProgressSaves.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/data/ReactiveSessionData.h"
@@ -204,7 +205,9 @@ void BaseGameController::OnNewDailyData() {
 }
 
 void BaseGameController::OnFocusChanged(bool focus) {
-  if (!focus) PlayerData().Save();
+  // What an economic event changed is already in its own synced step; the rest (play time, a level picked) is
+  // written as the game goes to the background, without waiting for the disk.
+  if (!focus) ProgressSaves::Changed(PlayerData(), ProgressSaves::Weight::Light);
 }
 
 // ---- Start rule ----
@@ -278,7 +281,8 @@ void BaseGameController::ProcessTutorialStep() {
 
 void BaseGameController::SelectLevel(int level) {
   PlayerData().currentLevel.SetValue(level);
-  PlayerData().Save();
+  // The level picked is no economic event: a power cut that takes it back costs the player nothing.
+  ProgressSaves::Changed(PlayerData(), ProgressSaves::Weight::Light);
   StartPlayerDataLevel();
 }
 

@@ -44,7 +44,7 @@ std::optional<std::string> ReadCustomSave(const std::string& path) { return engi
 
 void WriteCustomSave(const std::string& path, const std::string& name, const std::string& text) {
   engine::Debug::Log("Save " + name);
-  engine::Files::WriteAllText(path, text);
+  engine::Files::WriteAllText(path, text, engine::Files::Sync::No);
 }
 
 void DeleteCustomSave(const std::string& path) { engine::Files::Delete(path); }

@@ -1,13 +1,16 @@
 // TovanDataHelper: the reward pre-save writes the outcome of a trade from a copy of the player record, counts no
 // quest a second time, skips day-record products, and sets the save switch only when the file was written.
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "economy/model/Trade.h"
+#include "kernel/data/ProgressSaves.h"
 #include "kernel/data/TovanDataHelper.h"
 #include "tests/kernel/data/RecordsFixture.h"
 
@@ -21,7 +24,9 @@ TEST_F(PreSaveTest, TheFileHoldsTheTradeAndSpendGoldRisesOnce) {
   Daily();
   Trade trade(Product(Quantity::Gold, 40), std::vector<Product>{Product(Quantity::Item, 3, 2, 0, 0),
                                                                 Product(Quantity::CustomDailyProperty, 1, 0, 0, 0)});
-  ASSERT_TRUE(TovanDataHelper::JsonPreSavePlayerDataSpendClaim(trade.Prices(), trade.Products()));
+  const std::optional<std::uint64_t> ahead =
+      TovanDataHelper::JsonPreSavePlayerDataSpendClaim(trade.Prices(), trade.Products());
+  ASSERT_TRUE(ahead);
   EXPECT_TRUE(ReactivePlayerData::IsIgnoringSave());
   const std::string preSaved = FileText(ReactivePlayerData::FilePath());
   EXPECT_NE(preSaved.find(R"("gold":{"value":60})"), std::string::npos);
@@ -30,10 +35,11 @@ TEST_F(PreSaveTest, TheFileHoldsTheTradeAndSpendGoldRisesOnce) {
   EXPECT_EQ(Player().achievementData[1], 0);
   EXPECT_EQ(Daily().GetCustomProperty(0).Value(), 0) << "day-record products are left to the live claim";
 
-  // The live trade runs under the switch, then saving is turned back on.
+  // The live trade runs under the switch and settles the write-ahead, then saving is turned back on.
   ASSERT_TRUE(trade.Spend());
   ASSERT_TRUE(trade.Claim());
   EXPECT_FALSE(Player().Save());
+  ProgressSaves::Settle(*ahead);
   EXPECT_EQ(FileText(ReactivePlayerData::FilePath()), preSaved);
   Player().CheckAndTurnOnSave();
   EXPECT_EQ(Player().achievementData[1], 40) << "SpendGold counts the spend once";
@@ -50,7 +56,7 @@ TEST_F(PreSaveTest, APreSaveThatCannotWriteLeavesTheFileAndTheSwitch) {
   ASSERT_TRUE(Player().Save());
   const std::string before = FileText(ReactivePlayerData::FilePath());
   // A folder where the temporary file must go: the write fails for any user.
-  std::filesystem::create_directories(ReactivePlayerData::FilePath() + ".tmp/blocker");
+  std::filesystem::create_directories(engine::Files::TemporaryPathOf(ReactivePlayerData::FilePath()) + "/blocker");
   const std::vector<Product> spends{Product(Quantity::Gold, 10)};
   EXPECT_FALSE(TovanDataHelper::JsonPreSavePlayerDataSpendClaim(spends, {}));
   EXPECT_FALSE(ReactivePlayerData::IsIgnoringSave());
