@@ -138,6 +138,8 @@ class DurableStepSweep : public scenetest::LaunchedScene, public ::testing::With
     Player().Save();
     return tovan::ProgressSaves::Flush() && OpenShop();
   }
+  /// Plays level `level` and wins it, up to the win popup.
+  bool Won(int level) { return WinLevel(level); }
   /// Home, as the quit buttons go, with nothing over it.
   bool GoHome() {
     Screens().ShowScreen(tovan::ScreenEnum::Home, false);
@@ -161,7 +163,7 @@ class DurableStepSweep : public scenetest::LaunchedScene, public ::testing::With
       if (!open || !open->Click() || !RunUntil([] { return Showing<List>(); }, 2.0f)) return nullptr;
     }
     for (const auto& item : Popup<List>()->items)
-      if (item && item->Key() == key) return item.Get();
+      if (item && item->Data() && item->Data()->Key() == key) return item.Get();
     return nullptr;
   }
   /// The level `level` playing, its board's score at `score`.
@@ -218,7 +220,9 @@ class DurableStepSweep : public scenetest::LaunchedScene, public ::testing::With
     fs::remove_all(Data());
     fs::copy(stop, Data());
     EXPECT_TRUE(LaunchOn(GetParam().relaunchDay)) << stop << "\n" << _messages.str();
-    if (GetParam().relaunched) EXPECT_TRUE(GetParam().relaunched(*this)) << stop << "\n" << _messages.str();
+    if (GetParam().relaunched) {
+      EXPECT_TRUE(GetParam().relaunched(*this)) << stop << "\n" << _messages.str();
+    }
     Outcome outcome = GetParam().outcome();
     retakeable = GetParam().retakeable(*this);
     return outcome;
@@ -306,17 +310,17 @@ bool StoreDelivered(DurableStepSweep& sweep) {
 
 // 100 gems from the simulated store: the purchaser's grant with its mark, then the store's confirmation.
 SweepRow StoreRow() {
-  return {"a store purchase",
-          [](DurableStepSweep& sweep) {
-            return sweep.PastCheckIn(false) && sweep.ShopWith(300, 100) &&
-                   sweep.Await([] { return tovan::BasePurchaser::IsInitialized(); });
-          },
-          [](DurableStepSweep& sweep) { return sweep.PressBuy("ShopItem_PackageGem1"); },
-          [](DurableStepSweep& sweep) { return sweep.RewardCameAndWent() && sdk::Store::Unfinished().empty(); },
-          StoreOutcome,
-          [](DurableStepSweep&) { return DurableStepSweep::Player().gem.Value() == 100; },
-          DurableStepSweep::kDay,
-          StoreDelivered};
+  SweepRow row{"a store purchase",
+               [](DurableStepSweep& sweep) {
+                 return sweep.PastCheckIn(false) && sweep.ShopWith(300, 100) &&
+                        sweep.Await([] { return tovan::BasePurchaser::IsInitialized(); });
+               },
+               [](DurableStepSweep& sweep) { return sweep.PressBuy("ShopItem_PackageGem1"); },
+               [](DurableStepSweep& sweep) { return sweep.RewardCameAndWent() && sdk::Store::Unfinished().empty(); },
+               StoreOutcome,
+               [](DurableStepSweep&) { return DurableStepSweep::Player().gem.Value() == 100; }};
+  row.relaunched = StoreDelivered;
+  return row;
 }
 
 Outcome AchievementOutcome() {
@@ -329,7 +333,7 @@ SweepRow QuestRow(const char* name, const char* button, int wonLevel, std::funct
                   std::function<bool()> unclaimed) {
   return {name,
           [button, wonLevel](DurableStepSweep& sweep) {
-            if (!sweep.PastCheckIn(false) || !sweep.WinLevel(wonLevel) || !sweep.GoHome()) return false;
+            if (!sweep.PastCheckIn(false) || !sweep.Won(wonLevel) || !sweep.GoHome()) return false;
             tovan::GenericQuestItemView* item = sweep.OpenQuest<List>(button, kFinishLevelQuest);
             return item && item->State() == tovan::QuestState::Complete;
           },
@@ -361,7 +365,7 @@ tovan::RewardViewExtended* FirstEventPrize() {
 SweepRow DayEventRow() {
   SweepRow row{"the day event's reward",
                [](DurableStepSweep& sweep) {
-                 return sweep.PastCheckIn(false) && sweep.WinLevel(10) && sweep.GoHome() &&
+                 return sweep.PastCheckIn(false) && sweep.Won(10) && sweep.GoHome() &&
                         tovan::EventDayManager::AddEventProgress(2) && sweep.OpenEvent() && FirstEventPrize();
                },
                [](DurableStepSweep&) { return FirstEventPrize()->Button()->Click(); },
