@@ -312,7 +312,10 @@ TEST_F(Frames, APingPongTogglesAfterThePingHidesAtItsEndAndPlaysOnWhileDisabled)
       Step();
       look(frame);
     }
-    ASSERT_EQ(seen.size(), c.expected.size()) << testing::PrintToString(seen);
+    if (seen.size() != c.expected.size()) {
+      ADD_FAILURE() << testing::PrintToString(seen);
+      continue;
+    }
     for (std::size_t i = 0; i < seen.size(); ++i) {
       EXPECT_EQ(seen[i].second, c.expected[i].second) << i;
       EXPECT_NEAR(seen[i].first, c.expected[i].first, 1) << seen[i].second;
