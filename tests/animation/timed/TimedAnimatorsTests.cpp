@@ -1,8 +1,9 @@
 // The timed, sound, activation and trigger animators: repeated sounds on game time after a real-time start delay,
-// the in and out sounds of an inactive object, a count bounded by the entries, the show after a real-time delay
-// while paused, and the trigger timings.
+// the in and out sounds of an inactive object, a count bounded by the entries, the show and the hide after
+// real-time delays at any time scale, and the trigger timings.
 #include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -214,6 +215,43 @@ TEST_F(TimedAnimators, SetActiveShowsAfterItsDelayInRealTimeWhilePaused) {
   EXPECT_FALSE(show->gameObject()->activeSelf());
   RunFrames(3);
   EXPECT_TRUE(show->gameObject()->activeSelf());
+}
+
+// The show-and-hide animator waits its delays in real seconds: the hide at the end of its Out, and the show then hide
+// of its InThenOut, come at the same moments whatever the time scale, 0 included.
+TEST_F(TimedAnimators, SetActiveHidesAtTheEndOfItsOutAfterRealTimeDelaysAtAnyTimeScale) {
+  struct Phase {
+    const char* name;
+    void (tovan::RxAnimatorSetActive::*play)();
+    bool shownAt0_2s, shownAt0_3s, shownAt0_45s, shownAt0_55s;
+  };
+  // The start delay and the delay after the out are 0.25 s each.
+  const Phase phases[] = {
+      {"out", &tovan::RxAnimatorSetActive::Animator_Out, true, false, false, false},
+      {"in then out", &tovan::RxAnimatorSetActive::Animator_InThenOut, false, true, true, false},
+  };
+  for (float timeScale : {0.0f, 0.5f, 1.0f}) {
+    for (const Phase& p : phases) {
+      SCOPED_TRACE(std::string(p.name) + " at time scale " + std::to_string(timeScale));
+      SetTimeScale(timeScale);
+      tovan::RxAnimatorSetActive* slot = Make<tovan::RxAnimatorSetActive>([](tovan::RxAnimatorSetActive& a) {
+        a.settings.deactiveAfterOut = false;
+        a.settings.delayBeforeIn = 0.25f;
+        a.settings.delayAfterOut = 0.25f;
+      });
+      (slot->*p.play)();
+      const bool expected[] = {p.shownAt0_2s, p.shownAt0_3s, p.shownAt0_45s, p.shownAt0_55s};
+      float now = 0.0f;
+      int i = 0;
+      for (float at : {0.2f, 0.3f, 0.45f, 0.55f}) {
+        RunFor(at - now);
+        now = at;
+        EXPECT_EQ(slot->gameObject()->activeSelf(), expected[i++]) << "at " << at << " s";
+      }
+      engine::Object::DestroyImmediate(slot->gameObject());
+    }
+  }
+  SetTimeScale(1.0f);
 }
 
 TEST_F(TimedAnimators, TriggerFiresAfterAFrameAndWaitsItsTimes) {

@@ -127,6 +127,44 @@ TEST_F(CommandButtons, AnExchangeSpendsOnceClaimsOnceAndThenClicksTheOtherButton
   follow.Dispose();
 }
 
+TEST_F(CommandButtons, ABalanceEqualToThePriceExchangesToZeroAndOneShortHandsOver) {
+  struct Case {
+    int balance;
+    bool exchanges;
+    int after;
+  };
+  // The price is 4.
+  for (const Case& c : {Case{3, false, 3}, Case{4, true, 0}, Case{5, true, 1}}) {
+    SCOPED_TRACE("balance " + std::to_string(c.balance));
+    Player().gem.SetValue(0);
+    tovan::IntegerPropertyExchangeButton* exchange = nullptr;
+    OwnSource* source = nullptr;
+    bindingtest::Toggled* valid = nullptr;
+    CountingButton* other = nullptr;
+    {
+      engine::ConstructionScope construction;
+      exchange = Make<tovan::IntegerPropertyExchangeButton>("Exchange");
+      exchange->button = exchange->gameObject()->AddComponent<engine::ui::Button>();
+      source = Make<OwnSource>("Tickets");
+      source->value.SetValue(c.balance);
+      exchange->source = source;
+      exchange->spend = 4;
+      exchange->returnProduct = Product(Quantity::Diamond, 7);
+      valid = Make<bindingtest::Toggled>("Valid");
+      exchange->toggles = {valid};
+      other = Make<CountingButton>("Shop");
+      exchange->showPopupButton = other;
+    }
+    ASSERT_FALSE(valid->triggered.empty());
+    EXPECT_EQ(valid->triggered.back(), c.exchanges) << "the button shows whether the balance pays";
+    ASSERT_TRUE(exchange->button->Click());
+    EXPECT_EQ(source->value.Value(), c.after);
+    EXPECT_EQ(Player().gem.Value(), c.exchanges ? 7 : 0);
+    EXPECT_EQ(other->clicks, c.exchanges ? 0 : 1);
+    engine::Object::DestroyImmediate(exchange->gameObject());
+  }
+}
+
 TEST_F(CommandButtons, AScreenButtonAsksForAnInterstitialFromTheVisitAfterItsCondition) {
   auto* button = Clickable<tovan::ButtonChangeScreen>("ToShop");
   button->key = tovan::ScreenEnum::ShopScreen;

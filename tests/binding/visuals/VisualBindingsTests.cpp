@@ -71,6 +71,12 @@ TEST_F(VisualBindings, TextChangeFormatsTheValue) {
   const Case cases[] = {
       {"minutes", true, "", 1, 0, {0, 0}, false, "{0}", 75, "01:15"},
       {"hours", true, "", 1, 0, {0, 0}, false, "{0}", 3725, "01:02:05"},
+      {"a second short of an hour", true, "", 1, 0, {0, 0}, false, "{0}", 3599, "59:59"},
+      {"one hour", true, "", 1, 0, {0, 0}, false, "{0}", 3600, "01:00:00"},
+      {"a second past an hour", true, "", 1, 0, {0, 0}, false, "{0}", 3601, "01:00:01"},
+      {"minus one hour", true, "", 1, 0, {0, 0}, false, "{0}", -3600, "-01:00:00"},
+      {"a second short of a day", true, "", 1, 0, {0, 0}, false, "{0}", 86399, "23:59:59"},
+      {"one day", true, "", 1, 0, {0, 0}, false, "{0}", 86400, "01 days 00:00:00"},
       {"days", true, "", 1, 0, {0, 0}, false, "{0}", 90061, "01 days 01:01:01"},
       {"negative time", true, "", 1, 0, {0, 0}, false, "{0}", -75, "-01:15"},
       {"D4", false, "D4", 1, 0, {0, 0}, false, "{0}", 7, "0007"},

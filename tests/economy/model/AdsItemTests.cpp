@@ -1,6 +1,6 @@
 // Ad reward items on a manual clock and calendar: the state through a watch-and-take cycle, the gap between videos,
-// the take limit (also when a lowered limit lies below the takes made), the counters' records and their resets, and
-// the products granted, weighted picks included.
+// the take limit (one under, at and past it, also when a lowered limit lies below the takes made), the counters'
+// records and their resets, and the products granted, weighted picks included.
 #include <string>
 #include <vector>
 
@@ -91,6 +91,35 @@ TEST_F(AdsItemTest, ALimitLoweredBelowTheTakesMadeKeepsThePeriodComplete) {
   Watch(item);
   EXPECT_EQ(item.GetState(), AdsItemState::Complete);
   EXPECT_FALSE(item.IsInStock());
+}
+
+TEST_F(AdsItemTest, TheLimitClosesThePeriodAtExactlyMaxInDayTakes) {
+  struct Case {
+    int taken;
+    AdsItemState state;
+    bool inStock;
+  };
+  // A video watched before each check: under the limit the reward is receivable, at and past it the period is over.
+  const Case cases[] = {
+      {2, AdsItemState::Receivable, true}, {3, AdsItemState::Complete, false}, {4, AdsItemState::Complete, false}};
+  for (AdsItemCountDownType type :
+       {AdsItemCountDownType::Daily, AdsItemCountDownType::Weekly, AdsItemCountDownType::WaveSession}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(type)) + " with " + std::to_string(c.taken) + " of 3 taken");
+      const AdsItem item = Item(type, 1, 3);
+      item.AdsRewardTaken().Set(item.key, c.taken);
+      Watch(item);
+      EXPECT_EQ(item.GetState(), c.state);
+      EXPECT_EQ(item.IsInStock(), c.inStock);
+      item.AdsRewardTaken().Set(item.key, 0);
+      item.AdsRewardCounter().Set(item.key, 0);
+    }
+  }
+  const AdsItem unlimited = Item(AdsItemCountDownType::Unlimited, 1, 3);
+  unlimited.AdsRewardTaken().Set(unlimited.key, 3);
+  Watch(unlimited);
+  EXPECT_EQ(unlimited.GetState(), AdsItemState::Receivable) << "an unlimited item has no period to close";
+  EXPECT_TRUE(unlimited.IsInStock());
 }
 
 TEST_F(AdsItemTest, EachPeriodKeepsItsCountersInItsOwnRecordAndResetsWithIt) {

@@ -20,6 +20,7 @@
 #include "game/puzzle/VehicleView.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/data/ReactiveSessionData.h"
+#include "kernel/data/RecordFile.h"
 #include "kernel/events/SubjectController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -29,6 +30,7 @@
 #include "platform/engine/physics/Ray.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/JsonRecord.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "tests/game/puzzle/PuzzleScene.h"
 #include "tests/support/EngineFixture.h"
 #include "ui/layout/SceneSetting.h"
@@ -305,6 +307,20 @@ TEST_F(GameControllerTest, ALevelIsPlayedToAWinWithStars) {
   EXPECT_EQ(tovan::BaseFrameworkView::PlayerData().CurrentLevel(), 1);
   EXPECT_EQ(Save(kMoves), 10);
   EXPECT_FALSE(controller().CurrentGameSave->won);
+}
+
+// While the win popup waits for Next, the win is already stored: a game ended there (killed, or closed) finds the
+// level's stars in the player file and the won game save that moves it on to the next level.
+TEST_F(GameControllerTest, TheWinIsOnDiskBeforeNextIsPressed) {
+  Play(PuzzleScene::MakeLevel({PuzzleScene::Vehicle(1, 1, 0)}, 100, 10));
+  controller().CurrentGameSave->Set(kTimeRemain, 60);
+  DragVehicle(0, {0, 0, 1});
+  RunUntil([&] { return Showing<tovan::PopupWin>(); }, 20.0f);
+  ASSERT_TRUE(Showing<tovan::PopupWin>());
+  const auto stored = tovan::RecordFile::Read<tovan::ReactivePlayerData>(tovan::ReactivePlayerData::FilePath());
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->levelProgress[0], 2) << "60 s of 100 left";
+  EXPECT_NE(engine::PlayerPrefs::GetString("game_save", "").find("\"won\":true"), std::string::npos);
 }
 
 TEST_F(GameControllerTest, ReplayingALevelWonWithThreeStarsAndWinningWithOneStoresOne) {

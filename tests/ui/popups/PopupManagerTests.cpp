@@ -1,6 +1,7 @@
 // The popup manager and the popup base: levels, the next level, the last popup and its reopen, the duplicate guard,
-// the animated and the instant close-all, the time stop, the music pause, the ad-flow events and the numbers from
-// data that name no popup or level.
+// the animated and the instant close-all, the time stop, the music pause, the ad-flow events, a double tap on a close
+// and the numbers from data that name no popup or level.
+#include <initializer_list>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -21,6 +22,7 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/ui/screens/UiScene.h"
 #include "ui/dialogs/ShowPopupItem.h"
+#include "ui/popups/PopupRateUs.h"
 
 namespace uitest {
 namespace {
@@ -548,6 +550,77 @@ TEST_F(AnimatedPopups, TheAnimatedCloseAllWaitsForTheLowestPopupTheInstantOneDoe
   manager->CloseAllPopUpInstant();
   EXPECT_FALSE(a->gameObject()->activeSelf()) << "at once";
   EXPECT_EQ(inA->outs, 1) << "no out animation";
+}
+
+// A double tap on the close button: the second tap lands during the out animation started by the first.
+class DoubleTap : public Popups {
+ protected:
+  void SetUp() override {
+    Popups::SetUp();
+    Build([this](testkit::RootScene& s, UiScene&) {
+      rate = UiScene::AddPopup<tovan::PopupRateUs>(s, "Rate");
+      for (BasePopup* popup : std::initializer_list<BasePopup*>{b, rate}) {
+        popup->close = engine::GameObject::Create("Close", popup->transform())->AddComponent<engine::ui::Button>();
+      }
+    });
+    inA = TimedAnimator::Create("AnimA", a->transform());
+    a->animators = {inA};
+    for (BasePopup* popup : std::initializer_list<BasePopup*>{b, rate}) {
+      popup->animators = {TimedAnimator::Create("Anim", popup->transform())};
+    }
+  }
+  static int Outs(BasePopup* popup) { return static_cast<TimedAnimator*>(popup->animators[0].Get())->outs; }
+
+  tovan::PopupRateUs* rate = nullptr;
+  TimedAnimator* inA = nullptr;
+};
+
+TEST_F(DoubleTap, ClosesThePopupOnceRunsItsCloseActionOnceAndLeavesThePopupBelow) {
+  struct Case {
+    const char* name;
+    bool overAnother;
+    bool takeOver;  // the rate popup's close button runs a command, which closes the popup
+  };
+  const Case cases[] = {
+      {"alone", false, false}, {"over another popup", true, false}, {"a take-over that closes", true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BasePopup* tapped = c.takeOver ? static_cast<BasePopup*>(rate) : b;
+    if (c.overAnother) {
+      manager->ShowPopup(a, 0);
+      PastGuard();
+      manager->ShowPopupNext(tapped);
+    } else {
+      manager->ShowPopup(tapped, 0);
+    }
+    RunFor(0.3f);
+    int closeActions = 0;
+    int takeOvers = 0;
+    tapped->SetActionWhenClose([&closeActions] { ++closeActions; });
+    if (c.takeOver) {
+      rate->OverrideClose([this, &takeOvers] {
+        ++takeOvers;
+        rate->Close();
+      });
+    }
+    events.clear();
+    const int outs = Outs(tapped);
+    ASSERT_TRUE(tapped->close->Click());
+    RunFrames(3);
+    tapped->close->Click();
+    RunFor(0.5f);
+    EXPECT_EQ(events, std::vector<std::string>{"closed " + tapped->name()});
+    EXPECT_EQ(closeActions, 1);
+    EXPECT_EQ(takeOvers, c.takeOver ? 1 : 0);
+    EXPECT_EQ(Outs(tapped) - outs, 1) << "one out animation";
+    EXPECT_FALSE(tapped->gameObject()->activeSelf());
+    EXPECT_FALSE(manager->IsShowing(tapped));
+    EXPECT_EQ(manager->GetCurrentPopup(), c.overAnother ? static_cast<BasePopup*>(a) : nullptr);
+    EXPECT_EQ(a->gameObject()->activeSelf(), c.overAnother) << "the popup below stays";
+    EXPECT_EQ(inA->outs, 0);
+    manager->CloseAllPopUpInstant();
+    PastGuard();
+  }
 }
 
 }  // namespace uitest

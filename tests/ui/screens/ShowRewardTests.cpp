@@ -346,6 +346,37 @@ INSTANTIATE_TEST_SUITE_P(
                       DialogGrantCase{"RewardDialogHiddenByAScreenChange", Quantity::Spin, DialogEnd::ScreenChange}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Gold goes to the currency dialog like gems, and to the reward dialog once the currency dialog is gone; either way
+// the gold counter of the player record and of its file takes it, and no other counter does.
+TEST_F(ShowReward, AGoldRewardGoesToTheCurrencyDialogWhileItExistsAndToTheRewardDialogAfter) {
+  struct Case {
+    const char* name;
+    bool currencyDialog;
+  };
+  for (const Case& c : {Case{"with the currency dialog", true}, Case{"without it", false}}) {
+    SCOPED_TRACE(c.name);
+    if (!c.currencyDialog) engine::Object::DestroyImmediate(currency->gameObject());
+    const int gold = Player().gold.Value();
+    root->ShowReward(Request(RewardTypeFlag::ClaimInDialogAddCurrency, {Product(Quantity::Gold, 5)}), nullptr);
+    RunFrames(2);
+    EXPECT_EQ(reward->IsShowing(), !c.currencyDialog);
+    if (c.currencyDialog) {
+      ASSERT_TRUE(currency->IsShowing());
+      ASSERT_TRUE(currency->ShownProduct());
+      EXPECT_EQ(currency->ShownProduct()->quantity, Quantity::Gold);
+    } else {
+      reward->takeButton->Click();
+    }
+    RunFor(3.0f);
+    EXPECT_FALSE(reward->IsShowing());
+    EXPECT_EQ(Player().gold.Value(), gold - 10 + 5);
+    EXPECT_EQ(Stored("gold"), gold - 10 + 5);
+    EXPECT_EQ(Stored("gem"), 0);
+    EXPECT_EQ(Stored("spin"), 0);
+    EXPECT_FALSE(tovan::ReactivePlayerData::IsIgnoringSave());
+  }
+}
+
 TEST_F(ShowReward, TheDialogPathAfterClosingTheTopmostPopupAndAnAlreadyClaimedTradeShownWithoutASecondGrant) {
   ui->popups()->ShowPopup(single, 0);
   ShowRewardInput input = Request(RewardTypeFlag::ClaimInDialogAddCurrency, {Product(Quantity::Diamond, 5)});
