@@ -172,7 +172,7 @@ void DressEvent(tovan::PopupEvent& popup) {
   if (tovan::RewardView* next = track->currentReward.Get()) {
     Put(next->gameObject(), panel, {0.5f, 0.25f}, {0.5f, 0.25f});
     RectTransform* line = RectTransform::Of(next);
-    line->SetSizeDelta({560.0f, 90.0f});
+    line->SetSizeDelta({480.0f, 90.0f});
     SceneLook::DressAmountWithIcon(*next, *line, 44, "Next prize: +", SceneLook::kLabel);
   }
 }

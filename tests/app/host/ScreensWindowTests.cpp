@@ -257,8 +257,8 @@ std::vector<Probe> MoreMovesProbes(engine::GameObject& offer) {
   engine::GameObject& watch =
       *Shown(*offer.GetComponentInChildren<StandaloneAdsButtonView>()->gameObject(), "ButtonFace");
   engine::GameObject& giveUp = *Shown(*Shown(offer, "GiveUpButton"), "Face");
-  return {{"the video button", PixelOf(watch, {0.05f, 0.5f}), Rgb::Of(Mobrix::SceneLook::kPlayFace)},
-          {"the give-up button", PixelOf(giveUp, {0.05f, 0.5f}), Rgb::Of(Mobrix::SceneLook::kPlayFace)},
+  return {{"the video button", PixelOf(watch, {0.02f, 0.5f}), Rgb::Of(Mobrix::SceneLook::kPlayFace)},
+          {"the give-up button", PixelOf(giveUp, {0.02f, 0.5f}), Rgb::Of(Mobrix::SceneLook::kPlayFace)},
           {"the panel between them", PixelOf(watch, {0.5f, -0.15f}), Rgb::Of(Mobrix::SceneLook::kPopupPanel)}};
 }
 
