@@ -33,8 +33,8 @@ class CountDownView : public BaseFrameworkView {
 
   /// Writes the time left to `countTo` now and, unless it is already reached (the action then runs inside this
   /// call), three times a second while the view is enabled. A view started while hidden (a popup's content is
-  /// shown before its popup opens) starts ticking when it is next enabled; one disabled while ticking stops for
-  /// good. A new start drops the old action unrun.
+  /// started before the popup is shown) starts ticking when it is next enabled; one disabled while ticking stops
+  /// for good. A new start drops the old action unrun.
   void StartCountDown(engine::DateTime countTo, std::function<void()> onCompleteAction);
   /// Counts down to the next local midnight, writing the text every second from one second on, also while the view
   /// is disabled.
