@@ -70,7 +70,7 @@ LoadingStatics& Loading() {
   return statics;
 }
 
-void Ignore(const rx::Unit&) {}
+void IgnoreUnit(const rx::Unit&) {}
 
 void SaveRecords() {
   BaseFrameworkView::PlayerData().Save();
@@ -276,7 +276,7 @@ void ScreenRoot::ShowTransition(BaseScreen* screen) {
                        }
                        return self->Transition(false);
                      })
-                     .Subscribe(Ignore, nullptr, [self] {
+                     .Subscribe(IgnoreUnit, nullptr, [self] {
                        if (!self) return;
                        self->TurnRayCast(true);
                        self->_isInTransition = false;
@@ -464,7 +464,7 @@ bool ScreenRoot::ShowReward(const ShowRewardInput& input, std::function<void()> 
   ProgressSaves::Batch step;
   if (input.Has(RewardTypeFlag::ClaimQuietly)) {
     if (input.closeCurrentPopup && popupManager) {
-      Disposer().Add(popupManager->CloseCurrentPopupAsObservable().Subscribe(Ignore));
+      Disposer().Add(popupManager->CloseCurrentPopupAsObservable().Subscribe(IgnoreUnit));
     }
     if (!trade->Spent()) trade->Spend();
     trade->Claim();
@@ -481,11 +481,12 @@ bool ScreenRoot::ShowReward(const ShowRewardInput& input, std::function<void()> 
   }
   if (input.closeCurrentPopup && popupManager) {
     engine::Ref<ScreenRoot> self(this);
-    Disposer().Add(popupManager->CloseCurrentPopupAsObservable().Subscribe(Ignore, nullptr, [self, trade, afterClaim] {
-      if (self) {
-        self->ShowRewardInDialog(trade, afterClaim);
-      }
-    }));
+    Disposer().Add(
+        popupManager->CloseCurrentPopupAsObservable().Subscribe(IgnoreUnit, nullptr, [self, trade, afterClaim] {
+          if (self) {
+            self->ShowRewardInDialog(trade, afterClaim);
+          }
+        }));
   } else if (!ShowRewardInDialog(trade, afterClaim)) {
     // Refused: nothing is to come, so nothing is written ahead.
     return false;
