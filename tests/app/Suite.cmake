@@ -15,3 +15,5 @@ set(suite_timeout 120)
 # The screenshot tests read the pictures back with zlib.
 find_package(ZLIB REQUIRED)
 target_link_libraries(${exe} PRIVATE ZLIB::ZLIB)
+# Its window tests still share file-local helpers of the same names, so it is compiled one source at a time.
+set_target_properties(${exe} PROPERTIES UNITY_BUILD OFF)
