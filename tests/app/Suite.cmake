@@ -11,7 +11,9 @@ endif()
 if(TARGET tovan_levelgen)
   target_link_libraries(${exe} PRIVATE tovan_levelgen)
 endif()
-set(suite_properties TIMEOUT 120)
+set(suite_timeout 120)
 # The screenshot tests read the pictures back with zlib.
 find_package(ZLIB REQUIRED)
 target_link_libraries(${exe} PRIVATE ZLIB::ZLIB)
+# Its window tests still share file-local helpers of the same names, so it is compiled one source at a time.
+set_target_properties(${exe} PROPERTIES UNITY_BUILD OFF)

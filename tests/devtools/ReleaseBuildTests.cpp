@@ -55,22 +55,16 @@ std::vector<std::string> Found(const std::string& symbols) {
 }
 
 TEST(ReleaseBuild, CompilesNoneOfTheDeveloperTools) {
+  ASSERT_GT(Lines(TOVAN_RELEASE_PROBE_SOURCES).size(), 20u) << "the devtools sources, the scene and the ad network";
   const std::vector<std::string> objects = Lines(TOVAN_RELEASE_PROBE_OBJECTS);
-  ASSERT_GT(objects.size(), 20u) << "the devtools sources, the scene and the ad network";
+  ASSERT_FALSE(objects.empty());
   const std::string symbols = Symbols(objects);
   ASSERT_NE(symbols.find("tovan::ArrayInt::GetRandom"), std::string::npos) << symbols.substr(0, 2000);
   EXPECT_EQ(Found(symbols), std::vector<std::string>{});
 }
 
 TEST(ReleaseBuild, TheDeveloperBuildOfTheSameSourcesHasThem) {
-  const std::string dir = TOVAN_DEV_OBJECTS_DIR;
-  const std::string symbols =
-      Symbols({dir + "/devtools/ClickStreamShowButton.cpp.o", dir + "/devtools/ServicesTestPanel.cpp.o",
-               dir + "/devtools/UIPreferenceEditor.cpp.o", dir + "/devtools/BuiltInButtonTestSdk.cpp.o",
-               dir + "/services/ads/admob/AdsInstanceAdmob.cpp.o", dir + "/devtools/DisableLogScript.cpp.o",
-               dir + "/devtools/SetPlayerPref.cpp.o", dir + "/devtools/TextRemoteConfig.cpp.o",
-               dir + "/devtools/TestScripts.cpp.o", dir + "/devtools/attributes/TovanPropertyAttribute.cpp.o",
-               dir + "/devtools/attributes/BaseButtonAttribute.cpp.o"});
+  const std::string symbols = Symbols(Lines(TOVAN_DEV_OBJECTS));
   std::vector<std::string> expected(kDeveloperOnly.begin(), kDeveloperOnly.end() - 1);
   EXPECT_EQ(Found(symbols), expected) << "the check sees the tools where they are built";
 }

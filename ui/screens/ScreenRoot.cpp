@@ -70,7 +70,7 @@ LoadingStatics& Loading() {
   return statics;
 }
 
-void Ignore(const rx::Unit&) {}
+void IgnoreUnit(const rx::Unit&) {}
 
 void SaveRecords() {
   BaseFrameworkView::PlayerData().Save();
@@ -276,7 +276,7 @@ void ScreenRoot::ShowTransition(BaseScreen* screen) {
                        }
                        return self->Transition(false);
                      })
-                     .Subscribe(Ignore, nullptr, [self] {
+                     .Subscribe(IgnoreUnit, nullptr, [self] {
                        if (!self) return;
                        self->TurnRayCast(true);
                        self->_isInTransition = false;
@@ -467,7 +467,7 @@ bool ScreenRoot::ShowReward(const ShowRewardInput& input, std::function<void()> 
   ProgressSaves::Batch step;
   if (input.Has(RewardTypeFlag::ClaimQuietly)) {
     if (input.closeCurrentPopup && popupManager) {
-      Disposer().Add(popupManager->CloseCurrentPopupAsObservable().Subscribe(Ignore));
+      Disposer().Add(popupManager->CloseCurrentPopupAsObservable().Subscribe(IgnoreUnit));
     }
     if (!trade->Spent()) trade->Spend();
     trade->Claim();
@@ -487,7 +487,7 @@ bool ScreenRoot::ShowReward(const ShowRewardInput& input, std::function<void()> 
     const std::optional<std::uint64_t> ahead = WriteRewardAhead(trade);
     engine::Ref<ScreenRoot> self(this);
     Disposer().Add(
-        popupManager->CloseCurrentPopupAsObservable().Subscribe(Ignore, nullptr, [self, trade, afterClaim, ahead] {
+        popupManager->CloseCurrentPopupAsObservable().Subscribe(IgnoreUnit, nullptr, [self, trade, afterClaim, ahead] {
           if (self) {
             self->ShowRewardInDialog(trade, afterClaim, ahead);
           }
