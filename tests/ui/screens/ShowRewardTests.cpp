@@ -249,13 +249,13 @@ TEST_F(ShowReward, ARewardPopupHiddenByACoveredScreenChangeEndsItsHoldAndTheWait
   root->ShowReward(second, nullptr);
   RunFrames(2);
   ASSERT_TRUE(tovan::ReactivePlayerData::IsIgnoringSave());
-  EXPECT_EQ(Stored("gem"), 5) << "written ahead of the press";
+  EXPECT_EQ(Stored("gem"), 12) << "each written ahead in its own request's step";
 
   RunFor(0.3f);
   ASSERT_EQ(root->CurrentScreen(), ui->play);
   EXPECT_FALSE(single->IsShowing()) << "the switch hid it unclaimed";
   EXPECT_FALSE(tovan::ReactivePlayerData::IsIgnoringSave()) << "its hold ended with it";
-  EXPECT_EQ(Stored("gem"), 0) << "the unclaimed reward is not left in the file";
+  EXPECT_EQ(Stored("gem"), 7) << "the unclaimed reward is not left in the file; the waiting one stays ahead";
 
   RunFor(1.0f);
   ASSERT_TRUE(single->IsShowing()) << "the waiting request is not dropped";
