@@ -11,7 +11,8 @@ endif()
 if(TARGET tovan_levelgen)
   target_link_libraries(${exe} PRIVATE tovan_levelgen)
 endif()
-set(suite_timeout 120)
+# The longest, the rate prompt window test, plays four levels with the mouse in about 130 s under the sanitizers.
+set(suite_timeout 240)
 # The screenshot tests read the pictures back with zlib.
 find_package(ZLIB REQUIRED)
 target_link_libraries(${exe} PRIVATE ZLIB::ZLIB)
