@@ -123,8 +123,10 @@ const std::string& TemporarySuffix() {
   static const std::string suffix = [] {
     timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
-    return "." + std::to_string(::getpid()) + "-" + std::to_string(now.tv_sec) + "-" + std::to_string(now.tv_nsec) +
-           ".tmp";
+    std::string made = ".";
+    made.append(std::to_string(::getpid())).append("-").append(std::to_string(now.tv_sec));
+    made.append("-").append(std::to_string(now.tv_nsec)).append(".tmp");
+    return made;
   }();
   return suffix;
 }
