@@ -47,11 +47,20 @@ function(tovan_configure_target target)
   endif()
 endfunction()
 
-# Parses the heavy library headers once for the target (cmake/Precompiled.h; the tests' adds the test framework).
+# Parses the heavy library headers once (cmake/Precompiled.h; the tests' adds the test framework): the first target
+# of each kind compiles the header, the later ones reuse it, since they all share its flags.
 function(tovan_precompile target)
+  set(kind LIBRARY)
   set(header ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h)
   if(ARGV1 STREQUAL "TESTS")
+    set(kind TESTS)
     set(header ${PROJECT_SOURCE_DIR}/cmake/PrecompiledTests.h)
   endif()
-  target_precompile_headers(${target} PRIVATE ${header})
+  get_property(owner GLOBAL PROPERTY TOVAN_PRECOMPILED_${kind})
+  if(owner)
+    target_precompile_headers(${target} REUSE_FROM ${owner})
+  else()
+    target_precompile_headers(${target} PRIVATE ${header})
+    set_property(GLOBAL PROPERTY TOVAN_PRECOMPILED_${kind} ${target})
+  endif()
 endfunction()

@@ -5,7 +5,6 @@
 
 #include "common/math/ClampToInt.h"
 #include "common/math/Truncate.h"
-#include "model/ShopPrice.h"
 #include "platform/core/Format.h"
 
 namespace tovan {
@@ -29,8 +28,6 @@ Product Product::ReverseQuantity() const { return AlterAmount(ClampToInt(-static
 ClaimedProduct Product::CloneAsClaimed() const { return ClaimedProduct(*this); }
 
 ClaimedProduct Product::ConvertRandom() const { return ClaimedProduct(*this); }
-
-ShopPrice Product::ToShopPrice(const ShopStock& priceKey) const { return ShopPrice(*this, priceKey); }
 
 bool ClaimedProduct::IsVirtualItem() const {
   switch (quantity) {

@@ -42,6 +42,7 @@ struct Product {
   ClaimedProduct CloneAsClaimed() const;
   /// The copy every claim makes; no random resolution takes place.
   ClaimedProduct ConvertRandom() const;
+  /// This product as a price under `priceKey`; defined with ShopPrice (kernel/shop/ShopPrice.h).
   ShopPrice ToShopPrice(const ShopStock& priceKey) const;
 
   bool operator==(const Product&) const = default;

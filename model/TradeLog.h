@@ -1,11 +1,10 @@
 // TradeLog: the analytics description of one side of a trade (placement, virtual currency, item type and id); the
-// ad form adds the ad placement of the rewarded-video record.
+// ad form adds the ad placement of the rewarded-video record (VorelLogCreator makes that record).
 #pragma once
 
 #include <string>
 
 #include "platform/storage/JsonRecord.h"
-#include "services/analytics/VorelLogs.h"
 
 namespace tovan {
 
@@ -34,10 +33,6 @@ struct TradeLog {
 struct TradeLogAds : TradeLog {
   /// The ad placement name of the rewarded-video record.
   std::string adsLog;
-
-  /// The default rewarded-video record: placement = adsLog, item type = the name of itemType among the game's log
-  /// item types, item id = itemId.
-  Vorel::VorelLogVideoRewarded CreateDefaultLogRewarded() const;
 
   TOVAN_RECORD_DERIVED(TradeLogAds, TradeLog, adsLog)
 };

@@ -2,6 +2,7 @@
 #include "animation/actions/ShowingOnceScript.h"
 
 #include "animation/base/BaseRxAnimator.h"
+#include "animation/bindable/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "platform/engine/GameObject.h"
 #include "platform/storage/PlayerPrefs.h"

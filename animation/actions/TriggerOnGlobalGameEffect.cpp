@@ -2,10 +2,11 @@
 #include "animation/actions/TriggerOnGlobalGameEffect.h"
 
 #include "animation/base/BaseRxAnimator.h"
+#include "animation/bindable/ToggleScript.h"
 #include "common/enums/BuiltInEnumType.h"
+#include "common/extensions/IDisposableContainer.h"
 #include "common/extensions/TimingExtensions.h"
 #include "kernel/events/SubjectController.h"
-#include "kernel/view/IDisposableContainer.h"
 #include "platform/engine/GameObject.h"
 
 namespace tovan {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <tuple>
 
-#include "kernel/view/IDisposableContainer.h"
+#include "common/extensions/IDisposableContainer.h"
 #include "platform/engine/Time.h"
 
 namespace tovan {

@@ -6,7 +6,7 @@
 
 #include "animation/base/BaseRxAnimator.h"
 #include "animation/paths/BezierTarget.h"
-#include "model/GameSetting.h"
+#include "kernel/settings/GameSetting.h"
 #include "platform/engine/Ref.h"
 #include "platform/math/AnimationCurve.h"
 #include "platform/math/Vector2.h"

@@ -1,6 +1,7 @@
 // RxIdleTurnOnOff: the blink routine; a time of 0 still lasts a frame.
 #include "animation/animators/RxIdleTurnOnOff.h"
 
+#include "animation/bindable/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
 
 namespace tovan {

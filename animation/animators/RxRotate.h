@@ -3,7 +3,7 @@
 #pragma once
 
 #include "animation/base/BaseRxAnimator.h"
-#include "model/GameSetting.h"
+#include "kernel/settings/GameSetting.h"
 
 namespace tovan {
 

@@ -5,6 +5,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "animation/bindable/ToggleScript.h"
 #include "common/extensions/TimedRoutineUtilities.h"
 #include "common/extensions/TimingExtensions.h"
 #include "kernel/audio/AudioManager.h"
@@ -17,6 +18,7 @@
 #include "platform/rx/FrameSources.h"
 #include "platform/rx/Operators.h"
 #include "platform/tween/Tweens.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "animation/bindable/ActiveTargets.h"
+#include "animation/bindable/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

@@ -2,6 +2,7 @@
 #include "animation/bindable/ToggleScript.h"
 
 #include "animation/base/BaseRxAnimator.h"
+#include "common/extensions/FanOut.h"
 #include "common/extensions/TimingExtensions.h"
 #include "kernel/audio/ShortHand.h"
 #include "platform/core/Log.h"
@@ -64,3 +65,19 @@ void ToggleScript::LoadOther() {
 }
 
 }  // namespace tovan
+
+namespace tovan::TovanExtensions {
+
+void OnChanged(const std::vector<engine::Ref<ToggleScript>>& scripts, bool value) {
+  FanOut(scripts, "toggle is null", nullptr, false, [value](ToggleScript& script) { script.OnChanged(value); });
+}
+
+void OnChanged(const std::vector<engine::Ref<ToggleScript>>& scripts, bool value, const engine::GameObject* callFrom) {
+  FanOut(scripts, "toggle is null on ", callFrom, true, [value](ToggleScript& script) { script.OnChanged(value); });
+}
+
+void OnChangedInt(const std::vector<engine::Ref<ToggleScript>>& scripts, int value) {
+  FanOut(scripts, "toggle is null", nullptr, false, [value](ToggleScript& script) { script.OnChanged(value); });
+}
+
+}  // namespace tovan::TovanExtensions

@@ -81,3 +81,14 @@ class ToggleScript : public engine::Behaviour {
 };
 
 }  // namespace tovan
+
+namespace tovan::TovanExtensions {
+
+/// Gives `value` to every toggle script in order; a missing entry logs "toggle is null" and is skipped.
+void OnChanged(const std::vector<engine::Ref<ToggleScript>>& scripts, bool value);
+/// The same, logging "toggle is null on <callFrom>" against `callFrom` for a missing entry.
+void OnChanged(const std::vector<engine::Ref<ToggleScript>>& scripts, bool value, const engine::GameObject* callFrom);
+/// Gives `value` to every toggle script as an int (non-zero is on); a missing entry logs "toggle is null".
+void OnChangedInt(const std::vector<engine::Ref<ToggleScript>>& scripts, int value);
+
+}  // namespace tovan::TovanExtensions

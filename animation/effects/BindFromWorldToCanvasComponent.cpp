@@ -6,6 +6,7 @@
 #include "common/extensions/TimingExtensions.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

@@ -2,7 +2,7 @@
 #include "animation/effects/BindSortingOrder.h"
 
 #include "kernel/core/Kernel.h"
-#include "model/GameSetting.h"
+#include "kernel/settings/GameSetting.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/render/SortingLayer.h"

@@ -13,6 +13,7 @@
 #include "kernel/core/Kernel.h"
 #include "platform/engine/Transform.h"
 #include "platform/rx/FrameSources.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

@@ -5,12 +5,12 @@
 #include "animation/tweens/InvokeScript.h"
 #include "common/extensions/PositionExtensions.h"
 #include "common/extensions/TimingExtensions.h"
-#include "common/grid/ScenePositions.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "widgets/screen/IScreenSpace.h"
 
 namespace tovan {
 
@@ -25,10 +25,9 @@ void From3DToCanvas::OnRent() {
 }
 
 void From3DToCanvas::SetPosFromWorld(engine::Vector3 worldPosition) {
-  const auto& toCanvas = ScenePositions::Current().worldObjectScreenPosition;
-  std::optional<engine::Vector2> anchored = toCanvas ? toCanvas(worldPosition) : std::nullopt;
-  if (!rectTransform || !anchored) return;
-  rectTransform->SetAnchoredPosition(*anchored + offset);
+  IScreenSpace* screens = IScreenSpace::Current();
+  if (!rectTransform || !screens) return;
+  rectTransform->SetAnchoredPosition(screens->WorldObjectScreenPosition(worldPosition) + offset);
 }
 
 void From3DToCanvas::UpdatePos(const engine::Camera* camera, engine::Vector3 worldPosition,

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "animation/base/ChannelTweens.h"
+#include "animation/bindable/ToggleScript.h"
 #include "animation/steps/MoveTarget.h"
 #include "common/extensions/TimedRoutineUtilities.h"
 #include "common/extensions/TimingExtensions.h"
@@ -17,6 +18,7 @@
 #include "platform/math/Vector2.h"
 #include "platform/tween/Shortcuts.h"
 #include "platform/tween/Tweens.h"
+#include "widgets/bindable/IndexBindingScript.h"
 #include "widgets/screen/IScreenSpace.h"
 
 namespace tovan {

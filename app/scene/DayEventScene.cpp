@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "app/scene/CurrencyLook.h"
 #include "app/scene/DayEventFeed.h"
 #include "app/scene/LookParts.h"
 #include "app/scene/SceneParts.h"
@@ -23,18 +24,19 @@ namespace {
 using SceneParts::AddText;
 using SceneParts::AddView;
 
-constexpr engine::Color kPrizeFace{0.98f, 0.78f, 0.2f, 1.0f};
 constexpr int kPrizeFont = 48;
+/// About the share of the popup's row each of three prizes gets; the row sets the real size.
+constexpr engine::Vector2 kPrizeTile{230.0f, 220.0f};
 
-/// One prize of the event's track on a face of its own: its amount and the button that takes it.
+/// One prize of the event's track on a tile of its own: its amount beside the icon of its kind, and the button that
+/// takes it.
 void BuildPrize(engine::GameObject& root) {
   auto* rect = root.AddComponent<engine::ui::RectTransform>();
-  root.AddComponent<engine::ui::Image>()->SetColor(kPrizeFace);
+  rect->SetSizeDelta(kPrizeTile);
+  root.AddComponent<engine::ui::Image>()->SetColor(SceneLook::kPlate);
   auto* prize = root.AddComponent<tovan::RewardViewExtended>();
-  prize->txtAmount = AddText("Amount", rect);
-  SceneLook::PlaceArea(*engine::ui::RectTransform::Of(prize->txtAmount->gameObject()), {0.0f, 0.0f}, {1.0f, 1.0f});
-  prize->txtAmount->SetFontSize(kPrizeFont);
-  prize->txtAmount->SetAlignment(engine::ui::TextAnchor::MiddleCenter);
+  SceneLook::DressAmountWithIcon(*prize, *SceneLook::AddArea("Amount", rect, {0.05f, 0.25f}, {0.95f, 0.75f}),
+                                 kPrizeFont, "+", SceneLook::kLabel);
   prize->button = root.AddComponent<engine::ui::Button>();
 }
 

@@ -10,8 +10,8 @@
 #include "game/puzzle/CurrentGameSetting.h"
 #include "game/puzzle/LevelDatabase.h"
 #include "kernel/remote/DefaultRemoteDatabase.h"
+#include "kernel/settings/GameSetting.h"
 #include "kernel/shop/ShopDatabase.h"
-#include "model/GameSetting.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Scene.h"
 

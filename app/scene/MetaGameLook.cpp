@@ -13,12 +13,13 @@
 #include "binding/toggles/ToggleScriptSpriteChange.h"
 #include "binding/visuals/IndexBindingColorChange.h"
 #include "binding/visuals/IndexBindingTextChange.h"
-#include "economy/quests/BaseQuestItem.h"
+#include "economy/quests/AchievementProgressBar.h"
 #include "economy/quests/GenericQuestItemView.h"
 #include "economy/quests/NotifyChecker.h"
 #include "economy/quests/PopupDailyQuest.h"
 #include "economy/quests/PopupDailyReward.h"
 #include "economy/rewards/RewardView.h"
+#include "kernel/quests/BaseQuestItem.h"
 #include "platform/engine/render/Sprite.h"
 #include "platform/engine/ui/Button.h"
 #include "ui/popups/PopupManager.h"
@@ -182,11 +183,45 @@ void DressQuestRow(tovan::GenericQuestItemView& row, RectTransform& panel, int i
 }
 
 template <class Popup>
-void DressQuestList(Popup& popup, const std::string& title) {
+RectTransform* DressQuestList(Popup& popup, const std::string& title) {
   RectTransform* panel = DressPopup(popup, title, {}, kListPanel);
   DressClose(popup, kListPanel);
   for (std::size_t i = 0; i < popup.items.size(); ++i)
     if (tovan::GenericQuestItemView* row = popup.items[i].Get()) DressQuestRow(*row, *panel, static_cast<int>(i));
+  return panel;
+}
+
+/// The milestone bar below the achievement rows: what it counts and the count on top, the track with its marks
+/// (which the scene lays out in columns) across the middle, and the claim button at the bottom.
+void DressMilestoneBar(tovan::AchievementProgressBar& bar, RectTransform& panel) {
+  constexpr Vector2 kBarAt{0.5f, 0.27f};
+  constexpr Vector2 kBar{880.0f, 420.0f};
+  RectTransform* area = MoveOnto(bar, panel, kBarAt, kBar);
+  AddImage(*area, kQuestRow, false);
+  AddLabel("Counts", area, {0.3f, 0.88f}, {400.0f, 70.0f}, "Levels won", 44, kLabel);
+  if (engine::Transform* progress = area->Find("Progress")) {
+    PlaceArea(*RectTransform::Of(progress->gameObject()), {0.7f, 0.88f}, {0.7f, 0.88f}, {240.0f, 70.0f});
+    if (engine::Transform* value = progress->Find("Value")) {
+      PlaceArea(*RectTransform::Of(value->gameObject()), {0.0f, 0.0f}, {1.0f, 1.0f});
+      StyleText(value->gameObject()->GetComponent<engine::ui::Text>(), 52, engine::ui::TextAnchor::MiddleCenter);
+    }
+  }
+  if (engine::Transform* marks = area->Find("Marks")) {
+    RectTransform* row = RectTransform::Of(marks->gameObject());
+    PlaceArea(*row, {0.02f, 0.3f}, {0.98f, 0.8f});
+    // The track joins the first mark's centre to the last's, behind the marks.
+    const float half = marks->childCount() > 0 ? 0.5f / static_cast<float>(marks->childCount()) : 0.5f;
+    RectTransform* track = AddArea("Track", row, {half, 0.3f}, {1.0f - half, 0.3f}, {0.0f, 20.0f});
+    AddImage(*track, kPlate, false);
+    track->SetAsFirstSibling();
+  }
+  // The button lies on the panel's canvas: its face is its own rectangle.
+  if (!bar.takeButtons.empty() && bar.takeButtons.front()) {
+    RectTransform* claim = RectOf(*bar.takeButtons.front());
+    PlaceArea(*claim, {0.5f, 0.14f}, {0.5f, 0.14f}, {300.0f, 96.0f});
+    AddImage(*claim, kClaimReady, true);
+    AddLabel("Label", claim, {0.5f, 0.5f}, claim->sizeDelta(), "Claim", 44, kDarkLabel);
+  }
 }
 
 /// A home button's face at `x` of the row, and its badge a red disc on the face's top right corner.
@@ -206,8 +241,11 @@ void DressMetaGame(tovan::PopupManager& popups, tovan::BaseScreen& home) {
   for (const auto& child : popups.gameObject()->children()) {
     if (auto* checkIn = child->GetComponent<tovan::PopupDailyReward>()) DressCheckIn(*checkIn);
     if (auto* quests = child->GetComponent<tovan::PopupDailyQuest>()) DressQuestList(*quests, "Daily quests");
-    if (auto* achievements = child->GetComponent<tovan::PopupAchievement>())
-      DressQuestList(*achievements, "Achievements");
+    if (auto* achievements = child->GetComponent<tovan::PopupAchievement>()) {
+      RectTransform* panel = DressQuestList(*achievements, "Achievements");
+      if (auto* bar = achievements->gameObject()->GetComponentInChildren<tovan::AchievementProgressBar>(true))
+        DressMilestoneBar(*bar, *panel);
+    }
   }
   const std::pair<const char*, const char*> buttons[] = {
       {"DailyGiftButton", "Check-in"}, {"QuestsButton", "Quests"}, {"AchievementsButton", "Awards"}};

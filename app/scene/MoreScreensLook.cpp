@@ -10,6 +10,7 @@
 #include "app/scene/LookParts.h"
 #include "app/scene/SceneLook.h"
 #include "binding/buttons/PlayerDataToggleButton.h"
+#include "economy/meta/CountDownView.h"
 #include "economy/meta/DependencyPopupProfile.h"
 #include "economy/meta/PopupLeaderBoard_Fake.h"
 #include "economy/meta/PopupProfile.h"
@@ -159,8 +160,21 @@ void DressEvent(tovan::PopupEvent& popup) {
   auto* track = popup.gameObject()->GetComponentInChildren<tovan::GenericPopupEventDependency>(true);
   if (!track) return;
   Put(Child(*track, "EventName"), panel, {0.05f, 0.74f}, {0.95f, 0.84f}, 64);
+  if (tovan::CountDownView* countDown = track->countDownView.Get()) {
+    // An event runs for weeks: its days are shown.
+    countDown->countDownType = tovan::CountDownType::ddhhmmss;
+    countDown->format = "Ends in {0}d {1:D2}:{2:D2}:{3:D2}";
+    countDown->formatWithOutDays = "Ends in {0:D2}:{1:D2}:{2:D2}";
+    Put(countDown->gameObject(), panel, {0.05f, 0.66f}, {0.95f, 0.73f});
+    if (countDown->txt) Put(countDown->txt->gameObject(), RectTransform::Of(countDown), {0.0f, 0.0f}, {1.0f, 1.0f}, 44);
+  }
   Line<engine::ui::HorizontalLayoutGroup>(Child(*track, "Prizes"), panel, {0.08f, 0.42f}, {0.92f, 0.62f});
-  Put(Child(*track, "NextPrize/Amount"), panel, {0.05f, 0.2f}, {0.95f, 0.3f});
+  if (tovan::RewardView* next = track->currentReward.Get()) {
+    Put(next->gameObject(), panel, {0.5f, 0.25f}, {0.5f, 0.25f});
+    RectTransform* line = RectTransform::Of(next);
+    line->SetSizeDelta({480.0f, 90.0f});
+    SceneLook::DressAmountWithIcon(*next, *line, 44, "Next prize: +", SceneLook::kLabel);
+  }
 }
 
 /// A shop item view on the panel: its description, its products in a row (each amount beside its icon) and its buy

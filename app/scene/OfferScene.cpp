@@ -13,8 +13,8 @@
 #include "economy/shop/PopupPackItem.h"
 #include "economy/shop/PopupShop.h"
 #include "economy/shop/ShopItemViewSpecialOffer.h"
+#include "economy/shop/ShowPackButton.h"
 #include "game/puzzle/MetaGameKeys.h"
-#include "ui/dialogs/CloseDialogButton.h"
 #include "ui/screens/HomeScreen.h"
 
 namespace Mobrix::OfferScene {
@@ -53,7 +53,7 @@ void AddOffer(tovan::HomeScreen& home, engine::Transform* popupsUnder) {
   button->key = static_cast<int>(kOffer);
   button->btn = button->gameObject()->AddComponent<engine::ui::Button>();
   // The screen shows or hides it at each show and each offer announcement.
-  home.offerButtons.emplace_back(button);
+  home.offerButtons.emplace_back(engine::Ref<tovan::ButtonOpenOffer>(button));
 }
 
 void AddPacks(tovan::HomeScreen& home, engine::Transform* popupsUnder) {

@@ -151,6 +151,10 @@ GameReadout* AddReadout(const std::string& name, engine::Transform* parent, Vect
   return readout;
 }
 
+/// A counter's readout beside its icon: small enough that the longest ("Time 9:59", "Level 100") stays on one line
+/// in the plate's part right of the icon.
+constexpr int kCounterFont = 34;
+
 /// A counter of the top bar: its readout on a round-ended plate with the icon of what it counts (by its name) on the
 /// plate's left end, both shown while the readout says something.
 void AddCounter(const std::string& name, engine::Transform* bar, Vector2 at, Vector2 size,
@@ -172,12 +176,12 @@ void AddCounter(const std::string& name, engine::Transform* bar, Vector2 at, Vec
     icon->SetSprite(std::make_shared<engine::Sprite>(sprite, 64.0f, 64.0f));
     icon->SetEnabled(false);
   }
-  GameReadout* readout = AddReadout(name, bar, at, size, icon ? 48 : 56, std::move(read));
+  GameReadout* readout = AddReadout(name, bar, at, size, icon ? kCounterFont : 56, std::move(read));
   readout->plate = engine::Ref<engine::ui::Image>(plate);
   if (!icon) return;
-  // The text keeps to the plate's part right of the icon.
+  // The text keeps to the plate's part right of the icon, on one line.
   RectTransform* line = RectTransform::Of(readout->gameObject());
-  line->SetSizeDelta({size.x - plateSize.y, size.y});
+  line->SetSizeDelta({plateSize.x - plateSize.y, size.y});
   line->SetAnchoredPosition({plateSize.y * 0.5f, 0.0f});
   // A second readout that reads nothing shows the icon with the plate.
   auto* shown = readout->gameObject()->AddComponent<GameReadout>();

@@ -4,8 +4,8 @@
 #include <cctype>
 
 #include "common/enums/BuiltInEnumType.h"
+#include "kernel/enums/BaseGameControllerExtension.h"
 #include "services/analytics/VorelLogs.h"
-#include "services/enums/BaseGameControllerExtension.h"
 
 namespace tovan {
 

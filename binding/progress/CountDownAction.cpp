@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "animation/bindable/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "kernel/audio/ShortHand.h"
 #include "kernel/data/ReactivePlayerData.h"

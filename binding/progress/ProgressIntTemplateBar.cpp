@@ -1,7 +1,9 @@
 // ProgressIntTemplateBar: the segments.
 #include "binding/progress/ProgressIntTemplateBar.h"
 
+#include "animation/bindable/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

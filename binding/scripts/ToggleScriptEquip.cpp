@@ -3,6 +3,7 @@
 
 #include "animation/base/BaseActionScript.h"
 #include "animation/base/IGameValues.h"
+#include "animation/bindable/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "kernel/audio/ShortHand.h"
 

@@ -1,6 +1,7 @@
 // BaseChecker: the check.
 #include "binding/sources/BaseChecker.h"
 
+#include "animation/bindable/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "platform/engine/GameObject.h"
 

@@ -2,6 +2,7 @@
 #include "binding/sources/BlockAchievementScrollItem.h"
 
 #include "common/extensions/TimingExtensions.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

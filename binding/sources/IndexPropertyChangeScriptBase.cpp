@@ -5,9 +5,11 @@
 #include <cctype>
 #include <tuple>
 
+#include "animation/bindable/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "kernel/audio/ShortHand.h"
-#include "services/enums/EnumList.h"
+#include "kernel/enums/EnumList.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

@@ -8,9 +8,9 @@
 #include "binding/sources/NamedProperties.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/core/RootView.h"
-#include "model/GameSetting.h"
+#include "kernel/enums/ReflectionExtension.h"
+#include "kernel/settings/GameSetting.h"
 #include "platform/core/Log.h"
-#include "services/enums/ReflectionExtension.h"
 
 namespace tovan {
 

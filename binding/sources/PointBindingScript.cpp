@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "common/extensions/TimingExtensions.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

@@ -1,8 +1,10 @@
 // RandomIndexInvoker and TriggerToggleOnStart.
 #include "binding/sources/RandomIndexInvoker.h"
 
+#include "animation/bindable/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "platform/core/Random.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

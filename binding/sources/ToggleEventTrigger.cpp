@@ -3,6 +3,7 @@
 
 #include <tuple>
 
+#include "animation/bindable/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "kernel/events/SubjectController.h"
 #include "platform/engine/GameObject.h"

@@ -2,6 +2,7 @@
 #include "binding/states/IndexBindingBuiltInEnumRemap.h"
 
 #include "common/extensions/TimingExtensions.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

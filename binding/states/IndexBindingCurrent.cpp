@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "animation/bindable/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
 
 namespace tovan {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "common/extensions/TimingExtensions.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

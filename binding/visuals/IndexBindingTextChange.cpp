@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/TimeSpan.h"
 #include "widgets/BaseMyCustomFontText.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

@@ -1,6 +1,7 @@
-// ScenePositions: where the scene puts things, for the helpers below the game and the screens: a grid cell's world
-// position in the running game, the game camera and the screen root's canvas. The game controller and the screen
-// root install their parts when they are made; an empty part means the scene has no such piece.
+// ScenePositions: where the scene puts things, for the helpers below the widgets: a grid cell's world position in
+// the running game, the game camera and the screen root's canvas size. The game controller and the screen root
+// install their parts when they are made; an empty part means the scene has no such piece. The layers from the
+// widgets up ask the screen root itself, through IScreenSpace.
 #pragma once
 
 #include <functional>
@@ -23,8 +24,6 @@ struct ScenePositions {
   std::function<engine::Camera*()> gameCamera;
   /// The screen root's canvas size; none without a screen root.
   std::function<std::optional<engine::Vector2>()> canvasSize;
-  /// The anchored canvas position of a world point, as the screen root computes it; none without a screen root.
-  std::function<std::optional<engine::Vector2>(engine::Vector3 worldPosition)> worldObjectScreenPosition;
 
   /// The game's position of `cell` when a game is installed, else the cell's own position.
   engine::Vector3 CellPosition(const Point& cell) const;

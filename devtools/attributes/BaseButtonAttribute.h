@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "common/enums/BuiltInEnumType.h"
+#include "kernel/enums/EnumList.h"
 #include "platform/engine/PropertyAttribute.h"
-#include "services/enums/EnumList.h"
 
 namespace tovan {
 

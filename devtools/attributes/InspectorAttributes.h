@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "common/enums/BuiltInEnumType.h"
+#include "kernel/enums/EnumList.h"
 #include "platform/core/EnumTable.h"
 #include "platform/engine/PropertyAttribute.h"
-#include "services/enums/EnumList.h"
 
 namespace tovan {
 

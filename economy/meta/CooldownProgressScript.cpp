@@ -2,6 +2,7 @@
 #include "economy/meta/CooldownProgressScript.h"
 
 #include "animation/bindable/ProgressScript.h"
+#include "animation/bindable/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "platform/engine/Time.h"
 #include "platform/rx/FrameSources.h"

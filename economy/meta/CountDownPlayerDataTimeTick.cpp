@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/rx/FrameSources.h"
 #include "platform/rx/Operators.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

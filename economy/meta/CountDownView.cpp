@@ -14,12 +14,29 @@ namespace tovan {
 void CountDownView::Restart(engine::DateTime countTo, std::function<void()> onCompleteAction) {
   _countTo = countTo;
   _action = std::move(onCompleteAction);
+  _tickOnEnable = false;
   _disposable.Set(rx::Disposable{});
 }
 
 void CountDownView::StartCountDown(engine::DateTime countTo, std::function<void()> onCompleteAction) {
   Restart(countTo, std::move(onCompleteAction));
   if (WriteText()) return;
+  // A ticker that ends at a disable would end at once on a hidden view.
+  if (!gameObject()->activeInHierarchy()) {
+    _tickOnEnable = true;
+    return;
+  }
+  StartTicker();
+}
+
+void CountDownView::OnEnable() {
+  BaseFrameworkView::OnEnable();
+  if (!_tickOnEnable) return;
+  _tickOnEnable = false;
+  if (!WriteText()) StartTicker();
+}
+
+void CountDownView::StartTicker() {
   engine::Ref<CountDownView> self(this);
   rx::Disposable ticker = rx::Interval(0.3333f).TakeUntilDisable(this).Subscribe([self](const long&) {
     if (self) self->WriteText();

@@ -32,7 +32,9 @@ class CountDownView : public BaseFrameworkView {
   std::string formatWithOutDays = "{0:D2}:{1:D2}:{2:D2}";
 
   /// Writes the time left to `countTo` now and, unless it is already reached (the action then runs inside this
-  /// call), three times a second while the view is enabled. A new start drops the old action unrun.
+  /// call), three times a second while the view is enabled. A view started while hidden (a popup's content is
+  /// started before the popup is shown) starts ticking when it is next enabled; one disabled while ticking stops
+  /// for good. A new start drops the old action unrun.
   void StartCountDown(engine::DateTime countTo, std::function<void()> onCompleteAction);
   /// Counts down to the next local midnight, writing the text every second from one second on, also while the view
   /// is disabled.
@@ -45,14 +47,20 @@ class CountDownView : public BaseFrameworkView {
   static std::string Text(engine::TimeSpan left, CountDownType type, const std::string& format,
                           const std::string& formatWithOutDays);
 
+ protected:
+  void OnEnable() override;
+
  private:
   /// Writes the text; true, after running the action and ending the ticker, once the moment is reached.
   bool WriteText();
   void Restart(engine::DateTime countTo, std::function<void()> onCompleteAction);
+  /// Ticks three times a second until the view is disabled.
+  void StartTicker();
 
   std::function<void()> _action;
   rx::SerialDisposable _disposable;
   engine::DateTime _countTo;
+  bool _tickOnEnable = false;
 };
 
 }  // namespace tovan

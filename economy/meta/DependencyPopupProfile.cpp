@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "animation/bindable/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "economy/meta/PlayFabManager2.h"
 #include "economy/meta/PopupUpdateProfile.h"

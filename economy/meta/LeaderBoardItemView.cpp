@@ -1,6 +1,7 @@
 // LeaderBoardItemView: the online row's data.
 #include "economy/meta/LeaderBoardItemView.h"
 
+#include "animation/bindable/ToggleScript.h"
 #include "binding/sources/BindingToStringTextChange.h"
 #include "common/extensions/TimingExtensions.h"
 #include "economy/meta/PlayFabManager2.h"

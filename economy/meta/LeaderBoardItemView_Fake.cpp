@@ -1,6 +1,7 @@
 // LeaderBoardItemView_Fake: a row shows its data.
 #include "economy/meta/LeaderBoardItemView_Fake.h"
 
+#include "animation/bindable/ToggleScript.h"
 #include "binding/sources/BindingToStringTextChange.h"
 #include "common/extensions/TimingExtensions.h"
 #include "widgets/bindable/IndexBindingScript.h"

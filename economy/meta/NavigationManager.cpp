@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "animation/base/BaseRxAnimator.h"
+#include "animation/bindable/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "economy/meta/NavigationLocation.h"
 #include "kernel/data/ReactivePlayerData.h"

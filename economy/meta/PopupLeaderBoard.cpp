@@ -3,6 +3,7 @@
 
 #include <span>
 
+#include "animation/bindable/ToggleScript.h"
 #include "binding/sources/BindingToStringTextChange.h"
 #include "common/extensions/TimingExtensions.h"
 #include "economy/meta/PlayFabManager2.h"

@@ -3,6 +3,7 @@
 
 #include "binding/sources/BindingToStringTextChange.h"
 #include "common/extensions/TimingExtensions.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

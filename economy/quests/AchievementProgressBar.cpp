@@ -8,7 +8,7 @@
 #include "economy/quests/FreeReward.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/events/SubjectController.h"
-#include "model/GameSetting.h"
+#include "kernel/settings/GameSetting.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "economy/quests/BaseQuestItem.h"
+#include "kernel/quests/BaseQuestItem.h"
 #include "kernel/view/BaseFrameworkView.h"
 #include "services/rewards/ShowRewardInput.h"
 #include "widgets/bindable/IndexBindingScript.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "economy/quests/BaseQuestItem.h"
-#include "model/GameSetting.h"
+#include "kernel/quests/BaseQuestItem.h"
+#include "kernel/settings/GameSetting.h"
 #include "platform/storage/JsonRecord.h"
 
 namespace tovan {

@@ -6,6 +6,7 @@
 
 #include "animation/base/BaseRxAnimator.h"
 #include "common/extensions/TimingExtensions.h"
+#include "kernel/data/ProgressSaves.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/data/TovanDataHelper.h"
@@ -35,7 +36,7 @@ void CustomClaimScript::Handler(const ShowRewardInput& input, std::function<void
   const Product claim = *reward;
   // Written ahead in the request's step, with whatever the request marked (a gift taken today); the claim below
   // ends the hold.
-  const bool ahead =
+  const std::optional<std::uint64_t> ahead =
       TovanDataHelper::JsonPreSavePlayerDataSpendClaim(std::span<const Product>(), std::span<const Product>(&claim, 1));
   TovanExtensions::Timer(
       delayToClaim,
@@ -46,7 +47,10 @@ void CustomClaimScript::Handler(const ShowRewardInput& input, std::function<void
           BaseFrameworkView::PlayerData().Save();
           BaseFrameworkView::DailyData().Save();
         }
-        if (ahead) BaseFrameworkView::PlayerData().CheckAndTurnOnSave();
+        if (ahead) {
+          ProgressSaves::Settle(*ahead);
+          BaseFrameworkView::PlayerData().CheckAndTurnOnSave();
+        }
         if (action) action();
       },
       *this);

@@ -1,12 +1,14 @@
 // CustomDailyGiftClaimScript: the custom daily gift's availability and take.
 #include "economy/quests/CustomDailyGiftClaimScript.h"
 
+#include "animation/bindable/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "economy/quests/CustomClaimScript.h"
 #include "economy/quests/FreeReward.h"
+#include "kernel/data/ProgressSaves.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/events/SubjectController.h"
-#include "model/GameSetting.h"
+#include "kernel/settings/GameSetting.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
@@ -48,6 +50,8 @@ void CustomDailyGiftClaimScript::TakeReward() {
     engine::Debug::LogError("no custom daily gift " + std::to_string(key));
     return;
   }
+  // The gift's reward and today's taken mark are one step, between frames too.
+  ProgressSaves::Batch step;
   const Product& first = gift->rewards.front();
   ShowRewardInput input(FreeTrade(gift->rewards, EarnLogOf(first, FreeRewardLog::kItemDailyGift, placement, logName)),
                         rewardTypeFlag, false);

@@ -1,9 +1,10 @@
 // DailyQuestNotifyChecker: the check and its re-checks.
 #include "economy/quests/DailyQuestNotifyChecker.h"
 
+#include "animation/bindable/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "kernel/events/SubjectController.h"
-#include "model/GameSetting.h"
+#include "kernel/settings/GameSetting.h"
 
 namespace tovan {
 

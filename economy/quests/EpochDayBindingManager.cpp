@@ -5,6 +5,7 @@
 #include "common/extensions/TimingExtensions.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeName.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

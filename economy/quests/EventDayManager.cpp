@@ -9,6 +9,7 @@
 #include "economy/quests/PopupEvent.h"
 #include "economy/quests/StaticDataController.h"
 #include "economy/rewards/RewardView.h"
+#include "kernel/data/ProgressSaves.h"
 #include "kernel/events/SubjectController.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
@@ -34,6 +35,8 @@ bool EventDayManager::TakeEventReward(int index, const EarningRewardSetting& set
   const Product reward = event->rewards[static_cast<std::size_t>(index)];
   // A target not yet met, or a reward already taken, pays nothing, whatever the scene shows.
   if (event->claimed[static_cast<std::size_t>(index)] || event->progress < reward.parameter) return false;
+  // The taken mark and the reward it pays are one step, between frames too.
+  ProgressSaves::Batch step;
   event->claimed[static_cast<std::size_t>(index)] = true;
   event->Save();
   ShowRewardInput input(FreeTrade({reward}, setting.earnFromLog), static_cast<RewardTypeFlag>(setting.rewardTypeFlag),

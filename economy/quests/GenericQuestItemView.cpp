@@ -6,13 +6,15 @@
 #include "common/extensions/TimingExtensions.h"
 #include "economy/quests/FreeReward.h"
 #include "economy/rewards/RewardView.h"
+#include "kernel/data/ProgressSaves.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/events/SubjectController.h"
-#include "model/GameSetting.h"
+#include "kernel/settings/GameSetting.h"
 #include "platform/core/Log.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 
@@ -71,6 +73,8 @@ void GenericQuestItemView::GetReward() {
     engine::Debug::LogError("quest " + std::to_string(_data->Key()) + " has no reward");
     return;
   }
+  // The reward and the quest's taken mark are one step, between frames too.
+  ProgressSaves::Batch step;
   const BaseQuestItem& item = *_data;
   const Product reward = item.GetReward();
   std::optional<TradeLog> earnLog;

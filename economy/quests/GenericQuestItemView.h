@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "animation/bindable/ProgressScript.h"
-#include "economy/quests/BaseQuestItem.h"
+#include "kernel/quests/BaseQuestItem.h"
 #include "kernel/settings/PlayerPrefInt.h"
 #include "platform/engine/Ref.h"
 #include "platform/rx/SerialDisposable.h"

@@ -5,13 +5,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "animation/bindable/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "economy/rewards/AdsItemView.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/events/SubjectController.h"
+#include "kernel/settings/GameSetting.h"
 #include "kernel/shop/ShopDatabase.h"
-#include "model/GameSetting.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "animation/base/ObservableView.h"
-#include "economy/quests/BaseQuestItem.h"
+#include "kernel/quests/BaseQuestItem.h"
 #include "platform/engine/Ref.h"
 
 namespace tovan {

@@ -2,7 +2,7 @@
 #include "economy/quests/PopupDailyQuest.h"
 
 #include "kernel/events/SubjectController.h"
-#include "model/GameSetting.h"
+#include "kernel/settings/GameSetting.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 

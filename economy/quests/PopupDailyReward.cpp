@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "animation/bindable/ToggleScript.h"
 #include "common/extensions/RectExtensions.h"
 #include "common/extensions/TimingExtensions.h"
 #include "economy/quests/FreeReward.h"
@@ -15,12 +16,13 @@
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/events/SubjectController.h"
-#include "model/GameSetting.h"
+#include "kernel/settings/GameSetting.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "services/analytics/FireBaseController.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

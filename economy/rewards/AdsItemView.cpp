@@ -12,13 +12,16 @@
 #include "economy/meta/CountDownView.h"
 #include "economy/quests/CustomClaimScript.h"
 #include "economy/rewards/RewardView.h"
-#include "game/framework/BaseGameController.h"
 #include "kernel/audio/ShortHand.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/core/RootView.h"
+#include "kernel/data/ProgressSaves.h"
+#include "kernel/data/ReactivePlayerDailyData.h"
+#include "kernel/data/ReactivePlayerData.h"
 #include "kernel/data/SerializableDictionary.h"
 #include "kernel/events/SubjectController.h"
 #include "kernel/shop/ShopDatabase.h"
+#include "kernel/view/KernelGameController.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
@@ -30,6 +33,15 @@
 #include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
+namespace {
+
+// An ads item's counters live in the player, day or week record (the week's is written with the day's).
+void CountersChanged() {
+  BaseFrameworkView::PlayerData().Save();
+  BaseFrameworkView::DailyData().Save();
+}
+
+}  // namespace
 
 const tovan::AdsItem* AdsItemView::AdsItem() const {
   if (!_adsItemLooked) {
@@ -75,7 +87,7 @@ std::optional<Product> AdsItemView::GetRewardItem() {
   if (!item || item->products.size() != 1) return std::nullopt;
   const Product& product = item->products.front();
   if (product.quantity != Quantity::CustomProduct) return product;
-  tovan::BaseGameController* controller = BaseGameController();
+  KernelGameController* controller = KernelController();
   return controller ? std::optional<Product>(controller->GetCustomProduct(product)) : std::nullopt;
 }
 
@@ -127,7 +139,7 @@ bool AdsItemView::CheckReady() {
   const tovan::AdsItem* item = AdsItem();
   if (!item || GetState() != AdsItemState::WatchAds) return false;
   if (item->customCondition != 0) {
-    tovan::BaseGameController* controller = BaseGameController();
+    KernelGameController* controller = KernelController();
     if (!controller || !controller->GetCustomCondition(item->customCondition)) return false;
   }
   TovanAdsManager* ads = AdsManager();
@@ -201,8 +213,11 @@ void AdsItemView::RewardedHandler() {
   if (tovan::ScreenRoot* screens = ScreenRoot(); screens && screens->dialogController) {
     screens->dialogController->SetShowOverride(notCloseCurrentDialog);
   }
+  // The watched video's count, and the reward it may take at once, are one step.
+  ProgressSaves::Batch step;
   item->AdsRewardCounter().Add(key, 1);
   item->AdsTimeTick().Set(key, engine::Clock::Now().AddSeconds(item->adsTimeGap).Ticks());
+  CountersChanged();
   if (autoTakeReward && GetState() == AdsItemState::Receivable) {
     TakeReward();
   } else {
@@ -223,8 +238,11 @@ void AdsItemView::TakeReward(int multiple, bool byAds) {
     engine::Debug::LogError(engine::Format("tovan : ads item {0} has no single product to reward", key), this);
     return;
   }
+  // The take's count and its reward are one step: a limit whose take is not on disk would pay once more.
+  ProgressSaves::Batch step;
   item->AdsRewardCounter().Set(key, 0);
   item->AdsRewardTaken().Add(key, 1);
+  CountersChanged();
   auto trade = std::make_shared<Trade>(Product(Quantity::WatchAds, 1, key, 0, 0), reward->Multiple(multiple),
                                        std::optional<TradeLog>(item->adsLog));
   trade->SetBoosterLog(item->boosterName);

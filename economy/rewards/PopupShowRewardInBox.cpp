@@ -5,6 +5,7 @@
 #include "economy/rewards/RewardView.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "platform/engine/GameObject.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

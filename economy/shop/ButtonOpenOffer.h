@@ -7,6 +7,7 @@
 #include "economy/shop/GetShopItemView.h"
 #include "kernel/shop/Offer.h"
 #include "platform/engine/Ref.h"
+#include "ui/screens/IOfferButton.h"
 
 namespace engine::ui {
 class Button;
@@ -16,7 +17,7 @@ namespace tovan {
 
 class CountDownView;
 
-class ButtonOpenOffer : public GetShopItemView {
+class ButtonOpenOffer : public GetShopItemView, public IOfferButton {
  public:
   TOVAN_TYPE(ButtonOpenOffer, GetShopItemView)
 
@@ -26,7 +27,7 @@ class ButtonOpenOffer : public GetShopItemView {
   /// The catalogue's offer for the key, looked up on first use; none when the catalogue has none.
   const tovan::Offer* Offer() const;
   /// Active exactly while the offer runs; then counts down to its end, when it hides itself.
-  void CheckActive();
+  void CheckActive() override;
   std::string GetName() const override { return GetShopItemView::GetName() + "_"; }
 
  protected:

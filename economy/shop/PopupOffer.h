@@ -19,7 +19,7 @@ class PopupOffer : public OfferPopup {
   std::vector<engine::Ref<GetShopItemView>> offers;
 
   /// Some offer view has the key.
-  bool Contains(int key) const;
+  bool Contains(int key) const override;
   /// Shows the view of offer `key` when the offer is active; otherwise announces the key on OfferActivated, so
   /// screens refresh their offer buttons.
   void CheckShow(int key) override;

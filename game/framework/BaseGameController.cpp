@@ -20,14 +20,16 @@
 #include "kernel/core/Kernel.h"
 #include "kernel/core/RootView.h"
 #include "kernel/core/UIDebugLog.h"
+#include "kernel/data/ProgressSaves.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/data/ReactiveSessionData.h"
+#include "kernel/enums/BaseGameControllerExtension.h"
 #include "kernel/events/SubjectController.h"
+#include "kernel/settings/GameSetting.h"
 #include "kernel/shop/Trade.h"
 #include "kernel/view/BaseFrameworkViewCheck.h"
 #include "model/GameHooks.h"
-#include "model/GameSetting.h"
 #include "model/GraphicAssetDatabase.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
@@ -40,7 +42,6 @@
 #include "platform/rx/FrameSources.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/VorelTrackingHelper.h"
-#include "services/enums/BaseGameControllerExtension.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/PlayScreen.h"
@@ -224,7 +225,9 @@ void BaseGameController::OnNewDailyData() {
 }
 
 void BaseGameController::OnFocusChanged(bool focus) {
-  if (!focus) PlayerData().Save();
+  // What an economic event changed is already in its own synced step; the rest (play time, a level picked) is
+  // written as the game goes to the background, without waiting for the disk.
+  if (!focus) ProgressSaves::Changed(PlayerData(), ProgressSaves::Weight::Light);
 }
 
 // ---- Start rule ----
@@ -298,7 +301,8 @@ void BaseGameController::ProcessTutorialStep() {
 
 void BaseGameController::SelectLevel(int level) {
   PlayerData().currentLevel.SetValue(level);
-  PlayerData().Save();
+  // The level picked is no economic event: a power cut that takes it back costs the player nothing.
+  ProgressSaves::Changed(PlayerData(), ProgressSaves::Weight::Light);
   StartPlayerDataLevel();
 }
 

@@ -21,6 +21,7 @@
 #include "game/framework/GameControllerSetting.h"
 #include "game/framework/TutorialStep.h"
 #include "kernel/core/ILogParameterValueRetriever.h"
+#include "kernel/data/ProgressSaves.h"
 #include "kernel/data/SerializableDictionary.h"
 #include "kernel/events/EventPayloads.h"
 #include "kernel/events/GameEvents.h"
@@ -308,6 +309,8 @@ class BaseGameController : public KernelGameController, public IGameFlow, public
 
   /// Set once the rate-us popup has been offered on a retry, for the rest of the run.
   bool _rateUsShown = false;
+  /// Open from a win to the next frame's win popup, whose coins join the win's step.
+  std::optional<ProgressSaves::Batch> _winStep;
 
  private:
   void RegisterEnumNames();

@@ -45,10 +45,11 @@ void TurnRayCast(bool on) {
   if (tovan::ScreenRoot* screens = BaseFrameworkView::ScreenRoot()) screens->TurnRayCast(on);
 }
 
-/// A level's end (and the move to the next) is progress: the records are written by the end of the frame.
-void SaveProgress() {
-  ProgressSaves::Changed(BaseFrameworkView::PlayerData());
-  ProgressSaves::Changed(BaseFrameworkView::DailyData());
+/// A level's end (and the move to the next) is progress: the records are written by the end of the frame. A level's
+/// end is an economic event (its stars, the quests it moves); the move to the next level is a level start.
+void SaveProgress(ProgressSaves::Weight weight = ProgressSaves::Weight::Economic) {
+  ProgressSaves::Changed(BaseFrameworkView::PlayerData(), weight);
+  ProgressSaves::Changed(BaseFrameworkView::DailyData(), weight);
 }
 
 }  // namespace
@@ -159,7 +160,15 @@ void BaseGameController::HandlerWin() {
   startGameCompositeDisposable.Clear();
   StopInput();
   SubjectController::ClearGameDisposables();
+  // The win (its stars, the quests it moves) and the coins the win popup grants as it shows are one step: the
+  // frame's step waits for the popup.
+  _winStep.emplace();
   TovanExtensions::ExecuteInNextFrame([this] { HandlerWinAfter(); }, *this);
+  // Not tied to the disposer, which may drop the show: the step waits one frame at most.
+  engine::Ref<BaseGameController> self(this);
+  std::ignore = TovanExtensions::ExecuteInNextFrame([self] {
+    if (self) self->_winStep.reset();
+  });
   GameEndHandler();
   SaveProgress();
 }
@@ -233,7 +242,7 @@ void BaseGameController::HandlerNextGame() {
 
 void BaseGameController::LevelUp() {
   if (!IsInTutorial()) PlayerData().currentLevel.SetValue(PlayerData().CurrentLevel() + 1);
-  SaveProgress();
+  SaveProgress(ProgressSaves::Weight::Light);
   engine::Debug::Log("Level Up");
 }
 

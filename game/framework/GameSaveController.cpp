@@ -5,13 +5,13 @@
 #include "game/framework/BaseCurrentGameSetting.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/core/UIDebugLog.h"
-#include "model/GameSetting.h"
+#include "kernel/enums/EnumList.h"
+#include "kernel/enums/EnumTypes.h"
+#include "kernel/settings/GameSetting.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "services/analytics/FireBaseController.h"
-#include "services/enums/EnumList.h"
-#include "services/enums/EnumTypes.h"
 
 namespace tovan::detail {
 
@@ -44,7 +44,7 @@ std::optional<std::string> ReadCustomSave(const std::string& path) { return engi
 
 void WriteCustomSave(const std::string& path, const std::string& name, const std::string& text) {
   engine::Debug::Log("Save " + name);
-  engine::Files::WriteAllText(path, text);
+  engine::Files::WriteAllText(path, text, engine::Files::Sync::No);
 }
 
 void DeleteCustomSave(const std::string& path) { engine::Files::Delete(path); }

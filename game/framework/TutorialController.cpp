@@ -9,6 +9,7 @@
 #include "game/framework/BaseGameController.h"
 #include "game/framework/TutorialButton.h"
 #include "game/framework/TutorialHand.h"
+#include "kernel/enums/BaseGameControllerExtension.h"
 #include "kernel/events/SubjectController.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
@@ -18,7 +19,6 @@
 #include "platform/storage/JsonRecord.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "services/analytics/VorelLogs.h"
-#include "services/enums/BaseGameControllerExtension.h"
 #include "ui/screens/ScreenRoot.h"
 
 namespace tovan {

@@ -18,7 +18,7 @@ std::string CurrentGameData::FilePath() { return engine::Application::persistent
 void CurrentGameData::Save() const {
   if (ignoreSave()) return;
   engine::Debug::Log("SaveCurrentGameData");
-  engine::Files::WriteAllText(FilePath(), engine::ToJsonText(*this));
+  engine::Files::WriteAllText(FilePath(), engine::ToJsonText(*this), engine::Files::Sync::No);
 }
 
 CurrentGameData CurrentGameData::Load(CurrentGameData whenNew) {

@@ -46,3 +46,10 @@ TOVAN_ENUM(AdTypeLogStep, int, admob_ad_request = 0)
 TOVAN_ENUM(AdsPlatform, int, applovinmax = 0, googleadmob = 1, ironsource = 2)
 
 }  // namespace tovan
+
+namespace Vorel {
+
+/// What the player did in the rate popup; the enum lists name its members, so it sits below them.
+TOVAN_ENUM(ShowRateAction, int, open = 0, star_0 = 1, rate_now = 2, other_star = 3, star_5 = 4, star_4 = 5, close = 6)
+
+}  // namespace Vorel

@@ -5,7 +5,6 @@
 #include <array>
 #include <utility>
 
-#include "animation/pools/PoolManager.h"
 #include "common/extensions/EventAggregator.h"
 #include "common/extensions/TimingExtensions.h"
 #include "kernel/audio/AudioManager.h"
@@ -13,21 +12,21 @@
 #include "kernel/core/TovanKernel.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/data/ReactivePlayerData.h"
+#include "kernel/enums/BaseGameControllerExtension.h"
 #include "kernel/events/SubjectController.h"
 #include "kernel/services/AdsService.h"
 #include "kernel/services/AnalyticsService.h"
 #include "kernel/services/PurchaseService.h"
+#include "kernel/settings/GameSetting.h"
 #include "kernel/shop/ShopDatabase.h"
 #include "kernel/view/BaseFrameworkView.h"
 #include "kernel/view/KernelGameController.h"
 #include "kernel/view/KernelScreenRoot.h"
 #include "model/GameHooks.h"
-#include "model/GameSetting.h"
 #include "model/Quantity.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Statics.h"
-#include "services/enums/BaseGameControllerExtension.h"
 
 namespace tovan {
 namespace {
@@ -116,7 +115,7 @@ void RootView::Awake() {
   Kernel::Awake();
   if (KernelGameController* game = gameController.AsBase()) game->CheckRegister();
   if (audioManager) audioManager->CheckRegister();
-  if (poolManager) poolManager->CheckRegister();
+  if (BaseView* pools = poolManager.AsBase()) pools->CheckRegister();
   if (KernelScreenRoot* screens = screenRoot.AsBase()) screens->Setup();
   if (KernelGameController* game = gameController.AsBase()) game->CheckShowBannerAds();
   engine::Ref<KernelGameController> controller(gameController.AsBase());

@@ -19,6 +19,7 @@
 namespace tovan {
 
 class AudioManager;
+class BaseView;
 class BaseGameController;
 class EventAggregator;
 class KernelGameController;
@@ -36,7 +37,7 @@ class RootView : public Kernel {
   PartRef<BaseGameController, KernelGameController> gameController;
   PartRef<tovan::ScreenRoot, KernelScreenRoot> screenRoot;
   engine::Ref<tovan::AudioManager> audioManager;
-  engine::Ref<tovan::PoolManager> poolManager;
+  PartRef<tovan::PoolManager, BaseView> poolManager;
   /// While true the board refuses touch input.
   bool pauseMoving = false;
   /// The tutorial runs; the game controller clears it.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "kernel/data/ReactivePlayerDailyData.h"
@@ -52,10 +53,17 @@ struct State {
   Tracked<ReactivePlayerData> player;
   Tracked<ReactivePlayerDailyData> daily;
   Tracked<ReactivePlayerWeeklyData> weekly;
-  std::function<void(ReactivePlayerData&)> ahead;
+  /// The rewards written ahead that their displays have not yet claimed into the live record, by ticket: every
+  /// write of the player file applies them all.
+  std::vector<std::pair<std::uint64_t, std::function<void(ReactivePlayerData&)>>> aheads;
+  std::uint64_t lastTicket = 0;
+  /// A reward was written ahead since the last step: never held back.
+  bool aheadDue = false;
   /// Files given whole for the step (SetFile).
   std::vector<JournalFile> files;
   bool marks = false;
+  /// The pending step holds an economic change: it is synced.
+  bool economic = false;
   int batches = 0;
   /// The data folder whose journal was completed.
   std::optional<std::string> recovered;
@@ -82,14 +90,14 @@ bool IsRecordFileName(std::string_view name) {
 std::string JournalPath() { return RecordFile::PathOf(ProgressSaves::kJournalFileName); }
 
 bool Pending(const State& state) {
-  return state.player.changed || state.daily.changed || state.weekly.changed || state.ahead || state.marks ||
+  return state.player.changed || state.daily.changed || state.weekly.changed || state.aheadDue || state.marks ||
          !state.files.empty();
 }
 
 // While the reward hold keeps the player's changes back, the whole step waits: what else changed meanwhile may
 // belong with them. A write-ahead is the hold's own file and is never held.
 bool HeldBack(const State& state) {
-  return !state.ahead && state.player.changed && ReactivePlayerData::IsIgnoringSave();
+  return !state.aheadDue && state.player.changed && ReactivePlayerData::IsIgnoringSave();
 }
 
 // Something a step would write now.
@@ -113,11 +121,17 @@ void WriteSoon() {
   }
 }
 
+// A change joins the pending step, which is synced once any of its changes is economic.
+void Join(ProgressSaves::Weight weight) {
+  TheState().economic = TheState().economic || weight == ProgressSaves::Weight::Economic;
+  WriteSoon();
+}
+
 template <class T>
-void Mark(Tracked<T>& tracked, const T& record) {
+void Mark(Tracked<T>& tracked, const T& record, ProgressSaves::Weight weight) {
   if (tracked.live != &record) return;
   tracked.changed = true;
-  WriteSoon();
+  Join(weight);
 }
 
 template <class T>
@@ -134,7 +148,7 @@ std::optional<ReactivePlayerData> AheadCopy(const State& state) {
     engine::Debug::LogError("tovan : the reward written ahead could not copy the player record: " + read.error());
     return std::nullopt;
   }
-  state.ahead(*copy);
+  for (const auto& [ticket, applyAhead] : state.aheads) applyAhead(*copy);
   return copy;
 }
 
@@ -146,9 +160,9 @@ void BuildJournal(State& state) {
   journal.files.clear();
   journal.marks.clear();
   if (!BaseLoadReactiveData::IgnoreSave()) {
-    if (state.player.live && (state.ahead || state.player.changed)) {
+    if (state.player.live && (state.aheadDue || state.player.changed)) {
       engine::Debug::Log("SaveReactivePlayerData");
-      if (std::optional<ReactivePlayerData> ahead = state.ahead ? AheadCopy(state) : std::nullopt) {
+      if (std::optional<ReactivePlayerData> ahead = state.aheads.empty() ? std::nullopt : AheadCopy(state)) {
         AddFile(journal, *ahead);
       } else {
         AddFile(journal, *state.player.live);
@@ -176,7 +190,7 @@ int WriteJournal(State& state) {
   state.text.clear();
   engine::AppendJsonText(journal, state.text);
   const std::string journalPath = JournalPath();
-  if (int error = engine::Files::Overwrite(journalPath, state.text, true); error != 0) return error;
+  if (int error = engine::Files::Overwrite(journalPath, state.text, state.economic); error != 0) return error;
   for (const JournalFile& file : journal.files) {
     if (int error = engine::Files::ReplaceUnsynced(RecordFile::PathOf(file.name), file.text); error != 0) {
       // Before its first file the step is withdrawn, so no later start writes what this run reports unsaved;
@@ -190,18 +204,20 @@ int WriteJournal(State& state) {
 }
 
 void Succeeded(State& state) {
-  state.ahead = nullptr;
+  state.aheadDue = false;
   state.player.changed = state.daily.changed = state.weekly.changed = false;
   state.files.clear();
   state.marks = false;
+  state.economic = false;
   if (std::exchange(state.failures, 0) > 0) engine::Debug::Log("STORAGE: progress is saved again.");
 }
 
 // The player hears of it once per outage; the retries that fail meanwhile are silent. A reward that could not be
 // written ahead is left to the live record, which then saves as usual.
 void Failed(State& state, int error) {
-  if (state.ahead) {
-    state.ahead = nullptr;
+  if (state.aheadDue) {
+    state.aheads.clear();
+    state.aheadDue = false;
     ReactivePlayerData::TurnOnSave();
     state.player.changed = true;
   }
@@ -270,9 +286,15 @@ bool ProgressSaves::IsLive(const ReactivePlayerData& record) { return IsTracked(
 bool ProgressSaves::IsLive(const ReactivePlayerDailyData& record) { return IsTracked(TheState().daily, record); }
 bool ProgressSaves::IsLive(const ReactivePlayerWeeklyData& record) { return IsTracked(TheState().weekly, record); }
 
-void ProgressSaves::Changed(const ReactivePlayerData& record) { Mark(TheState().player, record); }
-void ProgressSaves::Changed(const ReactivePlayerDailyData& record) { Mark(TheState().daily, record); }
-void ProgressSaves::Changed(const ReactivePlayerWeeklyData& record) { Mark(TheState().weekly, record); }
+void ProgressSaves::Changed(const ReactivePlayerData& record, Weight weight) {
+  Mark(TheState().player, record, weight);
+}
+void ProgressSaves::Changed(const ReactivePlayerDailyData& record, Weight weight) {
+  Mark(TheState().daily, record, weight);
+}
+void ProgressSaves::Changed(const ReactivePlayerWeeklyData& record, Weight weight) {
+  Mark(TheState().weekly, record, weight);
+}
 
 void ProgressSaves::SetFile(const std::string& fileName, std::string text) {
   std::vector<JournalFile>& files = TheState().files;
@@ -282,21 +304,31 @@ void ProgressSaves::SetFile(const std::string& fileName, std::string text) {
   } else {
     same->text = std::move(text);
   }
-  WriteSoon();
+  Join(Weight::Economic);
 }
 
 void ProgressSaves::SetMark(const std::string& key, std::int64_t value) {
   State& state = TheState();
   engine::PlayerPrefs::HoldLong(key, value);
   state.marks = true;
-  WriteSoon();
+  Join(Weight::Economic);
 }
 
-void ProgressSaves::WriteAhead(std::function<void(ReactivePlayerData& copy)> applyAhead) {
+std::uint64_t ProgressSaves::WriteAhead(std::function<void(ReactivePlayerData& copy)> applyAhead) {
   State& state = TheState();
-  state.ahead = std::move(applyAhead);
+  state.aheads.emplace_back(++state.lastTicket, std::move(applyAhead));
+  state.aheadDue = true;
+  if (state.player.live) Changed(*state.player.live);
+  return state.lastTicket;
+}
+
+void ProgressSaves::Settle(std::uint64_t ticket) {
+  State& state = TheState();
+  if (std::erase_if(state.aheads, [ticket](const auto& ahead) { return ahead.first == ticket; }) == 0) return;
   if (state.player.live) Changed(*state.player.live);
 }
+
+bool ProgressSaves::HoldsAhead() { return !TheState().aheads.empty(); }
 
 bool ProgressSaves::Flush() { return WriteStep(TheState()); }
 

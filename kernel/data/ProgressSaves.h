@@ -29,11 +29,17 @@ class ProgressSaves {
   static bool IsLive(const ReactivePlayerDailyData& record);
   static bool IsLive(const ReactivePlayerWeeklyData& record);
 
+  /// What a change asks of the disk. An economic event's step is synced before anything shows it as done; a step
+  /// that holds only light changes (a level picked, a setting: nothing a power cut may take costs the player what
+  /// counts) is written and renamed into place the same way but not waited for, which a killed game survives all
+  /// the same.
+  enum class Weight { Economic, Light };
+
   /// `record` changed. When it is the live one it is written with the step at the end of the current frame, or at
   /// once between frames (after the last open Batch).
-  static void Changed(const ReactivePlayerData& record);
-  static void Changed(const ReactivePlayerDailyData& record);
-  static void Changed(const ReactivePlayerWeeklyData& record);
+  static void Changed(const ReactivePlayerData& record, Weight weight = Weight::Economic);
+  static void Changed(const ReactivePlayerDailyData& record, Weight weight = Weight::Economic);
+  static void Changed(const ReactivePlayerWeeklyData& record, Weight weight = Weight::Economic);
 
   /// Writes `text` as the file `fileName` of the data folder with the step: a record outside the three (the running
   /// day event's) whose changes belong with theirs. The last text given for a name is the one written.
@@ -43,10 +49,15 @@ class ProgressSaves {
   /// the records' changes of the same step (a day mark, a purchase mark).
   static void SetMark(const std::string& key, std::int64_t value);
 
-  /// Writes the player file, until the reward hold ends, as `applyAhead` leaves a copy of the live record: the
-  /// reward a display is still to claim. Applied when the step is written, so the step holds what the rest of the
-  /// frame changed too.
-  static void WriteAhead(std::function<void(ReactivePlayerData& copy)> applyAhead);
+  /// Writes the player file as `applyAhead` leaves a copy of the live record: the reward a display is still to
+  /// claim. Applied when the step is written, so the step holds what the rest of the frame changed too, and at every
+  /// later write of the player file until Settle(ticket), so rewards waiting their turn stay on disk together.
+  static std::uint64_t WriteAhead(std::function<void(ReactivePlayerData& copy)> applyAhead);
+  /// The display has claimed the reward of `ticket` into the live record, or will never claim it: the player file
+  /// is written without it from now on. An unknown or settled ticket is ignored.
+  static void Settle(std::uint64_t ticket);
+  /// Some reward written ahead is not settled yet.
+  static bool HoldsAhead();
 
   /// Writes the pending step now; true when everything changed so far is on disk (false while it fails or while
   /// the reward hold keeps the player's changes back).

@@ -6,8 +6,12 @@
 
 namespace tovan::TovanDataHelper {
 
-bool JsonPreSavePlayerDataSpendClaim(std::span<const Product> spends, std::span<const Product> claims) {
-  if (ReactivePlayerData::IsIgnoringSave() || ReactivePlayerData::IgnoreSave()) return false;
+std::optional<std::uint64_t> JsonPreSavePlayerDataSpendClaim(std::span<const Product> spends,
+                                                             std::span<const Product> claims) {
+  // A hold of its own (not a reward written ahead, which this one joins) keeps the file as it is.
+  if ((ReactivePlayerData::IsIgnoringSave() && !ProgressSaves::HoldsAhead()) || ReactivePlayerData::IgnoreSave()) {
+    return std::nullopt;
+  }
   std::vector<Product> prices;
   for (const Product& spend : spends) {
     if (spend.quantity != Quantity::CustomDailyProperty) prices.push_back(spend.ReverseQuantity());
@@ -16,10 +20,11 @@ bool JsonPreSavePlayerDataSpendClaim(std::span<const Product> spends, std::span<
     if (claim.quantity != Quantity::CustomDailyProperty) prices.push_back(claim);
   }
   ReactivePlayerData::IgnoreSaveUntilTurnOn();
-  ProgressSaves::WriteAhead([products = std::move(prices)](ReactivePlayerData& copy) {
+  const std::uint64_t ticket = ProgressSaves::WriteAhead([products = std::move(prices)](ReactivePlayerData& copy) {
     for (const Product& product : products) copy.Claim(product, true, true);
   });
-  return ProgressSaves::IsSaved() || !ProgressSaves::IsFailing();
+  if (ProgressSaves::IsSaved() || !ProgressSaves::IsFailing()) return ticket;
+  return std::nullopt;
 }
 
 }  // namespace tovan::TovanDataHelper

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "kernel/settings/BaseRemoteDatabase.h"
-#include "model/GameSetting.h"
+#include "kernel/settings/GameSetting.h"
 
 namespace tovan {
 

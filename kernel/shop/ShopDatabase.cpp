@@ -2,13 +2,12 @@
 #include "kernel/shop/ShopDatabase.h"
 
 #include "common/extensions/RandomExtensions.h"
-#include "economy/shop/PopupOffer.h"
 #include "kernel/core/RootView.h"
+#include "kernel/shop/OfferShelf.h"
+#include "kernel/view/KernelScreenRoot.h"
 #include "model/ProductChecks.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
-#include "ui/popups/PopupManager.h"
-#include "ui/screens/ScreenRoot.h"
 
 namespace tovan {
 namespace {
@@ -51,9 +50,8 @@ const Product* ShopDatabase::GetReward(int index) const {
 
 const Offer* ShopDatabase::GetAnOfferReadyToShowWhenHomeScreen() const {
   RootView* root = RootView::rootView();
-  tovan::ScreenRoot* screens = root ? root->screenRoot.Get() : nullptr;
-  PopupManager* popups = screens ? screens->popupManager.Get() : nullptr;
-  const PopupOffer* popup = popups ? popups->Resolve<PopupOffer>() : nullptr;
+  const KernelScreenRoot* screens = root ? root->screenRoot.AsBase() : nullptr;
+  const OfferShelf* popup = screens ? screens->Offers() : nullptr;
   if (!popup) return nullptr;
   std::vector<const Offer*> order;
   order.reserve(offers.size());

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "kernel/shop/ShopPrice.h"
 #include "model/Product.h"
 #include "model/ShopItemLog.h"
-#include "model/ShopPrice.h"
 #include "model/TradeLog.h"
 #include "platform/storage/JsonRecord.h"
 

@@ -14,10 +14,10 @@
 #include "kernel/data/ReactivePlayerWeeklyData.h"
 #include "kernel/data/ReactiveSessionData.h"
 #include "kernel/events/SubjectController.h"
+#include "kernel/settings/GameSetting.h"
 #include "kernel/shop/ShopDatabase.h"
 #include "kernel/shop/ShopItem.h"
 #include "kernel/view/KernelGameController.h"
-#include "model/GameSetting.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeName.h"
@@ -172,9 +172,13 @@ GameSetting* BaseFrameworkView::GameSetting() {
   return root ? root->GameSetting() : nullptr;
 }
 
-int BaseFrameworkView::LevelInt() {
+KernelGameController* BaseFrameworkView::KernelController() {
   RootView* root = RootView::rootView();
-  KernelGameController* controller = root ? root->gameController.AsBase() : nullptr;
+  return root ? root->gameController.AsBase() : nullptr;
+}
+
+int BaseFrameworkView::LevelInt() {
+  KernelGameController* controller = KernelController();
   return controller ? controller->Level() : 0;
 }
 

@@ -20,6 +20,7 @@ namespace tovan {
 
 class BaseGameController;
 class GameSetting;
+class KernelGameController;
 class PoolManager;
 class ReactivePlayerData;
 class ReactivePlayerDailyData;
@@ -56,6 +57,8 @@ class BaseFrameworkView : public BaseView {
   static tovan::PoolManager* PoolManager();
   static tovan::ScreenRoot* ScreenRoot();
   static tovan::BaseGameController* BaseGameController();
+  /// The same controller as the kernel's base, for the layers below the game framework.
+  static KernelGameController* KernelController();
   /// The root's cached game settings; none without a root or settings.
   static tovan::GameSetting* GameSetting();
   /// The game controller's current level (0 without one).

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "kernel/view/IDisposableContainer.h"
+#include "common/extensions/IDisposableContainer.h"
 #include "platform/engine/Component.h"
 #include "platform/rx/ReactiveProperty.h"
 

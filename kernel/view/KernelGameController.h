@@ -8,6 +8,7 @@
 #include "kernel/core/ILogParameterValueRetriever.h"
 #include "kernel/events/EventPayloads.h"
 #include "kernel/view/BaseFrameworkView.h"
+#include "model/Product.h"
 
 namespace tovan {
 
@@ -25,6 +26,8 @@ class KernelGameController : public BaseFrameworkView, public ILogParameterValue
   virtual std::optional<InGameNotification> GetQuestNotification(int key) = 0;
   /// After every sound of the sound front door.
   virtual void OnPlaySound(int sound) = 0;
+  /// The product a CustomProduct stands for in the game.
+  virtual Product GetCustomProduct(const Product& product) = 0;
   /// Whether the game condition `condition` holds.
   virtual bool GetCustomCondition(int condition) = 0;
   /// Whether offer `key` may show now.

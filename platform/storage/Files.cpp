@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <fcntl.h>
 #include <filesystem>
+#include <set>
 #include <sys/stat.h>
 #include <system_error>
+#include <time.h>
 #include <unistd.h>
 #include <utility>
 
@@ -78,6 +80,13 @@ void SyncFolder(const std::string& file) {
   }
 }
 
+// The paths whose last save failed: each outage of a file is told once, and its end once.
+std::set<std::string>& FailingPaths() {
+  static std::set<std::string> paths;
+  static StaticReset reset([] { paths.clear(); });
+  return paths;
+}
+
 bool Occupied(const std::string& path) {
   std::error_code error;
   // symlink_status: a dangling link still occupies the name.
@@ -109,10 +118,23 @@ bool HoldsText(const std::string& path, std::string_view text) {
   return same;
 }
 
-// Writes "<path>.tmp" and renames it over `path`; 0 or the errno (the temporary file is then removed).
+// This process's part of a temporary name: its id and the moment it first saved, as a pid is reused by later runs.
+const std::string& TemporarySuffix() {
+  static const std::string suffix = [] {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    std::string made = ".";
+    made.append(std::to_string(::getpid())).append("-").append(std::to_string(now.tv_sec));
+    made.append("-").append(std::to_string(now.tv_nsec)).append(".tmp");
+    return made;
+  }();
+  return suffix;
+}
+
+// Writes the temporary file and renames it over `path`; 0 or the errno (the temporary file is then removed).
 int Replace(const std::string& path, std::string_view text, bool sync) {
   std::string& temporary = ScratchPath();
-  temporary.assign(path).append(".tmp");
+  temporary.assign(path).append(TemporarySuffix());
   int error = WriteText(temporary.c_str(), text, sync);
   if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
   if (error != 0) ::unlink(temporary.c_str());
@@ -156,17 +178,23 @@ void Files::NotifyWritten(const std::string& path) {
   if (WriteHook()) WriteHook()(path);
 }
 
-bool Files::WriteAllText(const std::string& path, std::string_view text) {
+bool Files::WriteAllText(const std::string& path, std::string_view text, Sync sync) {
   // A file that already holds the text was synced when it was saved: writing it again would only cost the flushes.
   if (HoldsText(path, text)) return true;
-  if (int error = Replace(path, text, true); error != 0) {
-    Debug::LogError("STORAGE: could not save " + path + " (" + ErrorText(error) + "); the previous file is unchanged.");
+  if (int error = Replace(path, text, sync == Sync::Yes); error != 0) {
+    if (FailingPaths().insert(path).second) {
+      Debug::LogError("STORAGE: could not save " + path + " (" + ErrorText(error) +
+                      "); the previous file is unchanged.");
+    }
     return false;
   }
-  SyncFolder(path);
+  if (sync == Sync::Yes) SyncFolder(path);
+  if (FailingPaths().erase(path) > 0) Debug::Log("STORAGE: " + path + " is saved again.");
   NotifyWritten(path);
   return true;
 }
+
+std::string Files::TemporaryPathOf(const std::string& path) { return path + TemporarySuffix(); }
 
 int Files::ReplaceUnsynced(const std::string& path, std::string_view text) {
   const int error = Replace(path, text, false);

@@ -16,14 +16,21 @@ class Files {
   static bool Exists(const std::string& path);
   /// The whole file, or none when it is missing or cannot be read (the caller decides what to log).
   static std::optional<std::string> ReadAllText(const std::string& path);
-  /// Writes "<path>.tmp", syncs it to disk and renames it over `path`, so a crash leaves the old or the new file,
-  /// never a mix; a file that already holds `text` is left as it is. On failure leaves the old file as it was and
-  /// returns false, logging the error.
-  static bool WriteAllText(const std::string& path, std::string_view text);
-  /// Replaces `path` through "<path>.tmp" as WriteAllText does, without syncing, without logging and whatever the
-  /// file holds (the caller has left out what needs no write): for files a synced journal already holds. 0, or the
-  /// errno of the failure (the old file is then unchanged).
+  /// Whether a save waits for the disk: a file whose loss in a power cut costs the player nothing that counts (the
+  /// in-level save) is only renamed into place, which a killed program survives all the same.
+  enum class Sync { Yes, No };
+  /// Writes TemporaryPathOf(path), syncs it to disk (unless `sync` says No) and renames it over `path`, so a crash
+  /// leaves the old or the new file, never a mix; a file that already holds `text` is left as it is. On failure
+  /// leaves the old file as it was and returns false; the first failure of a path is logged as an error, the ones
+  /// that follow it are not, and the first success after them says the file is saved again.
+  static bool WriteAllText(const std::string& path, std::string_view text, Sync sync = Sync::Yes);
+  /// Replaces `path` through TemporaryPathOf(path) as WriteAllText does, without syncing, without logging and
+  /// whatever the file holds (the caller has left out what needs no write): for files a synced journal already holds.
+  /// 0, or the errno of the failure (the old file is then unchanged).
   static int ReplaceUnsynced(const std::string& path, std::string_view text);
+  /// The temporary file a save of `path` writes first: "<path>.<process>.tmp", a name of this game process's own,
+  /// so a left-over temporary file of another run is never written, renamed or removed as this one's.
+  static std::string TemporaryPathOf(const std::string& path);
   /// Rewrites `path` in place and, when `sync`, syncs its data (the folder too when the file is new): one flush for
   /// a journal whose reader tells a torn text from a whole one. 0, or the errno of the failure; nothing is logged.
   static int Overwrite(const std::string& path, std::string_view text, bool sync);

@@ -2,6 +2,8 @@
 #include "services/analytics/VorelLogCreator.h"
 
 #include "kernel/core/Kernel.h"
+#include "model/GameHooks.h"
+#include "platform/core/Format.h"
 
 namespace tovan::VorelLogCreator {
 
@@ -45,6 +47,13 @@ std::vector<Vorel::LogParameter> Convert(std::span<const LogParameter> input) {
                         parameter.stringValue(), parameter.type());
   }
   return copies;
+}
+
+Vorel::VorelLogVideoRewarded CreateDefaultLogRewarded(const TradeLogAds& log) {
+  const auto& getName = GameHooks::Current().getName;
+  const std::string typeName =
+      getName ? getName(BuiltInEnumType::LogItemType, log.itemType) : engine::ToString(log.itemType);
+  return CreateDefaultLogRewarded(log.adsLog, typeName, log.itemId);
 }
 
 }  // namespace tovan::VorelLogCreator

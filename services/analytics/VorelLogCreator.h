@@ -8,6 +8,7 @@
 
 #include "kernel/analytics/AnalyticsNames.h"
 #include "kernel/analytics/LogParameter.h"
+#include "model/TradeLog.h"
 #include "services/analytics/VorelLogs.h"
 
 namespace tovan::VorelLogCreator {
@@ -20,6 +21,9 @@ Vorel::VorelLogVideoRewarded CreateDefaultLogRewarded(
     std::optional<std::span<const LogParameter>> extra = std::nullopt);
 Vorel::VorelLogVideoRewarded CreateDefaultLogRewarded(ParameterValue placement, const std::string& itemType,
                                                       const std::string& itemId);
+/// The default record of an ad trade: placement = adsLog, item type = the name of itemType among the game's log item
+/// types (its number without the game's names), item id = itemId.
+Vorel::VorelLogVideoRewarded CreateDefaultLogRewarded(const TradeLogAds& log);
 /// Copies of the parameters (key, values and type), order 0.
 std::vector<Vorel::LogParameter> Convert(std::span<const LogParameter> input);
 

@@ -227,8 +227,6 @@ class VorelLogClickShop : public VorelAnalyticLog<VorelLogClickShop> {
 
 /// Who opened the rate popup; sent as "user" or "auto".
 enum class ShowRateOpenBy { user = 0, automatic = 1 };
-/// What the player did in the rate popup.
-TOVAN_ENUM(ShowRateAction, int, open = 0, star_0 = 1, rate_now = 2, other_star = 3, star_5 = 4, star_4 = 5, close = 6)
 
 /// The text sent for an opener; out-of-range error outside the enum.
 std::string ShowRateOpenByText(ShowRateOpenBy openBy);

@@ -16,7 +16,9 @@
 #include <gtest/gtest.h>
 
 #include "app/scene/GameScene.h"
+#include "platform/engine/Application.h"
 #include "platform/storage/JsonRecord.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "tests/app/host/ProgramRun.h"
 #include "tests/app/host/RunningProgram.h"
 #include "tests/app/host/TemporaryFolder.h"
@@ -337,6 +339,17 @@ TEST(Data, HostileInputsAreNamedOnceAndTheGamePlays) {
       env.push_back("TOVAN_ASSETS_DIR=" + AssetsWith(folder, file, text));
     };
   };
+  // The remote settings' text of an earlier run, as the preferences keep it for the start before the fetch.
+  const auto cachedRemote = [](const char* key, std::string text) {
+    return [key, text](const testing::TemporaryFolder& folder, std::vector<std::string>&) {
+      const fs::path data = folder / "data";
+      fs::create_directories(data);
+      engine::Application::SetPersistentDataPath(data);
+      engine::PlayerPrefs::SetString(key, text);
+      engine::PlayerPrefs::Close();
+      engine::Application::SetPersistentDataPath("");
+    };
+  };
   const auto colour = [](int value) {
     return LevelsEdited([value](engine::Json& level, std::size_t index) {
       if (index == 0) level["items"][0]["color"] = value;
@@ -350,6 +363,9 @@ TEST(Data, HostileInputsAreNamedOnceAndTheGamePlays) {
        "is left out: a vehicle has colour -2147483648 of 4"},
       {"no input in the shipped settings", asset(Mobrix::GameScene::kGameSettingFile, noInput),
        "GameSetting.json is not a game setting (time.delayStartInput is 0, outside 0.05 to 10)"},
+      {"no input in the cached remote settings", cachedRemote("game_setting", noInput),
+       "the remote game_setting text is refused, the database in use stays: time.delayStartInput is 0, outside 0.05 "
+       "to 10"},
       {"store counter at its limit",
        dataFile("SimulatedStore.json", R"({"nextTransaction":2147483647,"unfinished":[]})"),
        "nextTransaction is at its limit (2147483647); purchases fail"},

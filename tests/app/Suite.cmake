@@ -11,7 +11,13 @@ endif()
 if(TARGET tovan_levelgen)
   target_link_libraries(${exe} PRIVATE tovan_levelgen)
 endif()
-set(suite_properties TIMEOUT 120)
+# The longest, the rate prompt window test, plays four levels with the mouse in about 130 s under the sanitizers.
+set(suite_timeout 240)
 # The screenshot tests read the pictures back with zlib.
 find_package(ZLIB REQUIRED)
 target_link_libraries(${exe} PRIVATE ZLIB::ZLIB)
+# Its window tests still share file-local helpers of the same names, so it is compiled one source at a time.
+set_target_properties(${exe} PROPERTIES UNITY_BUILD OFF)
+# The puzzle's tests on the assembled board read the shipped levels and assets from the source tree.
+target_compile_definitions(${exe} PRIVATE TOVAN_ASSETS_DIR="${PROJECT_SOURCE_DIR}/assets"
+                                          TOVAN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

@@ -55,26 +55,16 @@ std::vector<std::string> Found(const std::string& symbols) {
 }
 
 TEST(ReleaseBuild, CompilesNoneOfTheDeveloperTools) {
+  ASSERT_GT(Lines(TOVAN_RELEASE_PROBE_SOURCES).size(), 20u) << "the devtools sources, the scene and the ad network";
   const std::vector<std::string> objects = Lines(TOVAN_RELEASE_PROBE_OBJECTS);
-  ASSERT_GT(objects.size(), 20u) << "the devtools sources, the scene and the ad network";
+  ASSERT_FALSE(objects.empty());
   const std::string symbols = Symbols(objects);
   ASSERT_NE(symbols.find("tovan::ArrayInt::GetRandom"), std::string::npos) << symbols.substr(0, 2000);
   EXPECT_EQ(Found(symbols), std::vector<std::string>{});
 }
 
 TEST(ReleaseBuild, TheDeveloperBuildOfTheSameSourcesHasThem) {
-  // Each layer's objects sit in its library's folder (tovan_<layer>.dir).
-  std::vector<std::string> objects;
-  for (const char* source :
-       {"devtools/ClickStreamShowButton.cpp", "devtools/ServicesTestPanel.cpp", "devtools/UIPreferenceEditor.cpp",
-        "devtools/BuiltInButtonTestSdk.cpp", "services/ads/admob/AdsInstanceAdmob.cpp", "devtools/DisableLogScript.cpp",
-        "devtools/SetPlayerPref.cpp", "devtools/TextRemoteConfig.cpp", "devtools/TestScripts.cpp",
-        "devtools/attributes/TovanPropertyAttribute.cpp", "devtools/attributes/BaseButtonAttribute.cpp"}) {
-    const std::string path = source;
-    objects.push_back(std::string(TOVAN_DEV_OBJECTS_DIR) + "/tovan_" + path.substr(0, path.find('/')) + ".dir/" + path +
-                      ".o");
-  }
-  const std::string symbols = Symbols(objects);
+  const std::string symbols = Symbols(Lines(TOVAN_DEV_OBJECTS));
   std::vector<std::string> expected(kDeveloperOnly.begin(), kDeveloperOnly.end() - 1);
   EXPECT_EQ(Found(symbols), expected) << "the check sees the tools where they are built";
 }

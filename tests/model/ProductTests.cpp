@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "model/Product.h"
-#include "model/ShopPrice.h"
 #include "model/TovanSerializationExtensions2.h"
 #include "tests/support/EngineFixture.h"
 
@@ -21,9 +20,6 @@ TEST(Product, CopiesLeaveTheSourceAlone) {
   EXPECT_EQ(source.AlterAmount(9), Product(Quantity::Item, 9, 2, 7, 8));
   EXPECT_EQ(source.ReverseQuantity(), Product(Quantity::Item, -3, 2, 7, 8));
   EXPECT_EQ(static_cast<const Product&>(source.ConvertRandom()), source);
-  const ShopPrice price = source.ToShopPrice(ShopStock{12, StockType::Daily, 3});
-  EXPECT_EQ(static_cast<const Product&>(price), source);
-  EXPECT_EQ(price.priceKey.key, 12);
   EXPECT_EQ(source, Product(Quantity::Item, 3, 2, 7, 8));
   EXPECT_EQ(Product::Free(), Product(Quantity::Free, 0, 0, 0, 0));
   EXPECT_EQ(Product(), Product(Quantity::Gold, 0));
@@ -56,10 +52,6 @@ TEST(Product, VirtualItemsByKind) {
 TEST(Product, StoredAsItsFieldsInOrder) {
   const Product product(Quantity::Diamond, 5, 1, 2, 3);
   EXPECT_EQ(engine::ToJsonText(product), R"({"quantity":1,"amount":5,"parameter":2,"parameter2":3,"index":1})");
-  const ShopPrice price(product, ShopStock{4, StockType::Weekly, 1});
-  EXPECT_EQ(engine::ToJsonText(price), R"({"quantity":1,"amount":5,"parameter":2,"parameter2":3,"index":1,)"
-                                       R"("priceKey":{"key":4,"stockType":5,"stock":1}})");
-  EXPECT_EQ(engine::TryParse<ShopPrice>(engine::ToJsonText(price))->priceKey.stockType, StockType::Weekly);
 }
 
 TEST(ProductText, RoundTrip) {

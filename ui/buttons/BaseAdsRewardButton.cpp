@@ -7,11 +7,12 @@
 #include "common/extensions/TimingExtensions.h"
 #include "kernel/audio/ShortHand.h"
 #include "kernel/core/Kernel.h"
+#include "kernel/enums/BaseGameControllerExtension.h"
 #include "kernel/events/SubjectController.h"
 #include "platform/core/Log.h"
 #include "platform/engine/ui/Button.h"
 #include "services/ads/TovanAdsManager.h"
-#include "services/enums/BaseGameControllerExtension.h"
+#include "services/analytics/VorelLogCreator.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/ScreenRoot.h"
@@ -79,7 +80,7 @@ void BaseAdsRewardButton::OnWatchClick() {
       [self] {
         if (self) self->RewardedHandler();
       },
-      AdsLog().CreateDefaultLogRewarded());
+      VorelLogCreator::CreateDefaultLogRewarded(AdsLog()));
 }
 
 void BaseAdsRewardButton::FreeTake() {

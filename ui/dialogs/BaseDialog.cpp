@@ -2,6 +2,7 @@
 #include "ui/dialogs/BaseDialog.h"
 
 #include "animation/base/BaseRxAnimator.h"
+#include "animation/bindable/ToggleScript.h"
 #include "common/extensions/RectExtensions.h"
 #include "common/extensions/SceneObjectExtensions.h"
 #include "common/extensions/TimingExtensions.h"

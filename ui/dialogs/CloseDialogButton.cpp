@@ -1,9 +1,7 @@
-// CloseDialogButton and ShowPackButton: their actions.
+// CloseDialogButton: its action.
 #include "ui/dialogs/CloseDialogButton.h"
 
-#include "economy/shop/PopupPack.h"
 #include "ui/dialogs/DialogController.h"
-#include "ui/popups/PopupManager.h"
 #include "ui/screens/ScreenRoot.h"
 
 namespace tovan {
@@ -16,13 +14,6 @@ void CloseDialogButton::OnClick() {
   if (std::optional<rx::Observable<rx::Unit>> closing = dialogs->CloseCurrentAsObservable(true)) {
     Disposer().Add(closing->Subscribe([](const rx::Unit&) {}));
   }
-}
-
-void ShowPackButton::OnClick() {
-  BaseButton::OnClick();
-  tovan::ScreenRoot* screens = ScreenRoot();
-  PopupManager* popups = screens ? screens->popupManager.Get() : nullptr;
-  if (PopupPack* packs = popups ? popups->Resolve<PopupPack>() : nullptr) packs->ShowPack(key);
 }
 
 }  // namespace tovan

@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "animation/bindable/ToggleScript.h"
 #include "common/extensions/SceneObjectExtensions.h"
 #include "common/extensions/TimingExtensions.h"
 #include "platform/engine/GameObject.h"

@@ -4,6 +4,7 @@
 #include "common/extensions/TimingExtensions.h"
 #include "kernel/audio/ShortHand.h"
 #include "platform/engine/ui/Button.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

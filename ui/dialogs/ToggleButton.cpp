@@ -1,6 +1,7 @@
 // ToggleButton and ButtonShowNavigateDialog.
 #include "ui/dialogs/ToggleButton.h"
 
+#include "animation/bindable/ToggleScript.h"
 #include "binding/sources/BindingToStringTextChange.h"
 #include "common/extensions/TimingExtensions.h"
 #include "ui/dialogs/DialogController.h"

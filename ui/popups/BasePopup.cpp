@@ -56,8 +56,10 @@ void BasePopup::Register() {
   }
   if (close) {
     engine::Ref<BasePopup> self(this);
+    // A second tap while the close runs would start it over (the out animation, the close handler) or run a
+    // take-over of the close button again.
     close->onClick().AddListener([self] {
-      if (self) self->HandlerCloseClick();
+      if (self && !self->IsClosing()) self->HandlerCloseClick();
     });
   }
   for (const auto& dependency : dependencies) {

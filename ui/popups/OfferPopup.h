@@ -1,11 +1,13 @@
-// OfferPopup: the special-offer popup as the home screen asks for it: show the offer of a key.
+// OfferPopup: the special-offer popup as the home screen asks for it: show the offer of a key; the shop catalogue
+// asks it which offers it has.
 #pragma once
 
+#include "kernel/shop/OfferShelf.h"
 #include "ui/popups/BasePopup.h"
 
 namespace tovan {
 
-class OfferPopup : public BasePopup {
+class OfferPopup : public BasePopup, public OfferShelf {
  public:
   TOVAN_TYPE(OfferPopup, BasePopup)
 

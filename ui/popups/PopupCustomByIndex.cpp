@@ -3,6 +3,7 @@
 
 #include "common/extensions/TimingExtensions.h"
 #include "ui/popups/PopupManager.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

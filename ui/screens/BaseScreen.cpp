@@ -6,9 +6,9 @@
 #include "animation/base/BaseActionScript.h"
 #include "animation/base/BaseRxAnimator.h"
 #include "animation/bindable/ToggleScript.h"
+#include "animation/resolution/CanvasScalerByResolution.h"
 #include "binding/sources/BaseChecker.h"
 #include "common/extensions/TimingExtensions.h"
-#include "economy/shop/ButtonOpenOffer.h"
 #include "kernel/analytics/LogParameter.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
@@ -16,15 +16,16 @@
 #include "platform/engine/Statics.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/ui/GraphicRaycaster.h"
+#include "services/ads/InterstitialWait.h"
 #include "services/analytics/FireBaseController.h"
 #include "ui/popups/BasePopup.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/ClaimableQuestView.h"
 #include "ui/screens/IGameFlow.h"
 #include "ui/screens/IInStockCheck.h"
+#include "ui/screens/IOfferButton.h"
 #include "ui/screens/ScreenRoot.h"
 #include "ui/screens/ViewName.h"
-#include "widgets/CanvasScalerByResolution.h"
 
 namespace tovan {
 namespace {

@@ -18,13 +18,13 @@ class GraphicRaycaster;
 namespace tovan {
 
 class BaseActionScript;
-class ButtonOpenOffer;
 class BaseChecker;
 class BasePopup;
 class BaseRxAnimator;
 class CanvasScalerByResolution;
 class ClaimableQuestView;
 class IInStockCheck;
+class IOfferButton;
 class LocationManager;
 class ToggleScript;
 
@@ -43,7 +43,7 @@ class BaseScreen : public BaseFrameworkView {
   /// Jump the popup-display animators to their end state instead of animating.
   bool popupAnimsShowInstant = false;
   /// Offer buttons re-checked on show and on offer or purchase events.
-  std::vector<engine::Ref<ButtonOpenOffer>> offerButtons;
+  std::vector<engine::Ref<IOfferButton>> offerButtons;
   /// Shop item views re-checked for stock on the same occasions.
   std::vector<engine::Ref<IInStockCheck>> checkInStocks;
   std::vector<engine::Ref<BaseScreenDependency>> dependencies;

@@ -25,7 +25,7 @@ void LevelStartScreen::Register() {
   for (const auto& [counter, commands] : counters) {
     if (!counter) continue;
     commands
-        ->Subscribe([counter](const TweenCommand& command) {
+        ->Subscribe([counter = counter](const TweenCommand& command) {
           if (counter) counter->Handler(command);
         })
         .AddTo(Disposer());

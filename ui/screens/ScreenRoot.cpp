@@ -8,6 +8,7 @@
 
 #include "animation/base/BaseRxAnimator.h"
 #include "animation/bindable/ToggleScript.h"
+#include "animation/resolution/CanvasScalerByResolution.h"
 #include "common/extensions/RectExtensions.h"
 #include "common/extensions/SceneObjectExtensions.h"
 #include "common/extensions/TimingExtensions.h"
@@ -36,6 +37,7 @@
 #include "ui/dialogs/DialogController.h"
 #include "ui/dialogs/PopMessage.h"
 #include "ui/popups/BasePopup.h"
+#include "ui/popups/OfferPopup.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/RewardPopup.h"
 #include "ui/screens/BaseScreen.h"
@@ -45,7 +47,6 @@
 #include "ui/screens/LoadingScreen.h"
 #include "ui/screens/PlayScreen.h"
 #include "ui/screens/TutorialFocus.h"
-#include "widgets/CanvasScalerByResolution.h"
 #include "widgets/screen/LocationManager.h"
 
 namespace tovan {
@@ -71,7 +72,7 @@ LoadingStatics& Loading() {
   return statics;
 }
 
-void Ignore(const rx::Unit&) {}
+void IgnoreUnit(const rx::Unit&) {}
 
 void SaveRecords() {
   BaseFrameworkView::PlayerData().Save();
@@ -81,14 +82,11 @@ void SaveRecords() {
 }  // namespace
 
 ScreenRoot::ScreenRoot() {
+  IScreenSpace::SetLookup([]() -> IScreenSpace* { return BaseFrameworkView::ScreenRoot(); });
   ScenePositions& positions = ScenePositions::Current();
   positions.canvasSize = []() -> std::optional<engine::Vector2> {
     tovan::ScreenRoot* root = BaseFrameworkView::ScreenRoot();
     return root ? std::optional(root->CanvasSize()) : std::nullopt;
-  };
-  positions.worldObjectScreenPosition = [](engine::Vector3 worldPosition) -> std::optional<engine::Vector2> {
-    tovan::ScreenRoot* root = BaseFrameworkView::ScreenRoot();
-    return root ? std::optional(root->WorldObjectScreenPosition(worldPosition)) : std::nullopt;
   };
 }
 
@@ -103,6 +101,10 @@ bool ScreenRoot::FocusInterstitialValid() const {
   DialogController* dialogs = dialogController.Get();
   BaseDialog* current = dialogs ? dialogs->CurrentDialog() : nullptr;
   return !(current && current->turnOffInFocusAds);
+}
+
+const OfferShelf* ScreenRoot::Offers() const {
+  return popupManager ? dynamic_cast<const OfferPopup*>(popupManager->Resolve("PopupOffer")) : nullptr;
 }
 
 void ScreenRoot::Setup() {
@@ -133,10 +135,6 @@ void ScreenRoot::Setup() {
                          self->dialogController->ShowMessage("Congratulations! no more ads displayed");
                        }
                      }));
-}
-
-ScreenRoot::ScreenRoot() {
-  IScreenSpace::SetLookup([]() -> IScreenSpace* { return BaseFrameworkView::ScreenRoot(); });
 }
 
 void ScreenRoot::Register(BaseScreen* screen) {
@@ -299,7 +297,7 @@ void ScreenRoot::ShowTransition(BaseScreen* screen) {
                        }
                        return self->Transition(false);
                      })
-                     .Subscribe(Ignore, nullptr, [self] {
+                     .Subscribe(IgnoreUnit, nullptr, [self] {
                        if (!self) return;
                        self->TurnRayCast(true);
                        self->_isInTransition = false;
@@ -472,10 +470,13 @@ engine::Routine ScreenRoot::IeLoadingAssets(std::vector<std::shared_ptr<AssetLoa
 // even when the app dies during that animation, the request's own step writes the player file as it will stand once
 // the display has claimed it, and saving is held meanwhile. The write applies only what the trade has not
 // yet put into the live record (a spent price, an already claimed trade), and only for the displays that still have
-// something to claim; the hold ends when that display closes, so saves of later purchases are not lost.
+// something to claim; each write-ahead is settled when its display claims it or its turn ends, and the hold ends
+// when that display closes, so saves of later purchases are not lost.
 //
 // The reward popup shows one request at a time: a request that comes while it shows another (waiting for its press,
-// or claiming) waits its turn instead of taking the popup over, so no reward is dropped.
+// or claiming) waits its turn instead of taking the popup over, so no reward is dropped. It is written ahead in its
+// own request's step all the same, with what its caller marks with it, and stays in every write of the player file
+// until its own display claims it.
 
 bool ScreenRoot::ShowReward(const ShowRewardInput& input, std::function<void()> afterClaim) {
   const std::shared_ptr<Trade>& trade = input.trade;
@@ -487,7 +488,7 @@ bool ScreenRoot::ShowReward(const ShowRewardInput& input, std::function<void()> 
   ProgressSaves::Batch step;
   if (input.Has(RewardTypeFlag::ClaimQuietly)) {
     if (input.closeCurrentPopup && popupManager) {
-      Disposer().Add(popupManager->CloseCurrentPopupAsObservable().Subscribe(Ignore));
+      Disposer().Add(popupManager->CloseCurrentPopupAsObservable().Subscribe(IgnoreUnit));
     }
     if (!trade->Spent()) trade->Spend();
     trade->Claim();
@@ -496,35 +497,42 @@ bool ScreenRoot::ShowReward(const ShowRewardInput& input, std::function<void()> 
     return trade->Claimed();
   }
   if (!input.Has(RewardTypeFlag::ClaimInDialogAddCurrency)) {
-    if (_queuedRewards.empty() && RewardPopupFree()) return ShowRewardPopup(input, std::move(afterClaim));
-    _queuedRewards.push_back({input, std::move(afterClaim)});
+    if (_queuedRewards.empty() && RewardPopupFree()) return ShowRewardPopup(input, std::move(afterClaim), std::nullopt);
+    _queuedRewards.push_back({input, std::move(afterClaim), WriteRewardAhead(trade)});
     // Only the popup manager's duplicate window is in the way: nothing else will call the next one.
     if (!_rewardOnShow) ScheduleNextReward();
     return true;
   }
   if (input.closeCurrentPopup && popupManager) {
+    // In the request's frame: its step holds the reward with whatever else the request changed (a taken flag).
+    const std::optional<std::uint64_t> ahead = WriteRewardAhead(trade);
     engine::Ref<ScreenRoot> self(this);
-    Disposer().Add(popupManager->CloseCurrentPopupAsObservable().Subscribe(Ignore, nullptr, [self, trade, afterClaim] {
-      if (self) {
-        self->ShowRewardInDialog(trade, afterClaim);
-      }
-    }));
-  } else if (!ShowRewardInDialog(trade, afterClaim)) {
+    Disposer().Add(
+        popupManager->CloseCurrentPopupAsObservable().Subscribe(IgnoreUnit, nullptr, [self, trade, afterClaim, ahead] {
+          if (self) {
+            self->ShowRewardInDialog(trade, afterClaim, ahead);
+          }
+        }));
+    HoldUntilDialogCloses(ahead);
+    return true;
+  }
+  if (!ShowRewardInDialog(trade, afterClaim, std::nullopt)) {
     // Refused: nothing is to come, so nothing is written ahead.
     return false;
   }
-  // In the request's frame: its step holds the reward with whatever else the request changed (a taken flag).
-  PreSaveReward(trade, {}, true);
+  HoldUntilDialogCloses(WriteRewardAhead(trade));
   return true;
 }
 
-bool ScreenRoot::ShowRewardPopup(const ShowRewardInput& input, std::function<void()> afterClaim) {
+bool ScreenRoot::ShowRewardPopup(const ShowRewardInput& input, std::function<void()> afterClaim,
+                                 std::optional<std::uint64_t> ahead) {
   const std::shared_ptr<Trade>& trade = input.trade;
   BasePopup* popup = popupManager ? popupManager->Resolve("PopupShowRewards") : nullptr;
   if (!trade->IsMulti() || !popup) popup = popupManager ? popupManager->Resolve("PopupShowReward") : nullptr;
   auto* rewardPopup = dynamic_cast<RewardPopup*>(popup);
   if (!rewardPopup) {
     engine::Debug::LogError("tovan : ShowReward: no reward popup is registered; the reward is not shown", this);
+    if (ahead) ProgressSaves::Settle(*ahead);
     return false;
   }
   if (input.closeCurrentPopup) {
@@ -535,21 +543,48 @@ bool ScreenRoot::ShowRewardPopup(const ShowRewardInput& input, std::function<voi
   if (!popupManager->IsShowing(rewardPopup)) {
     engine::Debug::LogError("tovan : ShowReward: the popup manager refused the reward popup; the reward is not shown",
                             this);
+    if (ahead) ProgressSaves::Settle(*ahead);
     return false;
   }
-  rewardPopup->SetData(input, std::move(afterClaim));
-  _rewardOnShow = rewardPopup;
-  _rewardShownAt = engine::Time::unscaledTime();
   engine::Ref<ScreenRoot> self(this);
   engine::Ref<BasePopup> display(rewardPopup);
+  // The claim put the reward into the live record: its write-ahead is settled in the claim's own step.
+  rewardPopup->SetData(input, [self, display, afterClaim = std::move(afterClaim)] {
+    if (self && self->_rewardOnShow.Get() == display.Get()) self->SettleRewardOnShow();
+    if (afterClaim) afterClaim();
+  });
+  _rewardOnShow = rewardPopup;
+  _rewardShownAt = engine::Time::unscaledTime();
   _rewardClose.Set(SubjectController::OnPopupClosed()
                        .AsObservable()
                        .First([display](const engine::Ref<BasePopup>& closed) { return closed.Get() == display.Get(); })
                        .Subscribe([self](const engine::Ref<BasePopup>&) {
                          if (self) self->EndRewardTurn();
                        }));
-  PreSaveReward(trade, display, false);
+  HoldForRewardOnShow(trade, display, ahead);
   return true;
+}
+
+void ScreenRoot::HoldForRewardOnShow(const std::shared_ptr<Trade>& trade, engine::Ref<BasePopup> display,
+                                     std::optional<std::uint64_t> ahead) {
+  // A popup already hidden (a screen change in between), its turn over, will claim nothing.
+  if (!display || display.Get() != _rewardOnShow.Get() || !popupManager || !popupManager->IsShowing(display.Get())) {
+    if (ahead) ProgressSaves::Settle(*ahead);
+    return;
+  }
+  // A request that waited its turn is on disk since its own step; its animation holds the saves from now on.
+  if (ahead) {
+    ReactivePlayerData::IgnoreSaveUntilTurnOn();
+  } else {
+    ahead = WriteRewardAhead(trade);
+  }
+  _rewardAhead = ahead;
+  // Released when the popup's turn ends, however it ends.
+  _rewardHoldsSaves = ahead.has_value();
+}
+
+void ScreenRoot::SettleRewardOnShow() {
+  if (std::optional<std::uint64_t> ahead = std::exchange(_rewardAhead, std::nullopt)) ProgressSaves::Settle(*ahead);
 }
 
 bool ScreenRoot::RewardPopupFree() const {
@@ -560,6 +595,7 @@ bool ScreenRoot::RewardPopupFree() const {
 void ScreenRoot::EndRewardTurn() {
   _rewardClose.Set(rx::Disposable::Empty());
   _rewardOnShow = nullptr;
+  SettleRewardOnShow();
   if (std::exchange(_rewardHoldsSaves, false)) PlayerData().CheckAndTurnOnSave();
   if (!_queuedRewards.empty()) ScheduleNextReward();
 }
@@ -580,16 +616,18 @@ void ScreenRoot::ShowNextReward() {
   while (!_queuedRewards.empty() && RewardPopupFree()) {
     QueuedReward next = std::move(_queuedRewards.front());
     _queuedRewards.pop_front();
-    ShowRewardPopup(next.input, std::move(next.afterClaim));
+    ShowRewardPopup(next.input, std::move(next.afterClaim), next.ahead);
   }
   if (!_queuedRewards.empty() && !_rewardOnShow) ScheduleNextReward();
 }
 
-bool ScreenRoot::ShowRewardInDialog(const std::shared_ptr<Trade>& trade, const std::function<void()>& afterClaim) {
+bool ScreenRoot::ShowRewardInDialog(const std::shared_ptr<Trade>& trade, const std::function<void()>& afterClaim,
+                                    std::optional<std::uint64_t> ahead) {
   if (!trade->Spent()) trade->Spend();
   if (!trade->Spent()) {
     engine::Debug::LogError("tovan : ShowReward: the price is not paid; the reward is not shown", this);
     // A trade written ahead while the popup before it closed never happened: the live record is saved over it.
+    if (ahead) ProgressSaves::Settle(*ahead);
     PlayerData().CheckAndTurnOnSave();
     return false;
   }
@@ -607,28 +645,26 @@ void ScreenRoot::ShowRewardDialog(const std::shared_ptr<Trade>& trade) {
   SaveRecords();
 }
 
-void ScreenRoot::PreSaveReward(const std::shared_ptr<Trade>& trade, engine::Ref<BasePopup> display, bool byDialog) {
+std::optional<std::uint64_t> ScreenRoot::WriteRewardAhead(const std::shared_ptr<Trade>& trade) {
   std::vector<Product> prices = trade->Spent() ? std::vector<Product>{} : trade->Prices();
   // A price the player cannot pay will be refused: no trade is to come, and none is written ahead.
   ReactivePlayerData& player = PlayerData();
   auto unaffordable = [&player](const Product& price) { return !player.IsAffordable(price); };
-  if (std::any_of(prices.begin(), prices.end(), unaffordable)) return;
+  if (std::any_of(prices.begin(), prices.end(), unaffordable)) return std::nullopt;
   // The dialog and the reward popup both grant the whole trade.
   std::vector<Product> products = trade->Claimed() ? std::vector<Product>{} : trade->Products();
-  // A popup already hidden (a screen change in between), its turn over, will claim nothing.
-  bool popupGone = !byDialog && (!display || display.Get() != _rewardOnShow.Get() || !popupManager ||
-                                 !popupManager->IsShowing(display.Get()));
-  if ((prices.empty() && products.empty()) || popupGone) return;
-  if (!TovanDataHelper::JsonPreSavePlayerDataSpendClaim(std::span<const Product>(prices),
-                                                        std::span<const Product>(products))) {
-    return;
-  }
-  if (!byDialog) {
-    // Released when the popup's turn ends, however it ends.
-    _rewardHoldsSaves = true;
-    return;
-  }
-  auto release = [](const auto&) { BaseFrameworkView::PlayerData().CheckAndTurnOnSave(); };
+  if (prices.empty() && products.empty()) return std::nullopt;
+  return TovanDataHelper::JsonPreSavePlayerDataSpendClaim(std::span<const Product>(prices),
+                                                          std::span<const Product>(products));
+}
+
+void ScreenRoot::HoldUntilDialogCloses(std::optional<std::uint64_t> ahead) {
+  if (!ahead) return;
+  // The dialog has granted the trade once it closes.
+  auto release = [ticket = *ahead](const auto&) {
+    ProgressSaves::Settle(ticket);
+    BaseFrameworkView::PlayerData().CheckAndTurnOnSave();
+  };
   Disposer().Add(SubjectController::OnDialogClosed().AsObservable().First().Subscribe(release));
 }
 

@@ -4,6 +4,7 @@
 // topmost screen or popup changes and routes reward requests to a quiet claim, a dialog or a reward popup.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -103,6 +104,8 @@ class ScreenRoot : public KernelScreenRoot, public IScreenSpace {
   /// Called once by the application root during its creation.
   void Setup() override;
   bool FocusInterstitialValid() const override;
+  /// The popup manager's offer popup, or none.
+  const OfferShelf* Offers() const override;
   /// Stores the screen under its run-time type, replacing an earlier screen of that type.
   void Register(BaseScreen* screen);
 
@@ -207,12 +210,20 @@ class ScreenRoot : public KernelScreenRoot, public IScreenSpace {
   void CloseOverlays();
   void SetPlayScreen(BaseScreen* screen);
   /// The pre-save in a reward request's own step: what the trade has not yet put into the live record is written
-  /// ahead into the player file, and saving is held until the display that claims it (the reward popup `display`,
-  /// or the dialog) closes.
-  void PreSaveReward(const std::shared_ptr<Trade>& trade, engine::Ref<BasePopup> display, bool byDialog);
-  /// Opens the reward popup for the request (the several-product one for a multi-trade when registered); false,
-  /// logged, when there is none.
-  bool ShowRewardPopup(const ShowRewardInput& input, std::function<void()> afterClaim);
+  /// ahead into the player file, and saving is held; the write-ahead's ticket, none when nothing was written.
+  std::optional<std::uint64_t> WriteRewardAhead(const std::shared_ptr<Trade>& trade);
+  /// The dialog's claim settles the write-ahead `ahead` and ends the hold when the dialog closes.
+  void HoldUntilDialogCloses(std::optional<std::uint64_t> ahead);
+  /// The reward popup `display` now shows the request: written ahead now, or already in its own request's step
+  /// (`ahead`); the saves are held until its turn ends.
+  void HoldForRewardOnShow(const std::shared_ptr<Trade>& trade, engine::Ref<BasePopup> display,
+                           std::optional<std::uint64_t> ahead);
+  /// The request on display has claimed its reward into the live record, or its turn is over.
+  void SettleRewardOnShow();
+  /// Opens the reward popup for the request (the several-product one for a multi-trade when registered), its
+  /// write-ahead `ahead` when it waited its turn; false, logged, when there is none.
+  bool ShowRewardPopup(const ShowRewardInput& input, std::function<void()> afterClaim,
+                       std::optional<std::uint64_t> ahead);
   /// No request is on display, and the popup manager takes a reward popup again (past its duplicate window).
   bool RewardPopupFree() const;
   /// The reward popup's turn ended (closed, or hidden by a screen change): its pre-save hold ends, and the next
@@ -222,8 +233,10 @@ class ScreenRoot : public KernelScreenRoot, public IScreenSpace {
   void ScheduleNextReward();
   /// Shows the first waiting request the popup takes; without a popup to show them in, each is logged.
   void ShowNextReward();
-  /// Pays and shows the trade in its dialog; false, logged, when the price cannot be paid.
-  bool ShowRewardInDialog(const std::shared_ptr<Trade>& trade, const std::function<void()>& afterClaim);
+  /// Pays and shows the trade in its dialog; false, logged, when the price cannot be paid (its write-ahead `ahead`
+  /// is then settled).
+  bool ShowRewardInDialog(const std::shared_ptr<Trade>& trade, const std::function<void()>& afterClaim,
+                          std::optional<std::uint64_t> ahead);
   /// The dialog host's reward display for the trade's first product; the dialog grants the trade.
   void ShowRewardDialog(const std::shared_ptr<Trade>& trade);
   engine::Routine IeLoadingAssets(std::vector<std::shared_ptr<AssetLoadingAction>> actions);
@@ -239,6 +252,8 @@ class ScreenRoot : public KernelScreenRoot, public IScreenSpace {
   struct QueuedReward {
     ShowRewardInput input;
     std::function<void()> afterClaim;
+    /// Written ahead in its own request's step.
+    std::optional<std::uint64_t> ahead;
   };
   /// Reward popup requests that came while it showed another, first come first shown.
   std::deque<QueuedReward> _queuedRewards;
@@ -249,6 +264,8 @@ class ScreenRoot : public KernelScreenRoot, public IScreenSpace {
   std::optional<float> _rewardShownAt;
   /// The request on display was written ahead and holds the player's saves until its turn ends.
   bool _rewardHoldsSaves = false;
+  /// The write-ahead of the request on display, until it claims or its turn ends.
+  std::optional<std::uint64_t> _rewardAhead;
   std::string _lastScreenName;
 };
 

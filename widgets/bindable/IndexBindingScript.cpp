@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "common/extensions/TimingExtensions.h"
+#include "common/extensions/FanOut.h"
 #include "kernel/audio/ShortHand.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -110,3 +110,17 @@ void IndexBindingScript::LoadOther() { LinkSiblings(&IndexScriptSharedSetting::o
 void IndexBindingScript::LoadOtherCompute() { LinkSiblings(&IndexScriptSharedSetting::othersComputed); }
 
 }  // namespace tovan
+
+namespace tovan::TovanExtensions {
+
+void OnChanged(const std::vector<engine::Ref<IndexBindingScript>>& scripts, int value) {
+  FanOut(scripts, "IndexBindingScript is null", nullptr, false,
+         [value](IndexBindingScript& script) { script.OnChanged(value); });
+}
+
+void OnChangedBoolean(const std::vector<engine::Ref<IndexBindingScript>>& scripts, bool value) {
+  FanOut(scripts, "toggle is null", nullptr, false,
+         [value](IndexBindingScript& script) { script.OnChangedBoolean(value); });
+}
+
+}  // namespace tovan::TovanExtensions

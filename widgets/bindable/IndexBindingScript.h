@@ -129,3 +129,12 @@ class IndexBindingScript : public BaseBindingAction {
 };
 
 }  // namespace tovan
+
+namespace tovan::TovanExtensions {
+
+/// Gives `value` to every binding script in order; a missing entry logs "IndexBindingScript is null".
+void OnChanged(const std::vector<engine::Ref<IndexBindingScript>>& scripts, int value);
+/// Gives `value` to every binding script as a bool; a missing entry logs "toggle is null".
+void OnChangedBoolean(const std::vector<engine::Ref<IndexBindingScript>>& scripts, bool value);
+
+}  // namespace tovan::TovanExtensions

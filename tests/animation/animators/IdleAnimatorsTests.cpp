@@ -1,4 +1,5 @@
-// The idle animators: breathing scale and alpha, the loop count shared by the channels, the starting phase, the
+// The idle animators: breathing scale and alpha, the loop count shared by channels that wrap in
+// different frames, the starting phase, the
 // pulse hold, periods of 0 that must not turn to NaN, real-time channels while paused, the scale cycle's order,
 // the toggle blink, and the random triggers of a state machine with a fixed seed.
 #include <cmath>
@@ -84,6 +85,43 @@ TEST_F(IdleAnimators, TheLoopCountIsSharedByAllChannels) {
   EXPECT_FALSE(idle->IsAnimating()) << "the third wrap, in the second period, ends it";
   EXPECT_EQ(idle->state, RxAnimatorState::Idle);
   EXPECT_FLOAT_EQ(ScaleX(idle), 1.0f);
+}
+
+// Scale over 1 s and fade over 0.75 s wrap in different frames: fade at 0.75 s, scale at 1 s, fade at 1.5 s. Each
+// wrap counts once toward the shared loop count, on game time, and turns back only its own channel.
+TEST_F(IdleAnimators, ChannelsWrappingInDifferentFramesCountOnceEachAndTurnOnlyThemselves) {
+  struct Case {
+    int loopCount;
+    float timeScale;
+    float endsAt;  // real seconds; below 0: still running after 5 s
+  };
+  const Case cases[] = {{2, 1.0f, 1.0f}, {3, 1.0f, 1.5f}, {3, 0.5f, 3.0f}, {3, 0.0f, -1.0f}, {0, 1.0f, -1.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("loop count " + std::to_string(c.loopCount) + " at time scale " + std::to_string(c.timeScale));
+    SetTimeScale(c.timeScale);
+    RxIdleAnimator* idle = MakeIdle([&c](RxIdleAnimator& a) {
+      a.scale = true;
+      a.fade = true;
+      a.fadeTime = 0.75f;
+      a.loopCount = c.loopCount;
+    });
+    idle->Animator_In();
+    Step();  // the start delay of 0 lasts a frame
+    if (c.loopCount == 0) {
+      RunFor(1.25f);
+      EXPECT_NEAR(ScaleX(idle), 1.075f, 0.1f * 2 * kFrame) << "scale on its way back since 1 s";
+      EXPECT_NEAR(Alpha(idle), 1.0f - 1.0f / 3.0f, 2 * kFrame / 0.75f) << "fade on its way back since 0.75 s";
+    }
+    const int frames = FramesUntil([idle] { return !idle->IsAnimating(); }, 5 * 64);
+    if (c.endsAt < 0) {
+      EXPECT_TRUE(idle->IsAnimating());
+    } else {
+      EXPECT_NEAR(frames * kFrame, c.endsAt, 2 * kFrame);
+      EXPECT_FLOAT_EQ(ScaleX(idle), 1.0f) << "reset at the end";
+    }
+    idle->Animator_Out();
+  }
+  SetTimeScale(1.0f);
 }
 
 TEST_F(IdleAnimators, StartFromPlacesAMoverHalfWayBeforeTheDelayAndStartsEachChannelThere) {

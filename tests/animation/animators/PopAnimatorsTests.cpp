@@ -1,8 +1,10 @@
 // The pop, resize and value-pop animators: the default double bump's peaks, the refusal to restart, the start delay
 // waited on real then game time, repeats, a disable putting the pop at rest; the rectangle's collapse, growth and
-// Out (also with no time at all); and the float pop that folds its overshoot back below 1.
+// Out (also with no time at all); and the float pop that turns at its top (an overshoot
+// folded back below 1) and holds on game time.
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -165,6 +167,52 @@ TEST_F(PopAnimators, TheFloatPopFoldsItsOvershootHoldsFallsAndIgnoresStartAction
   EXPECT_FLOAT_EQ(bar->values.front(), 62.0f / 64.0f - 3.0f / 64.0f) << "the fold gave 62/64, shown after a step";
   EXPECT_FLOAT_EQ(bar->values.back(), 0.0f);
   EXPECT_FLOAT_EQ(pop->property.Value(), 0.0f);
+}
+
+// The turn at the top, at each time scale: a step that lands exactly on 1 turns there without showing 1, an overshoot
+// folds back below it; the hold lasts delayAfter seconds of game time; nothing rises while time stands still.
+TEST_F(PopAnimators, TheFloatPopTurnsAtItsTopAndHoldsOnGameTime) {
+  struct Case {
+    float speed, timeScale;
+    float lastUp, firstDown;
+    int holdFrames;
+  };
+  const Case cases[] = {
+      {4.0f, 1.0f, 15.0f / 16.0f, 15.0f / 16.0f, 64},  // 1/16 a frame: the 16th step is exactly 1
+      {8.0f, 0.5f, 15.0f / 16.0f, 15.0f / 16.0f, 128},
+      {3.0f, 1.0f, 63.0f / 64.0f, 59.0f / 64.0f, 64},  // 66/64 folds to 62/64, shown one step down
+      {6.0f, 0.5f, 63.0f / 64.0f, 59.0f / 64.0f, 128},
+      {4.0f, 0.0f, 0.0f, 0.0f, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("speed " + std::to_string(c.speed) + " at time scale " + std::to_string(c.timeScale));
+    SetTimeScale(c.timeScale);
+    auto* bar = Make<RecordedProgress>();
+    auto* pop = Make<tovan::RxAnimatorPopFloatBinding>([bar, &c](tovan::RxAnimatorPopFloatBinding& p) {
+      p.settings.deactiveAfterOut = false;
+      p.progressScripts = {bar};
+      p.speed = c.speed;
+    });
+    pop->StartAction();
+    std::vector<int> at;
+    for (int frame = 1; frame <= 400; ++frame) {
+      Step();
+      while (at.size() < bar->values.size()) at.push_back(frame);
+    }
+    ASSERT_GE(at.size(), 2u);
+    const float top = *std::max_element(bar->values.begin(), bar->values.end());
+    EXPECT_FLOAT_EQ(top, c.lastUp);
+    if (c.timeScale == 0.0f) continue;
+    std::size_t hold = 0;
+    for (std::size_t i = 1; i < at.size(); ++i) {
+      if (at[i] - at[i - 1] > at[hold + 1] - at[hold]) hold = i - 1;
+    }
+    EXPECT_FLOAT_EQ(bar->values[hold], c.lastUp);
+    EXPECT_FLOAT_EQ(bar->values[hold + 1], c.firstDown);
+    EXPECT_NEAR(at[hold + 1] - at[hold], c.holdFrames, 2);
+    EXPECT_FLOAT_EQ(bar->values.back(), 0.0f) << "back down at the end";
+  }
+  SetTimeScale(1.0f);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // The slide and loop tweens: slides in from and out to the data's coordinates with their eases, the placed position
-// recorded once, the slide on enable, and the endless there-and-back move that lives while its object is enabled.
+// recorded once, the delay on game time, the slide on enable, and the endless there-and-back move that lives while its
+// object is enabled.
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +55,43 @@ TEST_F(Slides, AfterASlideOutTheSlideInStillReturnsToThePositionFirstRecorded) {
   EXPECT_EQ(slide->rectTransform->anchoredPosition(), engine::Vector2(-2000.0f, 100.0f)) << "the recorded y";
   RunFor(0.35f + 2 * kFrame);
   EXPECT_EQ(slide->rectTransform->anchoredPosition(), engine::Vector2(30.0f, 100.0f)) << "not where the out left it";
+}
+
+// Each slide waits its own delay, on game time like the slide itself: 0.25 s, then 0.35 s of a linear slide.
+TEST_F(Slides, EachSlideWaitsItsDelayOnGameTime) {
+  struct Case {
+    float timeScale;
+    float doneAt0_2s, doneAt0_65s, doneAt1_3s;
+  };
+  const Case cases[] = {{0.0f, 0, 0, 0}, {0.5f, 0, (0.325f - 0.25f) / 0.35f, 1}, {1.0f, 0, 1, 1}};
+  for (bool in : {true, false}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(in ? "in" : "out") + " at time scale " + std::to_string(c.timeScale));
+      SetTimeScale(c.timeScale);
+      tovan::TweenAnimationScript* slide = Slide(tovan::TweenAnimationScript::TweenType::MoveX);
+      for (tovan::TweenMoveData* data : {&slide->dataIn, &slide->dataOut}) {
+        data->delay = 0.25f;
+        data->ease = engine::Ease::Linear;
+      }
+      const float from = in ? -2000.0f : 30.0f;
+      const float to = in ? 30.0f : 3000.0f;
+      if (in) {
+        slide->TweenIn();
+      } else {
+        slide->TweenOut();
+      }
+      float now = 0.0f;
+      const std::pair<float, float> samples[] = {{0.2f, c.doneAt0_2s}, {0.65f, c.doneAt0_65s}, {1.3f, c.doneAt1_3s}};
+      for (auto [at, done] : samples) {
+        RunFor(at - now);
+        now = at;
+        EXPECT_NEAR(slide->rectTransform->anchoredPosition().x, from + (to - from) * done,
+                    std::abs(to - from) * 2 * kFrame / 0.35f)
+            << "at " << at << " s";
+      }
+    }
+  }
+  SetTimeScale(1.0f);
 }
 
 TEST_F(Slides, WithTweenOnEnableEveryEnableSlidesIn) {

@@ -1,5 +1,6 @@
 // Ping-pong swings (counted, endless, none, no length), the progress handler's unclamped curve and the toggle pop,
-// and the frame script's sequences, the empty sequence and the idle that ends on disable.
+// and the frame script's sequences, the empty sequence, the ping-pong's toggles and
+// hide (played to the end while disabled) and the idle that ends on disable.
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
@@ -252,6 +253,75 @@ TEST_F(Frames, APingWithoutSpritesStillShowsTogglesAndHides) {
   RunFor(0.3f);
   EXPECT_FALSE(frames->gameObject()->activeSelf());
   EXPECT_EQ(Shown(frames), "");
+}
+
+// The ping-pong of three frames 4 frames apart, 16-frame waits after the ping and after the pong: the toggles come
+// at the end of the ping, the object is hidden at the very end, and a disabled component plays on to that end.
+TEST_F(Frames, APingPongTogglesAfterThePingHidesAtItsEndAndPlaysOnWhileDisabled) {
+  struct Case {
+    const char* name;
+    bool pong;
+    bool disabled;
+    std::vector<std::pair<int, std::string>> expected;
+  };
+  const std::vector<std::pair<int, std::string>> ping = {{0, "shown"}, {0, "f0"}, {4, "f1"}, {8, "f2"}, {12, "toggle"}};
+  auto with = [&ping](std::vector<std::pair<int, std::string>> rest) {
+    std::vector<std::pair<int, std::string>> all = ping;
+    all.insert(all.end(), rest.begin(), rest.end());
+    return all;
+  };
+  const Case cases[] = {
+      {"ping", false, false, with({{28, "hidden"}})},
+      {"ping, disabled", false, true, with({{28, "hidden"}})},
+      {"ping-pong", true, false, with({{32, "f1"}, {36, "f0"}, {56, "hidden"}})},
+      {"ping-pong, disabled", true, true, with({{32, "f1"}, {36, "f0"}, {56, "hidden"}})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    tovan::RxFrameAnimationScript* frames = MakeFrames(3, 0.0625f);
+    auto* toggle = frames->gameObject()->AddComponent<Toggled>();
+    frames->pingPong.actionAfterPing = {toggle};
+    frames->pingPong.deactiveWhenPingPong = true;
+    frames->pingPong.delayAfterPing = 0.25f;
+    frames->pingPong.delayAfterPong = 0.25f;
+    frames->gameObject()->SetActive(false);
+    std::vector<std::pair<int, std::string>> seen;
+    std::string shown;
+    bool active = false;
+    std::size_t toggles = 0;
+    auto look = [&](int frame) {
+      if (frames->gameObject()->activeSelf() != active) {
+        active = !active;
+        seen.emplace_back(frame, active ? "shown" : "hidden");
+      }
+      if (Shown(frames) != shown) {
+        shown = Shown(frames);
+        seen.emplace_back(frame, shown);
+      }
+      for (; toggles < toggle->values.size(); ++toggles)
+        seen.emplace_back(frame, toggle->values[toggles] ? "toggle" : "off");
+    };
+    if (c.pong) {
+      frames->PlayPingPongOnce(0);
+    } else {
+      frames->PlayPingOnce(0);
+    }
+    if (c.disabled) frames->SetEnabled(false);
+    look(0);
+    for (int frame = 1; frame <= 80; ++frame) {
+      Step();
+      look(frame);
+    }
+    if (seen.size() != c.expected.size()) {
+      ADD_FAILURE() << testing::PrintToString(seen);
+      continue;
+    }
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+      EXPECT_EQ(seen[i].second, c.expected[i].second) << i;
+      EXPECT_NEAR(seen[i].first, c.expected[i].first, 1) << seen[i].second;
+    }
+    EXPECT_FALSE(frames->IsPlaying());
+  }
 }
 
 TEST_F(Frames, AZeroIntervalShowsOneFramePerFrame) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "app/host/DesktopHost.h"
+#include "app/host/IconPainter.h"
 #include "app/scene/MetaGameLook.h"
 #include "app/scene/SceneLook.h"
 #include "economy/quests/GenericQuestItemView.h"
@@ -134,6 +135,27 @@ GenericQuestItemView* ReachRow() {
   return nullptr;
 }
 
+/// The milestone bar after one won level: its first mark ready, the next not yet met, the coins and gems the marks
+/// pay beside their icons, and its claim button.
+std::vector<Probe> MilestoneProbes() {
+  engine::GameObject& bar = *Shown(*Popups().Resolve<PopupAchievement>()->gameObject(), "MilestoneBar");
+  const auto mark = [&bar](int i, const std::string& part) {
+    return Shown(bar, "Mark" + std::to_string(i))->transform()->Find(part)->gameObject();
+  };
+  const auto icon = [&mark](int i, Icon kind) {
+    // The coin's face left of centre, the gem's middle facet.
+    const engine::Vector2 at = kind == Icon::Gem ? engine::Vector2{0.5f, 0.35f} : engine::Vector2{0.3f, 0.5f};
+    return Probe{"milestone " + std::to_string(i + 1) + "'s icon", PixelOf(*mark(i, "Reward/Icon"), at),
+                 Of(IconPainter::MainColor(kind))};
+  };
+  // Below the target written on the disc.
+  return {{"the first milestone, ready", PixelOf(*mark(0, "State"), {0.5f, 0.15f}), Of(Mobrix::SceneLook::kClaimReady)},
+          {"the second, not yet met", PixelOf(*mark(1, "State"), {0.5f, 0.15f}), Of(Mobrix::SceneLook::kClaimOpen)},
+          icon(0, Icon::Coin),
+          icon(2, Icon::Gem),
+          {"the claim button", PixelOf(*Shown(bar, "ClaimButton"), {0.04f, 0.5f}), Of(Mobrix::SceneLook::kClaimReady)}};
+}
+
 engine::Vector2Int ClaimFace(GenericQuestItemView& row) { return PixelOf(*row.btnGet->gameObject(), {0.1f, 0.5f}); }
 
 /// Every row's plate, and its claim button in the colour of its state: the row of `ready` ready, taken or open.
@@ -257,7 +279,12 @@ std::vector<testing::StepPlayer::Step> FirstDay(MetaSight& sight, const testing:
          if (!s->Settled(Showing<PopupAchievement>()) || RowsOf<PopupAchievement>().empty()) return false;
          for (GenericQuestItemView* row : RowsOf<PopupAchievement>())
            sight.achievementTexts.push_back(row->desc->text());
-         Check(sight, folder, PlateProbes(RowsOf<PopupAchievement>()));
+         std::vector<Probe> probes = PlateProbes(RowsOf<PopupAchievement>());
+         for (const Probe& mark : MilestoneProbes()) probes.push_back(mark);
+         Check(sight, folder, probes);
+         // Kept to be looked at: the rows and the milestone bar.
+         const std::string kept = testing::KeptPicturePath("achievements");
+         testing::SaveWindowPicture(kept, kept + ".bmp");
          return true;
        }},
   };

@@ -1,7 +1,9 @@
 // The screens a player meets, in the desktop window under a private X server, played with SDL's mouse: the check-in,
 // the home screen with its balance, the daily quests, the shop with its balance and prices, the reward a buy shows,
-// the message a refused buy shows, a board with its counters and the win popup. Each is kept as a picture under the
-// build folder (screenshots/screens/) and checked for the colours of the icons at the balances, prices and amounts.
+// the message a refused buy shows, a board with its counters and the win popup; and on a later level during the
+// January event, the offer of more moves after the last move and the day event with its prizes and countdown. Each
+// is kept as a picture under the build folder (screenshots/screens/) and checked for the colours of the icons at the
+// balances, prices and amounts, and of the faces of the buttons.
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -16,15 +18,22 @@
 #include "app/scene/MetaGameLook.h"
 #include "app/scene/SceneLook.h"
 #include "app/scene/WinCoins.h"
+#include "economy/meta/CountDownView.h"
+#include "economy/quests/GenericPopupEventDependency.h"
 #include "economy/quests/GenericQuestItemView.h"
 #include "economy/quests/PopupDailyQuest.h"
 #include "economy/quests/PopupDailyReward.h"
+#include "economy/quests/PopupEvent.h"
 #include "economy/rewards/PopupShowReward.h"
 #include "economy/rewards/RewardView.h"
+#include "economy/rewards/StandaloneAdsButtonView.h"
 #include "economy/shop/PopupShop.h"
+#include "game/puzzle/GameController.h"
+#include "game/puzzle/GameState.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/events/SubjectController.h"
 #include "kernel/view/BaseFrameworkView.h"
+#include "platform/core/Clock.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Text.h"
 #include "tests/app/host/Picture.h"
@@ -32,6 +41,8 @@
 #include "tests/app/host/WindowTest.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/dialogs/DialogMessage.h"
+#include "ui/popups/PopupContinue.h"
+#include "ui/popups/PopupGameOver.h"
 #include "ui/popups/PopupWin.h"
 
 namespace tovan::host {
@@ -53,6 +64,8 @@ struct ScreensSight {
   std::string refusal;
   /// The message dialog, found while it shows (the dialog host keeps it apart from the hierarchy otherwise).
   engine::Ref<DialogMessage> message;
+  /// The day event's countdown as the popup opened, and a second and a half later.
+  std::vector<std::string> countDown;
 };
 
 ReactivePlayerData& Player() { return BaseFrameworkView::PlayerData(); }
@@ -236,6 +249,83 @@ std::vector<testing::StepPlayer::Step> Tour(ScreensSight& sight) {
   };
 }
 
+/// The level the steps play: the shipped list's eleventh, with a move limit, at which the day event runs.
+constexpr int kEventLevel = 10;
+
+/// The faces of the offer of more moves: its video button and the give-up button below it on the panel.
+std::vector<Probe> MoreMovesProbes(engine::GameObject& offer) {
+  engine::GameObject& watch =
+      *Shown(*offer.GetComponentInChildren<StandaloneAdsButtonView>()->gameObject(), "ButtonFace");
+  engine::GameObject& giveUp = *Shown(*Shown(offer, "GiveUpButton"), "Face");
+  return {{"the video button", PixelOf(watch, {0.02f, 0.5f}), Rgb::Of(Mobrix::SceneLook::kPlayFace)},
+          {"the give-up button", PixelOf(giveUp, {0.02f, 0.5f}), Rgb::Of(Mobrix::SceneLook::kPlayFace)},
+          {"the panel between them", PixelOf(watch, {0.5f, -0.15f}), Rgb::Of(Mobrix::SceneLook::kPopupPanel)}};
+}
+
+std::vector<testing::StepPlayer::Step> EventTour(ScreensSight& sight) {
+  auto s = std::make_shared<Pace>();
+  constexpr int kMoves = static_cast<int>(Mobrix::GameSaveKey::Moves);
+  return {
+      {"Play, at a later level in January",
+       [s](MousePlayer& mouse) {
+         if (!s->home.Clear(mouse)) return false;
+         // The settings' January event runs from level 11 on.
+         engine::Clock::SetNow(engine::DateTime(2026, 1, 10, 12, 0, 0));
+         Player().currentLevel.SetValue(kEventLevel);
+         return testing::ClickFace(mouse, Find("PlayButton"), "Face");
+       }},
+      {"the last move",
+       [s](MousePlayer& mouse) {
+         Mobrix::GameController* game = testing::Game();
+         if (!s->Settled(game && game->Level() == kEventLevel && testing::BoardIdle(*game))) return false;
+         game->CurrentGameSave->Set(kMoves, 1);
+         game->UpdateGameSaveDisplay();
+         return testing::DragAVehicleOut(mouse, *game);
+       }},
+      {"the offer of more moves",
+       [&sight, s](MousePlayer& mouse) {
+         if (!s->Settled(Showing<PopupContinue>())) return false;
+         engine::GameObject& offer = *Popups().Resolve<PopupContinue>()->gameObject();
+         Keep(sight, "more-moves", MoreMovesProbes(offer));
+         return testing::ClickFace(mouse, *Shown(offer, "GiveUpButton"), "Face");
+       }},
+      {"the game over",
+       [s](MousePlayer& mouse) {
+         if (!s->Settled(Showing<PopupGameOver>())) return false;
+         return testing::ClickFace(mouse, *Shown(*Popups().Resolve<PopupGameOver>()->gameObject(), "HomeButton"),
+                                   "Face");
+       }},
+      {"the event button",
+       [s](MousePlayer& mouse) {
+         engine::GameObject* button = engine::GameObject::Find("EventButton");
+         return s->home.Clear(mouse) && button && button->activeInHierarchy() && testing::ClickFace(mouse, *button);
+       }},
+      {"the day event",
+       [&sight, s](MousePlayer&) {
+         if (!s->Settled(Showing<PopupEvent>())) return false;
+         engine::GameObject& popup = *Popups().Resolve<PopupEvent>()->gameObject();
+         auto* track = popup.GetComponentInChildren<GenericPopupEventDependency>(true);
+         std::vector<Probe> probes;
+         for (RewardViewExtended* prize : track->RewardViews())
+           probes.push_back(RewardProbe("prize " + std::to_string(prize->Index() + 1), *prize));
+         if (probes.empty()) sight.wrong.push_back("the event shows no prize");
+         probes.push_back(RewardProbe("the next prize", *track->currentReward));
+         Keep(sight, "event", probes);
+         sight.countDown.push_back(track->countDownView->txt->text());
+         return true;
+       }},
+      {"its countdown a moment later",
+       [&sight, s](MousePlayer&) {
+         if (!s->wait.Passed(90)) return false;
+         sight.countDown.push_back(Popups()
+                                       .Resolve<PopupEvent>()
+                                       ->GetComponentInChildren<GenericPopupEventDependency>(true)
+                                       ->countDownView->txt->text());
+         return true;
+       }},
+  };
+}
+
 using ScreensWindow = testing::WindowTest;
 
 TEST_F(ScreensWindow, EachScreenShowsItsBalancePricesAndAmountsWithTheirIcons) {
@@ -245,6 +335,17 @@ TEST_F(ScreensWindow, EachScreenShowsItsBalancePricesAndAmountsWithTheirIcons) {
   EXPECT_EQ(sight.pictures,
             (std::vector<std::string>{"checkin", "home", "quests", "shop", "reward", "refusal", "board", "win"}));
   EXPECT_NE(sight.refusal.find("enough"), std::string::npos) << sight.refusal;
+  for (const std::string& line : sight.wrong) ADD_FAILURE() << line;
+}
+
+TEST_F(ScreensWindow, TheLastMoveOffersMoreMovesAndTheDayEventShowsItsPrizesWithTheirIconsAndCountsDown) {
+  ScreensSight sight;
+  ASSERT_EQ(PlaySteps(9000, EventTour(sight), sight.reached), 0) << _messages.str();
+  ASSERT_EQ(sight.reached, "done") << _messages.str();
+  EXPECT_EQ(sight.pictures, (std::vector<std::string>{"more-moves", "event"}));
+  ASSERT_EQ(sight.countDown.size(), 2u);
+  EXPECT_EQ(sight.countDown[0].rfind("Ends in 21d ", 0), 0u) << sight.countDown[0] << ": the event ends with January";
+  EXPECT_NE(sight.countDown[0], sight.countDown[1]) << "the open popup's countdown ticks";
   for (const std::string& line : sight.wrong) ADD_FAILURE() << line;
 }
 

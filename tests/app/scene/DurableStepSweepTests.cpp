@@ -10,23 +10,39 @@
 
 #include <gtest/gtest.h>
 
+#include "economy/quests/CurrentEventDayPlayerData.h"
+#include "economy/quests/CustomDailyGiftClaimScript.h"
+#include "economy/quests/EventDayManager.h"
+#include "economy/quests/GenericPopupEventDependency.h"
+#include "economy/quests/GenericQuestItemView.h"
+#include "economy/quests/PopupDailyQuest.h"
 #include "economy/quests/PopupDailyReward.h"
+#include "economy/quests/PopupEvent.h"
+#include "economy/rewards/AdsItemView.h"
 #include "economy/rewards/PopupShowReward.h"
+#include "economy/rewards/RewardView.h"
+#include "economy/shop/PopupAdsItem.h"
 #include "economy/shop/PopupShop.h"
+#include "game/puzzle/MetaGameKeys.h"
 #include "kernel/data/ProgressSaves.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/data/ReactivePlayerData.h"
+#include "kernel/events/SubjectController.h"
 #include "kernel/view/BaseFrameworkView.h"
 #include "platform/core/Clock.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/sdk/Analytics.h"
+#include "platform/sdk/Store.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "services/purchases/BasePurchaser.h"
 #include "tests/app/scene/LaunchedScene.h"
 #include "tests/support/WriteHookScope.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/PopupWin.h"
+#include "ui/screens/BaseScreen.h"
 
 namespace Mobrix {
 namespace {
@@ -49,8 +65,12 @@ struct SweepRow {
   std::function<Outcome()> outcome;
   /// The action is offered again (read where it did not happen).
   std::function<bool(DurableStepSweep&)> retakeable;
-  /// The day of March 2026 each fresh game is launched on.
+  /// The day of the month each fresh game is launched on.
   int relaunchDay = 10;
+  /// The month of 2026 every game of the row runs in.
+  int month = 3;
+  /// What a fresh game does on the home screen before the outcome is read (a store's redelivery); none when empty.
+  std::function<bool(DurableStepSweep&)> relaunched = nullptr;
 };
 
 std::string Text(const fs::path& path) {
@@ -83,10 +103,10 @@ class DurableStepSweep : public scenetest::LaunchedScene, public ::testing::With
     return _rewardShown && !showing && !tovan::ReactivePlayerData::IsIgnoringSave();
   }
 
-  /// A run on the data folder with the wall clock at noon of `day` March 2026.
+  /// A run on the data folder with the wall clock at noon of `day` of the row's month.
   void StartOn(int day) {
     Launch(3, GameScene::Build);
-    engine::Clock::SetNow(engine::DateTime(2026, 3, day, 12, 0, 0));
+    engine::Clock::SetNow(engine::DateTime(2026, GetParam().month, day, 12, 0, 0));
   }
   /// As StartOn, then frames until the home screen shows.
   bool LaunchOn(int day) {
@@ -117,6 +137,52 @@ class DurableStepSweep : public scenetest::LaunchedScene, public ::testing::With
     Player().gem.SetValue(gems);
     Player().Save();
     return tovan::ProgressSaves::Flush() && OpenShop();
+  }
+  /// Plays level `level` and wins it, up to the win popup.
+  bool Won(int level) { return WinLevel(level); }
+  /// Home, as the quit buttons go, with nothing over it.
+  bool GoHome() {
+    Screens().ShowScreen(tovan::ScreenEnum::Home, false);
+    Controller().Clear();
+    Controller().QuitGameHandler();
+    if (!RunUntil([] { return OnHome(); }, 3.0f)) return false;
+    RunUntil([] { return false; }, 0.5f);
+    if (Screens().popupManager->GetCurrentPopup() && !CloseCurrent()) return false;
+    return !RunUntil([] { return false; }, 1.1f);
+  }
+  /// A button of the home screen.
+  static engine::ui::Button* HomeButton(const std::string& name) {
+    engine::Transform* button = Screens().startScreen->transform()->Find(name);
+    return button ? button->gameObject()->GetComponent<engine::ui::Button>() : nullptr;
+  }
+  /// The list `List` open from the home button `button`, with the item of quest `key`; null when it is not shown.
+  template <class List>
+  tovan::GenericQuestItemView* OpenQuest(const std::string& button, int key) {
+    if (!Showing<List>()) {
+      engine::ui::Button* open = HomeButton(button);
+      if (!open || !open->Click() || !RunUntil([] { return Showing<List>(); }, 2.0f)) return nullptr;
+    }
+    for (const auto& item : Popup<List>()->items)
+      if (item && item->Data() && item->Data()->Key() == key) return item.Get();
+    return nullptr;
+  }
+  /// The level `level` playing, its board's score at `score`.
+  bool Playing(int level, int score) {
+    GameController& game = Controller();
+    game.StartLevel(level);
+    if (!RunUntil([&] { return game.GameState() == GameState::Playing; }, 5.0f)) return false;
+    // Past the popup manager's guard against showing one popup twice within a second.
+    RunUntil([] { return false; }, 1.1f);
+    if (!game.CurrentGameSave) return false;
+    game.CurrentGameSave->Set(static_cast<int>(GameSaveKey::Star), score);
+    return true;
+  }
+  /// The day event's popup open from its home button.
+  bool OpenEvent() {
+    if (Showing<tovan::PopupEvent>()) return true;
+    engine::ui::Button* button = HomeButton("EventButton");
+    return button && button->gameObject()->activeInHierarchy() && button->Click() &&
+           RunUntil([] { return Showing<tovan::PopupEvent>(); }, 3.0f);
   }
   bool PressBuy(const std::string& item) {
     engine::ui::Button* buy = ButtonOf(item, "BuyButton");
@@ -154,6 +220,9 @@ class DurableStepSweep : public scenetest::LaunchedScene, public ::testing::With
     fs::remove_all(Data());
     fs::copy(stop, Data());
     EXPECT_TRUE(LaunchOn(GetParam().relaunchDay)) << stop << "\n" << _messages.str();
+    if (GetParam().relaunched) {
+      EXPECT_TRUE(GetParam().relaunched(*this)) << stop << "\n" << _messages.str();
+    }
     Outcome outcome = GetParam().outcome();
     retakeable = GetParam().retakeable(*this);
     return outcome;
@@ -208,6 +277,166 @@ TEST_P(DurableStepSweep, EveryStopLeavesTheActionDoneOnceOrNotAtAll) {
 
 int Flag(bool value) { return value ? 1 : 0; }
 
+constexpr int kFinishLevelQuest = 5;
+constexpr int kWonLevel = 2;
+
+Outcome QuestOutcome() {
+  return {DurableStepSweep::Player().gold.Value(),
+          Flag(DurableStepSweep::Daily().dailyQuestChecker[kFinishLevelQuest])};
+}
+
+Outcome HomeGiftOutcome() {
+  return {DurableStepSweep::Player().gold.Value(),
+          DurableStepSweep::Daily()
+              .GetCustomProperty(static_cast<int>(tovan::CustomDailyDataProperty::DailyHomeGift))
+              .Value()};
+}
+
+Outcome WonLevelOutcome() {
+  auto& player = DurableStepSweep::Player();
+  return {player.gold.Value(), player.levelProgress[kWonLevel], player.CurrentLevel(),
+          DurableStepSweep::Daily().dailyQuestData[kFinishLevelQuest]};
+}
+
+Outcome StoreOutcome() {
+  return {DurableStepSweep::Player().gem.Value(), static_cast<int>(engine::PlayerPrefs::GetInt("iap_granted_SIM-1")),
+          static_cast<int>(sdk::Store::Unfinished().size())};
+}
+
+/// The store has started and handed over what it still had to deliver.
+bool StoreDelivered(DurableStepSweep& sweep) {
+  return sweep.Await([] { return tovan::BasePurchaser::IsInitialized() && sdk::Store::Unfinished().empty(); });
+}
+
+// 100 gems from the simulated store: the purchaser's grant with its mark, then the store's confirmation.
+SweepRow StoreRow() {
+  SweepRow row{"a store purchase",
+               [](DurableStepSweep& sweep) {
+                 return sweep.PastCheckIn(false) && sweep.ShopWith(300, 100) &&
+                        sweep.Await([] { return tovan::BasePurchaser::IsInitialized(); });
+               },
+               [](DurableStepSweep& sweep) { return sweep.PressBuy("ShopItem_PackageGem1"); },
+               [](DurableStepSweep& sweep) { return sweep.RewardCameAndWent() && sdk::Store::Unfinished().empty(); },
+               StoreOutcome,
+               [](DurableStepSweep&) { return DurableStepSweep::Player().gem.Value() == 100; }};
+  row.relaunched = StoreDelivered;
+  return row;
+}
+
+Outcome AchievementOutcome() {
+  return {DurableStepSweep::Player().gold.Value(), DurableStepSweep::Player().achievementChecker[kFinishLevelQuest]};
+}
+
+/// A claim of the quest "finish level" from the list `List` behind the home button `button`, after a won level.
+template <class List>
+SweepRow QuestRow(const char* name, const char* button, int wonLevel, std::function<Outcome()> outcome,
+                  std::function<bool()> unclaimed) {
+  return {name,
+          [button, wonLevel](DurableStepSweep& sweep) {
+            if (!sweep.PastCheckIn(false) || !sweep.Won(wonLevel) || !sweep.GoHome()) return false;
+            tovan::GenericQuestItemView* item = sweep.OpenQuest<List>(button, kFinishLevelQuest);
+            return item && item->State() == tovan::QuestState::Complete;
+          },
+          [button](DurableStepSweep& sweep) {
+            tovan::GenericQuestItemView* item = sweep.OpenQuest<List>(button, kFinishLevelQuest);
+            return item && item->btnGet->Click();
+          },
+          [](DurableStepSweep& sweep) { return sweep.RewardCameAndWent(); },
+          std::move(outcome),
+          [button, unclaimed](DurableStepSweep& sweep) {
+            tovan::GenericQuestItemView* item = sweep.OpenQuest<List>(button, kFinishLevelQuest);
+            return item && item->State() == tovan::QuestState::Complete && unclaimed();
+          }};
+}
+
+Outcome DayEventOutcome() {
+  const std::optional<tovan::CurrentEventDayPlayerData>& event = tovan::EventDayManager::Data();
+  return {DurableStepSweep::Player().gold.Value(), event ? event->progress : -1,
+          Flag(event && !event->claimed.empty() && event->claimed[0])};
+}
+
+tovan::RewardViewExtended* FirstEventPrize() {
+  auto* popup = DurableStepSweep::Popup<tovan::PopupEvent>();
+  auto* track = popup ? popup->gameObject()->GetComponentInChildren<tovan::GenericPopupEventDependency>(true) : nullptr;
+  return track && !track->RewardViews().empty() ? track->RewardViews()[0] : nullptr;
+}
+
+// January's event, its first prize (100 coins at 3 won levels) reached.
+SweepRow DayEventRow() {
+  SweepRow row{"the day event's reward",
+               [](DurableStepSweep& sweep) {
+                 return sweep.PastCheckIn(false) && sweep.Won(10) && sweep.GoHome() &&
+                        tovan::EventDayManager::AddEventProgress(2) && sweep.OpenEvent() && FirstEventPrize();
+               },
+               [](DurableStepSweep&) { return FirstEventPrize()->Button()->Click(); },
+               [](DurableStepSweep& sweep) { return sweep.RewardCameAndWent(); },
+               DayEventOutcome,
+               [](DurableStepSweep& sweep) {
+                 const std::optional<tovan::CurrentEventDayPlayerData>& event = tovan::EventDayManager::Data();
+                 return event && event->progress >= 3 && (event->claimed.empty() || !event->claimed[0]) &&
+                        sweep.OpenEvent();
+               }};
+  row.month = 1;
+  return row;
+}
+
+Outcome AdRewardOutcome() {
+  constexpr int kKey = static_cast<int>(AdsItemKey::ShopGoldAds);
+  return {DurableStepSweep::Player().gold.Value(), DurableStepSweep::Daily().adsRewardCounter[kKey],
+          DurableStepSweep::Daily().adsRewardTaken[kKey]};
+}
+
+// The shop's gems for coins pressed without the coins: the ad item popup's video pays 100 coins.
+SweepRow AdRewardRow() {
+  return {"an ad reward item",
+          [](DurableStepSweep& sweep) {
+            return sweep.PastCheckIn(false) && sweep.ShopWith(10, 100) && !sweep.Await([] { return false; }) &&
+                   sweep.PressBuy("ShopItem_PackageGem2") &&
+                   sweep.Await([] { return DurableStepSweep::Showing<tovan::PopupAdsItem>(); }) && sweep.Await([] {
+                     return DurableStepSweep::Popup<tovan::PopupAdsItem>()->adsButton->WatchAdsButton()->interactable();
+                   });
+          },
+          [](DurableStepSweep&) {
+            return DurableStepSweep::Popup<tovan::PopupAdsItem>()->adsButton->WatchAdsButton()->Click();
+          },
+          [](DurableStepSweep& sweep) { return sweep.RewardCameAndWent(); },
+          AdRewardOutcome,
+          [](DurableStepSweep&) { return DurableStepSweep::Player().gold.Value() == 10; }};
+}
+
+SweepRow HomeGiftRow() {
+  return {"the home gift",
+          [](DurableStepSweep& sweep) {
+            engine::ui::Button* gift = DurableStepSweep::HomeButton("HomeGiftButton");
+            return sweep.PastCheckIn(false) && gift && gift->gameObject()->activeSelf() &&
+                   !sweep.Await([] { return false; });
+          },
+          [](DurableStepSweep&) { return DurableStepSweep::HomeButton("HomeGiftButton")->Click(); },
+          [](DurableStepSweep& sweep) { return sweep.RewardCameAndWent(); },
+          HomeGiftOutcome,
+          [](DurableStepSweep&) {
+            engine::ui::Button* gift = DurableStepSweep::HomeButton("HomeGiftButton");
+            return gift && gift->gameObject()->activeSelf();
+          }};
+}
+
+// The forced win of a level whose board scored 30: the level's stars, the quests it moves and its coins.
+SweepRow WonLevelRow() {
+  return {"a won level's coins",
+          [](DurableStepSweep& sweep) { return sweep.PastCheckIn(false) && sweep.Playing(kWonLevel, 30); },
+          [](DurableStepSweep&) {
+            tovan::SubjectController::OnNext(tovan::GameActionEvent::ForceGameWin);
+            return true;
+          },
+          [](DurableStepSweep&) {
+            return DurableStepSweep::Showing<tovan::PopupWin>() && tovan::ProgressSaves::IsSaved() &&
+                   !tovan::ReactivePlayerData::IsIgnoringSave();
+          },
+          WonLevelOutcome,
+          // Not won yet: playing it again wins it.
+          [](DurableStepSweep&) { return DurableStepSweep::Player().levelProgress[kWonLevel] == 0; }};
+}
+
 Outcome CheckInOutcome() {
   auto& player = DurableStepSweep::Player();
   return {player.gold.Value(), player.dailyGiftProgress, Flag(player.dailyGiftChecked),
@@ -257,6 +486,16 @@ const SweepRow kRows[] = {
     ShopRow("a booster for coins", "ShopItem_BuyBooster0"),
     ShopRow("gems for coins", "ShopItem_PackageGem2"),
     ShopRow("a magnet for coins", "ShopItem_BuyBooster1"),
+    QuestRow<tovan::PopupDailyQuest>("a quest claim", "QuestsButton", kWonLevel, QuestOutcome,
+                                     [] { return !DurableStepSweep::Daily().dailyQuestChecker[kFinishLevelQuest]; }),
+    QuestRow<tovan::PopupAchievement>(
+        "an achievement claim", "AchievementsButton", 4, AchievementOutcome,
+        [] { return DurableStepSweep::Player().achievementChecker[kFinishLevelQuest] == 0; }),
+    HomeGiftRow(),
+    WonLevelRow(),
+    StoreRow(),
+    DayEventRow(),
+    AdRewardRow(),
 };
 
 INSTANTIATE_TEST_SUITE_P(Actions, DurableStepSweep, testing::ValuesIn(kRows),

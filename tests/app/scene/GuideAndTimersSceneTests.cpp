@@ -1,13 +1,17 @@
 // The game's scene places the countdowns of the timed offer and of the day event, the achievements' milestone bar
 // and the home screen's navigation guide where their screens use them, and each works there.
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "app/scene/MetaGameLook.h"
 #include "economy/meta/CountDownView.h"
 #include "economy/meta/NavigationManager.h"
 #include "economy/quests/AchievementProgressBar.h"
 #include "economy/quests/PopupDailyQuest.h"
+#include "economy/quests/PopupEvent.h"
+#include "economy/rewards/PopupShowReward.h"
 #include "economy/shop/PopupOffer.h"
 #include "economy/shop/PopupShop.h"
 #include "game/puzzle/MetaGameKeys.h"
@@ -17,6 +21,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "tests/app/scene/LaunchedScene.h"
 #include "ui/screens/BaseScreen.h"
@@ -72,12 +77,14 @@ TEST_F(GuideAndTimers, TheTimedOffersViewCountsDownToTheOffersEnd) {
   EXPECT_TRUE(Ticking(Current()->transform()->Find(engine::EnumName(ShopItemKey::WeekendPack))));
 }
 
-TEST_F(GuideAndTimers, TheDayEventCountsDownOnItsButton) {
+TEST_F(GuideAndTimers, TheDayEventCountsDownOnItsButtonAndOnItsTrack) {
   LaunchHome();
   ASSERT_TRUE(WinLevel(10)) << _messages.str();
   ASSERT_TRUE(GoHome());
   ASSERT_TRUE(Home()->Find("EventButton")->gameObject()->activeSelf());
   EXPECT_TRUE(Ticking(Home()->Find("EventButton")));
+  ASSERT_TRUE(Opens<tovan::PopupEvent>("EventButton"));
+  EXPECT_TRUE(Ticking(Current()->transform()->Find("EventTrack")));
 }
 
 TEST_F(GuideAndTimers, TheAchievementsMilestoneBarShowsTheWonLevels) {
@@ -92,6 +99,43 @@ TEST_F(GuideAndTimers, TheAchievementsMilestoneBarShowsTheWonLevels) {
   ASSERT_NE(value, nullptr);
   EXPECT_TRUE(RunUntil([&] { return value->gameObject()->GetComponent<engine::ui::Text>()->text() == "1"; }, 2.0f))
       << value->gameObject()->GetComponent<engine::ui::Text>()->text();
+}
+
+TEST_F(GuideAndTimers, TheMilestoneBarMarksEachMilestoneWithItsTargetRewardAndState) {
+  LaunchHome();
+  ASSERT_TRUE(WinLevel(0)) << _messages.str();
+  ASSERT_TRUE(GoHome());
+  ASSERT_TRUE(Opens<tovan::PopupAchievement>("AchievementsButton"));
+  auto* bar = Current()->gameObject()->GetComponentInChildren<tovan::AchievementProgressBar>(true);
+  ASSERT_NE(bar, nullptr);
+  const auto textAt = [bar](const std::string& path) {
+    engine::Transform* found = bar->transform()->Find(path);
+    return found ? found->gameObject()->GetComponent<engine::ui::Text>()->text() : "(none at " + path + ")";
+  };
+  const auto colourOf = [bar](int mark) {
+    engine::Transform* found = bar->transform()->Find("Marks/Mark" + std::to_string(mark) + "/State");
+    return found ? found->gameObject()->GetComponent<engine::ui::Image>()->color() : engine::Color::clear();
+  };
+  // The settings' achievement of won levels: one level, five, ten and twenty-five.
+  struct Mark {
+    std::string target;
+    std::string reward;
+  };
+  const std::vector<Mark> marks{{"1", "+100"}, {"5", "+200"}, {"10", "+10"}, {"25", "+20"}};
+  ASSERT_EQ(bar->finishStateBindings.size(), marks.size());
+  for (std::size_t i = 0; i < marks.size(); ++i) {
+    const std::string mark = "Marks/Mark" + std::to_string(i);
+    EXPECT_EQ(textAt(mark + "/State/Target"), marks[i].target) << mark;
+    EXPECT_EQ(textAt(mark + "/Reward/Text"), marks[i].reward) << mark;
+  }
+  EXPECT_EQ(colourOf(0), SceneLook::kClaimReady) << "one level won: the first milestone is ready";
+  for (int i = 1; i < 4; ++i) EXPECT_EQ(colourOf(i), SceneLook::kClaimOpen) << "milestone " << i << " not yet met";
+
+  ASSERT_TRUE(bar->takeButtons.front()->Click());
+  ASSERT_TRUE(RunUntil([] { return dynamic_cast<tovan::PopupShowReward*>(Current()) != nullptr; }, 3.0f));
+  ASSERT_TRUE(RunUntil([] { return dynamic_cast<tovan::PopupAchievement*>(Current()) != nullptr; }, 8.0f));
+  EXPECT_EQ(colourOf(0), SceneLook::kClaimTaken) << "claimed";
+  EXPECT_EQ(colourOf(1), SceneLook::kClaimOpen);
 }
 
 TEST_F(GuideAndTimers, TheHomeScreenAsksTheNavigationGuideWhichTheGameKeepsIdle) {

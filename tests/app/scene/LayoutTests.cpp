@@ -1,7 +1,7 @@
 // The dressed scene's layout at two window sizes: each screen, popup and dialog the scene builds, shown alone, has no
 // two controls of different buttons over each other and none outside its panel, no label under another's control,
-// every label fits its rectangle and the plate it lies on (words whole, as the window's font draws them), and
-// nothing lies outside the window. A scroll list's rows count only as far as its viewport shows them.
+// every label fits its rectangle and the plates it lies on, above it or beside it (words whole, as the window's font
+// draws them), and nothing lies outside the window. A scroll list's rows count only as far as its viewport shows them.
 #include <SDL_ttf.h>
 #include <algorithm>
 #include <cmath>
@@ -14,10 +14,14 @@
 
 #include "app/host/TextPainter.h"
 #include "app/scene/SceneLook.h"
+#include "economy/quests/GenericPopupEventDependency.h"
 #include "economy/shop/ButtonOpenOffer.h"
 #include "economy/shop/PopupPack.h"
 #include "game/puzzle/MetaGameKeys.h"
 #include "kernel/core/RootView.h"
+#include "kernel/data/ReactivePlayerData.h"
+#include "kernel/view/BaseFrameworkView.h"
+#include "platform/core/Clock.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/World.h"
@@ -219,10 +223,29 @@ class LayoutCheck {
     const float top = box.top - (box.Height() - static_cast<float>(height)) * 0.5f * static_cast<float>(row);
     const Box drawn{left, top - static_cast<float>(height), left + static_cast<float>(width), top};
     _labels.push_back({&object, Nearest<engine::ui::Selectable>(object, true), drawn});
-    if (const auto* plate = Nearest<engine::ui::Image>(object, false);
-        plate && !drawn.Inside(BoxOf(*plate->gameObject())))
-      Fault(object, "\"" + text.text() + "\" " + Describe(drawn) + " sticks out of " + plate->gameObject()->name() +
-                        " " + Describe(BoxOf(*plate->gameObject())));
+    for (const engine::GameObject* plate : PlatesUnder(object))
+      if (!drawn.Inside(BoxOf(*plate)))
+        Fault(object, "\"" + text.text() + "\" " + Describe(drawn) + " sticks out of " + plate->name() + " " +
+                          Describe(BoxOf(*plate)));
+  }
+
+  /// The plates a label lies on: the nearest image above it, and the images of the siblings drawn before it that
+  /// hold its centre (a counter's plate beside its readout).
+  static std::vector<const engine::GameObject*> PlatesUnder(const engine::GameObject& label) {
+    std::vector<const engine::GameObject*> plates;
+    if (const auto* plate = Nearest<engine::ui::Image>(label, false)) plates.push_back(plate->gameObject());
+    if (!label.parent()) return plates;
+    const Box box = BoxOf(label);
+    const float x = (box.left + box.right) * 0.5f;
+    const float y = (box.bottom + box.top) * 0.5f;
+    for (const auto& sibling : label.parent()->children()) {
+      if (sibling.get() == &label) break;
+      const auto* image = sibling->GetComponent<engine::ui::Image>();
+      if (!image || !image->enabled() || !sibling->activeInHierarchy()) continue;
+      const Box under = BoxOf(*sibling);
+      if (x > under.left && x < under.right && y > under.bottom && y < under.top) plates.push_back(sibling.get());
+    }
+    return plates;
   }
 
   void Fault(const engine::GameObject& object, const std::string& what) {
@@ -252,7 +275,11 @@ std::vector<tovan::BasePopup*> AllPopups() {
 
 class Layout : public scenetest::LaunchedScene, public ::testing::WithParamInterface<engine::Vector2Int> {
  protected:
-  void SetUp() override { Launch(4, SceneLook::Build, GetParam()); }
+  /// A run in the settings' January event, so that the event's popup shows its prizes.
+  void SetUp() override {
+    Launch(4, SceneLook::Build, GetParam());
+    engine::Clock::SetNow(engine::DateTime(2026, 1, 10, 12, 0, 0));
+  }
 
   /// The faults of `view` once it has settled; each is listed under the view's name.
   void Check(const engine::GameObject& view) {
@@ -274,6 +301,7 @@ class Layout : public scenetest::LaunchedScene, public ::testing::WithParamInter
   }
 
   std::vector<std::string> _checked;
+  int _prizes = 0;
   FontMeasure _fonts;
   std::vector<std::string> _faults;
 };
@@ -284,15 +312,19 @@ TEST_P(Layout, EveryScreenPopupAndDialogHasNoControlOverAnotherAndEveryLabelFits
   tovan::BaseScreen& home = *Screens().startScreen;
   // The offer button as it shows while an offer runs.
   for (const auto& offer : home.offerButtons)
-    if (offer) offer->gameObject()->SetActive(true);
+    if (auto* button = dynamic_cast<tovan::ButtonOpenOffer*>(offer.Get())) button->gameObject()->SetActive(true);
   Check(*home.gameObject());
 
+  // A level the event runs at.
+  tovan::BaseFrameworkView::PlayerData().currentLevel.SetValue(10);
   for (tovan::BasePopup* popup : AllPopups()) {
     // The packs popup shows one pack at a time, as its buttons choose.
     if (auto* packs = dynamic_cast<tovan::PopupPack*>(popup))
       packs->SetPack(static_cast<int>(ShopItemKey::StarterPack));
     popup->Show();
     if (RunUntil([popup] { return popup->gameObject()->activeInHierarchy(); }, 2.0f)) Check(*popup->gameObject());
+    if (auto* track = popup->GetComponentInChildren<tovan::GenericPopupEventDependency>(true))
+      _prizes = static_cast<int>(track->RewardViews().size());
     CloseAll();
   }
 
@@ -307,13 +339,20 @@ TEST_P(Layout, EveryScreenPopupAndDialogHasNoControlOverAnotherAndEveryLabelFits
   Screens().ShowScreen(tovan::ScreenEnum::LevelSelect, false);
   Check(*Screens().CurrentScreen()->gameObject());
 
-  Controller().StartLevel(0);
-  ASSERT_TRUE(RunUntil([] { return Controller().GameState() == GameState::Playing; }, 5.0f));
-  Check(*Screens().playScreen->gameObject());
+  // The first level has neither a move limit nor a clock; the shipped list's eighth has both, so the top bar shows
+  // every counter.
+  for (const int level : {0, 7}) {
+    Controller().StartLevel(level);
+    ASSERT_TRUE(RunUntil(
+        [level] { return Controller().Level() == level && Controller().GameState() == GameState::Playing; }, 5.0f));
+    Check(*Screens().playScreen->gameObject());
+  }
 
-  for (const char* view : {"HomeScreen", "PopupShop", "PopupDailyReward", "PopupDailyQuest", "PopupSetting", "PopupWin",
-                           "PopupShowReward", "DialogMessage", "LevelSelectScreen", "PlayScreen"})
+  for (const char* view : {"HomeScreen", "PopupShop", "PopupDailyReward", "PopupDailyQuest", "PopupAchievement",
+                           "PopupEvent", "PopupContinue", "PopupSetting", "PopupWin", "PopupShowReward",
+                           "DialogMessage", "LevelSelectScreen", "PlayScreen"})
     EXPECT_NE(std::find(_checked.begin(), _checked.end(), view), _checked.end()) << view << " was not checked";
+  EXPECT_EQ(_prizes, 3) << "the event popup's prizes were checked";
   EXPECT_EQ(Faults(), "");
 }
 

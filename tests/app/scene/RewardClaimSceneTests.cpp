@@ -24,6 +24,21 @@ class RewardClaimScene : public scenetest::LaunchedScene {
     Launch(3, GameScene::Build);
     ASSERT_TRUE(RunUntil([] { return OnHome(); }, 10.0f)) << _messages.str();
   }
+  /// At home with 100 gold and no gems, asks two rewards in one frame: 5 then 7 gems, each for 10 gold.
+  void AskTwoRewards(tovan::PopupShowReward*& popup, std::vector<std::shared_ptr<tovan::Trade>>& trades) {
+    LaunchToHome();
+    Player().gold.SetValue(100);
+    Player().gem.SetValue(0);
+    ASSERT_TRUE(Player().Save());
+    popup = Screens().popupManager->Resolve<tovan::PopupShowReward>();
+    ASSERT_NE(popup, nullptr);
+    for (int gems : {5, 7}) {
+      trades.push_back(std::make_shared<tovan::Trade>(tovan::Product(tovan::Quantity::Gold, 10),
+                                                      tovan::Product(tovan::Quantity::Diamond, gems)));
+      ASSERT_TRUE(
+          Screens().ShowReward(tovan::ShowRewardInput(trades.back(), tovan::RewardTypeFlag::IsReward, false), nullptr));
+    }
+  }
 };
 
 TEST_F(RewardClaimScene, APressedRewardIsInThePlayerFileOnceBeforeAndAfterTheClaimAndAfterARelaunch) {
@@ -51,19 +66,9 @@ TEST_F(RewardClaimScene, APressedRewardIsInThePlayerFileOnceBeforeAndAfterTheCla
 }
 
 TEST_F(RewardClaimScene, ASecondRewardAskedWhileTheFirstWaitsForItsPressWaitsItsTurnAndBothArePaid) {
-  LaunchToHome();
-  Player().gold.SetValue(100);
-  Player().gem.SetValue(0);
-  ASSERT_TRUE(Player().Save());
-  auto* popup = Screens().popupManager->Resolve<tovan::PopupShowReward>();
-  ASSERT_NE(popup, nullptr);
+  tovan::PopupShowReward* popup = nullptr;
   std::vector<std::shared_ptr<tovan::Trade>> trades;
-  for (int gems : {5, 7}) {
-    trades.push_back(std::make_shared<tovan::Trade>(tovan::Product(tovan::Quantity::Gold, 10),
-                                                    tovan::Product(tovan::Quantity::Diamond, gems)));
-    EXPECT_TRUE(
-        Screens().ShowReward(tovan::ShowRewardInput(trades.back(), tovan::RewardTypeFlag::IsReward, false), nullptr));
-  }
+  ASSERT_NO_FATAL_FAILURE(AskTwoRewards(popup, trades));
   for (const auto& trade : trades) {
     SCOPED_TRACE(trade->Products().front().amount);
     ASSERT_TRUE(RunUntil([&] { return popup->IsShowing() && popup->Input()->trade == trade; }, 3.0f))
@@ -80,6 +85,36 @@ TEST_F(RewardClaimScene, ASecondRewardAskedWhileTheFirstWaitsForItsPressWaitsIts
   LaunchToHome();
   EXPECT_EQ(Player().gem.Value(), 12);
   EXPECT_EQ(Player().gold.Value(), 80);
+}
+
+// Each request is written ahead in its own step: the second, asked in the same frame as the first, is on disk from
+// the end of that frame on, at every frame while it waits its turn and until both are claimed.
+TEST_F(RewardClaimScene, ASecondRewardWaitingItsTurnIsOnDiskFromItsOwnRequestOn) {
+  tovan::PopupShowReward* popup = nullptr;
+  std::vector<std::shared_ptr<tovan::Trade>> trades;
+  ASSERT_NO_FATAL_FAILURE(AskTwoRewards(popup, trades));
+  const auto bothOnDisk = [] { return StoredGems() == 12 && testkit::StoredPlayerCounter("gold") == 80; };
+  int frames = 0;
+  const auto step = [&] {
+    _launch->Step(kFrame);
+    ++frames;
+    EXPECT_TRUE(bothOnDisk()) << "frame " << frames << ": gems " << StoredGems() << ", gold "
+                              << testkit::StoredPlayerCounter("gold");
+  };
+  step();
+  for (const auto& trade : trades) {
+    SCOPED_TRACE(trade->Products().front().amount);
+    for (float t = 0; t < 3.0f && !(popup->IsShowing() && popup->Input()->trade == trade); t += kFrame) step();
+    ASSERT_TRUE(popup->IsShowing() && popup->Input()->trade == trade) << _messages.str();
+    for (float t = 0; t < 2.0f && !popup->claimButton->interactable(); t += kFrame) step();
+    ASSERT_TRUE(popup->claimButton->Click());
+    for (float t = 0; t < 4.0f && popup->IsShowing(); t += kFrame) step();
+    ASSERT_FALSE(popup->IsShowing()) << _messages.str();
+  }
+  for (float t = 0; t < 1.0f; t += kFrame) step();
+  EXPECT_EQ(Player().gem.Value(), 12);
+  EXPECT_EQ(Player().gold.Value(), 80);
+  EXPECT_FALSE(tovan::ReactivePlayerData::IsIgnoringSave());
 }
 
 }  // namespace

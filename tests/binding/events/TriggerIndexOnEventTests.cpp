@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "binding/events/TriggerIndexOnEvent.h"
-#include "widgets/bindable/IndexBindingScript.h"
-#include "widgets/bindable/BaseIndexPropertySource.h"
 #include "binding/sources/NamedProperties.h"
 #include "kernel/events/SubjectController.h"
 #include "kernel/view/BaseFrameworkView.h"
 #include "platform/engine/GameObject.h"
 #include "tests/support/EngineFixture.h"
+#include "widgets/bindable/BaseIndexPropertySource.h"
+#include "widgets/bindable/IndexBindingScript.h"
 
 namespace triggertest {
 

@@ -91,6 +91,31 @@ TEST_F(CountDownTest, ARunningCountdownTicksUntilItsTargetAndCompletesOnce) {
   EXPECT_EQ(dropped, 0) << "a new start drops the old action unrun";
 }
 
+TEST_F(CountDownTest, ACountdownStartedWhileHiddenTicksOnceShownAndStopsForGoodWhenHidden) {
+  // A popup's content is started before its popup opens.
+  engine::GameObject* popup = engine::GameObject::Create("Popup");
+  popup->SetActive(false);
+  auto* view = engine::GameObject::Create("CountDown", popup->transform())->AddComponent<CountDownView>();
+  view->txt = view->gameObject()->AddComponent<engine::ui::Text>();
+  int completions = 0;
+  view->StartCountDown(engine::Clock::Now().AddSeconds(5), [&completions] { ++completions; });
+  EXPECT_EQ(view->txt->text(), "00:00:05") << "written at the start";
+  EXPECT_FALSE(view->IsTicking());
+  Live(1.0f);
+  popup->SetActive(true);
+  EXPECT_TRUE(view->IsTicking()) << "shown, it ticks";
+  EXPECT_EQ(view->txt->text(), "00:00:04") << "and is written at once";
+  Live(1.0f);
+  EXPECT_EQ(view->txt->text(), "00:00:03");
+  popup->SetActive(false);
+  EXPECT_FALSE(view->IsTicking());
+  popup->SetActive(true);
+  Live(4.0f);
+  EXPECT_FALSE(view->IsTicking()) << "hidden while ticking, it is not restarted by a show";
+  EXPECT_EQ(view->txt->text(), "00:00:03");
+  EXPECT_EQ(completions, 0);
+}
+
 TEST_F(CountDownTest, TheCountToTheNextDayWritesFromOneSecondOnAndCompletesAtMidnight) {
   engine::Clock::SetNow(DateTime(2026, 3, 10, 23, 59, 57, 500));
   auto* view = Add<CountDownView>("NextDay");

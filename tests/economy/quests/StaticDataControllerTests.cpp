@@ -9,7 +9,7 @@
 #include "economy/quests/StaticDataController.h"
 #include "platform/core/Clock.h"
 #include "platform/storage/PlayerPrefs.h"
-#include "tests/kernel/data/RecordsFixture.h"
+#include "tests/services/kernel/data/RecordsFixture.h"
 
 namespace tovan {
 namespace {

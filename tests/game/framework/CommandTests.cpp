@@ -274,6 +274,47 @@ TEST_F(CommandTest, PauseStopsTimeOnceAndResumeRestoresIt) {
   EXPECT_FALSE(tovan::BaseView::Pause().Value());
 }
 
+// A pause is a flag, not a count: while paused a pause changes neither the clock nor the popups, and one resume
+// ends it, however many pauses came.
+TEST_F(CommandTest, APauseWhilePausedChangesNothingAndOneResumeEndsIt) {
+  struct Case {
+    const char* name;
+    std::function<void()> pause;
+  };
+  // The win ends the game, so it comes last.
+  const Case cases[] = {
+      {"by the pause popup", [] { Publish(GameActionEvent::Pause); }},
+      {"by the win",
+       [this] {
+         game().boardCleared = true;
+         ASSERT_TRUE(game().CheckBoardWin(false));
+         RunFor(0.25f);
+         ASSERT_TRUE(Shows(popupWin));
+       }},
+  };
+  Start();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.pause();
+    ASSERT_TRUE(tovan::BaseView::Pause().Value());
+    const float timeScale = engine::Time::timeScale();
+    const tovan::BasePopup* current = popups->GetCurrentPopup();
+    ASSERT_NE(current, nullptr);
+    for (int again = 0; again < 2; ++again) {
+      Publish(GameActionEvent::Pause);
+      RunFrames(2);
+      EXPECT_EQ(engine::Time::timeScale(), timeScale);
+      EXPECT_EQ(popups->GetCurrentPopup(), current);
+      EXPECT_EQ(Shows(popupPause), current == popupPause);
+    }
+    Publish(GameActionEvent::Resume);
+    RunFrames(3);
+    EXPECT_FALSE(tovan::BaseView::Pause().Value());
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(popups->AnyPopupShow());
+  }
+}
+
 TEST_F(CommandTest, NextGameMovesOnByOneAndClearsTheWonFlag) {
   Start();
   Player().won = true;

@@ -3,12 +3,12 @@
 
 #include "economy/shop/PopupPackItem.h"
 #include "kernel/core/Kernel.h"
+#include "kernel/enums/EnumTypes.h"
 #include "kernel/remote/RemoteConfigController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/RectTransform.h"
-#include "services/enums/EnumTypes.h"
 
 namespace gametest {
 namespace {

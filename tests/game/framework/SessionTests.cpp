@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "kernel/data/ReactivePlayerData.h"
+#include "kernel/enums/EnumTypes.h"
 #include "kernel/events/SubjectController.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Device.h"
@@ -15,7 +16,6 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/JsonRecord.h"
 #include "platform/storage/PlayerPrefs.h"
-#include "services/enums/EnumTypes.h"
 #include "tests/game/framework/GameScene.h"
 
 namespace gametest {

@@ -13,7 +13,7 @@ namespace {
 
 using coretest::LogCapture;
 
-std::string Text(DateTime time) { return time.ToString("yyyy-MM-dd HH:mm:ss.fffffff"); }
+std::string DateText(DateTime time) { return time.ToString("yyyy-MM-dd HH:mm:ss.fffffff"); }
 
 TEST(DateTime, FieldsOfAConstructedTime) {
   const DateTime time(2024, 2, 29, 13, 45, 30, 123);
@@ -88,8 +88,8 @@ TEST(DateTime, DayOfWeekAndDayOfYear) {
       {DateTime(2023, 12, 31), DayOfWeek::Sunday, 365}, {DateTime(9999, 12, 31), DayOfWeek::Friday, 365},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(c.date.DayOfWeek(), c.weekday) << Text(c.date);
-    EXPECT_EQ(c.date.DayOfYear(), c.dayOfYear) << Text(c.date);
+    EXPECT_EQ(c.date.DayOfWeek(), c.weekday) << DateText(c.date);
+    EXPECT_EQ(c.date.DayOfYear(), c.dayOfYear) << DateText(c.date);
   }
 }
 
@@ -111,7 +111,7 @@ TEST(DateTime, AddMonthsClampsToTheMonthEnd) {
       {DateTime(1, 1, 31), -1, DateTime::MinValue},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Text(c.start.AddMonths(c.months)), Text(c.expected)) << Text(c.start) << " + " << c.months;
+    EXPECT_EQ(DateText(c.start.AddMonths(c.months)), DateText(c.expected)) << DateText(c.start) << " + " << c.months;
   }
   EXPECT_EQ(DateTime(2024, 2, 29).AddYears(1), DateTime(2025, 2, 28));
   EXPECT_EQ(DateTime(2024, 2, 29).AddYears(4), DateTime(2028, 2, 29));
@@ -160,7 +160,7 @@ TEST(DateTime, InvalidFieldsAreClampedWithAnError) {
   ASSERT_EQ(log.Errors().size(), 1u);
   EXPECT_EQ(log.Errors()[0].message,
             "DATETIME: 2023-2-30 0:0:0.0 is no valid date and time; clamped to 2023-02-28 00:00:00.000");
-  EXPECT_EQ(Text(DateTime(2024, 13, 1, 25, 61, -1, 1000)), "2024-12-01 23:59:00.9990000");
+  EXPECT_EQ(DateText(DateTime(2024, 13, 1, 25, 61, -1, 1000)), "2024-12-01 23:59:00.9990000");
   EXPECT_EQ(DateTime(0, 1, 1), DateTime::MinValue);
   EXPECT_EQ(log.Errors().size(), 3u);
 }
@@ -188,7 +188,7 @@ TEST(DateTime, WeekOfYearCountsSundayWeeksFromTheFirstOfJanuary) {
       {DateTime(2022, 1, 2), 2},    {DateTime(2022, 12, 31), 53},
       {DateTime(2000, 12, 31), 54},  // a leap year that starts on a Saturday has 54 weeks
   };
-  for (const Case& c : cases) EXPECT_EQ(WeekOfYear(c.date), c.week) << Text(c.date);
+  for (const Case& c : cases) EXPECT_EQ(WeekOfYear(c.date), c.week) << DateText(c.date);
 }
 
 }  // namespace

@@ -15,18 +15,18 @@
 namespace engine {
 namespace {
 
-class Host : public Behaviour {};
+class RoutineHost : public Behaviour {};
 
 class Routines : public testkit::EngineFixture {
  public:
   void SetUp() override {
     EngineFixture::SetUp();
-    host = GameObject::Create("host")->AddComponent<Host>();
+    host = GameObject::Create("host")->AddComponent<RoutineHost>();
   }
   /// Frame number (counted from this test's start) at which each mark was reached.
   std::vector<std::uint64_t> marks;
   void Mark() { marks.push_back(Time::frameCount()); }
-  Host* host = nullptr;
+  RoutineHost* host = nullptr;
 };
 
 TEST_F(Routines, FirstStepRunsInsideStartCoroutineAndNextFrameResumesOneFrameLater) {
@@ -190,7 +190,7 @@ TEST_F(Routines, RoutineThatStopsItselfOrDestroysItsOwnerMidStepIsClean) {
     co_await NextFrame{};
     t->Mark();
   }(this, handle));
-  auto* other = GameObject::Create("other")->AddComponent<Host>();
+  auto* other = GameObject::Create("other")->AddComponent<RoutineHost>();
   other->StartCoroutine([](Routines* t, GameObject* owner) -> Routine {
     co_await NextFrame{};
     Object::DestroyImmediate(owner);
@@ -239,7 +239,7 @@ TEST_F(Routines, AStoppedFrameGoesAfterThePassAndTheOthersKeepTheirOrderEvenWhen
   };
   /// A local whose end starts a routine, as a frame's destructor may.
   struct StartsOnExit {
-    Host* host;
+    RoutineHost* host;
     std::vector<char>* seen;
     ~StartsOnExit() {
       host->StartCoroutine([](std::vector<char>* s) -> Routine {
@@ -251,7 +251,7 @@ TEST_F(Routines, AStoppedFrameGoesAfterThePassAndTheOthersKeepTheirOrderEvenWhen
     }
   };
   host->StartCoroutine(ticker(&order, 'a', 4));
-  const Coroutine waiting = host->StartCoroutine([](Host* h, std::vector<char>* seen) -> Routine {
+  const Coroutine waiting = host->StartCoroutine([](RoutineHost* h, std::vector<char>* seen) -> Routine {
     const StartsOnExit onExit{h, seen};
     for (;;) {
       seen->push_back('b');

@@ -12,7 +12,7 @@ namespace {
 
 class Transforms : public testkit::EngineFixture {};
 
-void ExpectNear(const Vector3& actual, const Vector3& expected) {
+void ExpectVectorNear(const Vector3& actual, const Vector3& expected) {
   EXPECT_NEAR(actual.x, expected.x, 1e-4f);
   EXPECT_NEAR(actual.y, expected.y, 1e-4f);
   EXPECT_NEAR(actual.z, expected.z, 1e-4f);
@@ -27,14 +27,14 @@ TEST_F(Transforms, ChildPlacementFollowsTheParent) {
   child->SetLocalPosition({0.0f, 0.0f, 1.0f});
 
   // Turning 90 degrees about +Y takes local forward (+z) to world right (+x).
-  ExpectNear(child->position(), {12.0f, 0.0f, 0.0f});
-  ExpectNear(child->forward(), {1.0f, 0.0f, 0.0f});
-  ExpectNear(parent->InverseTransformPoint(child->position()), {0.0f, 0.0f, 1.0f});
-  ExpectNear(child->lossyScale(), {2.0f, 2.0f, 2.0f});
+  ExpectVectorNear(child->position(), {12.0f, 0.0f, 0.0f});
+  ExpectVectorNear(child->forward(), {1.0f, 0.0f, 0.0f});
+  ExpectVectorNear(parent->InverseTransformPoint(child->position()), {0.0f, 0.0f, 1.0f});
+  ExpectVectorNear(child->lossyScale(), {2.0f, 2.0f, 2.0f});
 
   // Local +x turns to world -z; the parent doubles it.
   child->SetPosition({10.0f, 0.0f, -4.0f});
-  ExpectNear(child->localPosition(), {2.0f, 0.0f, 0.0f});
+  ExpectVectorNear(child->localPosition(), {2.0f, 0.0f, 0.0f});
 }
 
 TEST_F(Transforms, SetParentKeepsTheWorldPlacementOnlyWhenAsked) {
@@ -44,13 +44,13 @@ TEST_F(Transforms, SetParentKeepsTheWorldPlacementOnlyWhenAsked) {
   b->SetPosition({5.0f, 0.0f, 0.0f});
 
   b->SetParent(a, true);
-  ExpectNear(b->position(), {5.0f, 0.0f, 0.0f});
-  ExpectNear(b->localPosition(), {4.0f, -2.0f, -3.0f});
+  ExpectVectorNear(b->position(), {5.0f, 0.0f, 0.0f});
+  ExpectVectorNear(b->localPosition(), {4.0f, -2.0f, -3.0f});
 
   b->SetParent(nullptr, true);
   b->SetParent(a, false);
-  ExpectNear(b->localPosition(), {5.0f, 0.0f, 0.0f});
-  ExpectNear(b->position(), {6.0f, 2.0f, 3.0f});
+  ExpectVectorNear(b->localPosition(), {5.0f, 0.0f, 0.0f});
+  ExpectVectorNear(b->position(), {6.0f, 2.0f, 3.0f});
   EXPECT_THROW(a->SetParent(b), std::invalid_argument);
 }
 

@@ -17,13 +17,13 @@ static_assert(Matrix4x4() == Matrix4x4::identity());
 static_assert(Matrix4x4::Translate({1, 2, 3}).MultiplyPoint3x4({1, 1, 1}) == Vector3(2, 3, 4));
 static_assert(Matrix4x4::Scale({2, 3, 4}).MultiplyVector({1, 1, 1}) == Vector3(2, 3, 4));
 
-struct Transform {
+struct TrsCase {
   Vector3 position;
   Quaternion rotation;
   Vector3 scale;
 };
 
-const Transform kTransforms[] = {
+const TrsCase kTransforms[] = {
     {{1, 2, 3}, Quaternion::Euler(0, 90, 0), {1, 1, 1}},
     {{-5, 0, 2}, Quaternion::Euler(30, 45, 60), {2, 3, 4}},
     {{0, 0, 0}, Quaternion::Euler(-80, 10, 170), {0.5f, 0.5f, 2}},
@@ -50,7 +50,7 @@ TEST(Matrix4x4, StoresColumnsAndAddressesRowThenColumn) {
 
 TEST(Matrix4x4, TRSAgreesWithQuaternionRotation) {
   const Vector3 points[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, -2, 3}};
-  for (const Transform& t : kTransforms) {
+  for (const TrsCase& t : kTransforms) {
     Matrix4x4 trs = Matrix4x4::TRS(t.position, t.rotation, t.scale);
     EXPECT_EQ(trs, Matrix4x4::Translate(t.position) * Matrix4x4::Rotate(t.rotation) * Matrix4x4::Scale(t.scale));
     for (Vector3 p : points) {
@@ -67,7 +67,7 @@ TEST(Matrix4x4, TRSAgreesWithQuaternionRotation) {
 }
 
 TEST(Matrix4x4, InverseRoundTrips) {
-  for (const Transform& t : kTransforms) {
+  for (const TrsCase& t : kTransforms) {
     Matrix4x4 trs = Matrix4x4::TRS(t.position, t.rotation, t.scale);
     Matrix4x4 inverse = trs.inverse();
     EXPECT_EQ(trs * inverse, Matrix4x4::identity());
@@ -81,7 +81,7 @@ TEST(Matrix4x4, DeterminantTransposeAndDecomposition) {
   EXPECT_NEAR(Matrix4x4::Scale({-1, 1, 1}).determinant(), -1.0f, 1e-6f);
   Matrix4x4 m = Matrix4x4::TRS({1, 2, 3}, Quaternion::Euler(10, 20, 30), {2, 3, 4});
   for (int i = 0; i < 4; ++i) EXPECT_EQ(m.transpose().GetColumn(i), m.GetRow(i));
-  for (const Transform& t : kTransforms) {
+  for (const TrsCase& t : kTransforms) {
     Matrix4x4 trs = Matrix4x4::TRS(t.position, t.rotation, t.scale);
     EXPECT_TRUE(SameRotation(trs.rotation(), t.rotation));
     EXPECT_TRUE(Near(trs.lossyScale(), t.scale, 1e-5f));

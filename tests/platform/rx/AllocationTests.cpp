@@ -162,7 +162,7 @@ TEST(Allocation, OperatorChainAllocatesNothingPerValue) {
   EXPECT_EQ(sum, 24500L);  // 20 + 40 + ... + 980
 }
 
-class Host : public engine::Behaviour {};
+class AllocationHost : public engine::Behaviour {};
 
 /// What a departing vehicle or a rented effect starts: each round starts a few of one kind, lets them run out
 /// over a few frames, and counts what ended.
@@ -173,7 +173,7 @@ class SteadyFrames : public testkit::EngineFixture {
 
   void SetUp() override {
     EngineFixture::SetUp();
-    host = engine::GameObject::Create("host")->AddComponent<Host>();
+    host = engine::GameObject::Create("host")->AddComponent<AllocationHost>();
   }
 
   /// Two rounds to warm up, then the heap allocations of a third; `ended` counts what each round finished.
@@ -193,7 +193,7 @@ class SteadyFrames : public testkit::EngineFixture {
     return allocations;
   }
 
-  Host* host = nullptr;
+  AllocationHost* host = nullptr;
   int ended = 0;
   /// A long-lived group, as a game's or a view's: ended members must not make it grow.
   CompositeDisposable group;

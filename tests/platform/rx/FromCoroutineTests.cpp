@@ -28,11 +28,11 @@ namespace {
 using engine::Routine;
 using engine::Time;
 
-class Host : public engine::Behaviour {};
+class CoroutineHost : public engine::Behaviour {};
 
 class RxRoutines : public testkit::EngineFixture {
  public:
-  Host* host = nullptr;
+  CoroutineHost* host = nullptr;
   /// Frame (and whether past the end of it) at which each mark was reached.
   std::vector<std::pair<std::uint64_t, bool>> marks;
   void Mark() { marks.emplace_back(Time::frameCount(), world().PastEndOfFrame()); }
@@ -45,7 +45,7 @@ class RxRoutines : public testkit::EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    host = engine::GameObject::Create("host")->AddComponent<Host>();
+    host = engine::GameObject::Create("host")->AddComponent<CoroutineHost>();
   }
 };
 
@@ -125,7 +125,7 @@ TEST_F(RxRoutines, AnOwnedRoutineStepsAtOnceAndEndsWithItsOwnerOrItsHandle) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     marks.clear();
-    host = engine::GameObject::Create("owner")->AddComponent<Host>();
+    host = engine::GameObject::Create("owner")->AddComponent<CoroutineHost>();
     const std::uint64_t start = Time::frameCount();
     Disposable handle = StartOwnedRoutine(*host, MarkEveryFrame(this));
     EXPECT_EQ(marks.size(), 1u) << "the first step runs inside the call";

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <random>
 #include <signal.h>
@@ -17,6 +18,7 @@
 
 #include "platform/storage/Files.h"
 #include "tests/platform/storage/DataFolderTest.h"
+#include "tests/support/LogCapture.h"
 
 namespace engine {
 namespace {
@@ -37,7 +39,7 @@ TEST_F(FilesTest, WriteReplacesTheWholeFile) {
   EXPECT_EQ(Files::ReadAllText(path), "short");
   ASSERT_TRUE(Files::WriteAllText(path, ""));
   EXPECT_EQ(Files::ReadAllText(path), "");
-  EXPECT_FALSE(Files::Exists(path + ".tmp"));
+  EXPECT_FALSE(Files::Exists(Files::TemporaryPathOf(path)));
   EXPECT_TRUE(problems().empty());
 }
 
@@ -97,9 +99,50 @@ TEST_F(FilesTest, FailedSaveReturnsFalseAndLeavesTheOldFile) {
     EXPECT_FALSE(Files::WriteAllText(c.path, "new"));
     ASSERT_EQ(problems().size(), before + 1);
     EXPECT_NE(problems().back().find(c.path), std::string::npos) << problems().back();
-    EXPECT_FALSE(Files::Exists(c.path + ".tmp"));
+    EXPECT_FALSE(Files::Exists(Files::TemporaryPathOf(c.path)));
   }
   EXPECT_TRUE(std::filesystem::is_directory(PathOf("slot/inside")));
+}
+
+// A file that cannot be saved for a while is told once as an error, and once more when it is saved again, however
+// many saves fail meanwhile; each file's outage is its own, and an unsynced save counts the same.
+TEST_F(FilesTest, AnOutageOfAFileIsLoggedOnceAndItsEndOnce) {
+  const std::string path = PathOf("save.json");
+  const std::string other = PathOf("other.json");
+  std::filesystem::create_directories(path);
+  std::filesystem::create_directories(other);
+  testkit::LogCapture log;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    EXPECT_FALSE(Files::WriteAllText(path, "new " + std::to_string(attempt)));
+    EXPECT_FALSE(Files::WriteAllText(other, "new", Files::Sync::No));
+  }
+  EXPECT_EQ(log.Count(LogType::Error), 2) << testing::PrintToString(log.Messages());
+  EXPECT_EQ(log.Count("could not save " + path), 1);
+  EXPECT_EQ(log.Count("could not save " + other), 1);
+  std::filesystem::remove(path);
+  ASSERT_TRUE(Files::WriteAllText(path, "written"));
+  ASSERT_TRUE(Files::WriteAllText(path, "written again"));
+  EXPECT_EQ(log.Count("STORAGE: " + path + " is saved again."), 1);
+  EXPECT_EQ(log.Count("is saved again"), 1) << "the other file is still failing";
+  std::filesystem::remove(path);
+  std::filesystem::create_directories(path);
+  EXPECT_FALSE(Files::WriteAllText(path, "a new outage"));
+  EXPECT_EQ(log.Count("could not save " + path), 2);
+}
+
+// A temporary file another run left (a killed save, a second game) is never written, renamed or removed as this
+// process's own: its name is this process's.
+TEST_F(FilesTest, ASaveLeavesATemporaryFileOfAnotherRunAlone) {
+  const std::string path = PathOf("save.json");
+  const std::vector<std::string> leftOvers = {path + ".tmp", path + ".1.tmp"};
+  for (const std::string& leftOver : leftOvers) std::ofstream(leftOver) << "another run's";
+  ASSERT_NE(Files::TemporaryPathOf(path), Files::TemporaryPathOf(PathOf("other.json")));
+  for (const std::string& leftOver : leftOvers) ASSERT_NE(Files::TemporaryPathOf(path), leftOver);
+  ASSERT_TRUE(Files::WriteAllText(path, "ours"));
+  ASSERT_EQ(Files::ReplaceUnsynced(path, "ours again"), 0);
+  EXPECT_EQ(Files::ReadAllText(path), "ours again");
+  for (const std::string& leftOver : leftOvers) EXPECT_EQ(Files::ReadAllText(leftOver), "another run's") << leftOver;
+  EXPECT_FALSE(Files::Exists(Files::TemporaryPathOf(path)));
 }
 
 TEST_F(FilesTest, SaveThatRunsOutOfSpaceLeavesTheOldFile) {
@@ -116,7 +159,7 @@ TEST_F(FilesTest, SaveThatRunsOutOfSpaceLeavesTheOldFile) {
   }
   EXPECT_EQ(Reap(child), 0) << "the save should have reported failure";
   EXPECT_EQ(Files::ReadAllText(path), "old version");
-  EXPECT_FALSE(Files::Exists(path + ".tmp"));
+  EXPECT_FALSE(Files::Exists(Files::TemporaryPathOf(path)));
 }
 
 TEST_F(FilesTest, SaveIntoReadOnlyFolderLeavesTheOldFile) {

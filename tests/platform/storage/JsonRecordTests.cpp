@@ -83,12 +83,12 @@ struct Money {
 void to_json(Json& json, const Money& money) { json = Json{{"value", money.cents}}; }
 void from_json(const Json& json, Money& money) { json.at("value").get_to(money.cents); }
 
-enum class Color { Red, Blue };
-NLOHMANN_JSON_SERIALIZE_ENUM(Color, {{Color::Red, "red"}, {Color::Blue, "blue"}})
+enum class WalletColor { Red, Blue };
+NLOHMANN_JSON_SERIALIZE_ENUM(WalletColor, {{WalletColor::Red, "red"}, {WalletColor::Blue, "blue"}})
 
 struct Wallet {
   Money money;
-  Color color = Color::Red;
+  WalletColor color = WalletColor::Red;
   TOVAN_RECORD(Wallet, money, color)
 };
 
@@ -380,13 +380,13 @@ TEST(JsonRecord, StoredNamesMayDifferFromMemberNames) {
 }
 
 TEST(JsonRecord, PluggedInConvertersAreUsed) {
-  Wallet wallet{{250}, Color::Blue};
+  Wallet wallet{{250}, WalletColor::Blue};
   EXPECT_EQ(ToJsonText(wallet), R"({"money":{"value":250},"color":"blue"})");
 
   Wallet back;
   ASSERT_TRUE(FromJsonText(back, R"({"money":{"value":7},"color":"blue"})"));
   EXPECT_EQ(back.money, Money{7});
-  EXPECT_EQ(back.color, Color::Blue);
+  EXPECT_EQ(back.color, WalletColor::Blue);
 
   // The converter's own exception becomes a failure naming the member.
   JsonReadResult result = FromJsonText(back, R"({"money":{"cents":7}})");
@@ -405,7 +405,7 @@ struct Everything {
   std::uint8_t byte = 0;
   bool flag = false;
   Tier tier = Tier::Bronze;
-  Color color = Color::Red;
+  WalletColor color = WalletColor::Red;
   std::optional<float> maybe{};
   std::vector<bool> flags{};
   std::vector<float> floats{};
@@ -426,7 +426,7 @@ TEST(JsonRecord, TheTextIsTheDocumentsPrintByteForByte) {
               .byte = 255,
               .flag = true,
               .tier = Tier::Gold,
-              .color = Color::Blue,
+              .color = WalletColor::Blue,
               .maybe = 0.5f};
   cases[2] = {.text = "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x9a\x97",
               .f = -0.0f,

@@ -31,13 +31,13 @@ using engine::Vector3;
 
 constexpr float kTolerance = 1e-5f;
 
-class Host : public engine::Behaviour {};
+class TweenHost : public engine::Behaviour {};
 
 class Tweens : public testkit::EngineFixture {
  public:
   void SetUp() override {
     EngineFixture::SetUp();
-    host = engine::GameObject::Create("host")->AddComponent<Host>();
+    host = engine::GameObject::Create("host")->AddComponent<TweenHost>();
     mover = engine::GameObject::Create("mover")->transform();
   }
 
@@ -47,7 +47,7 @@ class Tweens : public testkit::EngineFixture {
     return To([this] { return value; }, [this](float v) { value = v; }, to, duration);
   }
 
-  Host* host = nullptr;
+  TweenHost* host = nullptr;
   engine::Transform* mover = nullptr;
   float value = 0.0f;
   int completions = 0;

@@ -2,6 +2,8 @@
 // and extras after them, and the lifetime values reported once per install.
 #include <gtest/gtest.h>
 
+#include "model/GameHooks.h"
+#include "model/TradeLog.h"
 #include "platform/engine/Application.h"
 #include "platform/sdk/Analytics.h"
 #include "platform/sdk/Attribution.h"
@@ -252,6 +254,24 @@ TEST(LogParameterForms, NamesAndValuesAsSent) {
   EXPECT_EQ(tovan::LogParameter("count", 3).Param(), I("count", 3));
   EXPECT_EQ(tovan::LogParameter("ratio", 0.1f).TextValue(), "0.1");
   EXPECT_EQ(tovan::LogParameter("count", -3).TextValue(), "-3");
+}
+
+TEST_F(VorelRecords, TheRewardedVideoRecordOfAnAdTradeLog) {
+  tovan::TradeLogAds ads;
+  ads.adsLog = "shop_gold";
+  ads.itemType = 1;
+  ads.itemId = "gold_pack";
+  Vorel::VorelLogVideoRewarded record = tovan::VorelLogCreator::CreateDefaultLogRewarded(ads);
+  EXPECT_EQ(record.placement, "shop_gold");
+  EXPECT_EQ(record.item_type, "1") << "without the game's names the number";
+  EXPECT_EQ(record.item_id, "gold_pack");
+  tovan::GameHooks::Current().getName = [](tovan::BuiltInEnumType family, int key) {
+    return family == tovan::BuiltInEnumType::LogItemType && key == 1 ? std::string("rewarded_ads") : std::string("?");
+  };
+  EXPECT_EQ(tovan::VorelLogCreator::CreateDefaultLogRewarded(ads).item_type, "rewarded_ads");
+  const tovan::TradeLog copy = ads.Clone(12.5);
+  EXPECT_EQ(copy.amount, 12.5);
+  EXPECT_EQ(copy.itemId, "gold_pack");
 }
 
 }  // namespace analyticstest

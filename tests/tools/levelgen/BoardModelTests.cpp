@@ -2,20 +2,16 @@
 // clearing, lanes across the walker's way, and the problems a board can have.
 #include <gtest/gtest.h>
 
+#include "tests/tools/levelgen/SmallBoards.h"
 #include "tools/levelgen/BoardModel.h"
 
 namespace tovan::levelgen {
 namespace {
 
-constexpr ObjectType Car = ObjectType::Car;
-constexpr ObjectType Block = ObjectType::Blocker;
-constexpr ObjectType Walker = ObjectType::Human;
-
-// The smaller road: x within [-1.2, 5.2], z within [-1.2, 7.2]. Cells are 0.2 apart; a car of key 1 is 0.8 x 2.2,
-// of key 0 0.8 x 1.6, a block 0.8 x 0.8.
-Board MakeBoard(std::vector<Piece> pieces, std::vector<Route> routes = {}) {
-  return Board{*RoadBounds(0), std::move(pieces), std::move(routes)};
-}
+using testboards::Block;
+using testboards::Car;
+using testboards::MakeBoard;
+using testboards::Walker;
 
 TEST(BoardModel, FootprintsTurnWithTheirFacing) {
   EXPECT_EQ((Piece{Car, 1, 0, 0, 0}.Bounds()), (Rect{-40, -110, 40, 110}));

@@ -2,18 +2,16 @@
 // gets through clear of her, or must wait for her.
 #include <gtest/gtest.h>
 
+#include "tests/tools/levelgen/SmallBoards.h"
 #include "tools/levelgen/Difficulty.h"
 #include "tools/levelgen/WalkerSchedule.h"
 
 namespace tovan::levelgen {
 namespace {
 
-constexpr ObjectType Car = ObjectType::Car;
-constexpr ObjectType Walker = ObjectType::Human;
-
-Board MakeBoard(std::vector<Piece> pieces, std::vector<Route> routes) {
-  return Board{*RoadBounds(0), std::move(pieces), std::move(routes)};
-}
+using testboards::Car;
+using testboards::MakeBoard;
+using testboards::Walker;
 
 // Her centre, from her footprint.
 std::pair<int, int> Centre(const Rect& footprint) {

@@ -1,0 +1,247 @@
+// ProgressSaves: a grant, spend or stock change on a live record reaches its file by the end of the frame, once per
+// frame, never from a copy, and under the ignore-save switch only when the switch is lifted; the records and marks
+// of one frame are one journaled step, whole or absent after a stop between any two writes; a step that fails is
+// kept, retried and reported once.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "kernel/data/ProgressSaves.h"
+#include "kernel/data/RecordFile.h"
+#include "kernel/events/SubjectController.h"
+#include "kernel/shop/ShopPrice.h"
+#include "platform/core/Clock.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "tests/services/kernel/data/RecordsFixture.h"
+#include "tests/support/WriteHookScope.h"
+
+namespace tovan {
+namespace {
+
+class ProgressSavesTest : public testkit::RecordsFixture {
+ protected:
+  /// Runs `change` inside the next frame, as the game does.
+  void InFrame(std::function<void()> change) {
+    world().timers().Schedule(engine::TimerClock::Unscaled, 0.0f, std::move(change));
+    Step();
+  }
+  static int SavedGold() {
+    const auto saved = RecordFile::Read<ReactivePlayerData>(ReactivePlayerData::FilePath());
+    return saved ? saved->gold.Value() : -1;
+  }
+};
+
+TEST_F(ProgressSavesTest, AGrantBetweenFramesIsWrittenAtOnce) {
+  Player().Claim(Product(Quantity::Gold, 25));
+  EXPECT_EQ(SavedGold(), 25);
+  Player().Claim(Product(Quantity::Gold, -5));
+  EXPECT_EQ(SavedGold(), 20) << "a spend is written too";
+}
+
+TEST_F(ProgressSavesTest, TheChangesOfOneFrameAreWrittenOnceAtItsEnd) {
+  Player();
+  const int before = log().Count("SaveReactivePlayerData");
+  InFrame([] {
+    Player().Claim(Product(Quantity::Gold, 10));
+    Player().Claim(Product(Quantity::Diamond, 2));
+    Player().Claim(Product(Quantity::Gold, 5));
+    // Still inside the frame: the file waits for its end.
+    EXPECT_EQ(SavedGold(), -1);
+  });
+  EXPECT_EQ(log().Count("SaveReactivePlayerData") - before, 1);
+  EXPECT_EQ(SavedGold(), 15);
+  RunFrames(3);
+  EXPECT_EQ(log().Count("SaveReactivePlayerData") - before, 1) << "frames without a change write nothing";
+}
+
+TEST_F(ProgressSavesTest, AClaimOnACopyOfTheRecordWritesNothing) {
+  Player().Claim(Product(Quantity::Gold, 7));
+  ReactivePlayerData copy;
+  copy.Claim(Product(Quantity::Gold, 1000));
+  EXPECT_EQ(SavedGold(), 7);
+}
+
+TEST_F(ProgressSavesTest, UnderTheIgnoreSaveSwitchTheFileWaitsForTheSwitchToBeLifted) {
+  Player().Claim(Product(Quantity::Gold, 3));
+  ReactivePlayerData::IgnoreSaveUntilTurnOn();
+  Player().Claim(Product(Quantity::Gold, 40));
+  EXPECT_EQ(SavedGold(), 3);
+  Player().CheckAndTurnOnSave();
+  EXPECT_EQ(SavedGold(), 43);
+  EXPECT_FALSE(ReactivePlayerData::IsIgnoringSave());
+}
+
+TEST_F(ProgressSavesTest, AStockCounterIsWrittenToTheRecordThatKeepsIt) {
+  struct Case {
+    StockType stock;
+    std::string file;
+  };
+  for (const Case& c : {Case{StockType::Daily, ReactivePlayerDailyData::FilePath()},
+                        Case{StockType::Weekly, ReactivePlayerWeeklyData::FilePath()},
+                        Case{StockType::LifeTime, ReactivePlayerData::FilePath()}}) {
+    ShopPrice price;
+    price.priceKey.stockType = c.stock;
+    price.priceKey.key = 9;
+    InFrame([&] { Player().FillShopPriceStock(price, 4); });
+    EXPECT_NE(FileText(c.file).find(R"("keys":[9],"items":[4])"), std::string::npos)
+        << engine::EnumName(c.stock) << ": " << FileText(c.file);
+  }
+}
+
+namespace fs = std::filesystem;
+
+constexpr const char* kMark = "test_mark";
+
+/// The data folder as it stood after each single write of `action` (and before it), and a fresh start on any of them.
+class Stops : public ProgressSavesTest {
+ protected:
+  std::vector<fs::path> Take(const std::function<void()>& action) {
+    const fs::path data(dataPath());
+    const auto take = [this, data](const std::string&) {
+      const fs::path copy = data.parent_path() / (data.filename().string() + "-stops") / std::to_string(_taken.size());
+      fs::create_directories(copy);
+      for (const auto& entry : fs::directory_iterator(data))
+        fs::copy_file(entry.path(), copy / entry.path().filename());
+      _taken.push_back(copy);
+    };
+    take("before");
+    const testkit::WriteHookScope hook(take);
+    action();
+    return _taken;
+  }
+  void StartOn(const fs::path& stop) {
+    // The game in memory writes nothing more, and the preferences' database does not outlive its files.
+    BaseLoadReactiveData::SetIgnoreSave(true);
+    engine::PlayerPrefs::Close();
+    fs::remove_all(dataPath());
+    fs::copy(stop, dataPath());
+    RelaunchWithKernel();
+  }
+  void TearDown() override {
+    const fs::path data(dataPath());
+    fs::remove_all(data.parent_path() / (data.filename().string() + "-stops"));
+    ProgressSavesTest::TearDown();
+  }
+
+ private:
+  std::vector<fs::path> _taken;
+};
+
+TEST_F(Stops, AStopAfterAnyWriteOfAStepLeavesItWholeOrAbsent) {
+  Player().gold.SetValue(5);
+  Player().Save();
+  Daily();
+  ASSERT_TRUE(ProgressSaves::Flush());
+  const std::vector<fs::path> stops = Take([this] {
+    InFrame([] {
+      Player().Claim(Product(Quantity::Gold, 100));
+      Daily().dailyGiftChecked = true;
+      Daily().Save();
+      ProgressSaves::SetMark(kMark, 7);
+    });
+  });
+  ASSERT_GE(stops.size(), 6u) << "before, the journal, two record files, the preferences and the emptied journal";
+  for (const fs::path& stop : stops) {
+    StartOn(stop);
+    const std::vector<int> found{Player().gold.Value(), Daily().dailyGiftChecked ? 1 : 0,
+                                 engine::PlayerPrefs::GetInt(kMark, 0)};
+    EXPECT_TRUE(found == (std::vector<int>{5, 0, 0}) || found == (std::vector<int>{105, 1, 7}))
+        << "stopped at " << stop.filename() << ": " << testing::PrintToString(found);
+  }
+}
+
+// The new day of a start: its mark, the player's new day (one day more, the taken gift's track moved on) and the
+// fresh day record. A start on the folder as any write of it left it ends on the same new day.
+TEST_F(Stops, ANewDayAtStartIsOneStep) {
+  Daily();  // the first start's own new day is behind us
+  Player().dailyGiftChecked = true;
+  Daily().dailyGiftChecked = true;
+  Player().Save();
+  Daily().Save();
+  ASSERT_TRUE(ProgressSaves::Flush());
+  engine::Clock::SetNow(engine::DateTime(2026, 3, 12, 8, 0, 0));
+  const auto newDay = [] {
+    Daily();  // loaded first: a new day at its load changes the player too
+    return std::vector<int>{Player().days, Player().dailyGiftProgress, Player().dailyGiftChecked ? 1 : 0,
+                            Daily().dailyGiftChecked ? 1 : 0,
+                            engine::PlayerPrefs::GetInt(ReactivePlayerDailyData::kLastEpochDateKey, 0)};
+  };
+  const std::vector<fs::path> stops = Take([this] {
+    RelaunchWithKernel();
+    Daily();
+  });
+  const std::vector<int> done = newDay();
+  ASSERT_EQ(done[0], 2);
+  ASSERT_EQ(done[1], 1);
+  ASSERT_GE(stops.size(), 3u);
+  for (const fs::path& stop : stops) {
+    StartOn(stop);
+    EXPECT_EQ(newDay(), done) << "stopped at " << stop.filename();
+  }
+}
+
+// A journal left by a stop is completed once it is whole; a torn one, or one naming a file that is no record, is not
+// replayed.
+TEST_F(ProgressSavesTest, AtStartAWholeJournalIsCompletedAndAnyOtherIsDropped) {
+  Player().gold.SetValue(5);
+  ASSERT_TRUE(Player().Save());
+  const std::string whole =
+      R"({"files":[{"name":"ReactivePlayerData.json","text":"{\"gold\":{\"value\":42}}"}],"marks":[{"key":"test_mark","value":9}]})";
+  struct Case {
+    std::string journal;
+    int gold;
+    int mark;
+  };
+  for (const Case& c : {Case{whole, 42, 9}, Case{whole.substr(0, whole.size() - 3), 5, 0},
+                        Case{R"({"files":[{"name":"../escape.json","text":"{}"}],"marks":[]})", 5, 0}}) {
+    SCOPED_TRACE(c.journal);
+    engine::PlayerPrefs::DeleteKey(kMark);
+    Player().gold.SetValue(5);
+    ASSERT_TRUE(Player().Save());
+    ASSERT_TRUE(engine::Files::WriteAllText(RecordFile::PathOf(ProgressSaves::kJournalFileName), c.journal));
+    RelaunchWithKernel();
+    EXPECT_EQ(Player().gold.Value(), c.gold);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(kMark, 0), c.mark);
+    EXPECT_FALSE(engine::Files::Exists(fs::path(dataPath()).parent_path().string() + "/escape.json"));
+    EXPECT_EQ(FileText(RecordFile::PathOf(ProgressSaves::kJournalFileName)), "") << "done with at start";
+  }
+}
+
+TEST_F(ProgressSavesTest, AFailedStepStaysPendingIsRetriedAndTheFailureIsToldOnce) {
+  Player().gold.SetValue(1);
+  ASSERT_TRUE(Player().Save());
+  std::vector<std::string> told;
+  rx::Disposable watch = SubjectController::MessageBroadcastingEvent().Subscribe(
+      [&](const BroadcastMessage& message) { told.push_back(message.message); });
+  // A folder where the journal must go: every write of a step fails, for any user.
+  const std::string journal = RecordFile::PathOf(ProgressSaves::kJournalFileName);
+  fs::remove(journal);
+  fs::create_directories(journal + "/blocker");
+  log().Clear();
+  for (int gold : {10, 20, 30}) {
+    InFrame([gold] {
+      Player().gold.SetValue(gold);
+      Player().Save();
+    });
+    RunFor(2.0f);
+  }
+  EXPECT_TRUE(ProgressSaves::IsFailing());
+  EXPECT_FALSE(ProgressSaves::IsSaved());
+  EXPECT_EQ(SavedGold(), 1);
+  EXPECT_EQ(log().Problems().size(), 1u) << testing::PrintToString(log().Problems());
+  EXPECT_EQ(told.size(), 1u);
+
+  fs::remove_all(journal);
+  RunFor(31.0f);
+  EXPECT_FALSE(ProgressSaves::IsFailing());
+  EXPECT_TRUE(ProgressSaves::IsSaved());
+  EXPECT_EQ(SavedGold(), 30) << "the last state, written by a retry";
+  EXPECT_TRUE(log().Contains("STORAGE: progress is saved again."));
+  watch.Dispose();
+}
+
+}  // namespace
+}  // namespace tovan
