@@ -14,7 +14,6 @@
 #include "platform/tween/Tweens.h"
 #include "widgets/CustomScrollRect_Swift.h"
 #include "widgets/bindable/BaseIndexPropertySource.h"
-#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

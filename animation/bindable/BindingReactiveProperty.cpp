@@ -5,9 +5,7 @@
 #include <string>
 
 #include "animation/bindable/ActiveTargets.h"
-#include "animation/bindable/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
-#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

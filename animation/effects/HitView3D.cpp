@@ -4,7 +4,6 @@
 #include "common/extensions/TimingExtensions.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/rx/TriggerEnters.h"
-#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

@@ -4,7 +4,6 @@
 
 #include <stdexcept>
 
-#include "animation/bindable/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"

@@ -18,7 +18,6 @@
 #include "platform/math/Vector2.h"
 #include "platform/tween/Shortcuts.h"
 #include "platform/tween/Tweens.h"
-#include "widgets/bindable/IndexBindingScript.h"
 #include "widgets/screen/IScreenSpace.h"
 
 namespace tovan {

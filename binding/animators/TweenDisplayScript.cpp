@@ -7,14 +7,12 @@
 #include <stdexcept>
 #include <tuple>
 
-#include "animation/bindable/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "kernel/audio/AudioManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/math/Mathf.h"
 #include "platform/rx/FrameSources.h"
-#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

@@ -3,7 +3,6 @@
 
 #include <tuple>
 
-#include "animation/bindable/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "platform/engine/Time.h"
 #include "platform/rx/FrameSources.h"

@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "animation/bindable/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "kernel/audio/ShortHand.h"
 #include "kernel/data/ReactivePlayerData.h"

@@ -3,7 +3,6 @@
 
 #include "animation/bindable/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
-#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

@@ -3,7 +3,6 @@
 
 #include "animation/base/BaseActionScript.h"
 #include "animation/base/IGameValues.h"
-#include "animation/bindable/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "kernel/audio/ShortHand.h"
 

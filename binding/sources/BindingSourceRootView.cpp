@@ -4,14 +4,12 @@
 #include <algorithm>
 #include <tuple>
 
-#include "animation/bindable/ToggleScript.h"
 #include "binding/sources/IndexPropertyChangeScriptBase.h"
 #include "binding/toggles/ToggleScriptSetActive.h"
 #include "common/extensions/TimingExtensions.h"
 #include "kernel/core/RootView.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
-#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

@@ -2,7 +2,6 @@
 #include "binding/sources/BlockAchievementScrollItem.h"
 
 #include "common/extensions/TimingExtensions.h"
-#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

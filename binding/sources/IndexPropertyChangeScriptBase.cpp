@@ -5,11 +5,9 @@
 #include <cctype>
 #include <tuple>
 
-#include "animation/bindable/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "kernel/audio/ShortHand.h"
 #include "kernel/enums/EnumList.h"
-#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

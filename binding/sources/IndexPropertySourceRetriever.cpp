@@ -4,14 +4,12 @@
 #include <algorithm>
 #include <tuple>
 
-#include "animation/bindable/ToggleScript.h"
 #include "binding/animators/TweenDisplayScript.h"
 #include "binding/sources/IndexPropertyChangeScriptBase.h"
 #include "common/extensions/TimingExtensions.h"
 #include "kernel/events/SubjectController.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
-#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

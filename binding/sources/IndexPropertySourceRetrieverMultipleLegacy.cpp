@@ -4,12 +4,10 @@
 #include <stdexcept>
 #include <tuple>
 
-#include "animation/bindable/ToggleScript.h"
 #include "binding/sources/IndexPropertyChangeScriptBase.h"
 #include "binding/sources/PropertyLookup.h"
 #include "common/extensions/TimingExtensions.h"
 #include "platform/core/Log.h"
-#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

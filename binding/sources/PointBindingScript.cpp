@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "common/extensions/TimingExtensions.h"
-#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

@@ -1,10 +1,8 @@
 // RandomIndexInvoker and TriggerToggleOnStart.
 #include "binding/sources/RandomIndexInvoker.h"
 
-#include "animation/bindable/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "platform/core/Random.h"
-#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

@@ -3,7 +3,6 @@
 
 #include <tuple>
 
-#include "animation/bindable/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "kernel/events/SubjectController.h"
 #include "platform/engine/GameObject.h"

@@ -2,7 +2,6 @@
 #include "binding/states/IndexBindingBuiltInEnumRemap.h"
 
 #include "common/extensions/TimingExtensions.h"
-#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

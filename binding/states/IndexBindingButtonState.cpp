@@ -1,10 +1,8 @@
 // IndexBindingButtonState: hidden, disabled or ready.
 #include "binding/states/IndexBindingButtonState.h"
 
-#include "animation/bindable/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "platform/engine/GameObject.h"
-#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "animation/bindable/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
 
 namespace tovan {

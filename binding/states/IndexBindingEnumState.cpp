@@ -1,10 +1,8 @@
 // IndexBindingEnumState: shown on a match.
 #include "binding/states/IndexBindingEnumState.h"
 
-#include "animation/bindable/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "platform/engine/GameObject.h"
-#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

@@ -1,10 +1,8 @@
 // IndexBindingFlagState: the mask tests.
 #include "binding/states/IndexBindingFlagState.h"
 
-#include "animation/bindable/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "platform/engine/GameObject.h"
-#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

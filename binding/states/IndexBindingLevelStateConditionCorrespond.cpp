@@ -7,7 +7,6 @@
 #include "common/extensions/TimingExtensions.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
-#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

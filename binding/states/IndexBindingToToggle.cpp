@@ -3,12 +3,10 @@
 
 #include <algorithm>
 
-#include "animation/bindable/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/CanvasGroup.h"
-#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

@@ -6,7 +6,6 @@
 
 #include "binding/scripts/ListIndex.h"
 #include "common/extensions/TimingExtensions.h"
-#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

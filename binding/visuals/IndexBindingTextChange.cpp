@@ -8,7 +8,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/TimeSpan.h"
 #include "widgets/BaseMyCustomFontText.h"
-#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

@@ -10,7 +10,6 @@
 #include "kernel/core/Kernel.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
-#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

@@ -1,7 +1,6 @@
 // CustomDailyGiftClaimScript: the custom daily gift's availability and take.
 #include "economy/quests/CustomDailyGiftClaimScript.h"
 
-#include "animation/bindable/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "economy/quests/CustomClaimScript.h"
 #include "economy/quests/FreeReward.h"

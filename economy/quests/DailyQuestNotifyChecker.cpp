@@ -1,7 +1,6 @@
 // DailyQuestNotifyChecker: the check and its re-checks.
 #include "economy/quests/DailyQuestNotifyChecker.h"
 
-#include "animation/bindable/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "kernel/events/SubjectController.h"
 #include "kernel/settings/GameSetting.h"

@@ -5,7 +5,6 @@
 #include "economy/quests/PopupDailyQuest.h"
 #include "kernel/data/ReactiveSessionData.h"
 #include "kernel/events/SubjectController.h"
-#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

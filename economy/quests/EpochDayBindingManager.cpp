@@ -5,7 +5,6 @@
 #include "common/extensions/TimingExtensions.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeName.h"
-#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

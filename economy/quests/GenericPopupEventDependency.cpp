@@ -15,7 +15,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/Button.h"
-#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

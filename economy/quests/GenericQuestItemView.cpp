@@ -14,7 +14,6 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
-#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

@@ -5,7 +5,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "animation/bindable/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "economy/rewards/AdsItemView.h"
 #include "kernel/core/Kernel.h"

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "animation/bindable/ToggleScript.h"
 #include "common/extensions/RectExtensions.h"
 #include "common/extensions/TimingExtensions.h"
 #include "economy/quests/FreeReward.h"
@@ -22,7 +21,6 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "services/analytics/FireBaseController.h"
-#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

@@ -221,7 +221,7 @@ class BaseGameController : public KernelGameController, public IGameFlow, public
   void ClearUseShopItem(bool success) override;
   virtual void HandlerAction() {}
   bool GetCustomCondition(int condition) override = 0;
-  virtual Product GetCustomProduct(const Product& product) = 0;
+  Product GetCustomProduct(const Product& product) override = 0;
   virtual void ProductGameActionEventHandler(const ProductAction& action) = 0;
   virtual void OnSubscriptionActivate(int /*key*/) {}
   virtual void HandlerButton(int key, int parameter) = 0;

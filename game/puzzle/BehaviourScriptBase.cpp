@@ -1,6 +1,5 @@
 #include "game/puzzle/BehaviourScriptBase.h"
 
-#include "animation/bindable/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "platform/engine/Transform.h"
 #include "platform/rx/FrameSources.h"

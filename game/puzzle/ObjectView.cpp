@@ -9,7 +9,6 @@
 #include "platform/core/Log.h"
 #include "platform/engine/Transform.h"
 #include "platform/math/Quaternion.h"
-#include "widgets/bindable/IndexBindingScript.h"
 
 namespace Mobrix {
 

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "animation/bindable/ToggleScript.h"
 #include "animation/effects/EffectView.h"
 #include "animation/pools/PoolManager.h"
 #include "common/extensions/TimingExtensions.h"

@@ -3,11 +3,9 @@
 
 #include <tuple>
 
-#include "animation/bindable/ToggleScript.h"
 #include "common/extensions/TimingExtensions.h"
 #include "platform/engine/GameObject.h"
 #include "ui/popups/PopupManager.h"
-#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 

@@ -3,7 +3,6 @@
 
 #include "common/extensions/TimingExtensions.h"
 #include "ui/popups/PopupManager.h"
-#include "widgets/bindable/IndexBindingScript.h"
 
 namespace tovan {
 
