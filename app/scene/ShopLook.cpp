@@ -135,8 +135,8 @@ void DressShop(tovan::PopupShop& shop, const tovan::ShopDatabase* catalogue) {
     if (!item) continue;
     DressItem(*item, *panel, index++, catalogue ? catalogue->GetShopItem(item->key) : nullptr);
   }
-  if (auto* video = shop.gameObject()->GetComponentInChildren<tovan::AdsItemView>(true))
-    DressVideoCoins(*video, *panel, index);
+  for (const auto& video : shop.ads)
+    if (video) DressVideoCoins(*video, *panel, index++);
 }
 
 void DressAdsItem(tovan::PopupAdsItem& popup) {
