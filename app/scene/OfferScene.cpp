@@ -69,24 +69,11 @@ void AddPacks(tovan::HomeScreen& home, engine::Transform* popupsUnder) {
   button->gameObject()->AddComponent<tovan::ShowPackButton>()->key = static_cast<int>(ShopItemKey::StarterPack);
 }
 
-/// The shop's coins for a video: the catalogue's ad reward item, a few times a day with a pause between videos.
-void AddVideoCoins(engine::Transform* popupsUnder) {
-  engine::Transform* found = popupsUnder->Find("PopupShop");
-  auto* shop = found ? found->gameObject()->GetComponent<tovan::PopupShop>() : nullptr;
-  if (!shop) return;
-  auto* view = AddView<tovan::AdsItemView>("VideoCoins", shop->transform());
-  view->key = static_cast<int>(AdsItemKey::ShopGoldAds);
-  view->watchAdsButton = view->gameObject()->AddComponent<engine::ui::Button>();
-  view->rewardView = AddView<tovan::RewardView>("Reward", view->transform());
-  view->rewardView->txtAmount = AddText("Amount", view->rewardView->transform());
-}
-
 }  // namespace
 
 void Add(tovan::HomeScreen& home, engine::Transform* popupsUnder) {
   AddOffer(home, popupsUnder);
   AddPacks(home, popupsUnder);
-  AddVideoCoins(popupsUnder);
 }
 
 }  // namespace Mobrix::OfferScene
