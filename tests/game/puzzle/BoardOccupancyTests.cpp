@@ -18,17 +18,23 @@ using tovan::PointDirection;
 
 class BoardOccupancyTest : public BoardFixture {
  protected:
-  /// Every vehicle still rented, toward each of the four sides: the occupancy's answer against the cast's.
+  /// Every vehicle still rented, toward each of the four sides: the occupancy's answer against the cast's, both
+  /// taken afresh and kept up to the board since the test began (through every leave, move and level before).
   void ExpectTheCastsAnswers(const std::string& where) {
     occupancy.Take(host.board);
+    kept.Update(host.board);
     int compared = 0;
     for (VehicleView* vehicle : vehicles) {
       if (!vehicle->gameObject()->activeInHierarchy()) continue;
       for (PointDirection side :
            {PointDirection::Top, PointDirection::Right, PointDirection::Bottom, PointDirection::Left}) {
         ++compared;
-        ASSERT_EQ(occupancy.Departable(*vehicle, side), vehicle->CheckDepartable(side))
+        const bool cast = vehicle->CheckDepartable(side);
+        ASSERT_EQ(occupancy.Departable(*vehicle, side), cast)
             << where << ", vehicle at " << vehicle->transform()->position().ToString() << " toward "
+            << static_cast<int>(side);
+        ASSERT_EQ(kept.Departable(*vehicle, side), cast)
+            << where << " (kept), vehicle at " << vehicle->transform()->position().ToString() << " toward "
             << static_cast<int>(side);
       }
     }
@@ -53,6 +59,7 @@ class BoardOccupancyTest : public BoardFixture {
   }
 
   BoardOccupancy occupancy;
+  BoardOccupancy kept;
   int answers = 0;
 };
 
