@@ -118,6 +118,19 @@ TEST_F(BoardOccupancyTest, GivesTheCastsAnswerWhileVehiclesDriveAndAWalkerWalks)
   }
 }
 
+TEST_F(BoardOccupancyTest, AKeptOccupancyFollowsAVehicleSetDownInAnotherLane) {
+  Level level;
+  level.items = {{ObjectType::Car, 0, 1, tovan::Point(10, 10), 0, 0},
+                 {ObjectType::Car, 0, 1, tovan::Point(40, 10), 0, 0}};
+  Load(level);
+  ExpectTheCastsAnswers("apart");
+  EXPECT_TRUE(kept.Departable(*vehicles[0], PointDirection::Top));
+  // Set down ahead of the first, in cells the occupancy had empty.
+  vehicles[1]->transform()->SetPosition(vehicles[0]->transform()->position() + engine::Vector3(0.0f, 0.0f, 8.0f));
+  ExpectTheCastsAnswers("one ahead of the other");
+  EXPECT_FALSE(kept.Departable(*vehicles[0], PointDirection::Top));
+}
+
 TEST_F(BoardOccupancyTest, AnEmptyBoardOrAVehicleWithItsColliderOffIsTheCastsToAnswer) {
   occupancy.Take(host.board);
   Level level;
