@@ -312,7 +312,9 @@ struct SteadyCost {
     steady.atFrame = adBreak.atFrame = magnet.atFrame = firstAction.atFrame = 0;
   }
 
-  void Step(tovan::host::Launch& launch) {
+  /// One frame; `input` (the player's presses, which the frame handles) runs within it and counts with it.
+  template <class Input>
+  void Step(tovan::host::Launch& launch, Input input) {
     const bool firstActionBefore = FirstActionSent();
     const bool adBreakBefore = InAdBreak();
     const bool magnetBefore = MagnetAtWork();
@@ -320,6 +322,7 @@ struct SteadyCost {
     const long heapBefore = bench::HeapAllocations();
     const double before = CpuSeconds();
     if (bench::AllocationSitesWanted()) bench::TraceAllocationSites(counting);
+    input();
     launch.Step(kHeadlessFrameSeconds);
     if (bench::AllocationSitesWanted()) bench::TraceAllocationSites(false);
     const double spent = CpuSeconds() - before;
@@ -332,6 +335,10 @@ struct SteadyCost {
       bench::ForgetAllocationSitesFrom(sitesBefore);
     }
     (inAdBreak ? adBreak : magnetWorks ? magnet : sendsFirstAction ? firstAction : steady).Add(spent, allocated);
+  }
+
+  void Step(tovan::host::Launch& launch) {
+    Step(launch, [] {});
   }
 
   static bool AdBreakSitesWanted() {
@@ -375,6 +382,20 @@ constexpr double kFirstActionMostAllocations = 3;
 /// A magnet's lift: its routine and, the first time, the tween store's room for its tweens.
 constexpr double kMagnetMostAllocations = 5;
 
+/// Plays from the home screen to a board of `vehicles` in play with start-up's late parts over; false when the board
+/// never came up whole.
+bool ToWholeBoard(tovan::host::Launch& launch, tovan::host::Autoplayer& player, int vehicles) {
+  // The player presses Play; one second after the board turns to playing its start is over.
+  for (int frame = 0; frame < kMaxFrames && !Playing(); ++frame) {
+    launch.Step(kHeadlessFrameSeconds);
+    player.AfterFrame(kHeadlessFrameSeconds);
+  }
+  if (!Playing() || VehiclesInPlay() != vehicles) return false;
+  // Start-up's late parts (the services' registration, the remote configuration's fetch) are over by then.
+  for (int frame = 0; frame < kStartUpOverFrames; ++frame) launch.Step(kHeadlessFrameSeconds);
+  return true;
+}
+
 /// The whole game on a board of `state.range(0)` vehicles: a minute of parked frames, then the departure of every
 /// vehicle, driven by the automatic player, up to the frame before the last one leaves the road (the level's end
 /// saves and shows its popup, which is not a steady frame; boards past a hundred vehicles depart for two minutes).
@@ -395,17 +416,10 @@ void BM_SteadyFramesOfTheWholeGame(benchmark::State& state) {
     double build = 0;
     auto launch = Start(messages, build);
     tovan::host::Autoplayer player(tovan::host::LevelRange{1, 1});
-    // The player presses Play; one second after the board turns to playing its start is over.
-    for (int frame = 0; frame < kMaxFrames && !Playing(); ++frame) {
-      launch->Step(kHeadlessFrameSeconds);
-      player.AfterFrame(kHeadlessFrameSeconds);
-    }
-    if (!Playing() || VehiclesInPlay() != vehicles) {
+    if (!ToWholeBoard(*launch, player, vehicles)) {
       state.SkipWithError("the board never came up whole");
       break;
     }
-    // Start-up's late parts (the services' registration, the remote configuration's fetch) are over by then.
-    for (int frame = 0; frame < kStartUpOverFrames; ++frame) launch->Step(kHeadlessFrameSeconds);
     // The automatic player's search, which the hint booster makes too, on the full board.
     const double searchStart = CpuSeconds();
     for (int i = 0; i < kSearches; ++i) benchmark::DoNotOptimize(Controller()->FindWayOut());
@@ -484,5 +498,95 @@ BENCHMARK(BM_SteadyFramesOfTheWholeGame)
     ->Arg(640)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+/// How often a wave goes: a quarter of a second, as quick as a player's taps.
+constexpr int kWaveFrames = 15;
+/// A wave's worst frame: every vehicle it frees starts at once, the rest of the last waves still on their way.
+constexpr double kWaveWorstFrameUs = 1000.0;
+/// The road takes about a vehicle a second, so the largest board empties in some eleven minutes of play.
+constexpr int kWaveMaxFrames = 2 * kMaxFrames;
+/// The waves' frames still take a few blocks from the heap (1 to 6 over a run, more on the larger boards), not yet
+/// traced to their sites: held near where they are so that they do not grow.
+constexpr double kWaveMostAllocations = 8;
+
+/// The vehicles a wave sends: every one whose way out at the top is free and that is not on its way yet, but never
+/// the last of the board, whose leave ends the level (that frame saves and shows the win popup).
+void NextWave(std::vector<Mobrix::VehicleView*>& wave, int& sent, int vehicles) {
+  wave.clear();
+  Mobrix::GameController* controller = Controller();
+  if (!controller) return;
+  for (const engine::Ref<Mobrix::VehicleView>& vehicle : controller->ActiveVehicleViews()) {
+    if (sent == vehicles - 1) return;
+    if (!vehicle || vehicle->Busy || vehicle->Finished || !vehicle->CheckDepartable(tovan::PointDirection::Top)) {
+      continue;
+    }
+    wave.push_back(vehicle.Get());
+    ++sent;
+  }
+}
+
+/// The whole game on the same boards, every vehicle departing in waves: each column's front vehicle leaves as soon
+/// as its way is free, so a wave frees the next row and the board empties with dozens of vehicles moving at once.
+/// The sends run within the frame they are made in, as a tap's would. The vehicles that left are counted: a board
+/// that stays parked fails.
+void BM_WavesOfTheWholeGame(benchmark::State& state) {
+  const int vehicles = static_cast<int>(state.range(0));
+  const std::filesystem::path assets = AssetsWithBoardOf(vehicles);
+  setenv("TOVAN_ASSETS_DIR", assets.c_str(), 1);
+  SteadyCost waves;
+  std::vector<Mobrix::VehicleView*> wave;
+  wave.reserve(static_cast<std::size_t>(vehicles));
+  int run = 0, left = 0, sentWaves = 0;
+  for (auto _ : state) {
+    if (run++ > 0) waves.NextRun();
+    std::ostringstream messages;
+    double build = 0;
+    auto launch = Start(messages, build);
+    tovan::host::Autoplayer player(tovan::host::LevelRange{1, 1});
+    if (!ToWholeBoard(*launch, player, vehicles)) {
+      state.SkipWithError("the board never came up whole");
+      break;
+    }
+    int sent = 0;
+    sentWaves = 0;
+    for (int frame = 0; frame < kWaveMaxFrames && VehiclesInPlay() > 1; ++frame) {
+      wave.clear();
+      if (frame % kWaveFrames == 0) NextWave(wave, sent, vehicles);
+      sentWaves += wave.empty() ? 0 : 1;
+      waves.Step(*launch, [&wave] {
+        for (Mobrix::VehicleView* vehicle : wave) vehicle->Departing(tovan::PointDirection::Top);
+      });
+    }
+    left = vehicles - VehiclesInPlay();
+    if (left != vehicles - 1) {
+      state.SkipWithError(("the vehicles never left: " + std::to_string(left) + " of " + std::to_string(vehicles - 1) +
+                           " in " + std::to_string(sentWaves) + " waves")
+                              .c_str());
+      break;
+    }
+  }
+  if (bench::AllocationSitesWanted()) bench::PrintAllocationSites();
+  unsetenv("TOVAN_ASSETS_DIR");
+  std::filesystem::remove_all(assets);
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["left"] = left;
+  state.counters["waves"] = sentWaves;
+  state.counters["wave_frames"] = waves.steady.cpu.frames / runs;
+  state.counters["wave_allocs"] = static_cast<double>(waves.steady.allocations);
+  state.counters["wave_mean_us"] = 1000.0 * waves.steady.cpu.MeanMs();
+  state.counters["wave_median_us"] = waves.steady.MedianUs();
+  state.counters["wave_max_us"] = 1000.0 * waves.steady.cpu.MaxMs();
+  state.counters["wave_worst_us"] = waves.steady.WorstUs();
+  state.counters["wave_worst_frame"] = waves.steady.cpu.worst;
+  // The largest board takes several ad breaks to empty: their frames are counted, not bounded, here.
+  state.counters["ad_break_frames"] = waves.adBreak.cpu.frames / runs;
+  if (state.error_occurred()) return;
+  FailPastBounds(state, {
+                            {"wave_allocs", state.counters["wave_allocs"], kWaveMostAllocations},
+                            {"wave_max_us", state.counters["wave_max_us"], 16667},
+                            {"wave_worst_us", state.counters["wave_worst_us"], kWaveWorstFrameUs},
+                        });
+}
+BENCHMARK(BM_WavesOfTheWholeGame)->Arg(40)->Arg(160)->Arg(640)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
