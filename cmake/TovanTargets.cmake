@@ -21,6 +21,16 @@ if(TOVAN_HAVE_LLD)
   add_link_options(-fuse-ld=lld)
 endif()
 
+# A unity batch under the sanitizers takes up to about 2.5 GiB to compile: as many at once as the memory holds, so a
+# build never runs the machine out of memory (ninja would start one per core).
+cmake_host_system_information(RESULT tovan_memory_mib QUERY TOTAL_PHYSICAL_MEMORY)
+math(EXPR tovan_compile_jobs "${tovan_memory_mib} / 2560")
+if(tovan_compile_jobs LESS 1)
+  set(tovan_compile_jobs 1)
+endif()
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS tovan_compile=${tovan_compile_jobs})
+set(CMAKE_JOB_POOL_COMPILE tovan_compile)
+
 set(TOVAN_WARNINGS -Wall -Wextra -Wpedantic)
 # Only the developer's build (the dev preset) turns warnings into errors: a newer compiler must not break ./play.
 if(TOVAN_WERROR)

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,10 @@ class ProgressSaves {
   /// The display has claimed the reward of `ticket` into the live record, or will never claim it: the player file
   /// is written without it from now on. An unknown or settled ticket is ignored.
   static void Settle(std::uint64_t ticket);
+  /// The same for a ticket that may not exist (nothing was written ahead).
+  static void Settle(std::optional<std::uint64_t> ticket) {
+    if (ticket) Settle(*ticket);
+  }
   /// Some reward written ahead is not settled yet.
   static bool HoldsAhead();
 

@@ -511,7 +511,7 @@ bool ScreenRoot::ShowRewardPopup(const ShowRewardInput& input, std::function<voi
   auto* rewardPopup = dynamic_cast<PopupShowRewardBase*>(popup);
   if (!rewardPopup) {
     engine::Debug::LogError("tovan : ShowReward: no reward popup is registered; the reward is not shown", this);
-    if (ahead) ProgressSaves::Settle(*ahead);
+    ProgressSaves::Settle(ahead);
     return false;
   }
   if (input.closeCurrentPopup) {
@@ -522,7 +522,7 @@ bool ScreenRoot::ShowRewardPopup(const ShowRewardInput& input, std::function<voi
   if (!popupManager->IsShowing(rewardPopup)) {
     engine::Debug::LogError("tovan : ShowReward: the popup manager refused the reward popup; the reward is not shown",
                             this);
-    if (ahead) ProgressSaves::Settle(*ahead);
+    ProgressSaves::Settle(ahead);
     return false;
   }
   engine::Ref<ScreenRoot> self(this);
@@ -548,7 +548,7 @@ void ScreenRoot::HoldForRewardOnShow(const std::shared_ptr<Trade>& trade, engine
                                      std::optional<std::uint64_t> ahead) {
   // A popup already hidden (a screen change in between), its turn over, will claim nothing.
   if (!display || display.Get() != _rewardOnShow.Get() || !popupManager || !popupManager->IsShowing(display.Get())) {
-    if (ahead) ProgressSaves::Settle(*ahead);
+    ProgressSaves::Settle(ahead);
     return;
   }
   // A request that waited its turn is on disk since its own step; its animation holds the saves from now on.
@@ -562,9 +562,7 @@ void ScreenRoot::HoldForRewardOnShow(const std::shared_ptr<Trade>& trade, engine
   _rewardHoldsSaves = ahead.has_value();
 }
 
-void ScreenRoot::SettleRewardOnShow() {
-  if (std::optional<std::uint64_t> ahead = std::exchange(_rewardAhead, std::nullopt)) ProgressSaves::Settle(*ahead);
-}
+void ScreenRoot::SettleRewardOnShow() { ProgressSaves::Settle(std::exchange(_rewardAhead, std::nullopt)); }
 
 bool ScreenRoot::RewardPopupFree() const {
   return !_rewardOnShow &&
@@ -606,7 +604,7 @@ bool ScreenRoot::ShowRewardInDialog(const std::shared_ptr<Trade>& trade, const s
   if (!trade->Spent()) {
     engine::Debug::LogError("tovan : ShowReward: the price is not paid; the reward is not shown", this);
     // A trade written ahead while the popup before it closed never happened: the live record is saved over it.
-    if (ahead) ProgressSaves::Settle(*ahead);
+    ProgressSaves::Settle(ahead);
     PlayerData().CheckAndTurnOnSave();
     return false;
   }

@@ -52,6 +52,15 @@ class GuideAndTimers : public scenetest::LaunchedScene {
     return RunUntil([] { return OnHome(); }, 3.0f) && CloseWhatShows();
   }
   static engine::Transform* Home() { return Screens().startScreen->transform(); }
+  /// One level won, home again, the achievements popup open on its milestone bar.
+  void OpenMilestoneBar(tovan::AchievementProgressBar*& bar) {
+    LaunchHome();
+    ASSERT_TRUE(WinLevel(0)) << _messages.str();
+    ASSERT_TRUE(GoHome());
+    ASSERT_TRUE(Opens<tovan::PopupAchievement>("AchievementsButton"));
+    bar = Current()->gameObject()->GetComponentInChildren<tovan::AchievementProgressBar>(true);
+    ASSERT_NE(bar, nullptr);
+  }
   template <class P>
   bool Opens(const std::string& button) {
     engine::Transform* found = Home()->Find(button);
@@ -88,12 +97,8 @@ TEST_F(GuideAndTimers, TheDayEventCountsDownOnItsButtonAndOnItsTrack) {
 }
 
 TEST_F(GuideAndTimers, TheAchievementsMilestoneBarShowsTheWonLevels) {
-  LaunchHome();
-  ASSERT_TRUE(WinLevel(0)) << _messages.str();
-  ASSERT_TRUE(GoHome());
-  ASSERT_TRUE(Opens<tovan::PopupAchievement>("AchievementsButton"));
-  auto* bar = Current()->gameObject()->GetComponentInChildren<tovan::AchievementProgressBar>(true);
-  ASSERT_NE(bar, nullptr);
+  tovan::AchievementProgressBar* bar = nullptr;
+  ASSERT_NO_FATAL_FAILURE(OpenMilestoneBar(bar));
   ASSERT_NE(bar->Achievement(), nullptr) << "the settings' achievement of won levels";
   engine::Transform* value = bar->transform()->Find("Progress/Value");
   ASSERT_NE(value, nullptr);
@@ -102,12 +107,8 @@ TEST_F(GuideAndTimers, TheAchievementsMilestoneBarShowsTheWonLevels) {
 }
 
 TEST_F(GuideAndTimers, TheMilestoneBarMarksEachMilestoneWithItsTargetRewardAndState) {
-  LaunchHome();
-  ASSERT_TRUE(WinLevel(0)) << _messages.str();
-  ASSERT_TRUE(GoHome());
-  ASSERT_TRUE(Opens<tovan::PopupAchievement>("AchievementsButton"));
-  auto* bar = Current()->gameObject()->GetComponentInChildren<tovan::AchievementProgressBar>(true);
-  ASSERT_NE(bar, nullptr);
+  tovan::AchievementProgressBar* bar = nullptr;
+  ASSERT_NO_FATAL_FAILURE(OpenMilestoneBar(bar));
   const auto textAt = [bar](const std::string& path) {
     engine::Transform* found = bar->transform()->Find(path);
     return found ? found->gameObject()->GetComponent<engine::ui::Text>()->text() : "(none at " + path + ")";
