@@ -402,7 +402,7 @@ struct SteadyCost {
 /// that its test takes steady frames for it.
 constexpr double kAdBreakMostFrames = 60 * 30;
 /// What one ad break takes from the heap, by where it is taken (traced with TOVAN_BENCH_ALLOCATION_SITES=ad-break on
-/// the 40-vehicle board: 235 in all). The goal is 20 beyond the simulated SDKs' own records.
+/// the 40-vehicle board: 223 in all). The goal is 20 beyond the simulated SDKs' own records.
 struct AdBreakAllocations {
   const char* where;
   int count;
@@ -411,7 +411,7 @@ constexpr AdBreakAllocations kAdBreakAllocations[] = {
     // Seven events (the screen view, the interstitial's show, its close, the last screen, the next ad's request and
     // load, the reward's earn record) and the attribution SDK's two: their names and parameters as texts, and the
     // simulated analytics and attribution SDKs' records of them.
-    {"analytics events, their parameters and the simulated SDKs' records", 127},
+    {"analytics events, their parameters and the simulated SDKs' records", 115},
     // The grant's durable step and the saves at the loss of focus: the journal's text, the records' paths and the
     // file system's path objects.
     {"the reward's save and the saves at the loss of focus", 48},
