@@ -195,10 +195,11 @@ void FailPastBounds(benchmark::State& state, std::initializer_list<Bound> bounds
   state.SkipWithError(past.str().c_str());
 }
 
-/// Start-up to the first frame, as the least CPU over the runs (a loaded machine stretches single runs): opening the
-/// storage and building the scene are part of it. Held where it stands, in milliseconds: 13-14 ms, of which the level
-/// list's parse tree (LoadLevels) is about half; the goal is 10 ms.
-constexpr double kFirstFrameMostMs = 16.0;
+/// Start-up to the first frame, as the least CPU over the runs: opening the storage and building the scene are part of
+/// it. 10-14 ms on a quiet machine, of which the level list's parse tree (LoadLevels) is about half, and up to 17 ms
+/// on a loaded one: held, in milliseconds, to about twice the quiet figure, so that only a regression fails it. The
+/// goal is 10 ms.
+constexpr double kFirstFrameMostMs = 25.0;
 
 void BM_StartUpAndFirstLevelStart(benchmark::State& state) {
   FrameCost startUp, levelStart;
