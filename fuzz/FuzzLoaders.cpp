@@ -40,12 +40,13 @@ namespace {
 namespace fs = std::filesystem;
 
 /// The bytes as the file `name` in the data folder, replaced at every load; a file set aside is removed again so
-/// that runs of millions of inputs do not fill the folder.
+/// that runs of millions of inputs do not fill the folder. Never synced: a scratch file has no power cut to
+/// survive, and a sync per input waits on every other writer of the disk (seconds on a busy machine).
 std::string WriteDataFile(const char* name, std::string_view bytes) {
   const std::string path = RecordFile::PathOf(name);
   std::error_code error;
   fs::remove(path + ".corrupt", error);
-  engine::Files::WriteAllText(path, bytes);
+  engine::Files::WriteAllText(path, bytes, engine::Files::Sync::No);
   return path;
 }
 
@@ -172,7 +173,11 @@ const Target* FindTarget(std::string_view name) {
 void Prepare() {
   engine::Debug::SetConsoleEnabled(false);
   std::error_code error;
-  const fs::path folder = fs::temp_directory_path(error) / ("tovan-fuzz-" + std::to_string(::getpid()));
+  // In memory where the system offers it: the code under test syncs too (the preferences' checkpoints), and on a
+  // busy disk one sync can outlast the fuzzer's timeout.
+  const fs::path memory("/dev/shm");
+  const fs::path root = fs::is_directory(memory, error) ? memory : fs::temp_directory_path(error);
+  const fs::path folder = root / ("tovan-fuzz-" + std::to_string(::getpid()));
   fs::create_directories(folder, error);
   engine::Application::SetPersistentDataPath(folder.string());
   // Only the folder goes at exit: the preferences' own state may already be gone by then.

@@ -4,13 +4,8 @@
 #include <string>
 
 #include "animation/tweens/TweenDisplayScript.h"
-#include "app/scene/CurrencyLook.h"
-#include "app/scene/GameScene.h"
-#include "app/scene/LookParts.h"
-#include "app/scene/MetaGameLook.h"
+#include "app/scene/MilestoneMarks.h"
 #include "app/scene/SceneParts.h"
-#include "binding/visuals/IndexBindingColorChange.h"
-#include "binding/visuals/IndexBindingTextChange.h"
 #include "economy/meta/CountDownView.h"
 #include "economy/meta/NavigationEnum.h"
 #include "economy/meta/NavigationLocation.h"
@@ -22,7 +17,6 @@
 #include "game/puzzle/MetaGameKeys.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/render/Sprite.h"
 #include "platform/engine/ui/Button.h"
 #include "ui/screens/HomeScreen.h"
 
@@ -57,69 +51,25 @@ void AddCountDowns(tovan::HomeScreen& home, engine::Transform* popupsUnder) {
     track->countDownView = AddCountDown(track->transform());
 }
 
-/// The settings' achievement of `key`; none when the settings lack it.
-const tovan::AchievementItem* AchievementOf(int key) {
-  engine::GameObject* root = engine::GameObject::Find("Root");
-  const GameAssets* assets = root ? root->GetComponent<GameAssets>() : nullptr;
-  if (!assets || !assets->gameSetting) return nullptr;
-  for (const tovan::AchievementItem& item : assets->gameSetting->achievementItems)
-    if (item.key == key) return &item;
-  return nullptr;
-}
-
-/// A number the bar pushes, written on `area` in `format`.
-tovan::IndexBindingTextChange* AddNumber(engine::ui::RectTransform& area, const std::string& format, int fontSize,
-                                         engine::Color color) {
-  auto* number = area.gameObject()->AddComponent<tovan::IndexBindingTextChange>();
-  number->textMesh = SceneLook::AddText(area, "", fontSize, color);
-  number->displayFormat = format;
-  return number;
-}
-
-/// Milestone `reward`'s mark in its column of `marks`: a disc in the colour of its state with the milestone's target
-/// on it, and above it what the milestone pays beside the icon of its kind.
-void AddMark(tovan::AchievementProgressBar& bar, engine::ui::RectTransform& marks, int index, int count,
-             const tovan::Product& reward) {
-  const float width = 1.0f / static_cast<float>(count);
-  const float left = width * static_cast<float>(index);
-  engine::ui::RectTransform* column =
-      SceneLook::AddArea("Mark" + std::to_string(index), &marks, {left, 0.0f}, {left + width, 1.0f});
-  engine::ui::RectTransform* disc = SceneLook::AddArea("State", column, {0.5f, 0.3f}, {0.5f, 0.3f}, {96.0f, 96.0f});
-  auto* state = disc->gameObject()->AddComponent<tovan::IndexBindingColorChange>();
-  state->target2 = SceneLook::AddImage(*disc, SceneLook::kClaimOpen, false);
-  state->target2->SetSprite(std::make_shared<engine::Sprite>("disc", 64.0f, 64.0f));
-  // Indexed by the mark's state: not met, ready, taken.
-  state->colors.assign(static_cast<std::size_t>(tovan::ProgressState::Taken) + 1, SceneLook::kClaimOpen);
-  state->colors[static_cast<std::size_t>(tovan::ProgressState::Ready)] = SceneLook::kClaimReady;
-  state->colors[static_cast<std::size_t>(tovan::ProgressState::Taken)] = SceneLook::kClaimTaken;
-  bar.finishStateBindings.emplace_back(state);
-  bar.conditionBindings.emplace_back(
-      AddNumber(*SceneLook::AddArea("Target", disc, {0.0f, 0.0f}, {1.0f, 1.0f}), "{0}", 40, SceneLook::kDarkLabel));
-  engine::ui::RectTransform* pays = SceneLook::AddArea("Reward", column, {0.5f, 0.78f}, {0.5f, 0.78f}, {170.0f, 60.0f});
-  bar.rewardAmountBindings.emplace_back(
-      AddNumber(*SceneLook::SplitForIcon(*pays, SceneLook::IconOf(reward.quantity)), "+{0}", 36, SceneLook::kLabel));
-}
-
 /// The achievement of won levels as one bar: its progress toward the last milestone, a mark per milestone of the
-/// settings' list, and a claim button.
+/// settings in use, and a claim button.
 void AddMilestoneBar(engine::Transform* popupsUnder) {
   auto* popup = popupsUnder->Find("PopupAchievement");
   if (!popup) {
     engine::Debug::LogError("Mobrix : GuideAndTimersScene: the scene has no PopupAchievement");
     return;
   }
-  auto* bar = AddView<tovan::AchievementProgressBar>("MilestoneBar", popup);
+  // The marks come first: the bar's registration pushes its milestones to them.
+  auto* marks = AddView<MilestoneMarks>("MilestoneBar", popup);
+  auto* bar = marks->gameObject()->AddComponent<tovan::AchievementProgressBar>();
   bar->key = static_cast<int>(QuestEnum::FinishLevel);
+  marks->bar = bar;
+  marks->row = engine::ui::RectTransform::Create("Marks", bar->transform());
   auto* progress = AddView<tovan::TweenDisplayText>("Progress", bar->transform());
   progress->text = AddText("Value", progress->transform());
   progress->toStringFormat = "";
   bar->progressFill.emplace_back(progress);
   bar->takeButtons.emplace_back(AddView<engine::ui::Button>("ClaimButton", bar->transform()));
-  const tovan::AchievementItem* achievement = AchievementOf(bar->key);
-  if (!achievement) return;
-  engine::ui::RectTransform* marks = engine::ui::RectTransform::Create("Marks", bar->transform());
-  const int count = static_cast<int>(achievement->rewards.size());
-  for (int i = 0; i < count; ++i) AddMark(*bar, *marks, i, count, achievement->rewards[static_cast<std::size_t>(i)]);
 }
 
 /// The guide to the jigsaw levels: one step, the shop button, with a pointer the manager moves onto it. The game

@@ -96,12 +96,11 @@ Vector2 OnScreen(Vector2 panel, Vector2 at) {
   return {0.5f + (at.x - 0.5f) * panel.x / kReferencePixels.x, 0.5f + (at.y - 0.5f) * panel.y / kReferencePixels.y};
 }
 
-void DressClose(tovan::BasePopup& popup, Vector2 panel) {
+void DressClose(tovan::BasePopup& popup, Vector2 panel, int sortingOrder) {
   if (!popup.close) return;
   const Vector2 corner{1.0f - (kCloseButton.x * 0.5f + 40.0f) / panel.x,
                        1.0f - (kCloseButton.y * 0.5f + 70.0f) / panel.y};
-  AddPlainButtonFace(*popup.close->gameObject(), kPopupOrder + 1, OnScreen(panel, corner), kCloseButton, "X",
-                     kSecondFace);
+  AddPlainButtonFace(*popup.close->gameObject(), sortingOrder, OnScreen(panel, corner), kCloseButton, "X", kSecondFace);
 }
 
 RectTransform* DressPopup(tovan::BasePopup& popup, const std::string& title, const std::vector<std::string>& labels,

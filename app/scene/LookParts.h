@@ -67,8 +67,9 @@ void AddButtonFace(tovan::BuiltInButton& button, int sortingOrder, engine::Vecto
 /// Where a point `at` of a popup's panel of `panel` canvas units, centred on the screen, lies on the screen: faces
 /// are placed in screen fractions.
 engine::Vector2 OnScreen(engine::Vector2 panel, engine::Vector2 at);
-/// The popup's close button: a face inside its panel's top right corner, over the title band.
-void DressClose(tovan::BasePopup& popup, engine::Vector2 panel);
+/// The popup's close button: a face inside its panel's top right corner, over the title band, drawn at
+/// `sortingOrder`.
+void DressClose(tovan::BasePopup& popup, engine::Vector2 panel, int sortingOrder = kPopupOrder + 1);
 engine::ui::RectTransform* DressPopup(tovan::BasePopup& popup, const std::string& title,
                                       const std::vector<std::string>& labels,
                                       engine::Vector2 panelSize = kPopupPanelPixels, float firstButtonY = 0.47f);

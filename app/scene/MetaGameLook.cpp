@@ -191,8 +191,8 @@ RectTransform* DressQuestList(Popup& popup, const std::string& title) {
   return panel;
 }
 
-/// The milestone bar below the achievement rows: what it counts and the count on top, the track with its marks
-/// (which the scene lays out in columns) across the middle, and the claim button at the bottom.
+/// The milestone bar below the achievement rows: what it counts and the count on top, the row of its marks (which
+/// the bar lays out in columns as it first wakes) across the middle, and the claim button at the bottom.
 void DressMilestoneBar(tovan::AchievementProgressBar& bar, RectTransform& panel) {
   constexpr Vector2 kBarAt{0.5f, 0.27f};
   constexpr Vector2 kBar{880.0f, 420.0f};
@@ -209,11 +209,6 @@ void DressMilestoneBar(tovan::AchievementProgressBar& bar, RectTransform& panel)
   if (engine::Transform* marks = area->Find("Marks")) {
     RectTransform* row = RectTransform::Of(marks->gameObject());
     PlaceArea(*row, {0.02f, 0.3f}, {0.98f, 0.8f});
-    // The track joins the first mark's centre to the last's, behind the marks.
-    const float half = marks->childCount() > 0 ? 0.5f / static_cast<float>(marks->childCount()) : 0.5f;
-    RectTransform* track = AddArea("Track", row, {half, 0.3f}, {1.0f - half, 0.3f}, {0.0f, 20.0f});
-    AddImage(*track, kPlate, false);
-    track->SetAsFirstSibling();
   }
   // The button lies on the panel's canvas: its face is its own rectangle.
   if (!bar.takeButtons.empty() && bar.takeButtons.front()) {

@@ -15,6 +15,7 @@
 #include "economy/meta/PopupLeaderBoard_Fake.h"
 #include "economy/meta/PopupProfile.h"
 #include "economy/meta/PopupUpdateProfile.h"
+#include "economy/quests/EventDayManager.h"
 #include "economy/quests/GenericPopupEventDependency.h"
 #include "economy/quests/PopupEvent.h"
 #include "economy/rewards/RewardView.h"
@@ -228,6 +229,23 @@ void DressPopups(tovan::PopupManager& popups) {
   }
 }
 
+/// The day event's countdown on its button's face, under the button's name, to the second.
+void DressEventCountDown(engine::GameObject& button, RectTransform& face) {
+  auto* event = button.GetComponent<tovan::EventDayManager>();
+  tovan::CountDownView* countDown = event ? event->countDownView.Get() : nullptr;
+  if (!countDown) return;
+  countDown->countDownType = tovan::CountDownType::ddhhmmss;
+  countDown->format = "{0}d {1:D2}:{2:D2}:{3:D2}";
+  countDown->formatWithOutDays = "{0:D2}:{1:D2}:{2:D2}";
+  if (engine::GameObject* label = Child(face, "Label"))
+    SceneLook::PlaceArea(*RectTransform::Of(label), {0.0f, 0.48f}, {1.0f, 1.0f});
+  Put(countDown->gameObject(), &face, {0.0f, 0.04f}, {1.0f, 0.52f});
+  if (countDown->txt) {
+    Put(countDown->txt->gameObject(), RectTransform::Of(countDown), {0.0f, 0.0f}, {1.0f, 1.0f});
+    SceneLook::StyleText(*countDown->txt, 30, SceneLook::kDarkLabel);
+  }
+}
+
 /// The home buttons of these systems in two rows under the meta-game's.
 void DressHome(tovan::BaseScreen& home) {
   const std::pair<const char*, const char*> upper[] = {{"SettingsButton", "Settings"},
@@ -240,7 +258,10 @@ void DressHome(tovan::BaseScreen& home) {
     const float pitch = 1.0f / static_cast<float>(buttons.size());
     float x = pitch * 0.5f;
     for (const auto& [name, text] : buttons) {
-      if (engine::GameObject* button = Child(home, name)) FaceOf(*button, 1, {x, y}, kHomeButton, text);
+      if (engine::GameObject* button = Child(home, name)) {
+        RectTransform* face = FaceOf(*button, 1, {x, y}, kHomeButton, text);
+        DressEventCountDown(*button, *face);
+      }
       x += pitch;
     }
   };

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/scene/SceneParts.h"
-#include "binding/buttons/AdsItemView.h"
 #include "binding/buttons/ButtonOpenOffer.h"
 #include "binding/buttons/CloseDialogButton.h"
 #include "economy/rewards/RewardView.h"
@@ -14,7 +13,6 @@
 #include "economy/shop/ShopItemViewSpecialOffer.h"
 #include "game/puzzle/MetaGameKeys.h"
 #include "ui/popups/PopupPack.h"
-#include "ui/popups/PopupShop.h"
 #include "ui/screens/HomeScreen.h"
 
 namespace Mobrix::OfferScene {
@@ -69,24 +67,11 @@ void AddPacks(tovan::HomeScreen& home, engine::Transform* popupsUnder) {
   button->gameObject()->AddComponent<tovan::ShowPackButton>()->key = static_cast<int>(ShopItemKey::StarterPack);
 }
 
-/// The shop's coins for a video: the catalogue's ad reward item, a few times a day with a pause between videos.
-void AddVideoCoins(engine::Transform* popupsUnder) {
-  engine::Transform* found = popupsUnder->Find("PopupShop");
-  auto* shop = found ? found->gameObject()->GetComponent<tovan::PopupShop>() : nullptr;
-  if (!shop) return;
-  auto* view = AddView<tovan::AdsItemView>("VideoCoins", shop->transform());
-  view->key = static_cast<int>(AdsItemKey::ShopGoldAds);
-  view->watchAdsButton = view->gameObject()->AddComponent<engine::ui::Button>();
-  view->rewardView = AddView<tovan::RewardView>("Reward", view->transform());
-  view->rewardView->txtAmount = AddText("Amount", view->rewardView->transform());
-}
-
 }  // namespace
 
 void Add(tovan::HomeScreen& home, engine::Transform* popupsUnder) {
   AddOffer(home, popupsUnder);
   AddPacks(home, popupsUnder);
-  AddVideoCoins(popupsUnder);
 }
 
 }  // namespace Mobrix::OfferScene

@@ -1,7 +1,6 @@
 // OfferScene: what the shop offers outside the shop: the timed offer's popup with its view and the home screen's
 // button that shows while the offer runs (the home screen itself picks a ready offer and shows it), and the pack
-// popup with one view per pack, offered by the home screen at its levels and opened by a button; and in the shop, the
-// coins a rewarded video pays.
+// popup with one view per pack, offered by the home screen at its levels and opened by a button.
 #pragma once
 
 #include "platform/engine/Transform.h"

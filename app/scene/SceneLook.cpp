@@ -21,6 +21,7 @@
 #include "economy/rewards/PopupShowReward.h"
 #include "economy/rewards/StandaloneAdsButtonView.h"
 #include "economy/shop/BaseShopItemView.h"
+#include "economy/shop/PopupAdsItem.h"
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/GameState.h"
 #include "game/puzzle/ProductGameAction.h"
@@ -285,6 +286,7 @@ void DressPopups(tovan::PopupManager& popups, const tovan::ShopDatabase* catalog
   for (const auto& child : popups.gameObject()->children()) {
     if (auto* rate = child->GetComponent<tovan::PopupRateUs>()) DressRateUs(*rate);
     if (auto* shop = child->GetComponent<tovan::PopupShop>()) DressShop(*shop, catalogue);
+    if (auto* video = child->GetComponent<tovan::PopupAdsItem>()) DressAdsItem(*video);
     if (auto* reward = child->GetComponent<tovan::PopupShowReward>()) DressReward(*reward);
     if (auto* win = child->GetComponent<tovan::PopupWin>()) {
       DressWin(*win);

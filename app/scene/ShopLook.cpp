@@ -14,6 +14,7 @@
 #include "economy/rewards/PopupShowReward.h"
 #include "economy/rewards/RewardView.h"
 #include "economy/shop/BaseShopItemView.h"
+#include "economy/shop/PopupAdsItem.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
@@ -45,6 +46,8 @@ constexpr int kRowFont = 38;
 /// The shop's faces draw over its panel; the reward popup and the message dialog over the shop and its faces.
 constexpr int kShopFaceOrder = kPopupOrder + 1;
 constexpr int kRewardOrder = kPopupOrder + 15;
+/// The ad item popup over the shop and its faces, under the reward its video pays.
+constexpr int kAdsItemOrder = kPopupOrder + 5;
 constexpr int kMessageOrder = kPopupOrder + 20;
 
 float RowY(int index) { return 1.0f - (kFirstRowFromTop + kRowPitch * static_cast<float>(index)) / kShopPanel.y; }
@@ -114,8 +117,8 @@ void DressVideoCoins(tovan::AdsItemView& view, RectTransform& panel, int index) 
     PlaceArea(*area, {0.45f, 0.0f}, {0.66f, 1.0f});
     DressAmountWithIcon(*reward, *area, kRowFont, "+", kLabel);
   }
-  AddPlainButtonFace(*view.gameObject(), kShopFaceOrder, RowOnScreen(index, kBuyColumn), kBuyFace, "Watch",
-                     kSecondFace);
+  // The row's button offers the video in the ad item popup, which plays it.
+  AddPlainButtonFace(*view.gameObject(), kShopFaceOrder, RowOnScreen(index, kBuyColumn), kBuyFace, "Get", kSecondFace);
 }
 
 }  // namespace
@@ -132,8 +135,29 @@ void DressShop(tovan::PopupShop& shop, const tovan::ShopDatabase* catalogue) {
     if (!item) continue;
     DressItem(*item, *panel, index++, catalogue ? catalogue->GetShopItem(item->key) : nullptr);
   }
-  if (auto* video = shop.gameObject()->GetComponentInChildren<tovan::AdsItemView>(true))
-    DressVideoCoins(*video, *panel, index);
+  for (const auto& video : shop.ads)
+    if (video) DressVideoCoins(*video, *panel, index++);
+}
+
+void DressAdsItem(tovan::PopupAdsItem& popup) {
+  constexpr Vector2 kPanel{860.0f, 760.0f};
+  RectTransform* canvas = AddCanvas("AdsItemCanvas", popup.transform(), kAdsItemOrder);
+  AddImage(*AddArea("Shade", canvas, {0.0f, 0.0f}, {1.0f, 1.0f}), kPopupShade, true);
+  RectTransform* panel = AddArea("Panel", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, kPanel);
+  AddImage(*panel, kPopupPanel, true);
+  AddLabel("Title", panel, {0.5f, 0.8f}, {540.0f, 140.0f}, "Coins for a video", 56, kLabel);
+  DressClose(popup, kPanel, kAdsItemOrder + 1);
+  tovan::AdsItemView* video = popup.adsButton.Get();
+  if (!video) return;
+  if (tovan::RewardView* reward = video->rewardView.Get()) {
+    RectTransform* area = RectTransform::Of(reward->gameObject());
+    area->SetParent(panel, false);
+    PlaceArea(*area, {0.5f, 0.5f}, {0.5f, 0.5f}, {400.0f, 140.0f});
+    DressAmountWithIcon(*reward, *area, 80, "+", kStarLit);
+  }
+  if (video->watchAdsButton)
+    AddPlainButtonFace(*video->watchAdsButton->gameObject(), kAdsItemOrder + 1, OnScreen(kPanel, {0.5f, 0.2f}),
+                       {420.0f, 130.0f}, "Watch", kPlayFace);
 }
 
 void DressReward(tovan::PopupShowReward& reward) {

@@ -62,16 +62,7 @@ void BaseExchangeView::HandleNotAffordable() {
   throw std::out_of_range("NotAffordableHandlerEnum " + std::to_string(static_cast<int>(whenNotAffordable)));
 }
 
-void BaseExchangeView::OpenAdsItemPopup() {
-  tovan::ScreenRoot* screens = ScreenRoot();
-  PopupManager* popups = screens ? screens->popupManager.Get() : nullptr;
-  PopupAdsItem* popup = popups ? popups->ShowPopupNext<PopupAdsItem>(WhenPopupClose::Close) : nullptr;
-  if (!popup) {
-    engine::Debug::LogError("tovan : the scene has no ad item popup", this);
-    return;
-  }
-  popup->SetData(adsItemNotEnough);
-}
+void BaseExchangeView::OpenAdsItemPopup() { PopupAdsItem::ShowNext(adsItemNotEnough, this); }
 
 void BaseExchangeView::OpenShop() {
   tovan::ScreenRoot* screens = ScreenRoot();

@@ -192,6 +192,8 @@ int WriteJournal(State& state) {
   const std::string journalPath = JournalPath();
   if (int error = engine::Files::Overwrite(journalPath, state.text, state.economic); error != 0) return error;
   for (const JournalFile& file : journal.files) {
+    // Renamed into place rather than written over: data written over a file reaches the disk in no set order with
+    // the journal's emptying, so a power cut could leave a torn record and no journal to mend it.
     if (int error = engine::Files::ReplaceUnsynced(RecordFile::PathOf(file.name), file.text); error != 0) {
       // Before its first file the step is withdrawn, so no later start writes what this run reports unsaved;
       // after it, the journal stays for the next start to complete.
@@ -271,7 +273,14 @@ void Replay(const ProgressJournal& journal) {
       return;
     }
   }
-  for (const JournalMark& mark : journal.marks) engine::PlayerPrefs::SetLong(mark.key, mark.value);
+  // The marks go in as one write that must succeed: a mark kept only in memory would be lost with the journal.
+  for (const JournalMark& mark : journal.marks) engine::PlayerPrefs::HoldLong(mark.key, mark.value);
+  if (!engine::PlayerPrefs::WriteHeld()) {
+    engine::Debug::LogError(
+        "STORAGE: could not complete the interrupted save of the preferences; it is kept for "
+        "the next start.");
+    return;
+  }
   engine::Files::Overwrite(JournalPath(), "", false);
   engine::Debug::Log("STORAGE: completed the save a stop interrupted.");
 }

@@ -225,8 +225,17 @@ bool WriteKeys(PrefsState& state, const std::string* key, bool withHeld) {
   return true;
 }
 
+// The database already holds `value` for `key`: nothing held or left unwritten waits on it.
+bool IsStored(const PrefsState& state, const std::string& key, const Value& value) {
+  auto found = state.values.find(key);
+  return found != state.values.end() && found->second == value && !state.held.contains(key) &&
+         !state.unwritten.contains(key);
+}
+
 void Set(const std::string& key, Value value) {
   PrefsState& state = Current();
+  // A value set again as it stands costs no commit: most screens set theirs at every visit.
+  if (IsStored(state, key, value)) return;
   state.values.insert_or_assign(key, std::move(value));
   state.held.erase(key);
   WriteKeys(state, &key, false);

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "binding/buttons/AdsItemView.h"
 #include "economy/shop/BaseBaseShopItemView.h"
 #include "kernel/events/SubjectController.h"
 #include "platform/engine/GameObject.h"
@@ -40,6 +41,9 @@ void PopupShop::OnShowHandler(WhenPopupClose whenPopupClosed) {
 }
 
 void PopupShop::CheckHideItem() {
+  for (const auto& view : ads) {
+    if (view) view->CheckActiveIfInStock();
+  }
   for (const auto& view : shop) {
     if (view) view->CheckActiveIfInStock();
   }

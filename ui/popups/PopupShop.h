@@ -1,5 +1,5 @@
-// PopupShop: the shop popup: its shop item views hide themselves by stock on every show and badge re-check, and it
-// may close when the currency dialog opens over it.
+// PopupShop: the shop popup: its ad item and shop item views hide themselves by stock on every show and badge
+// re-check, and it may close when the currency dialog opens over it.
 #pragma once
 
 #include <vector>
@@ -9,16 +9,19 @@
 
 namespace tovan {
 
+class AdsItemView;
 class BaseBaseShopItemView;
 
 class PopupShop : public BasePopup {
  public:
   TOVAN_TYPE(PopupShop, BasePopup)
 
+  /// The rewarded-ad items of the shop.
+  std::vector<engine::Ref<AdsItemView>> ads;
   /// The shop entries.
   std::vector<engine::Ref<BaseBaseShopItemView>> shop;
 
-  /// Every entry runs its stock check.
+  /// Every ad item, then every entry, runs its stock check.
   void CheckHideItem();
   /// Close the shop when the currency dialog opens (the show parameter's boolValue).
   bool CloseWhenAddGem() const { return _closeWhenAddGem; }

@@ -1,9 +1,10 @@
 // The screens a player meets, in the desktop window under a private X server, played with SDL's mouse: the check-in,
 // the home screen with its balance, the daily quests, the shop with its balance and prices, the reward a buy shows,
-// the message a refused buy shows, a board with its counters and the win popup; and on a later level during the
-// January event, the offer of more moves after the last move and the day event with its prizes and countdown. Each
-// is kept as a picture under the build folder (screenshots/screens/) and checked for the colours of the icons at the
-// balances, prices and amounts, and of the faces of the buttons.
+// the message a refused buy shows, the coins for a video the shop's video row offers, a board with its counters and
+// the win popup; and on a later level during the
+// January event, the offer of more moves after the last move, the event button's countdown on the home screen and the
+// day event with its prizes and countdown. Each is kept as a picture under the build folder (screenshots/screens/)
+// and checked for the colours of the icons at the balances, prices and amounts, and of the faces of the buttons.
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -19,6 +20,7 @@
 #include "app/scene/SceneLook.h"
 #include "app/scene/WinCoins.h"
 #include "economy/meta/CountDownView.h"
+#include "economy/quests/EventDayManager.h"
 #include "economy/quests/GenericPopupEventDependency.h"
 #include "economy/quests/GenericQuestItemView.h"
 #include "economy/quests/PopupDailyQuest.h"
@@ -27,6 +29,7 @@
 #include "economy/rewards/PopupShowReward.h"
 #include "economy/rewards/RewardView.h"
 #include "economy/rewards/StandaloneAdsButtonView.h"
+#include "economy/shop/PopupAdsItem.h"
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/GameState.h"
 #include "kernel/data/ReactivePlayerData.h"
@@ -66,6 +69,9 @@ struct ScreensSight {
   engine::Ref<DialogMessage> message;
   /// The day event's countdown as the popup opened, and a second and a half later.
   std::vector<std::string> countDown;
+  /// The same on the home screen's event button, and the pixels of its text's colour seen in its place.
+  std::vector<std::string> buttonCountDown;
+  int buttonCountDownInk = 0;
 };
 
 ReactivePlayerData& Player() { return BaseFrameworkView::PlayerData(); }
@@ -94,7 +100,7 @@ Probe BalanceProbe(const std::string& what, engine::GameObject& root, bool gems)
 }
 
 /// The window's picture kept under the build folder as `name`.png (a BMP beside it to read back), checked.
-void Keep(ScreensSight& sight, const std::string& name, const std::vector<Probe>& probes) {
+testing::Picture Keep(ScreensSight& sight, const std::string& name, const std::vector<Probe>& probes) {
   const std::filesystem::path folder = std::filesystem::path(TOVAN_BUILD_DIR) / "screenshots" / "screens";
   std::filesystem::create_directories(folder);
   const testing::Picture picture =
@@ -102,9 +108,25 @@ void Keep(ScreensSight& sight, const std::string& name, const std::vector<Probe>
   sight.pictures.push_back(name);
   if (picture.width() == 0) {
     sight.wrong.push_back("no picture of the " + name);
-    return;
+    return picture;
   }
   for (std::string& line : testing::Mismatches(picture, probes)) sight.wrong.push_back(name + ": " + line);
+  return picture;
+}
+
+/// How many pixels of a grid over `text`'s rectangle show the text's own colour: none when it is not drawn.
+int InkOf(const testing::Picture& picture, const engine::ui::Text& text) {
+  const Rgb ink = Rgb::Of(text.color());
+  int seen = 0;
+  for (int column = 0; column < 60; ++column) {
+    for (int row = 0; row < 12; ++row) {
+      const engine::Vector2Int at = PixelOf(*text.gameObject(), {(column + 0.5f) / 60.0f, (row + 0.5f) / 12.0f});
+      if (at.x >= 0 && at.y >= 0 && at.x < picture.width() && at.y < picture.height() &&
+          picture.At(at.x, at.y).Near(ink, 24))
+        ++seen;
+    }
+  }
+  return seen;
 }
 
 engine::GameObject& ShopFace(const std::string& item, const std::string& button) {
@@ -211,10 +233,28 @@ std::vector<testing::StepPlayer::Step> Tour(ScreensSight& sight) {
                 Rgb::Of(kSecondFace)}});
          return testing::ClickFace(mouse, *message->btnMessageNo->gameObject());
        }},
-      {"the shop closed",
+      {"the shop's video row",
        [&sight, s](MousePlayer& mouse) {
          return s->Settled(Showing<PopupShop>() && sight.message &&
                            !sight.message->gameObject()->activeInHierarchy()) &&
+                testing::ClickFace(mouse, Find("VideoCoins"));
+       }},
+      {"the coins for a video",
+       [&sight, s](MousePlayer& mouse) {
+         if (!s->Settled(Showing<PopupAdsItem>())) return false;
+         auto* popup = Popups().Resolve<PopupAdsItem>();
+         Keep(sight, "video",
+              {{"the popup's panel", PixelOf(*Shown(*popup->gameObject(), "Panel"), {0.03f, 0.5f}),
+                Rgb::Of(kPopupPanel)},
+               RewardProbe("what the video pays", *popup->adsButton->rewardView),
+               {"the watch button",
+                PixelOf(*Shown(*popup->adsButton->WatchAdsButton()->gameObject(), "ButtonFace"), {0.05f, 0.5f}),
+                Rgb::Of(kPlayFace)}});
+         return testing::ClickFace(mouse, *popup->close->gameObject());
+       }},
+      {"the shop closed",
+       [&sight, s](MousePlayer& mouse) {
+         return s->Settled(Showing<PopupShop>()) &&
                 testing::ClickFace(mouse, *Popups().Resolve<PopupShop>()->close->gameObject());
        }},
       {"Play",
@@ -295,6 +335,28 @@ std::vector<testing::StepPlayer::Step> EventTour(ScreensSight& sight) {
          return testing::ClickFace(mouse, *Shown(*Popups().Resolve<PopupGameOver>()->gameObject(), "HomeButton"),
                                    "Face");
        }},
+      {"the event button's countdown",
+       [&sight, s](MousePlayer& mouse) {
+         engine::GameObject* button = engine::GameObject::Find("EventButton");
+         if (!s->home.Clear(mouse) || !button || !button->activeInHierarchy()) return false;
+         CountDownView* countDown = button->GetComponent<EventDayManager>()->countDownView.Get();
+         if (!s->Settled(countDown->IsTicking())) return false;
+         const testing::Picture picture =
+             Keep(sight, "home-event",
+                  {{"the event button's face", PixelOf(*Shown(*button, "ButtonFace"), {0.03f, 0.5f}),
+                    Rgb::Of(Mobrix::SceneLook::kSecondFace)}});
+         sight.buttonCountDownInk = picture.width() > 0 ? InkOf(picture, *countDown->txt) : 0;
+         sight.buttonCountDown.push_back(countDown->txt->text());
+         return true;
+       }},
+      {"the event button's countdown a moment later",
+       [&sight, s](MousePlayer&) {
+         if (!s->wait.Passed(90)) return false;
+         s->wait.Reset();
+         sight.buttonCountDown.push_back(
+             Find("EventButton").GetComponent<EventDayManager>()->countDownView->txt->text());
+         return true;
+       }},
       {"the event button",
        [s](MousePlayer& mouse) {
          engine::GameObject* button = engine::GameObject::Find("EventButton");
@@ -332,8 +394,8 @@ TEST_F(ScreensWindow, EachScreenShowsItsBalancePricesAndAmountsWithTheirIcons) {
   ScreensSight sight;
   ASSERT_EQ(PlaySteps(9000, Tour(sight), sight.reached), 0) << _messages.str();
   ASSERT_EQ(sight.reached, "done") << _messages.str();
-  EXPECT_EQ(sight.pictures,
-            (std::vector<std::string>{"checkin", "home", "quests", "shop", "reward", "refusal", "board", "win"}));
+  EXPECT_EQ(sight.pictures, (std::vector<std::string>{"checkin", "home", "quests", "shop", "reward", "refusal", "video",
+                                                      "board", "win"}));
   EXPECT_NE(sight.refusal.find("enough"), std::string::npos) << sight.refusal;
   for (const std::string& line : sight.wrong) ADD_FAILURE() << line;
 }
@@ -342,7 +404,11 @@ TEST_F(ScreensWindow, TheLastMoveOffersMoreMovesAndTheDayEventShowsItsPrizesWith
   ScreensSight sight;
   ASSERT_EQ(PlaySteps(9000, EventTour(sight), sight.reached), 0) << _messages.str();
   ASSERT_EQ(sight.reached, "done") << _messages.str();
-  EXPECT_EQ(sight.pictures, (std::vector<std::string>{"more-moves", "event"}));
+  EXPECT_EQ(sight.pictures, (std::vector<std::string>{"more-moves", "home-event", "event"}));
+  ASSERT_EQ(sight.buttonCountDown.size(), 2u);
+  EXPECT_EQ(sight.buttonCountDown[0].rfind("21d ", 0), 0u) << sight.buttonCountDown[0];
+  EXPECT_NE(sight.buttonCountDown[0], sight.buttonCountDown[1]) << "the event button's countdown ticks";
+  EXPECT_GT(sight.buttonCountDownInk, 20) << "the event button's countdown is drawn on its face";
   ASSERT_EQ(sight.countDown.size(), 2u);
   EXPECT_EQ(sight.countDown[0].rfind("Ends in 21d ", 0), 0u) << sight.countDown[0] << ": the event ends with January";
   EXPECT_NE(sight.countDown[0], sight.countDown[1]) << "the open popup's countdown ticks";

@@ -21,6 +21,7 @@
 #include "economy/quests/PopupEvent.h"
 #include "economy/rewards/PopupShowReward.h"
 #include "economy/rewards/RewardView.h"
+#include "economy/rewards/StandaloneAdsButtonView.h"
 #include "economy/shop/PopupAdsItem.h"
 #include "game/puzzle/MetaGameKeys.h"
 #include "kernel/data/ProgressSaves.h"
@@ -35,10 +36,12 @@
 #include "platform/sdk/Analytics.h"
 #include "platform/sdk/Store.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/JsonRecord.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "services/purchases/BasePurchaser.h"
 #include "tests/app/scene/LaunchedScene.h"
 #include "tests/support/WriteHookScope.h"
+#include "ui/popups/PopupContinue.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupShop.h"
 #include "ui/popups/PopupWin.h"
@@ -177,6 +180,13 @@ class DurableStepSweep : public scenetest::LaunchedScene, public ::testing::With
     game.CurrentGameSave->Set(static_cast<int>(GameSaveKey::Star), score);
     return true;
   }
+  /// The level `level` playing with its clock at its last second, up to the offer of more time.
+  bool OutOfTime(int level) {
+    if (!Playing(level, 0)) return false;
+    Controller().CurrentGameSave->Set(static_cast<int>(GameSaveKey::TimeRemain), 1);
+    return RunUntil([] { return Showing<tovan::PopupContinue2>(); }, 3.0f);
+  }
+  static bool PlayingOn() { return Controller().GameState() == GameState::Playing; }
   /// The day event's popup open from its home button.
   bool OpenEvent() {
     if (Showing<tovan::PopupEvent>()) return true;
@@ -386,12 +396,14 @@ Outcome AdRewardOutcome() {
           DurableStepSweep::Daily().adsRewardTaken[kKey]};
 }
 
-// The shop's gems for coins pressed without the coins: the ad item popup's video pays 100 coins.
+// The shop's video row opens the ad item popup over the shop, whose video pays 100 coins.
 SweepRow AdRewardRow() {
   return {"an ad reward item",
           [](DurableStepSweep& sweep) {
-            return sweep.PastCheckIn(false) && sweep.ShopWith(10, 100) && !sweep.Await([] { return false; }) &&
-                   sweep.PressBuy("ShopItem_PackageGem2") &&
+            if (!sweep.PastCheckIn(false) || !sweep.ShopWith(10, 100) || sweep.Await([] { return false; }))
+              return false;
+            engine::GameObject* row = engine::GameObject::Find("VideoCoins");
+            return row && row->GetComponent<engine::ui::Button>()->Click() &&
                    sweep.Await([] { return DurableStepSweep::Showing<tovan::PopupAdsItem>(); }) && sweep.Await([] {
                      return DurableStepSweep::Popup<tovan::PopupAdsItem>()->adsButton->WatchAdsButton()->interactable();
                    });
@@ -402,6 +414,48 @@ SweepRow AdRewardRow() {
           [](DurableStepSweep& sweep) { return sweep.RewardCameAndWent(); },
           AdRewardOutcome,
           [](DurableStepSweep&) { return DurableStepSweep::Player().gold.Value() == 10; }};
+}
+
+constexpr int kWatchAdsQuest = static_cast<int>(QuestEnum::WatchAds);
+/// A level with a clock: a run out of time offers the continue.
+constexpr int kTimedLevel = 10;
+
+/// The continues of the level's stored game save, as the next start finds them (0 without one).
+int StoredContinues() {
+  const engine::Json save = engine::Json::parse(engine::PlayerPrefs::GetString("game_save"), nullptr, false);
+  return save.is_object() && save.contains("continued") ? save["continued"].get<int>() : 0;
+}
+
+Outcome ContinueOutcome() {
+  return {DurableStepSweep::Daily().dailyQuestData[kWatchAdsQuest],
+          DurableStepSweep::Player().achievementData[kWatchAdsQuest], StoredContinues()};
+}
+
+tovan::StandaloneAdsButtonView* ContinueVideo() {
+  auto* popup = DurableStepSweep::Popup<tovan::PopupContinue2>();
+  return popup ? popup->gameObject()->GetComponentInChildren<tovan::StandaloneAdsButtonView>(true) : nullptr;
+}
+
+// The video of the continue after a run out of time: the level goes on and, a second later, the video counts for
+// the quests. The level's clock is set to its last second so that it runs out at once. The continue itself lives in
+// the running level only (a level started again starts afresh), so a stop before the count finds nothing done.
+SweepRow RewardedContinueRow() {
+  return {"the rewarded continue",
+          [](DurableStepSweep& sweep) {
+            return sweep.PastCheckIn(false) && sweep.OutOfTime(kTimedLevel) &&
+                   sweep.Await([] { return ContinueVideo() && ContinueVideo()->WatchAdsButton()->interactable(); });
+          },
+          [](DurableStepSweep&) { return ContinueVideo()->WatchAdsButton()->Click(); },
+          [](DurableStepSweep&) {
+            return DurableStepSweep::PlayingOn() && DurableStepSweep::Daily().dailyQuestData[kWatchAdsQuest] > 0 &&
+                   tovan::ProgressSaves::IsSaved();
+          },
+          ContinueOutcome,
+          // The level, played again, runs out of time again and offers the video again.
+          [](DurableStepSweep& sweep) {
+            return sweep.OutOfTime(kTimedLevel) &&
+                   sweep.Await([] { return ContinueVideo() && ContinueVideo()->WatchAdsButton()->interactable(); });
+          }};
 }
 
 SweepRow HomeGiftRow() {
@@ -496,6 +550,7 @@ const SweepRow kRows[] = {
     StoreRow(),
     DayEventRow(),
     AdRewardRow(),
+    RewardedContinueRow(),
 };
 
 INSTANTIATE_TEST_SUITE_P(Actions, DurableStepSweep, testing::ValuesIn(kRows),

@@ -26,6 +26,7 @@
 #include "economy/quests/PopupEvent.h"
 #include "economy/rewards/PopupShowReward.h"
 #include "economy/rewards/RewardView.h"
+#include "economy/shop/PopupAdsItem.h"
 #include "economy/shop/PopupOffer.h"
 #include "economy/shop/PopupPackItem.h"
 #include "game/puzzle/MetaGameKeys.h"
@@ -238,9 +239,15 @@ TEST_F(MoreScreens, TheShopsVideoCoinsPayTheCataloguesRewardAndWaitTheirGapBefor
   auto* shop = Screens().popupManager->Resolve<tovan::PopupShop>();
   ASSERT_TRUE(engine::GameObject::Find("ShopButton")->GetComponent<engine::ui::Button>()->Click());
   ASSERT_TRUE(RunUntil([&] { return Current() == shop; }, 2.0f));
-  auto* coins = shop->gameObject()->GetComponentInChildren<tovan::AdsItemView>(true);
-  ASSERT_NE(coins, nullptr);
-  engine::ui::Button* watch = coins->WatchAdsButton();
+  RunUntil([] { return false; }, 1.1f);
+  // The shop's video row offers its coins in the ad item popup, whose button plays the video.
+  const auto openVideo = [this]() -> engine::ui::Button* {
+    if (!engine::GameObject::Find("VideoCoins")->GetComponent<engine::ui::Button>()->Click()) return nullptr;
+    if (!RunUntil([] { return dynamic_cast<tovan::PopupAdsItem*>(Current()) != nullptr; }, 2.0f)) return nullptr;
+    return static_cast<tovan::PopupAdsItem*>(Current())->adsButton->WatchAdsButton();
+  };
+  engine::ui::Button* watch = openVideo();
+  ASSERT_NE(watch, nullptr);
   ASSERT_TRUE(RunUntil([&] { return watch->interactable(); }, 5.0f)) << "a video is ready";
   const int gold = Player().gold.Value();
   ASSERT_TRUE(watch->Click());
@@ -248,6 +255,10 @@ TEST_F(MoreScreens, TheShopsVideoCoinsPayTheCataloguesRewardAndWaitTheirGapBefor
   ASSERT_TRUE(RunUntil([&] { return reward->IsShowing(); }, 6.0f)) << _messages.str();
   ASSERT_TRUE(RunUntil([&] { return !reward->IsShowing(); }, 8.0f));
   EXPECT_EQ(Player().gold.Value(), gold + 100) << "the catalogue's coins for one video";
+  RunUntil([] { return false; }, 1.1f);
+  if (dynamic_cast<tovan::PopupAdsItem*>(Current()) == nullptr) {
+    ASSERT_EQ(openVideo(), watch) << "the popup again, once the video closed it";
+  }
   RunUntil([] { return false; }, 1.0f);
   EXPECT_FALSE(watch->interactable()) << "the catalogue's 30 s between videos";
 }

@@ -1,12 +1,16 @@
 // Remote tuning in the running game: a catalogue or settings text that remote configuration publishes is kept and
-// prices the shop, and sets the settings, from the next start on.
+// prices the shop, and sets the settings (the achievements' milestones among them), from the next start on.
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "economy/model/GameSetting.h"
 #include "economy/model/ShopDatabase.h"
+#include "economy/quests/AchievementProgressBar.h"
+#include "economy/quests/PopupDailyQuest.h"
 #include "game/puzzle/MetaGameKeys.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/view/BaseFrameworkView.h"
@@ -38,13 +42,49 @@ class RemoteTuningScene : public scenetest::LaunchedScene {
     }
     return shop.dump();
   }
-  /// A run whose remote configuration publishes the retuned catalogue and settings, until it has answered.
-  void LaunchTuned() {
+  /// The shipped settings with the achievement of won levels paying `rewards` gold at the targets `targets`.
+  static std::string MilestonesRetuned(const std::vector<int>& targets, int gold) {
+    const std::optional<std::string> text =
+        engine::Files::ReadAllText(GameScene::AssetPath(GameScene::kGameSettingFile));
+    engine::Json settings = engine::Json::parse(text.value_or("{}"));
+    for (engine::Json& item : settings["achievementItems"]) {
+      if (item["key"] != static_cast<int>(QuestEnum::FinishLevel)) continue;
+      engine::Json rewards = engine::Json::array();
+      for (int target : targets)
+        rewards.push_back({{"quantity", 0}, {"amount", gold}, {"parameter", target}, {"parameter2", 0}, {"index", 0}});
+      item["rewards"] = rewards;
+    }
+    return engine::Json{{"achievementItems", settings["achievementItems"]}}.dump();
+  }
+  /// A run whose remote configuration publishes `texts`, until it has answered.
+  void LaunchWith(const std::vector<std::pair<std::string, std::string>>& texts) {
     Launch(3, GameScene::Build);
-    sdk::RemoteConfig::DefaultInstance().ScriptFetch(sdk::FetchScript::Completed(
-        {{"shop_database", RetunedCatalogue()}, {"game_setting", R"({"openTimesToOfferShow":7})"}}));
+    sdk::RemoteConfig::DefaultInstance().ScriptFetch(sdk::FetchScript::Completed(texts));
     ASSERT_TRUE(RunUntil([] { return OnHome(); }, 10.0f)) << _messages.str();
     ASSERT_TRUE(RunUntil([] { return tovan::FireBaseController::FireBaseRemoteReady(); }, 5.0f));
+  }
+  /// A run whose remote configuration publishes the retuned catalogue and settings.
+  void LaunchTuned() {
+    LaunchWith({{"shop_database", RetunedCatalogue()}, {"game_setting", R"({"openTimesToOfferShow":7})"}});
+  }
+  static tovan::BasePopup* Current() { return Screens().popupManager->GetCurrentPopup(); }
+  /// The targets and rewards the achievements' milestone bar marks, each as target then reward text.
+  std::vector<std::string> MilestonesMarked() {
+    // What the home screen offered by itself goes first, then the popup manager's one-second guard.
+    RunUntil([] { return Current() != nullptr; }, 1.0f);
+    if (Current() && !(Current()->close->Click() && RunUntil([] { return !Current(); }, 3.0f))) return {"stuck"};
+    RunUntil([] { return false; }, 1.1f);
+    if (!engine::GameObject::Find("AchievementsButton")->GetComponent<engine::ui::Button>()->Click() ||
+        !RunUntil([] { return dynamic_cast<tovan::PopupAchievement*>(Current()) != nullptr; }, 3.0f))
+      return {"no achievements"};
+    auto* bar = Current()->gameObject()->GetComponentInChildren<tovan::AchievementProgressBar>(true);
+    std::vector<std::string> marked;
+    for (int i = 0; engine::Transform* mark = bar->transform()->Find("Marks/Mark" + std::to_string(i)); ++i) {
+      for (const char* path : {"State/Target", "Reward/Text"})
+        marked.push_back(mark->Find(path)->gameObject()->GetComponent<engine::ui::Text>()->text());
+    }
+    if (marked.size() != 2 * bar->finishStateBindings.size()) marked.push_back("a mark the bar does not tell");
+    return marked;
   }
   static engine::GameObject& Booster() { return *engine::GameObject::Find("ShopItem_BuyBooster0"); }
   static std::string PriceShown() {
@@ -71,6 +111,18 @@ TEST_F(RemoteTuningScene, ARemoteCatalogueTextPricesTheShopFromTheNextStart) {
   ASSERT_TRUE(buy->Click());
   EXPECT_TRUE(RunUntil([&] { return player.gold.Value() == 500 - kBoosterPrice; }, 5.0f))
       << "the booster costs the new price; gold is " << player.gold.Value();
+}
+
+TEST_F(RemoteTuningScene, ARemoteSettingsTextWithOtherMilestonesMarksThemFromTheNextStart) {
+  const std::vector<std::pair<std::string, std::string>> texts{
+      {"game_setting", MilestonesRetuned({2, 4, 6, 8, 12, 16}, 70)}};
+  LaunchWith(texts);
+  const std::vector<std::string> shipped{"1", "+100", "5", "+200", "10", "+10", "25", "+20"};
+  EXPECT_EQ(MilestonesMarked(), shipped) << "the start that fetched the text still runs on the shipped settings";
+
+  LaunchWith(texts);
+  const std::vector<std::string> retuned{"2", "+70", "4", "+70", "6", "+70", "8", "+70", "12", "+70", "16", "+70"};
+  EXPECT_EQ(MilestonesMarked(), retuned);
 }
 
 }  // namespace

@@ -210,6 +210,31 @@ TEST_F(ProgressSavesTest, AtStartAWholeJournalIsCompletedAndAnyOtherIsDropped) {
   }
 }
 
+// The marks of a journal that the preferences cannot take at start stay in the journal: the next start that can
+// write them completes it.
+TEST_F(ProgressSavesTest, AJournalWhoseMarksCannotBeWrittenAtStartIsKeptForTheNextStart) {
+  const std::string journal = RecordFile::PathOf(ProgressSaves::kJournalFileName);
+  const std::string prefs = dataPath() + "/prefs.db";
+  ASSERT_TRUE(engine::Files::WriteAllText(
+      journal,
+      R"({"files":[{"name":"ReactivePlayerData.json","text":"{\"gold\":{\"value\":42}}"}],"marks":[{"key":"test_mark","value":9}]})"));
+  engine::PlayerPrefs::Close();
+  for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(prefs + suffix);
+  // A folder where the database must be: the preferences cannot be opened, for any user.
+  fs::create_directories(prefs + "/blocker");
+  RelaunchWithKernel();
+  EXPECT_EQ(Player().gold.Value(), 42);
+  EXPECT_NE(FileText(journal), "") << "kept while its marks are not stored";
+  EXPECT_TRUE(log().Contains("STORAGE: could not complete the interrupted save of the preferences"));
+
+  engine::PlayerPrefs::Close();
+  fs::remove_all(prefs);
+  RelaunchWithKernel();
+  EXPECT_EQ(Player().gold.Value(), 42);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(kMark, 0), 9);
+  EXPECT_EQ(FileText(journal), "");
+}
+
 TEST_F(ProgressSavesTest, AFailedStepStaysPendingIsRetriedAndTheFailureIsToldOnce) {
   Player().gold.SetValue(1);
   ASSERT_TRUE(Player().Save());

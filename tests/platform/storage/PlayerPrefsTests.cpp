@@ -214,6 +214,45 @@ TEST_F(PlayerPrefsTest, AValueAFailedWriteKeptIsWrittenOnceWritesSucceedAgain) {
   EXPECT_EQ(PlayerPrefs::GetInt("after"), 2);
 }
 
+// A failed write's value set again as it is in memory is written then: memory holds it, the database does not.
+TEST_F(PlayerPrefsTest, AValueAFailedWriteKeptIsWrittenWhenSetAgainUnchanged) {
+  EXPECT_TRUE(HoldsInAChild([] {
+    const rlimit original = LimitFileSize(64 * 1024);
+    const std::string big(1 << 20, 'b');
+    PlayerPrefs::SetString("big", big);
+    ::setrlimit(RLIMIT_FSIZE, &original);
+    PlayerPrefs::SetString("big", big);
+    return true;
+  }));
+
+  Relaunch();
+  EXPECT_EQ(PlayerPrefs::GetString("big"), std::string(1 << 20, 'b'));
+}
+
+// Setting a value as it is stored commits nothing; a change, a held value made plain and a value a failed write kept
+// in memory are written all the same.
+TEST_F(PlayerPrefsTest, AValueSetAsItIsStoredIsNotWrittenAgain) {
+  int commits = 0;
+  Files::SetWriteHook([&commits](const std::string&) { ++commits; });
+  PlayerPrefs::SetInt("level", 3);
+  PlayerPrefs::SetInt("level", 3);
+  PlayerPrefs::SetString("screen", "home");
+  PlayerPrefs::SetString("screen", "home");
+  EXPECT_EQ(commits, 2);
+  PlayerPrefs::SetInt("level", 4);
+  PlayerPrefs::SetString("screen", "shop");
+  EXPECT_EQ(commits, 4);
+  PlayerPrefs::HoldLong("mark", 7);
+  PlayerPrefs::SetLong("mark", 7);
+  EXPECT_EQ(commits, 5) << "a held value set plainly is written at once";
+  Files::SetWriteHook(nullptr);
+  Relaunch();
+  EXPECT_EQ(PlayerPrefs::GetInt("level"), 4);
+  EXPECT_EQ(PlayerPrefs::GetString("screen"), "shop");
+  EXPECT_EQ(PlayerPrefs::GetLong("mark"), 7);
+  EXPECT_TRUE(PlayerPrefs::Held().empty());
+}
+
 // A held value reads back at once, but only the held write stores it: a write-through of another key leaves it out.
 TEST_F(PlayerPrefsTest, AHeldValueIsStoredOnlyByTheHeldWrite) {
   PlayerPrefs::HoldLong("mark", 7);
