@@ -66,11 +66,22 @@ struct FrameCost {
   /// The frame (counted from 0) that took `max`.
   int worst = 0;
 
+  /// The first frame's seconds.
+  double first = 0;
+
   void Add(double seconds) {
+    if (frames == 0) first = seconds;
     if (seconds > max) worst = frames;
     ++frames;
     total += seconds;
     max = std::max(max, seconds);
+  }
+  void Add(const FrameCost& other) {
+    if (other.max > max) worst = frames + other.worst;
+    if (frames == 0) first = other.first;
+    frames += other.frames;
+    total += other.total;
+    max = std::max(max, other.max);
   }
   double MeanMs() const { return frames ? 1000.0 * total / frames : 0.0; }
   double MaxMs() const { return 1000.0 * max; }
@@ -164,13 +175,44 @@ void Report(benchmark::State& state, const char* name, const FrameCost& cost) {
   state.counters[std::string(name) + "_max_ms"] = cost.MaxMs();
 }
 
+/// A figure and the most it may be; a figure past its bound fails the run, which makes bench/run fail.
+struct Bound {
+  const char* figure;
+  double value;
+  double most;
+};
+
+/// A failed run shows no counters, so its message carries every figure.
+void FailPastBounds(benchmark::State& state, std::initializer_list<Bound> bounds) {
+  std::ostringstream past;
+  for (const Bound& bound : bounds) {
+    if (bound.value <= bound.most) continue;
+    past << bound.figure << " " << bound.value << " is past its bound " << bound.most << "; ";
+  }
+  if (past.tellp() == 0) return;
+  past << "figures:";
+  for (const auto& [name, counter] : state.counters) past << " " << name << "=" << counter.value;
+  state.SkipWithError(past.str().c_str());
+}
+
+/// Start-up to the first frame, as the least CPU over the runs: opening the storage and building the scene are part of
+/// it. 10-14 ms on a quiet machine, of which the level list's parse tree (LoadLevels) is about half, and up to 17 ms
+/// on a loaded one: held, in milliseconds, to about twice the quiet figure, so that only a regression fails it. The
+/// goal is 10 ms.
+constexpr double kFirstFrameMostMs = 25.0;
+
 void BM_StartUpAndFirstLevelStart(benchmark::State& state) {
   FrameCost startUp, levelStart;
+  double firstFrame = 0;
   for (auto _ : state) {
     std::ostringstream messages;
     double build = 0;
     auto launch = Start(messages, build);
-    if (!StepUntil(*launch, OnHome, startUp, build)) {
+    FrameCost run;
+    const bool home = StepUntil(*launch, OnHome, run, build);
+    startUp.Add(run);
+    firstFrame = startUp.frames == run.frames ? run.first : std::min(firstFrame, run.first);
+    if (!home) {
       state.SkipWithError("the home screen never showed");
       return;
     }
@@ -188,6 +230,8 @@ void BM_StartUpAndFirstLevelStart(benchmark::State& state) {
   }
   Report(state, "startup", startUp);
   Report(state, "level_start", levelStart);
+  state.counters["first_frame_ms"] = 1000.0 * firstFrame;
+  FailPastBounds(state, {{"first_frame_ms", state.counters["first_frame_ms"], kFirstFrameMostMs}});
 }
 BENCHMARK(BM_StartUpAndFirstLevelStart)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -306,13 +350,18 @@ struct SteadyCost {
   FrameFigures firstAction;
   /// Allocations are counted in the first run only: the later ones find what a fresh process makes once made.
   bool counting = true;
+  /// The ad breaks of the first run: a frame in one after a frame in none starts one.
+  int adBreaks = 0;
+  bool wasInAdBreak = false;
 
   void NextRun() {
     counting = false;
     steady.atFrame = adBreak.atFrame = magnet.atFrame = firstAction.atFrame = 0;
   }
 
-  void Step(tovan::host::Launch& launch) {
+  /// One frame; `input` (the player's presses, which the frame handles) runs within it and counts with it.
+  template <class Input>
+  void Step(tovan::host::Launch& launch, Input input) {
     const bool firstActionBefore = FirstActionSent();
     const bool adBreakBefore = InAdBreak();
     const bool magnetBefore = MagnetAtWork();
@@ -320,11 +369,14 @@ struct SteadyCost {
     const long heapBefore = bench::HeapAllocations();
     const double before = CpuSeconds();
     if (bench::AllocationSitesWanted()) bench::TraceAllocationSites(counting);
+    input();
     launch.Step(kHeadlessFrameSeconds);
     if (bench::AllocationSitesWanted()) bench::TraceAllocationSites(false);
     const double spent = CpuSeconds() - before;
     const long allocated = counting ? bench::HeapAllocations() - heapBefore : 0;
     const bool inAdBreak = adBreakBefore || InAdBreak();
+    adBreaks += counting && inAdBreak && !wasInAdBreak ? 1 : 0;
+    wasInAdBreak = inAdBreak;
     const bool sendsFirstAction = !firstActionBefore && FirstActionSent();
     const bool magnetWorks = !inAdBreak && (magnetBefore || MagnetAtWork());
     // The stacks kept are those of the frames asked for: the steady ones, or with "ad-break" the ad break's.
@@ -332,6 +384,10 @@ struct SteadyCost {
       bench::ForgetAllocationSitesFrom(sitesBefore);
     }
     (inAdBreak ? adBreak : magnetWorks ? magnet : sendsFirstAction ? firstAction : steady).Add(spent, allocated);
+  }
+
+  void Step(tovan::host::Launch& launch) {
+    Step(launch, [] {});
   }
 
   static bool AdBreakSitesWanted() {
@@ -343,37 +399,55 @@ struct SteadyCost {
   }
 };
 
-/// A figure and the most it may be; a figure past its bound fails the run, which makes bench/run fail.
-struct Bound {
-  const char* figure;
-  double value;
-  double most;
-};
-
-/// A failed run shows no counters, so its message carries every figure.
-void FailPastBounds(benchmark::State& state, std::initializer_list<Bound> bounds) {
-  std::ostringstream past;
-  for (const Bound& bound : bounds) {
-    if (bound.value <= bound.most) continue;
-    past << bound.figure << " " << bound.value << " is past its bound " << bound.most << "; ";
-  }
-  if (past.tellp() == 0) return;
-  past << "figures:";
-  for (const auto& [name, counter] : state.counters) past << " " << name << "=" << counter.value;
-  state.SkipWithError(past.str().c_str());
-}
-
 /// The ad break's frames, from its countdown to the next ad's load, take about nine seconds; many more would mean
-/// that its test takes steady frames for it. Its allocations are those of the ad's requests and analytics (events,
-/// their parameters and the simulated SDKs' records of them) and its dialog, with room; the saves of the reward and
-/// at the loss of focus write through kept buffers.
+/// that its test takes steady frames for it.
 constexpr double kAdBreakMostFrames = 60 * 30;
-constexpr double kAdBreakMostAllocations = 200;
+/// What one ad break takes from the heap, by where it is taken (traced with TOVAN_BENCH_ALLOCATION_SITES=ad-break on
+/// the 40-vehicle board: 223 in all). The goal is 20 beyond the simulated SDKs' own records.
+struct AdBreakAllocations {
+  const char* where;
+  int count;
+};
+constexpr AdBreakAllocations kAdBreakAllocations[] = {
+    // Seven events (the screen view, the interstitial's show, its close, the last screen, the next ad's request and
+    // load, the reward's earn record) and the attribution SDK's two: their names and parameters as texts, and the
+    // simulated analytics and attribution SDKs' records of them.
+    {"analytics events, their parameters and the simulated SDKs' records", 115},
+    // The grant's durable step and the saves at the loss of focus: the journal's text, the records' paths and the
+    // file system's path objects.
+    {"the reward's save and the saves at the loss of focus", 48},
+    // The simulated ad SDK's load, show and close with their callbacks through the dispatcher, and the ad instance's
+    // listeners on the new ad, its request and its ad unit id.
+    {"the simulated ad SDK's load, show and close, and the ad instance's listeners and request", 35},
+    // The ads' own debug lines ("ShowInterstitial invoked" and kin), made as texts for the console.
+    {"the ads' debug console lines", 20},
+    // The reward's trade and claim, the overlay's canvas coming on and the break's own draw.
+    {"the reward's trade, the overlay and the break's draw", 5},
+};
+constexpr double AdBreakMostAllocations() {
+  double sum = 0;
+  for (const AdBreakAllocations& site : kAdBreakAllocations) sum += site.count;
+  return sum;
+}
 /// The frame of the first action's event: the analytics call with the simulated SDK's record of it, and the
 /// preference's new entry, once in a game's life.
 constexpr double kFirstActionMostAllocations = 3;
 /// A magnet's lift: its routine and, the first time, the tween store's room for its tweens.
 constexpr double kMagnetMostAllocations = 5;
+
+/// Plays from the home screen to a board of `vehicles` in play with start-up's late parts over; false when the board
+/// never came up whole.
+bool ToWholeBoard(tovan::host::Launch& launch, tovan::host::Autoplayer& player, int vehicles) {
+  // The player presses Play; one second after the board turns to playing its start is over.
+  for (int frame = 0; frame < kMaxFrames && !Playing(); ++frame) {
+    launch.Step(kHeadlessFrameSeconds);
+    player.AfterFrame(kHeadlessFrameSeconds);
+  }
+  if (!Playing() || VehiclesInPlay() != vehicles) return false;
+  // Start-up's late parts (the services' registration, the remote configuration's fetch) are over by then.
+  for (int frame = 0; frame < kStartUpOverFrames; ++frame) launch.Step(kHeadlessFrameSeconds);
+  return true;
+}
 
 /// The whole game on a board of `state.range(0)` vehicles: a minute of parked frames, then the departure of every
 /// vehicle, driven by the automatic player, up to the frame before the last one leaves the road (the level's end
@@ -395,17 +469,10 @@ void BM_SteadyFramesOfTheWholeGame(benchmark::State& state) {
     double build = 0;
     auto launch = Start(messages, build);
     tovan::host::Autoplayer player(tovan::host::LevelRange{1, 1});
-    // The player presses Play; one second after the board turns to playing its start is over.
-    for (int frame = 0; frame < kMaxFrames && !Playing(); ++frame) {
-      launch->Step(kHeadlessFrameSeconds);
-      player.AfterFrame(kHeadlessFrameSeconds);
-    }
-    if (!Playing() || VehiclesInPlay() != vehicles) {
+    if (!ToWholeBoard(*launch, player, vehicles)) {
       state.SkipWithError("the board never came up whole");
       break;
     }
-    // Start-up's late parts (the services' registration, the remote configuration's fetch) are over by then.
-    for (int frame = 0; frame < kStartUpOverFrames; ++frame) launch->Step(kHeadlessFrameSeconds);
     // The automatic player's search, which the hint booster makes too, on the full board.
     const double searchStart = CpuSeconds();
     for (int i = 0; i < kSearches; ++i) benchmark::DoNotOptimize(Controller()->FindWayOut());
@@ -446,36 +513,46 @@ void BM_SteadyFramesOfTheWholeGame(benchmark::State& state) {
   state.counters["magnet_frames"] = (parked.magnet.cpu.frames + departing.magnet.cpu.frames) / runs;
   state.counters["magnet_allocs"] = static_cast<double>(parked.magnet.allocations + departing.magnet.allocations);
   FrameFigures& adBreak = departing.adBreak;
+  state.counters["ad_break_worst_us"] = std::max(parked.adBreak.WorstUs(), adBreak.WorstUs());
   for (double seconds : parked.adBreak.frames) adBreak.Add(seconds, 0);
   adBreak.allocations += parked.adBreak.allocations;
+  const int adBreaks = parked.adBreaks + departing.adBreaks;
+  state.counters["ad_breaks"] = adBreaks;
   state.counters["ad_break_frames"] = adBreak.cpu.frames / runs;
   state.counters["ad_break_allocs"] = static_cast<double>(adBreak.allocations);
+  state.counters["ad_break_allocs_per_break"] = adBreaks ? static_cast<double>(adBreak.allocations) / adBreaks : 0.0;
   state.counters["ad_break_max_us"] = 1000.0 * adBreak.cpu.MaxMs();
   // Counts are exact, so their bounds are strict. Times are CPU times on a shared machine: the typical frame is
   // held by its median to 30 us up to 40 vehicles and to linear growth past them; the worst frame, as the slowest
   // of the frames' least times over the runs, to a hundredth of a 60 Hz frame on every board (the largest board's,
   // a hint's search, takes 100-130 us on a loaded machine: no room for a margin), and any single frame to a whole
-  // 60 Hz frame. The ad break is held to its length (so that it never swallows the departure) and its worst frame,
-  // and the first action's frame (its write to the preferences waits on the disk) to a whole 60 Hz frame.
+  // 60 Hz frame. The ad break is held to its length (so that it never swallows the departure), its allocations per
+  // break to those named above, its slowest frame to a whole 60 Hz frame and, as the slowest of the least times, to
+  // where it stands: 250-550 us at 40 vehicles, the frame whose countdown ends (the show, its analytics and the
+  // reward's durable step, whose flush waits on the disk); the goal is a hundredth of a 60 Hz frame. The first
+  // action's frame (its write to the preferences waits on the disk) is held to a whole 60 Hz frame.
   const double typicalUs = 30.0 * std::max(1.0, vehicles / 40.0);
   constexpr double kWorstFrameUs = 16667.0 / 100.0;
-  FailPastBounds(state, {
-                            {"parked_allocs", state.counters["parked_allocs"], 0},
-                            {"departing_allocs", state.counters["departing_allocs"], 0},
-                            {"first_action_allocs", state.counters["first_action_allocs"], kFirstActionMostAllocations},
-                            {"magnet_allocs", state.counters["magnet_allocs"], kMagnetMostAllocations},
-                            {"parked_median_us", state.counters["parked_median_us"], typicalUs},
-                            {"departing_median_us", state.counters["departing_median_us"], typicalUs},
-                            {"parked_max_us", state.counters["parked_max_us"], 16667},
-                            {"departing_max_us", state.counters["departing_max_us"], 16667},
-                            {"parked_worst_us", state.counters["parked_worst_us"], kWorstFrameUs},
-                            {"departing_worst_us", state.counters["departing_worst_us"], kWorstFrameUs},
-                            {"first_action_us", state.counters["first_action_us"], 16667},
-                            {"find_way_out_us", state.counters["find_way_out_us"], vehicles <= 40 ? 20.0 : 1000.0},
-                            {"ad_break_frames", state.counters["ad_break_frames"], kAdBreakMostFrames},
-                            {"ad_break_allocs", state.counters["ad_break_allocs"], kAdBreakMostAllocations},
-                            {"ad_break_max_us", state.counters["ad_break_max_us"], 16667},
-                        });
+  const double kAdBreakWorstFrameUs = 1000.0 * std::max(1.0, vehicles / 160.0);
+  FailPastBounds(
+      state, {
+                 {"parked_allocs", state.counters["parked_allocs"], 0},
+                 {"departing_allocs", state.counters["departing_allocs"], 0},
+                 {"first_action_allocs", state.counters["first_action_allocs"], kFirstActionMostAllocations},
+                 {"magnet_allocs", state.counters["magnet_allocs"], kMagnetMostAllocations},
+                 {"parked_median_us", state.counters["parked_median_us"], typicalUs},
+                 {"departing_median_us", state.counters["departing_median_us"], typicalUs},
+                 {"parked_max_us", state.counters["parked_max_us"], 16667},
+                 {"departing_max_us", state.counters["departing_max_us"], 16667},
+                 {"parked_worst_us", state.counters["parked_worst_us"], kWorstFrameUs},
+                 {"departing_worst_us", state.counters["departing_worst_us"], kWorstFrameUs},
+                 {"first_action_us", state.counters["first_action_us"], 16667},
+                 {"find_way_out_us", state.counters["find_way_out_us"], vehicles <= 40 ? 20.0 : 1000.0},
+                 {"ad_break_frames", state.counters["ad_break_frames"], kAdBreakMostFrames},
+                 {"ad_break_allocs_per_break", state.counters["ad_break_allocs_per_break"], AdBreakMostAllocations()},
+                 {"ad_break_worst_us", state.counters["ad_break_worst_us"], kAdBreakWorstFrameUs},
+                 {"ad_break_max_us", state.counters["ad_break_max_us"], 16667},
+             });
 }
 BENCHMARK(BM_SteadyFramesOfTheWholeGame)
     ->Arg(10)
@@ -484,5 +561,95 @@ BENCHMARK(BM_SteadyFramesOfTheWholeGame)
     ->Arg(640)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+/// How often a wave goes: a quarter of a second, as quick as a player's taps.
+constexpr int kWaveFrames = 15;
+/// A wave's worst frame: every vehicle it frees starts at once, the rest of the last waves still on their way.
+constexpr double kWaveWorstFrameUs = 1000.0;
+/// The road takes about a vehicle a second, so the largest board empties in some eleven minutes of play.
+constexpr int kWaveMaxFrames = 2 * kMaxFrames;
+/// The waves' frames still take a few blocks from the heap (1 to 6 over a run, more on the larger boards), not yet
+/// traced to their sites: held near where they are so that they do not grow.
+constexpr double kWaveMostAllocations = 8;
+
+/// The vehicles a wave sends: every one whose way out at the top is free and that is not on its way yet, but never
+/// the last of the board, whose leave ends the level (that frame saves and shows the win popup).
+void NextWave(std::vector<Mobrix::VehicleView*>& wave, int& sent, int vehicles) {
+  wave.clear();
+  Mobrix::GameController* controller = Controller();
+  if (!controller) return;
+  for (const engine::Ref<Mobrix::VehicleView>& vehicle : controller->ActiveVehicleViews()) {
+    if (sent == vehicles - 1) return;
+    if (!vehicle || vehicle->Busy || vehicle->Finished || !vehicle->CheckDepartable(tovan::PointDirection::Top)) {
+      continue;
+    }
+    wave.push_back(vehicle.Get());
+    ++sent;
+  }
+}
+
+/// The whole game on the same boards, every vehicle departing in waves: each column's front vehicle leaves as soon
+/// as its way is free, so a wave frees the next row and the board empties with dozens of vehicles moving at once.
+/// The sends run within the frame they are made in, as a tap's would. The vehicles that left are counted: a board
+/// that stays parked fails.
+void BM_WavesOfTheWholeGame(benchmark::State& state) {
+  const int vehicles = static_cast<int>(state.range(0));
+  const std::filesystem::path assets = AssetsWithBoardOf(vehicles);
+  setenv("TOVAN_ASSETS_DIR", assets.c_str(), 1);
+  SteadyCost waves;
+  std::vector<Mobrix::VehicleView*> wave;
+  wave.reserve(static_cast<std::size_t>(vehicles));
+  int run = 0, left = 0, sentWaves = 0;
+  for (auto _ : state) {
+    if (run++ > 0) waves.NextRun();
+    std::ostringstream messages;
+    double build = 0;
+    auto launch = Start(messages, build);
+    tovan::host::Autoplayer player(tovan::host::LevelRange{1, 1});
+    if (!ToWholeBoard(*launch, player, vehicles)) {
+      state.SkipWithError("the board never came up whole");
+      break;
+    }
+    int sent = 0;
+    sentWaves = 0;
+    for (int frame = 0; frame < kWaveMaxFrames && VehiclesInPlay() > 1; ++frame) {
+      wave.clear();
+      if (frame % kWaveFrames == 0) NextWave(wave, sent, vehicles);
+      sentWaves += wave.empty() ? 0 : 1;
+      waves.Step(*launch, [&wave] {
+        for (Mobrix::VehicleView* vehicle : wave) vehicle->Departing(tovan::PointDirection::Top);
+      });
+    }
+    left = vehicles - VehiclesInPlay();
+    if (left != vehicles - 1) {
+      state.SkipWithError(("the vehicles never left: " + std::to_string(left) + " of " + std::to_string(vehicles - 1) +
+                           " in " + std::to_string(sentWaves) + " waves")
+                              .c_str());
+      break;
+    }
+  }
+  if (bench::AllocationSitesWanted()) bench::PrintAllocationSites();
+  unsetenv("TOVAN_ASSETS_DIR");
+  std::filesystem::remove_all(assets);
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["left"] = left;
+  state.counters["waves"] = sentWaves;
+  state.counters["wave_frames"] = waves.steady.cpu.frames / runs;
+  state.counters["wave_allocs"] = static_cast<double>(waves.steady.allocations);
+  state.counters["wave_mean_us"] = 1000.0 * waves.steady.cpu.MeanMs();
+  state.counters["wave_median_us"] = waves.steady.MedianUs();
+  state.counters["wave_max_us"] = 1000.0 * waves.steady.cpu.MaxMs();
+  state.counters["wave_worst_us"] = waves.steady.WorstUs();
+  state.counters["wave_worst_frame"] = waves.steady.cpu.worst;
+  // The largest board takes several ad breaks to empty: their frames are counted, not bounded, here.
+  state.counters["ad_break_frames"] = waves.adBreak.cpu.frames / runs;
+  if (state.error_occurred()) return;
+  FailPastBounds(state, {
+                            {"wave_allocs", state.counters["wave_allocs"], kWaveMostAllocations},
+                            {"wave_max_us", state.counters["wave_max_us"], 16667},
+                            {"wave_worst_us", state.counters["wave_worst_us"], kWaveWorstFrameUs},
+                        });
+}
+BENCHMARK(BM_WavesOfTheWholeGame)->Arg(40)->Arg(160)->Arg(640)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

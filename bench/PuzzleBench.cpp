@@ -181,9 +181,9 @@ ScanFigures ScanBoard(int count, int rounds) {
   BoardOccupancy occupancy;
   ScanFigures figures;
   for (int round = 0; round < rounds; ++round) {
-    // Taking the board is part of the search.
+    // Bringing the occupancy up to the board is part of the search.
     const auto [occupancySeconds, occupancyFree] = FullScan(
-        board, [&] { occupancy.Take(board.host.board); },
+        board, [&] { occupancy.Update(board.host.board); },
         [&occupancy](VehicleView& vehicle, tovan::PointDirection side) { return occupancy.Departable(vehicle, side); });
     const auto [castSeconds, castFree] = FullScan(
         board, [] {}, [](VehicleView& vehicle, tovan::PointDirection side) { return vehicle.CheckDepartable(side); });
@@ -220,6 +220,9 @@ void WayOutFullScan(benchmark::State& state) {
 }
 BENCHMARK(WayOutFullScan)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+/// The least time of a parked frame on the largest board.
+constexpr double kParkedFrameAt640 = 3e-6;
+
 /// A frame of a parked board of `state.range(0)` vehicles (40: the board above; more: the whole-game benchmark's
 /// columns): nothing moves, so its cost should hardly grow with the board.
 void PuzzleFrameParked(benchmark::State& state) {
@@ -237,6 +240,11 @@ void PuzzleFrameParked(benchmark::State& state) {
   }
   state.counters["allocs"] = static_cast<double>(bench::HeapAllocations() - before);
   state.counters["fastest_us"] = 1e6 * fastest;
+  // Parked vehicles cost the physics step nothing (their bodies are kinematic); what is left grows with the board
+  // only through the spline followers' Update calls.
+  if (count == 640 && fastest > kParkedFrameAt640) {
+    state.SkipWithError(("a parked frame at 640 vehicles is past 3 us: " + std::to_string(1e6 * fastest)).c_str());
+  }
 }
 BENCHMARK(PuzzleFrameParked)->Arg(40)->Arg(160)->Arg(640)->Iterations(640)->Unit(benchmark::kMicrosecond);
 

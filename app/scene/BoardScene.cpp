@@ -126,7 +126,7 @@ engine::Prefab VehicleTemplate(int key) {
     box->SetSize(size);
     box->SetCenter(Vector3(0.0f, size.y / 2.0f, 0.0f));
     auto* body = root.AddComponent<engine::Rigidbody>();
-    body->isKinematic = true;
+    body->SetKinematic(true);
     auto* follower = root.AddComponent<MySplineAnimate>();
     follower->loopMode = LoopMode::Once;
     follower->method = Method::Speed;

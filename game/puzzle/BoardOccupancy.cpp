@@ -23,45 +23,102 @@ void BoardOccupancy::Add(const ObjectView& view) {
   // A collider counts for the cast as the view on its own object; colliders of children have none. Mostly the
   // footprint is the one collider in play at or below the object: its components need no walk.
   engine::GameObject* object = view.gameObject();
+  const int below = object->collidersBelow();
+  if (below == 0) return;
   engine::BoxCollider* footprint = view.coll.Get();
-  if (footprint && footprint->gameObject() == object && footprint->isActiveAndEnabled() &&
-      object->collidersBelow() == 1) {
-    Add(*footprint, view);
+  if (footprint && footprint->gameObject() == object && footprint->isActiveAndEnabled() && below == 1) {
+    Add(footprint, view, below);
     return;
   }
+  const std::size_t before = _entries.size();
   const engine::Type& colliderType = engine::Type::Of<engine::Collider>();
   for (const auto& component : object->components()) {
     if (!colliderType.IsAssignableFrom(component->GetType())) continue;
     auto* collider = static_cast<engine::Collider*>(component.get());
-    if (collider->isActiveAndEnabled()) Add(*collider, view);
+    if (collider->isActiveAndEnabled()) Add(collider, view, below);
   }
+  // Its colliders are all below it: an entry without one keeps its place in the walk of Update.
+  if (_entries.size() == before) Add(nullptr, view, below);
 }
 
-void BoardOccupancy::Add(engine::Collider& collider, const ObjectView& view) {
+void BoardOccupancy::Add(engine::Collider* collider, const ObjectView& view, int below) {
+  Entry& entry = _entries.emplace_back();
+  entry.collider = collider;
+  entry.view = &view;
+  entry.viewId = view.GetInstanceID();
+  entry.below = below;
+  if (collider) Place(entry, collider->bounds());
+}
+
+void BoardOccupancy::Place(Entry& entry, const engine::Bounds& bounds) {
   // Widened a little, as the physics grid widens its queries: the cast's own test decides.
-  const engine::Bounds bounds = collider.bounds();
   const engine::Vector3 lo = bounds.min() - engine::Vector3::one() * kMargin;
   const engine::Vector3 hi = bounds.max() + engine::Vector3::one() * kMargin;
-  // Cells are fixed once every box is known; until then the entry keeps its box in whole world units.
-  _entries.push_back({&collider, &view, lo.x, lo.z, hi.x, hi.z, static_cast<int>(std::floor(lo.x)),
-                      static_cast<int>(std::floor(lo.z)), static_cast<int>(std::floor(hi.x)),
-                      static_cast<int>(std::floor(hi.z))});
+  entry.minX = lo.x, entry.minZ = lo.z, entry.maxX = hi.x, entry.maxZ = hi.z;
+}
+
+void BoardOccupancy::Update(const BoardSetup& board) {
+  if (!DropLeft(board)) {
+    Take(board);
+    return;
+  }
+  if (FollowMoves()) Index();
+}
+
+bool BoardOccupancy::DropLeft(const BoardSetup& board) {
+  // Objects leave from anywhere in the rent order and come only at its end: the entries of those still here come
+  // in the same order, and the ones skipped over belong to objects gone.
+  // A gone entry stays listed in its cells until the next index: it is skipped there, never read through.
+  const auto drop = [](Entry& entry) { entry = {nullptr, nullptr, 0, 0, 0, 0, 0, 0, 0, 0, kGone, 0}; };
+  std::size_t at = 0;
+  bool same = true;
+  board.objects.ForActives([&](const ObjectView* view) {
+    const int below = view->gameObject()->collidersBelow();
+    if (!same || below == 0) return;
+    const std::int64_t id = view->GetInstanceID();
+    for (; at < _entries.size() && _entries[at].viewId != id; ++at) drop(_entries[at]);
+    if (at == _entries.size() || _entries[at].below != below) {
+      same = false;
+      return;
+    }
+    while (at < _entries.size() && _entries[at].viewId == id) ++at;
+  });
+  for (; same && at < _entries.size(); ++at) drop(_entries[at]);
+  return same;
+}
+
+bool BoardOccupancy::FollowMoves() {
+  bool moved = false;
+  engine::Bounds bounds;
+  for (Entry& entry : _entries) {
+    // A collider switched off without its object's count changing meets no cast, as the cast's own test says.
+    if (entry.collider == nullptr || !engine::Physics::PlacedBounds(*entry.collider, bounds)) continue;
+    const Entry before = entry;
+    Place(entry, bounds);
+    moved = moved || entry.minX != before.minX || entry.minZ != before.minZ || entry.maxX != before.maxX ||
+            entry.maxZ != before.maxZ;
+  }
+  return moved;
 }
 
 void BoardOccupancy::Index() {
+  std::erase_if(_entries, [](const Entry& entry) { return entry.viewId == kGone; });
   _columns = _rows = 0;
   _starts.clear();
   _items.clear();
   _tested.assign(_entries.size(), 0);
-  if (_entries.empty()) return;
-  int x0 = _entries[0].x0, z0 = _entries[0].z0, x1 = _entries[0].x1, z1 = _entries[0].z1;
+  const auto placed = [](const Entry& entry) { return entry.collider != nullptr; };
+  const auto first = std::find_if(_entries.begin(), _entries.end(), placed);
+  if (first == _entries.end()) return;
+  float minX = first->minX, minZ = first->minZ, maxX = first->maxX, maxZ = first->maxZ;
   for (const Entry& entry : _entries) {
-    x0 = std::min(x0, entry.x0), z0 = std::min(z0, entry.z0);
-    x1 = std::max(x1, entry.x1), z1 = std::max(z1, entry.z1);
+    if (!placed(entry)) continue;
+    minX = std::min(minX, entry.minX), minZ = std::min(minZ, entry.minZ);
+    maxX = std::max(maxX, entry.maxX), maxZ = std::max(maxZ, entry.maxZ);
   }
-  _originX = static_cast<float>(x0);
-  _originZ = static_cast<float>(z0);
-  const float width = static_cast<float>(x1 - x0 + 1), depth = static_cast<float>(z1 - z0 + 1);
+  _originX = std::floor(minX);
+  _originZ = std::floor(minZ);
+  const float width = std::floor(maxX) - _originX + 1.0f, depth = std::floor(maxZ) - _originZ + 1.0f;
   _cell = std::max(kCellSize, std::sqrt(width * depth / static_cast<float>(kMaxCells)));
   _columns = static_cast<int>(std::ceil(width / _cell)) + 1;
   _rows = static_cast<int>(std::ceil(depth / _cell)) + 1;
@@ -72,6 +129,7 @@ void BoardOccupancy::Index() {
   // Counted, then filled: one array for every cell's list.
   _starts.assign(static_cast<std::size_t>(_columns) * static_cast<std::size_t>(_rows) + 1, 0);
   for (const Entry& entry : _entries) {
+    if (!placed(entry)) continue;
     for (int z = entry.z0; z <= entry.z1; ++z) {
       for (int x = entry.x0; x <= entry.x1; ++x) ++_starts[static_cast<std::size_t>(z * _columns + x) + 1];
     }
@@ -80,6 +138,7 @@ void BoardOccupancy::Index() {
   _items.resize(_starts.back());
   for (std::uint32_t index = 0; index < _entries.size(); ++index) {
     const Entry& entry = _entries[index];
+    if (!placed(entry)) continue;
     for (int z = entry.z0; z <= entry.z1; ++z) {
       for (int x = entry.x0; x <= entry.x1; ++x) _items[_starts[static_cast<std::size_t>(z * _columns + x)]++] = index;
     }
@@ -141,7 +200,7 @@ bool BoardOccupancy::Blocked(const VehicleView& vehicle, const CellRange& range)
       for (std::uint32_t i = _starts[cell]; i < _starts[cell + 1]; ++i) {
         const std::uint32_t index = _items[i];
         const Entry& entry = _entries[index];
-        if (_tested[index] == _query || entry.view == &vehicle) continue;
+        if (_tested[index] == _query || entry.collider == nullptr || entry.view == &vehicle) continue;
         _tested[index] = _query;
         if (entry.maxX < _swept.minX || entry.minX > _swept.maxX || entry.maxZ < _swept.minZ ||
             entry.minZ > _swept.maxZ) {

@@ -10,8 +10,9 @@
 #include "platform/math/Vector3.h"
 
 namespace engine {
+struct Bounds;
 class Collider;
-}
+}  // namespace engine
 
 namespace Mobrix {
 
@@ -22,9 +23,13 @@ class VehicleView;
 class BoardOccupancy {
  public:
   /// Lists the colliders of every rented board object in the cells they cover where they stand now (parked,
-  /// walking or leaving). Made afresh for each search: it costs one pass over the board, buffers kept.
+  /// walking or leaving): one pass over the board and its transforms, buffers kept.
   void Take(const BoardSetup& board);
-  /// The answer of `vehicle.CheckDepartable(toward)` on the board as last taken.
+  /// Brings the occupancy as last taken up to the board as it is now: objects that left are dropped and those that
+  /// moved placed anew from the physics' own boxes, so a search on a board that lost a few vehicles costs no take. A
+  /// board that gained an object, or whose objects switched colliders on or off, is taken afresh.
+  void Update(const BoardSetup& board);
+  /// The answer of `vehicle.CheckDepartable(toward)` on the board as last taken or updated.
   bool Departable(VehicleView& vehicle, tovan::PointDirection toward);
 
   /// Cells of one world unit: about a vehicle's width. A board too wide for kMaxCells gets larger ones.
@@ -35,12 +40,19 @@ class BoardOccupancy {
 
  private:
   struct Entry {
+    /// Null once its object has left the board, or when it has no collider of its own.
     engine::Collider* collider;
     const ObjectView* view;
     /// Its world box across the board, for a quick test before the cast's own.
     float minX, minZ, maxX, maxZ;
     int x0, z0, x1, z1;
+    /// The object's id and its colliders in play when taken: a pooled object keeps its components, so the same
+    /// object with as many colliders has these same ones.
+    std::int64_t viewId;
+    int below;
   };
+  /// The id of an entry whose object has left: no object has it.
+  static constexpr std::int64_t kGone = 0;
   struct CellRange {
     int x0, z0, x1, z1;
   };
@@ -48,8 +60,17 @@ class BoardOccupancy {
     float minX, minZ, maxX, maxZ;
   };
   void Add(const ObjectView& view);
-  void Add(engine::Collider& collider, const ObjectView& view);
+  /// An entry of `view` (its colliders in play at or below it: `below`) for `collider`, or for none when the view has
+  /// none of its own.
+  void Add(engine::Collider* collider, const ObjectView& view, int below);
+  /// Sets the entry's box from a collider's world box, widened; its cells follow at the next index.
+  static void Place(Entry& entry, const engine::Bounds& bounds);
   void Index();
+  /// Walks the board's objects beside the entries (still in rent order) and drops the entries of those gone; false
+  /// when an object is new or its colliders changed.
+  bool DropLeft(const BoardSetup& board);
+  /// Places the live entries anew where the physics has them now; whether one of them moved.
+  bool FollowMoves();
   int CellX(float x) const;
   int CellZ(float z) const;
   /// The way-out cast of the current query.

@@ -375,8 +375,8 @@ std::optional<tovan::IntInt> GameController::FindWayOut() {
   for (const engine::Ref<VehicleView>& vehicle : _activeVehicleViews) {
     directions.push_back(vehicle ? vehicle->descriptor.direction : 0);
   }
-  // A search that ends within a few answers (the usual one) costs less by the vehicles' own casts than by taking
-  // the board; both give the same answers.
+  // A search that ends within a few answers (the usual one) costs less by the vehicles' own casts than by bringing
+  // the occupancy up to the board; both give the same answers.
   constexpr int kCastsBeforeTaking = 8;
   int asked = 0;
   return BoardPlan::FindWayOut(directions, [this, &asked](std::size_t index, int direction) {
@@ -384,7 +384,7 @@ std::optional<tovan::IntInt> GameController::FindWayOut() {
     if (!vehicle) return false;
     const tovan::PointDirection toward = BoardGeometry::FromBaseDirection(direction);
     if (++asked <= kCastsBeforeTaking) return vehicle->CheckDepartable(toward);
-    if (asked == kCastsBeforeTaking + 1) _occupancy.Take(board);
+    if (asked == kCastsBeforeTaking + 1) _occupancy.Update(board);
     return _occupancy.Departable(*vehicle, toward);
   });
 }

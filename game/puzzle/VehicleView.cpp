@@ -75,7 +75,7 @@ void VehicleView::Register() {
 
 void VehicleView::ResetBody() {
   if (!body) return;
-  body->isKinematic = true;
+  body->SetKinematic(true);
   body->angularVelocity = engine::Vector3::zero();
   body->angularDrag = 0.0f;
 }
@@ -336,7 +336,7 @@ engine::Routine VehicleView::IeCrash() {
 void VehicleView::Broke() {
   const Mobrix::BoardSetting& setting = Host()->BoardSetting();
   if (body) {
-    body->isKinematic = false;
+    body->SetKinematic(false);
     const engine::Vector3 range = setting.crashForce;
     body->AddForce({engine::Random::Range(-range.x, range.x), engine::Random::Range(0.5f * range.y, range.y),
                     engine::Random::Range(-range.z, range.z)});

@@ -187,6 +187,14 @@ bool Physics::BoxCastMeets(const Collider& collider, Vector3 center, Vector3 hal
       .has_value();
 }
 
+bool Physics::PlacedBounds(const Collider& collider, Bounds& bounds) {
+  detail::PhysicsScene& scene = detail::PhysicsScene::Instance();
+  scene.All();  // places the colliders that moved since the last query
+  if (!scene.InPlay(collider)) return false;
+  bounds = scene.PlacedBounds(collider);
+  return true;
+}
+
 int Physics::BoxCastNonAlloc(Vector3 center, Vector3 halfExtents, Vector3 direction, std::span<RaycastHit> results,
                              Quaternion orientation, float maxDistance, int layerMask) {
   auto box = MakeBox(center, halfExtents, orientation);

@@ -51,6 +51,9 @@ class Physics {
   /// for a caller that keeps its own index of what lies where.
   static bool BoxCastMeets(const Collider& collider, Vector3 center, Vector3 halfExtents, Vector3 direction,
                            Quaternion orientation, float maxDistance, int layerMask);
+  /// The world box the queries know `collider` by, caught up with every move since the last query (a caller's own
+  /// index follows the board from it without a transform walk); false when the collider is not in play.
+  static bool PlacedBounds(const Collider& collider, Bounds& bounds);
   static int BoxCastNonAlloc(Vector3 center, Vector3 halfExtents, Vector3 direction, std::span<RaycastHit> results,
                              Quaternion orientation = Quaternion::identity(), float maxDistance = Mathf::Infinity,
                              int layerMask = DefaultRaycastLayers);

@@ -217,7 +217,8 @@ std::span<Collider* const> PhysicsScene::Near(const Bounds& area) {
 }
 void PhysicsScene::Add(Rigidbody* body) {
   EnsureHook();
-  _bodies.Add(body);
+  // Kinematic bodies are moved by their transforms alone: the step has nothing to do for them.
+  if (!body->isKinematic()) _bodies.Add(body);
 }
 void PhysicsScene::Remove(Rigidbody* body) { _bodies.Remove(body); }
 

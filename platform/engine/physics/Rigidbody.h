@@ -27,8 +27,11 @@ class Rigidbody : public Behaviour {
  public:
   TOVAN_TYPE(Rigidbody, Behaviour)
 
-  /// A kinematic body is moved only by its transform; forces and gravity are ignored.
-  bool isKinematic = false;
+  /// A kinematic body is moved only by its transform; forces and gravity are ignored, and the physics step passes it
+  /// by: a board of parked vehicles costs the step nothing.
+  bool isKinematic() const { return _kinematic; }
+  /// Turning kinematic drops the forces pending on the body, as a kinematic body's step does.
+  void SetKinematic(bool kinematic);
   bool useGravity = true;
   /// Kilograms; values below 1e-7 count as 1e-7.
   float mass = 1.0f;
@@ -59,6 +62,7 @@ class Rigidbody : public Behaviour {
 
   Vector3 _acceleration;
   Vector3 _angularAcceleration;
+  bool _kinematic = false;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -196,7 +197,7 @@ class AdsInstanceAdmob : public AdsInstance {
   // Failures, analytics.
   void OnLoadFailed(Format format, const std::optional<sdk::AdError>& error);
   void BackOff(Format format);
-  void LogAdEvent(Format format, const char* event, std::vector<LogParameter> parameters) const;
+  void LogAdEvent(Format format, const char* event, std::initializer_list<LogParameter> parameters) const;
   void LogLoadSuccess(Format format, const std::string& responseId);
   void OnClicked(Format format) const;
   std::string IdOf(Format format);

@@ -40,7 +40,7 @@ bool AdsInstanceAdmob::IsInterstitialReady() {
 
 bool AdsInstanceAdmob::ShowInterstitial(bool isOnFocus) {
   const bool openAsInterstitial = useOpenAdsAsInterstitial.Value();
-  UIDebugLog::Log(std::string("useOpenAdsAsInterstitial.Value ") + (openAsInterstitial ? "True" : "False"),
+  UIDebugLog::Log(openAsInterstitial ? "useOpenAdsAsInterstitial.Value True" : "useOpenAdsAsInterstitial.Value False",
                   LogType::Ads);
   if (isOnFocus && openAsInterstitial && ShowOpenAds()) return true;
   if (IsRealInterstitialReady()) {

@@ -92,8 +92,7 @@ bool AdsInstanceAdmob::PassChecks(Format format, const std::string& id) {
 }
 
 void AdsInstanceAdmob::SendRequestEvent(Format format, const std::string& id) {
-  LogAdEvent(format, engine::EnumName(AdTypeLogStep::admob_ad_request).c_str(),
-             {LogParameter(ParameterEnum::ad_id, GetLast(id, 6))});
+  LogAdEvent(format, "admob_ad_request", {LogParameter(ParameterEnum::ad_id, GetLast(id, 6))});
 }
 
 void AdsInstanceAdmob::RequestLater(Format format, float seconds) {
@@ -153,7 +152,8 @@ void AdsInstanceAdmob::BackOff(Format format) {
 
 // ---- Analytics ----
 
-void AdsInstanceAdmob::LogAdEvent(Format format, const char* event, std::vector<LogParameter> parameters) const {
+void AdsInstanceAdmob::LogAdEvent(Format format, const char* event,
+                                  std::initializer_list<LogParameter> parameters) const {
   static constexpr int kSteps[] = {3, 4, 5, 10, 11, 12, 13};
   static constexpr const char* kEvents[] = {"admob_ad_request",      "admob_ad_load_success", "admob_ad_load_fail",
                                             "admob_ad_open_success", "admob_ad_open_fail",    "admob_ad_close",
@@ -164,7 +164,9 @@ void AdsInstanceAdmob::LogAdEvent(Format format, const char* event, std::vector<
   for (std::size_t i = 0; i < std::size(kEvents); ++i) {
     if (std::string_view(kEvents[i]) == event) step = kSteps[i];
   }
-  std::vector<LogParameter> hooked = analytics->GetAdmobParameter(step, parameters, InfoOf(format).analyticsType);
+  // The caller's parameters stay where they were made: only the hooked list is built.
+  std::vector<LogParameter> hooked = analytics->GetAdmobParameter(
+      step, std::span<const LogParameter>(parameters.begin(), parameters.size()), InfoOf(format).analyticsType);
   analytics->LogEvent(event, std::span<const LogParameter>(hooked));
 }
 

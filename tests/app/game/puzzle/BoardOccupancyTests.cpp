@@ -18,17 +18,23 @@ using tovan::PointDirection;
 
 class BoardOccupancyTest : public BoardFixture {
  protected:
-  /// Every vehicle still rented, toward each of the four sides: the occupancy's answer against the cast's.
+  /// Every vehicle still rented, toward each of the four sides: the occupancy's answer against the cast's, both
+  /// taken afresh and kept up to the board since the test began (through every leave, move and level before).
   void ExpectTheCastsAnswers(const std::string& where) {
     occupancy.Take(host.board);
+    kept.Update(host.board);
     int compared = 0;
     for (VehicleView* vehicle : vehicles) {
       if (!vehicle->gameObject()->activeInHierarchy()) continue;
       for (PointDirection side :
            {PointDirection::Top, PointDirection::Right, PointDirection::Bottom, PointDirection::Left}) {
         ++compared;
-        ASSERT_EQ(occupancy.Departable(*vehicle, side), vehicle->CheckDepartable(side))
+        const bool cast = vehicle->CheckDepartable(side);
+        ASSERT_EQ(occupancy.Departable(*vehicle, side), cast)
             << where << ", vehicle at " << vehicle->transform()->position().ToString() << " toward "
+            << static_cast<int>(side);
+        ASSERT_EQ(kept.Departable(*vehicle, side), cast)
+            << where << " (kept), vehicle at " << vehicle->transform()->position().ToString() << " toward "
             << static_cast<int>(side);
       }
     }
@@ -53,6 +59,7 @@ class BoardOccupancyTest : public BoardFixture {
   }
 
   BoardOccupancy occupancy;
+  BoardOccupancy kept;
   int answers = 0;
 };
 
@@ -109,6 +116,19 @@ TEST_F(BoardOccupancyTest, GivesTheCastsAnswerWhileVehiclesDriveAndAWalkerWalks)
     Step();
     if (frame % 10 == 0) ExpectTheCastsAnswers("frame " + std::to_string(frame));
   }
+}
+
+TEST_F(BoardOccupancyTest, AKeptOccupancyFollowsAVehicleSetDownInAnotherLane) {
+  Level level;
+  level.items = {{ObjectType::Car, 0, 1, tovan::Point(10, 10), 0, 0},
+                 {ObjectType::Car, 0, 1, tovan::Point(40, 10), 0, 0}};
+  Load(level);
+  ExpectTheCastsAnswers("apart");
+  EXPECT_TRUE(kept.Departable(*vehicles[0], PointDirection::Top));
+  // Set down ahead of the first, in cells the occupancy had empty.
+  vehicles[1]->transform()->SetPosition(vehicles[0]->transform()->position() + engine::Vector3(0.0f, 0.0f, 8.0f));
+  ExpectTheCastsAnswers("one ahead of the other");
+  EXPECT_FALSE(kept.Departable(*vehicles[0], PointDirection::Top));
 }
 
 TEST_F(BoardOccupancyTest, AnEmptyBoardOrAVehicleWithItsColliderOffIsTheCastsToAnswer) {

@@ -146,7 +146,7 @@ TEST_F(DepartureTest, RunningIntoTheWalkerCrashesAndThrowsTheVehicle) {
   EXPECT_EQ(ActiveEffects(EffectEnum::Crash), 1);
   Step();
   EXPECT_FALSE(car.Busy);
-  EXPECT_FALSE(car.body->isKinematic) << "thrown one frame later";
+  EXPECT_FALSE(car.body->isKinematic()) << "thrown one frame later";
   EXPECT_EQ(car.gameObject()->layer(), BoardScene::kFlyingLayer);
   RunFor(0.55f);
   EXPECT_EQ(car.gameObject()->layer(), BoardScene::kVehicleLayer);

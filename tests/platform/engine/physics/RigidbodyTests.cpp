@@ -34,7 +34,7 @@ TEST_F(Bodies, FallsUnderGravityVelocityFirstThenPosition) {
 
 TEST_F(Bodies, KinematicBodiesAndAStoppedClockLeaveEverythingInPlace) {
   Rigidbody* kinematic = Body({0, 5, 0});
-  kinematic->isKinematic = true;
+  kinematic->SetKinematic(true);
   kinematic->AddForce({100, 0, 0}, ForceMode::Impulse);
   kinematic->AddTorque({0, 100, 0});
   Rigidbody* paused = Body({0, 5, 0});
@@ -45,10 +45,36 @@ TEST_F(Bodies, KinematicBodiesAndAStoppedClockLeaveEverythingInPlace) {
   ExpectNear(paused->transform()->position(), {0, 5, 0});
   EXPECT_EQ(kinematic->transform()->rotation(), Quaternion::identity());
 
-  kinematic->isKinematic = false;
+  kinematic->SetKinematic(false);
   SetTimeScale(1.0f);
   Step();
   EXPECT_LT(kinematic->transform()->position().y, 5.0f) << "a body made dynamic falls from then on";
+}
+
+TEST_F(Bodies, AKinematicBodyOffOrOnFallsOnceMadeDynamicWhereverItWasSwitched) {
+  // Turned kinematic and back while its object is off, while it is on, and across both: the step's walk of the
+  // bodies that may move has it again each time it is dynamic and in play.
+  struct Case {
+    const char* name;
+    bool offWhileKinematic;
+    bool offWhileDynamic;
+  };
+  for (const Case& c : {Case{"on throughout", false, false}, Case{"off while kinematic", true, false},
+                        Case{"off when made dynamic", false, true}}) {
+    Rigidbody* body = Body({0, 5, 0});
+    GameObject* object = body->gameObject();
+    object->SetActive(!c.offWhileKinematic);
+    body->SetKinematic(true);
+    object->SetActive(true);
+    RunFrames(3);
+    ExpectNear(body->transform()->position(), {0, 5, 0}, 0.0f);
+    object->SetActive(!c.offWhileDynamic);
+    body->SetKinematic(false);
+    object->SetActive(true);
+    RunFrames(3);
+    EXPECT_LT(body->transform()->position().y, 5.0f) << c.name;
+    Object::DestroyImmediate(object);
+  }
 }
 
 TEST_F(Bodies, ABodyAtRestWakesForWhatMovesItAndAForceLeftWhileKinematicIsDropped) {
@@ -89,9 +115,9 @@ TEST_F(Bodies, ABodyAtRestWakesForWhatMovesItAndAForceLeftWhileKinematicIsDroppe
   Physics::SetGravity({0, 0, 0});
   Rigidbody* body = Body();
   body->AddForce({64 * 64, 0, 0});
-  body->isKinematic = true;
+  body->SetKinematic(true);
   Step();
-  body->isKinematic = false;
+  body->SetKinematic(false);
   RunFrames(3);
   ExpectNear(body->transform()->position(), Vector3::zero(), 0.0f);
 }

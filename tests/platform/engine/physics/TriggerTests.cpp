@@ -98,7 +98,7 @@ TEST_F(Triggers, OnlyCollidersInPlayOfDifferentBodiesTakePart) {
   zone->isTrigger = true;
   Listen(zone);
   // A body's own colliders, on its object or its children, never trigger each other.
-  zone->gameObject()->AddComponent<Rigidbody>()->isKinematic = true;
+  zone->gameObject()->AddComponent<Rigidbody>()->SetKinematic(true);
   auto* sameObject = zone->gameObject()->AddComponent<BoxCollider>();
   (void)sameObject;
   GameObject* child = GameObject::Create("child", zone->transform());
