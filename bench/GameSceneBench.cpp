@@ -454,8 +454,9 @@ constexpr double AdBreakMostAllocations() {
 /// The frame of the first action's event: the analytics call with the simulated SDK's record of it, and the
 /// preference's new entry, once in a game's life.
 constexpr double kFirstActionMostAllocations = 3;
-/// A magnet's lift: its routine and, the first time, the tween store's room for its tweens.
-constexpr double kMagnetMostAllocations = 5;
+/// A magnet's lift: its routine and the magnet's place among the lifted vehicle's children (the level's start made
+/// the tween store's room for its tweens).
+constexpr double kMagnetMostAllocations = 2;
 
 /// Plays from the home screen to a board of `vehicles` in play with start-up's late parts over; false when the board
 /// never came up whole.
