@@ -6,7 +6,7 @@
 // vehicles stand and while every one of them departs, each held to a bound (a run past one fails); the frames of the
 // ad break that comes within the departure, and the one that marks the once-per-installation first action (a write
 // to the preferences), are counted apart. With TOVAN_BENCH_ALLOCATION_SITES set, the stacks of the steady frames'
-// allocations go to stderr (set to "ad-break", those of the ad break's frames).
+// allocations go to stderr (set to "ad-break", "magnet" or "first-action", those of the frames counted apart so).
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -379,21 +379,43 @@ struct SteadyCost {
     wasInAdBreak = inAdBreak;
     const bool sendsFirstAction = !firstActionBefore && FirstActionSent();
     const bool magnetWorks = !inAdBreak && (magnetBefore || MagnetAtWork());
-    // The stacks kept are those of the frames asked for: the steady ones, or with "ad-break" the ad break's.
-    if (inAdBreak != AdBreakSitesWanted() || sendsFirstAction || magnetWorks) {
-      bench::ForgetAllocationSitesFrom(sitesBefore);
-    }
-    (inAdBreak ? adBreak : magnetWorks ? magnet : sendsFirstAction ? firstAction : steady).Add(spent, allocated);
+    const FrameKind kind = inAdBreak          ? FrameKind::AdBreak
+                           : magnetWorks      ? FrameKind::Magnet
+                           : sendsFirstAction ? FrameKind::FirstAction
+                                              : FrameKind::Steady;
+    // The stacks kept are those of the frames asked for: the steady ones unless another kind is named.
+    if (kind != SitesWanted()) bench::ForgetAllocationSitesFrom(sitesBefore);
+    Figures(kind).Add(spent, allocated);
   }
 
   void Step(tovan::host::Launch& launch) {
     Step(launch, [] {});
   }
 
-  static bool AdBreakSitesWanted() {
-    static const bool wanted = [] {
+  enum class FrameKind { Steady, AdBreak, Magnet, FirstAction };
+
+  FrameFigures& Figures(FrameKind kind) {
+    switch (kind) {
+      case FrameKind::AdBreak:
+        return adBreak;
+      case FrameKind::Magnet:
+        return magnet;
+      case FrameKind::FirstAction:
+        return firstAction;
+      default:
+        return steady;
+    }
+  }
+
+  /// The kind of frame whose stacks TOVAN_BENCH_ALLOCATION_SITES asks for.
+  static FrameKind SitesWanted() {
+    static const FrameKind wanted = [] {
       const char* sites = std::getenv("TOVAN_BENCH_ALLOCATION_SITES");
-      return sites && std::string_view(sites) == "ad-break";
+      const std::string_view named = sites ? sites : "";
+      return named == "ad-break"       ? FrameKind::AdBreak
+             : named == "magnet"       ? FrameKind::Magnet
+             : named == "first-action" ? FrameKind::FirstAction
+                                       : FrameKind::Steady;
     }();
     return wanted;
   }
@@ -432,8 +454,9 @@ constexpr double AdBreakMostAllocations() {
 /// The frame of the first action's event: the analytics call with the simulated SDK's record of it, and the
 /// preference's new entry, once in a game's life.
 constexpr double kFirstActionMostAllocations = 3;
-/// A magnet's lift: its routine and, the first time, the tween store's room for its tweens.
-constexpr double kMagnetMostAllocations = 5;
+/// A magnet's lift: its routine and the magnet's place among the lifted vehicle's children (the level's start made
+/// the tween store's room for its tweens).
+constexpr double kMagnetMostAllocations = 2;
 
 /// Plays from the home screen to a board of `vehicles` in play with start-up's late parts over; false when the board
 /// never came up whole.

@@ -51,6 +51,7 @@
 #include "platform/rx/FrameSources.h"
 #include "platform/spline/SplineContainer.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/tween/Tweens.h"
 #include "services/analytics/AppFlyerController.h"
 #include "services/analytics/FireBaseController.h"
 #include "services/analytics/VorelLogs.h"
@@ -69,6 +70,9 @@ namespace Mobrix {
 namespace {
 
 using tovan::TovanExtensions::Timer;
+
+/// More tweens than a level runs at once (a magnet's lift, the targets' and the scripts' moves).
+constexpr int kLevelTweens = 256;
 
 engine::Vector3& FurthestTopRightValue() {
   static engine::Vector3 value;
@@ -285,6 +289,9 @@ void GameController::InitGame() {
     if (tovan::AudioManager* audio = AudioManager()) audio->StopAllPool();
   }
   StopFocusCar();
+  // Room for the level's tweens is made now: the first magnet's lift would otherwise make it in play, and only when
+  // no tween ran before it.
+  tween::Reserve(kLevelTweens);
   ApplyScenePreset(CurrentLevel ? &*CurrentLevel : nullptr);
   // The rig's tween is tied to the rig itself; a newer one does not stop it.
   if (tovan::TransformByResolution* rig = board.cameraPosition.Get())

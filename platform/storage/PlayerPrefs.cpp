@@ -34,6 +34,8 @@ struct PrefsState {
   /// False until the store has been opened (or has failed to open) for `folder`.
   bool opened = false;
   std::string folder;
+  /// prefs.db in `folder`, kept so that a write builds no path.
+  std::string path;
   /// Null when the values live in memory only.
   Database db;
   std::map<std::string, Value, std::less<>> values;
@@ -167,14 +169,14 @@ void Open(PrefsState& state) {
         "memory for this run.");
     return;
   }
-  std::string path = Files::Combine(state.folder, "prefs.db");
-  if (Connect(state, path)) return;
+  state.path = Files::Combine(state.folder, "prefs.db");
+  if (Connect(state, state.path)) return;
   int code = sqlite3_errcode(state.db.get());
   if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT) {
-    SetAsideDamaged(state, path);
-    if (Connect(state, path)) return;
+    SetAsideDamaged(state, state.path);
+    if (Connect(state, state.path)) return;
   }
-  Fail(state, "could not open " + path);
+  Fail(state, "could not open " + state.path);
 }
 
 // The store for the current data folder, reopened when the folder changed since the last access.
@@ -205,15 +207,17 @@ bool WriteKey(PrefsState& state, const std::string& key) {
 // transaction; on failure each waits for its next write (a held key stays held).
 bool WriteKeys(PrefsState& state, const std::string* key, bool withHeld) {
   if (!state.db) return false;
-  if (key) state.unwritten.insert(*key);
   bool written = Execute(state.db.get(), "BEGIN IMMEDIATE");
   const auto writeAll = [&](const std::set<std::string, std::less<>>& keys) {
     for (const std::string& each : keys) written = written && WriteKey(state, each);
   };
+  // The key joins the unwritten ones only when its write fails: a write that succeeds takes nothing from the heap.
+  if (key && !state.unwritten.contains(*key)) written = written && WriteKey(state, *key);
   writeAll(state.unwritten);
   if (withHeld) writeAll(state.held);
   written = written && Execute(state.db.get(), "COMMIT");
   if (!written) {
+    if (key) state.unwritten.insert(*key);
     FailWrite(state, key ? *key : "held values");
     Execute(state.db.get(), "ROLLBACK");
     return false;
@@ -221,7 +225,7 @@ bool WriteKeys(PrefsState& state, const std::string* key, bool withHeld) {
   state.unwritten.clear();
   if (withHeld) state.held.clear();
   if (std::exchange(state.failing, false)) Debug::Log("STORAGE: preferences are written again.");
-  Files::NotifyWritten(state.folder + "/prefs.db");
+  Files::NotifyWritten(state.path);
   return true;
 }
 
@@ -304,7 +308,7 @@ bool PlayerPrefs::WriteHeld() {
   PrefsState& state = Current();
   if (state.held.empty() && state.unwritten.empty()) return true;
   // A database that could not be opened or was dropped is tried again: the folder may be writable by now.
-  if (!state.db && !state.folder.empty() && !OpenDatabase(state, Files::Combine(state.folder, "prefs.db"))) {
+  if (!state.db && !state.folder.empty() && !OpenDatabase(state, state.path)) {
     state.db.reset();
     return false;
   }
