@@ -162,6 +162,7 @@ void Open(PrefsState& state) {
   state.unwritten.clear();
   state.failing = false;
   state.folder = Application::persistentDataPath();
+  state.path.clear();
   state.opened = true;
   if (state.folder.empty()) {
     Debug::LogError(
