@@ -27,6 +27,8 @@ namespace {
 struct JournalFile {
   std::string name;
   std::string text;
+  /// Not stored: the file's path in the data folder, built with the entry.
+  std::string path;
   TOVAN_RECORD(JournalFile, name, text)
 };
 
@@ -70,7 +72,11 @@ struct State {
   /// Failed attempts since the last written step; the next is due at `retryAt` (unscaled time).
   int failures = 0;
   double retryAt = 0.0;
+  /// The step being written, its journal's path and text, and the entries of earlier steps it no longer holds: all
+  /// kept with their buffers, so that a step after the first takes nothing from the heap.
   ProgressJournal journal;
+  ProgressJournal spare;
+  std::string journalPath;
   std::string text;
 };
 
@@ -134,10 +140,49 @@ void Mark(Tracked<T>& tracked, const T& record, ProgressSaves::Weight weight) {
   Join(weight);
 }
 
+// Moves the last step's entries to the spare ones, buffers and all.
+template <class Entry>
+void Recycle(std::vector<Entry>& entries, std::vector<Entry>& spare) {
+  for (Entry& entry : entries) spare.push_back(std::move(entry));
+  entries.clear();
+}
+
+// A new entry of the step, taken from the spare ones when there are any: the one that last held the same file or
+// mark when there is one, so that its buffers fit.
+template <class Entry, class Same>
+Entry& NewEntry(std::vector<Entry>& entries, std::vector<Entry>& spare, Same same) {
+  auto kept = std::find_if(spare.begin(), spare.end(), same);
+  if (kept == spare.end() && !spare.empty()) kept = std::prev(spare.end());
+  if (kept == spare.end()) return entries.emplace_back();
+  Entry& entry = entries.emplace_back(std::move(*kept));
+  spare.erase(kept);
+  return entry;
+}
+
+// A new file entry of the step with its name and path and no text yet.
+JournalFile& NewFile(State& state, std::string_view name) {
+  JournalFile& file =
+      NewEntry(state.journal.files, state.spare.files, [name](const JournalFile& spare) { return spare.name == name; });
+  file.name.assign(name);
+  RecordFile::PathOf(name, file.path);
+  file.text.clear();
+  return file;
+}
+
+// The step's last file entry is left out when it needs no write: its file could not be read this run (it is kept in
+// memory, never written over) or already holds the text.
+void DropIfWritten(State& state) {
+  std::vector<JournalFile>& files = state.journal.files;
+  const JournalFile& file = files.back();
+  if (!RecordFile::IsKeptInMemory(file.path) && !engine::Files::Holds(file.path, file.text)) return;
+  state.spare.files.push_back(std::move(files.back()));
+  files.pop_back();
+}
+
 template <class T>
-void AddFile(ProgressJournal& journal, const T& record) {
-  journal.files.push_back({T::kFileName, {}});
-  engine::AppendJsonText(record, journal.files.back().text);
+void AddFile(State& state, const T& record) {
+  engine::AppendJsonText(record, NewFile(state, T::kFileName).text);
+  DropIfWritten(state);
 }
 
 // The live record with the reward still to come applied; none (logged) when the record could not be copied.
@@ -153,31 +198,34 @@ std::optional<ReactivePlayerData> AheadCopy(const State& state) {
 }
 
 // The step's journal: what is due of each live record and the held marks; files that already hold their text, files
-// that could not be read this run (kept in memory, never written over) and the switch that keeps the records' files
-// as they are leave theirs out.
+// that could not be read this run and the switch that keeps the records' files as they are leave theirs out.
 void BuildJournal(State& state) {
   ProgressJournal& journal = state.journal;
-  journal.files.clear();
-  journal.marks.clear();
+  Recycle(journal.files, state.spare.files);
+  Recycle(journal.marks, state.spare.marks);
   if (!BaseLoadReactiveData::IgnoreSave()) {
     if (state.player.live && (state.aheadDue || state.player.changed)) {
       engine::Debug::Log("SaveReactivePlayerData");
       if (std::optional<ReactivePlayerData> ahead = state.aheads.empty() ? std::nullopt : AheadCopy(state)) {
-        AddFile(journal, *ahead);
+        AddFile(state, *ahead);
       } else {
-        AddFile(journal, *state.player.live);
+        AddFile(state, *state.player.live);
       }
     }
-    if (state.daily.live && state.daily.changed) AddFile(journal, *state.daily.live);
+    if (state.daily.live && state.daily.changed) AddFile(state, *state.daily.live);
   }
   // The day record's save writes the week record too: their counters count the same way.
-  if (state.weekly.live && (state.weekly.changed || state.daily.changed)) AddFile(journal, *state.weekly.live);
-  journal.files.insert(journal.files.end(), state.files.begin(), state.files.end());
-  std::erase_if(journal.files, [](const JournalFile& file) {
-    const std::string path = RecordFile::PathOf(file.name);
-    return RecordFile::IsKeptInMemory(path) || engine::Files::Holds(path, file.text);
-  });
-  for (auto& [key, value] : engine::PlayerPrefs::Held()) journal.marks.push_back({key, value});
+  if (state.weekly.live && (state.weekly.changed || state.daily.changed)) AddFile(state, *state.weekly.live);
+  for (const JournalFile& given : state.files) {
+    NewFile(state, given.name).text.assign(given.text);
+    DropIfWritten(state);
+  }
+  for (auto& [key, value] : engine::PlayerPrefs::Held()) {
+    JournalMark& mark =
+        NewEntry(journal.marks, state.spare.marks, [&key](const JournalMark& spare) { return spare.key == key; });
+    mark.key.assign(key);
+    mark.value = value;
+  }
 }
 
 // Writes the journal (the one synced write), then the files and marks it holds, then empties it. 0 or an errno;
@@ -189,12 +237,13 @@ int WriteJournal(State& state) {
   if (engine::Application::persistentDataPath().empty()) return ENOENT;
   state.text.clear();
   engine::AppendJsonText(journal, state.text);
-  const std::string journalPath = JournalPath();
+  RecordFile::PathOf(ProgressSaves::kJournalFileName, state.journalPath);
+  const std::string& journalPath = state.journalPath;
   if (int error = engine::Files::Overwrite(journalPath, state.text, state.economic); error != 0) return error;
   for (const JournalFile& file : journal.files) {
     // Renamed into place rather than written over: data written over a file reaches the disk in no set order with
     // the journal's emptying, so a power cut could leave a torn record and no journal to mend it.
-    if (int error = engine::Files::ReplaceUnsynced(RecordFile::PathOf(file.name), file.text); error != 0) {
+    if (int error = engine::Files::ReplaceUnsynced(file.path, file.text); error != 0) {
       // Before its first file the step is withdrawn, so no later start writes what this run reports unsaved;
       // after it, the journal stays for the next start to complete.
       if (&file == &journal.files.front()) engine::Files::Overwrite(journalPath, "", false);
@@ -309,7 +358,9 @@ void ProgressSaves::SetFile(const std::string& fileName, std::string text) {
   std::vector<JournalFile>& files = TheState().files;
   auto same = std::find_if(files.begin(), files.end(), [&](const JournalFile& file) { return file.name == fileName; });
   if (same == files.end()) {
-    files.push_back({fileName, std::move(text)});
+    JournalFile& file = files.emplace_back();
+    file.name = fileName;
+    file.text = std::move(text);
   } else {
     same->text = std::move(text);
   }

@@ -12,10 +12,16 @@
 namespace tovan::RecordFile {
 
 std::string PathOf(std::string_view fileName) {
-  const std::string& folder = engine::Application::persistentDataPath();
   std::string path;
+  PathOf(fileName, path);
+  return path;
+}
+
+void PathOf(std::string_view fileName, std::string& path) {
+  const std::string& folder = engine::Application::persistentDataPath();
+  path.clear();
   path.reserve(folder.size() + 1 + fileName.size());
-  return path.append(folder).append("/").append(fileName);
+  path.append(folder).append("/").append(fileName);
 }
 
 std::string& TextBuffer() {

@@ -15,6 +15,8 @@ namespace tovan::RecordFile {
 
 /// The persistent data folder, "/" and `fileName`.
 std::string PathOf(std::string_view fileName);
+/// The same, into `path`: a kept buffer makes it without a heap allocation.
+void PathOf(std::string_view fileName, std::string& path);
 
 /// Logs one line naming the file and the field whose stored number was not read, and what the field reads as.
 void LogFallback(std::string_view path, const engine::JsonFieldFallback& fallback, std::string_view readsAs);

@@ -1,4 +1,4 @@
-// Files: POSIX reads and writes (fsync is what makes a save survive a crash), std::filesystem for the rest.
+// Files: POSIX reads, writes and checks (fsync is what makes a save survive a crash), std::filesystem for the rest.
 #include "platform/storage/Files.h"
 
 #include <algorithm>
@@ -146,8 +146,9 @@ int Replace(const std::string& path, std::string_view text, bool sync) {
 std::string Files::Combine(const std::string& a, const std::string& b) { return FromPath(ToPath(a) / ToPath(b)); }
 
 bool Files::Exists(const std::string& path) {
-  std::error_code error;
-  return fs::exists(ToPath(path), error);
+  // The POSIX call takes the UTF-8 path as it is: no path object to build for a question asked at every step.
+  struct stat status {};
+  return ::stat(path.c_str(), &status) == 0;
 }
 
 std::optional<std::string> Files::ReadAllText(const std::string& path) {
@@ -203,7 +204,8 @@ int Files::ReplaceUnsynced(const std::string& path, std::string_view text) {
 }
 
 int Files::Overwrite(const std::string& path, std::string_view text, bool sync) {
-  const bool isNew = !Exists(path);
+  // Only a synced write asks: the folder's entry of a new file must then reach the disk too.
+  const bool isNew = sync && !Exists(path);
   const int error = WriteText(path.c_str(), text, sync);
   if (error != 0) return error;
   if (sync && isNew) SyncFolder(path);

@@ -2,6 +2,7 @@
 // frame, never from a copy, and under the ignore-save switch only when the switch is lifted; the records and marks
 // of one frame are one journaled step, whole or absent after a stop between any two writes; a step that fails is
 // kept, retried and reported once.
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -88,6 +89,96 @@ TEST_F(ProgressSavesTest, AStockCounterIsWrittenToTheRecordThatKeepsIt) {
     InFrame([&] { Player().FillShopPriceStock(price, 4); });
     EXPECT_NE(FileText(c.file).find(R"("keys":[9],"items":[4])"), std::string::npos)
         << engine::EnumName(c.stock) << ": " << FileText(c.file);
+  }
+}
+
+// The step's entries keep their buffers from step to step: whatever file an entry held before, each file gets
+// exactly its own text.
+TEST_F(ProgressSavesTest, EachStepWritesEveryFileWithItsOwnTextWhateverTheStepsBeforeItWrote) {
+  const std::string given = RecordFile::PathOf("GivenFile.json");
+  std::string givenText;
+  const auto expectFilesAsTheyAre = [&] {
+    EXPECT_EQ(FileText(ReactivePlayerData::FilePath()), engine::ToJsonText(Player()));
+    EXPECT_EQ(FileText(ReactivePlayerDailyData::FilePath()), engine::ToJsonText(Daily()));
+    EXPECT_EQ(FileText(ReactivePlayerWeeklyData::FilePath()), engine::ToJsonText(Weekly()));
+    if (!givenText.empty()) {
+      EXPECT_EQ(FileText(given), givenText);
+    }
+  };
+  InFrame([] {
+    Player().Claim(Product(Quantity::Gold, 30));
+    Daily().dailyGiftChecked = true;
+    Daily().Save();
+  });
+  expectFilesAsTheyAre();
+  const std::vector<std::function<void()>> steps{
+      [&] {
+        givenText = R"({"given":1})";
+        ProgressSaves::SetFile("GivenFile.json", givenText);
+      },
+      [] { ProgressSaves::Changed(Weekly()); },
+      [] { Player().Claim(Product(Quantity::Gold, 1000)); },
+      [&] {
+        givenText = R"({"given":22,"longer":true})";
+        ProgressSaves::SetFile("GivenFile.json", givenText);
+        Player().Claim(Product(Quantity::Gold, -5), false);
+      },
+      [] {
+        Daily().dailyGiftChecked = false;
+        Daily().Save();
+      },
+  };
+  for (std::size_t step = 0; step < steps.size(); ++step) {
+    SCOPED_TRACE("step " + std::to_string(step + 1));
+    InFrame(steps[step]);
+    ASSERT_TRUE(ProgressSaves::IsSaved());
+    expectFilesAsTheyAre();
+  }
+  EXPECT_EQ(SavedGold(), 1025);
+}
+
+// The save as the game goes to the background: a light step of the player record, whose changes (the play counters)
+// are made without a mark. It writes nothing when the file already holds the record, and the whole record whenever
+// the file does not, however it came to differ.
+TEST_F(ProgressSavesTest, TheSaveAtTheLossOfFocusWritesOnlyAFileThatDiffersFromItsRecord) {
+  struct Case {
+    const char* name;
+    std::function<void()> before;
+    bool writes;
+  };
+  const Case cases[] = {
+      {"nothing changed", [] {}, false},
+      {"a counter changed without a mark", [] { Player().logEachGame.Set(0, Player().logEachGame[0] + 7); }, true},
+      {"a field changed without a mark", [] { ++Player().playTimes; }, true},
+      {"nothing changed a second time", [] {}, false},
+      {"the file was removed behind the record", [] { ReactivePlayerData::DeleteFile(); }, true},
+      {"the file was written from a copy",
+       [] {
+         ReactivePlayerData copy;
+         ASSERT_TRUE(engine::FromJsonText(copy, engine::ToJsonText(Player())));
+         copy.gold.SetValue(copy.gold.Value() + 1);
+         ASSERT_TRUE(RecordFile::Write(ReactivePlayerData::FilePath(), copy));
+       },
+       true},
+  };
+  Player().Claim(Product(Quantity::Gold, 12));
+  ASSERT_TRUE(ProgressSaves::IsSaved());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.before();
+    std::vector<std::string> written;
+    {
+      const testkit::WriteHookScope hook([&](const std::string& path) { written.push_back(path); });
+      InFrame([] { ProgressSaves::Changed(Player(), ProgressSaves::Weight::Light); });
+    }
+    EXPECT_TRUE(ProgressSaves::IsSaved());
+    if (c.writes) {
+      EXPECT_NE(std::find(written.begin(), written.end(), ReactivePlayerData::FilePath()), written.end())
+          << testing::PrintToString(written);
+    } else {
+      EXPECT_TRUE(written.empty()) << testing::PrintToString(written);
+    }
+    EXPECT_EQ(FileText(ReactivePlayerData::FilePath()), engine::ToJsonText(Player()));
   }
 }
 
