@@ -55,46 +55,57 @@ double ShortestDouble(float value) {
   return shortest;
 }
 
+namespace {
+
+// The library's escape of an ASCII character, into `spelled` where it has no short form; empty for a character
+// written as it is.
+std::string_view JsonEscape(char c, char (&spelled)[6]) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  switch (c) {
+    case '\b':
+      return "\\b";
+    case '\t':
+      return "\\t";
+    case '\n':
+      return "\\n";
+    case '\f':
+      return "\\f";
+    case '\r':
+      return "\\r";
+    case '"':
+      return "\\\"";
+    case '\\':
+      return "\\\\";
+    default:
+      if (static_cast<unsigned char>(c) > 0x1F) return {};
+      spelled[0] = '\\';
+      spelled[1] = 'u';
+      spelled[2] = spelled[3] = '0';
+      spelled[4] = kHex[(c >> 4) & 0xF];
+      spelled[5] = kHex[c & 0xF];
+      return std::string_view(spelled, sizeof spelled);
+  }
+}
+
+}  // namespace
+
 void AppendJsonString(std::string_view text, std::string& out) {
   if (std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
     out += Json(std::string(text)).dump();
     return;
   }
-  // The library's escapes for ASCII: the short forms, other control characters as lower-case \u00xx.
-  static constexpr char kHex[] = "0123456789abcdef";
+  // The library's escapes for ASCII: the short forms, other control characters as lower-case \u00xx. The
+  // characters between two escapes go in as one piece: a record's text holds a whole record file's text.
   out += '"';
-  for (char c : text) {
-    switch (c) {
-      case '\b':
-        out += "\\b";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\f':
-        out += "\\f";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      default:
-        if (static_cast<unsigned char>(c) <= 0x1F) {
-          const char escaped[] = {'\\', 'u', '0', '0', kHex[(c >> 4) & 0xF], kHex[c & 0xF]};
-          out.append(escaped, sizeof escaped);
-        } else {
-          out += c;
-        }
-    }
+  char spelled[6];
+  std::size_t plain = 0;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const std::string_view escaped = JsonEscape(text[at], spelled);
+    if (escaped.empty()) continue;
+    out.append(text.substr(plain, at - plain)).append(escaped);
+    plain = at + 1;
   }
+  out.append(text.substr(plain));
   out += '"';
 }
 
