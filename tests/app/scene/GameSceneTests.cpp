@@ -1,10 +1,12 @@
 // The game's scene as the hosts run it: start-up reaches the home screen, and its Play button starts level 1 with
 // the shipped list's vehicles on the board.
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -17,9 +19,11 @@
 #include "game/puzzle/VehicleView.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/core/RootView.h"
+#include "kernel/data/ProgressSaves.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/data/ReactiveSessionData.h"
+#include "kernel/data/RecordFile.h"
 #include "kernel/events/SubjectController.h"
 #include "kernel/remote/RemoteConfigHelper.h"
 #include "model/Product.h"
@@ -29,6 +33,7 @@
 #include "platform/storage/JsonRecord.h"
 #include "tests/app/scene/LaunchedScene.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/WriteHookScope.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupMiniMode.h"
 #include "ui/screens/BaseScreen.h"
@@ -92,6 +97,33 @@ TEST_F(GameSceneTest, ADataFolderRemovedWhileRunningFailsSavesClearlyAndIsMadeAg
   Relaunch();
   ASSERT_TRUE(RunUntil([&] { return OnHome(); }, 10.0f)) << _messages.str();
   EXPECT_TRUE(std::filesystem::exists(_folder / "data/ReactivePlayerData.json"));
+}
+
+// The save as the game goes to the background: the play counters change without a save of their own, so it writes
+// the player file whenever the file differs from the record, and nothing when it does not.
+TEST_F(GameSceneTest, GoingToTheBackgroundWritesThePlayerFileOnlyWhenItDiffersFromTheRecord) {
+  ASSERT_TRUE(RunUntil([&] { return OnHome(); }, 10.0f)) << _messages.str();
+  tovan::ReactivePlayerData& player = tovan::BaseFrameworkView::PlayerData();
+  const std::string playerFile = tovan::ReactivePlayerData::FilePath();
+  const std::string journal = tovan::RecordFile::PathOf(tovan::ProgressSaves::kJournalFileName);
+  // The writes of the player file and of the journal while the game leaves.
+  const auto leaveAndReturn = [&] {
+    std::vector<std::string> written;
+    {
+      const testkit::WriteHookScope hook([&](const std::string& path) {
+        if (path == playerFile || path == journal) written.push_back(path);
+      });
+      _launch->Leave();
+    }
+    _launch->Return();
+    return written;
+  };
+  leaveAndReturn();
+  EXPECT_EQ(leaveAndReturn(), std::vector<std::string>{}) << "nothing changed since the last write";
+  player.logEachGame.Set(0, player.logEachGame[0] + 1);
+  const std::vector<std::string> written = leaveAndReturn();
+  EXPECT_NE(std::find(written.begin(), written.end(), playerFile), written.end()) << ::testing::PrintToString(written);
+  EXPECT_EQ(engine::Files::ReadAllText(playerFile), engine::ToJsonText(player));
 }
 
 /// The player's gold as the player file holds it now.
