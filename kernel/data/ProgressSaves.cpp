@@ -220,10 +220,11 @@ void BuildJournal(State& state) {
     NewFile(state, given.name).text.assign(given.text);
     DropIfWritten(state);
   }
-  for (auto& [key, value] : engine::PlayerPrefs::Held()) {
+  for (const auto& [key, value] : engine::PlayerPrefs::Held()) {
+    const std::string_view name = key;
     JournalMark& mark =
-        NewEntry(journal.marks, state.spare.marks, [&key](const JournalMark& spare) { return spare.key == key; });
-    mark.key.assign(key);
+        NewEntry(journal.marks, state.spare.marks, [name](const JournalMark& spare) { return spare.key == name; });
+    mark.key.assign(name);
     mark.value = value;
   }
 }
