@@ -88,7 +88,7 @@ AnalyticsService& Analytics() { return Kernel::ResolveDerived<AnalyticsService>(
 AttributionService& Attribution() { return Kernel::ResolveDerived<AttributionService>(); }
 
 void SendAttribution(std::string_view eventName, std::span<const LogParameter> parameters) {
-  Attribution().SendEvent(eventName, ToAttributionMap(parameters, "LogAppFlyer"));
+  Attribution().SendEvent(eventName, AttributionMap(parameters, "LogAppFlyer"));
 }
 
 /// Both services get the same bare event.
@@ -341,10 +341,10 @@ void Kernel::LogFirebase(EventNameEnum event, std::span<const LogParameter> para
 }
 
 void Kernel::LogAppFlyer(EventNameEnumForAf event, std::span<const LogParameter> parameters) {
-  SendAttribution(engine::EnumName(event), parameters);
+  SendAttribution(engine::EnumNameView(event), parameters);
 }
 
-void Kernel::LogAppFlyer(EventNameEnumForAf event) { Attribution().SendEvent(engine::EnumName(event)); }
+void Kernel::LogAppFlyer(EventNameEnumForAf event) { Attribution().SendEvent(engine::EnumNameView(event)); }
 
 void Kernel::LogInterstitial(std::string_view placement) { LogInterstitial(placement, {}); }
 
