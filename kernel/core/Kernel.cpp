@@ -341,10 +341,12 @@ void Kernel::LogFirebase(EventNameEnum event, std::span<const LogParameter> para
 }
 
 void Kernel::LogAppFlyer(EventNameEnumForAf event, std::span<const LogParameter> parameters) {
-  SendAttribution(engine::EnumNameView(event), parameters);
+  WithEventName(event, [&](std::string_view name) { SendAttribution(name, parameters); });
 }
 
-void Kernel::LogAppFlyer(EventNameEnumForAf event) { Attribution().SendEvent(engine::EnumNameView(event)); }
+void Kernel::LogAppFlyer(EventNameEnumForAf event) {
+  WithEventName(event, [](std::string_view name) { Attribution().SendEvent(name); });
+}
 
 void Kernel::LogInterstitial(std::string_view placement) { LogInterstitial(placement, {}); }
 

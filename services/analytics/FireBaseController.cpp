@@ -204,7 +204,7 @@ void FireBaseController::LogEvent(std::string_view eventName, std::span<const sd
 }
 
 void FireBaseController::LogEvent(EventNameEnum eventName, std::span<const LogParameter> parameters) {
-  LogEvent(engine::EnumNameView(eventName), parameters);
+  WithEventName(eventName, [&](std::string_view name) { LogEvent(name, parameters); });
 }
 
 void FireBaseController::LogEvent(std::string_view eventName, std::span<const LogParameter> parameters) {
