@@ -1,9 +1,19 @@
 // AnalyticsNames: the vocabulary of analytics: a member's name, exactly as written, is the text sent.
 #pragma once
 
+#include <string_view>
+
 #include "platform/core/EnumTable.h"
 
 namespace tovan {
+
+/// Calls `use` with the member's name as a view of its static text, so that sending an event by its enum takes
+/// nothing from the heap; a value that is no member gives its number, as EnumName does.
+template <class E, class F>
+decltype(auto) WithEventName(E value, F&& use) {
+  if (std::string_view name = engine::EnumNameView(value); !name.empty()) return use(name);
+  return use(std::string_view(engine::EnumName(value)));
+}
 
 TOVAN_ENUM(EventNameEnum, int, app_loading = 0, game_scene_level = 1, buy_iap = 2, show_video = 3, video_rewarded = 4,
            show_interstitial = 5, level_start = 6, remove_ads_success = 7, ctr_impression = 8, paid_ad_click = 9,

@@ -1,14 +1,25 @@
-// AttributionMap: the warning for a repeated key.
+// AttributionMap: the repeated-key rule.
 #include "kernel/analytics/AttributionMap.h"
 
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 
-namespace tovan::detail {
+namespace tovan {
 
-void WarnRepeatedAttributionKey(std::string_view context, const std::string& key) {
+void detail::WarnRepeatedAttributionKey(std::string_view context, std::string_view key) {
   engine::Debug::LogWarning(
       engine::Format("tovan : {0} has the parameter {1} twice; its last value is sent", context, key));
 }
 
-}  // namespace tovan::detail
+void AttributionMap::Set(std::string_view key, std::string_view value, std::string_view context) {
+  for (sdk::TextEntryView& entry : _entries) {
+    if (entry.first == key) {
+      entry.second = value;
+      detail::WarnRepeatedAttributionKey(context, key);
+      return;
+    }
+  }
+  _entries.emplace_back(key, value);
+}
+
+}  // namespace tovan

@@ -3,8 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 
+#include "common/extensions/InlineVector.h"
 #include "kernel/analytics/AnalyticsNames.h"
 #include "platform/core/EnumTable.h"
 #include "platform/sdk/Analytics.h"
@@ -15,11 +18,17 @@ TOVAN_ENUM(ParamType, int, BooleanType = 0, StringType = 1, IntType = 2, FloatTy
 
 class LogParameter {
  public:
+  /// A name with static storage (a literal), kept as a view rather than copied.
+  struct StaticName {
+    std::string_view text;
+  };
+
   LogParameter(ParameterEnum key, std::string value, int order = 0);
   LogParameter(ParameterEnum key, const char* value, int order = 0);
   LogParameter(ParameterEnum key, bool value, int order = 0);
   LogParameter(ParameterEnum key, int value, int order = 0);
   LogParameter(ParameterEnum key, float value, int order = 0);
+  LogParameter(StaticName key, std::string value, int order = 0);
   LogParameter(std::string key, std::string value, int order = 0);
   LogParameter(std::string key, const char* value, int order = 0);
   LogParameter(std::string key, bool value, int order = 0);
@@ -32,11 +41,12 @@ class LogParameter {
   bool boolValue() const { return _boolValue; }
   int intValue() const { return _intValue; }
   float floatValue() const { return _floatValue; }
-  /// The parameter name as sent.
-  const std::string& stringKey() const { return _stringKey; }
+  /// The parameter name as sent: a view of the static name (a ParameterEnum member's) or of this parameter's copy.
+  std::string_view stringKey() const { return _staticKey.data() ? _staticKey : std::string_view(_ownedKey); }
   ParamType type() const { return _type; }
-  /// The SDK parameter: text ("True"/"False" for a bool), 64-bit integer, or double widened from the float.
-  const sdk::Parameter& Param() const { return _param; }
+  /// The SDK parameter, viewing this parameter's texts: text ("True"/"False" for a bool), 64-bit integer, or double
+  /// widened from the float. A type outside ParamType is an out-of-range error.
+  sdk::ParameterView Param() const;
   /// The value as text whatever its type, as attribution maps carry it.
   std::string TextValue() const;
 
@@ -45,18 +55,27 @@ class LogParameter {
                int order);
 
  private:
-  /// Builds Param from the fields; a type outside ParamType is an out-of-range error.
-  sdk::Parameter CreateFirebaseParam() const;
+  LogParameter(std::string_view staticKey, std::string ownedKey, bool boolValue, int intValue, float floatValue,
+               std::string stringValue, ParamType type, int order);
+  /// A ParameterEnum member's static name, or the number of a value that is no member as this parameter's copy.
+  LogParameter(ParameterEnum key, bool boolValue, int intValue, float floatValue, std::string stringValue,
+               ParamType type, int order);
 
   int _order = 0;
   std::string _stringValue;
   bool _boolValue = false;
   int _intValue = 0;
   float _floatValue = 0.0f;
-  std::string _stringKey;
+  std::string_view _staticKey;
+  std::string _ownedKey;
   ParamType _type = ParamType::StringType;
-  sdk::Parameter _param;
 };
+
+/// An event's SDK parameters while it is sent: inline, since an event has a bounded few.
+using SdkParameters = InlineVector<sdk::ParameterView, 16>;
+
+/// Appends each parameter's SDK form, in order.
+void AppendSdkParameters(std::span<const LogParameter> parameters, SdkParameters& sent);
 
 }  // namespace tovan
 

@@ -88,7 +88,7 @@ AnalyticsService& Analytics() { return Kernel::ResolveDerived<AnalyticsService>(
 AttributionService& Attribution() { return Kernel::ResolveDerived<AttributionService>(); }
 
 void SendAttribution(std::string_view eventName, std::span<const LogParameter> parameters) {
-  Attribution().SendEvent(eventName, ToAttributionMap(parameters, "LogAppFlyer"));
+  Attribution().SendEvent(eventName, AttributionMap(parameters, "LogAppFlyer"));
 }
 
 /// Both services get the same bare event.
@@ -341,10 +341,12 @@ void Kernel::LogFirebase(EventNameEnum event, std::span<const LogParameter> para
 }
 
 void Kernel::LogAppFlyer(EventNameEnumForAf event, std::span<const LogParameter> parameters) {
-  SendAttribution(engine::EnumName(event), parameters);
+  WithEventName(event, [&](std::string_view name) { SendAttribution(name, parameters); });
 }
 
-void Kernel::LogAppFlyer(EventNameEnumForAf event) { Attribution().SendEvent(engine::EnumName(event)); }
+void Kernel::LogAppFlyer(EventNameEnumForAf event) {
+  WithEventName(event, [](std::string_view name) { Attribution().SendEvent(name); });
+}
 
 void Kernel::LogInterstitial(std::string_view placement) { LogInterstitial(placement, {}); }
 

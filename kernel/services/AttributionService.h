@@ -2,6 +2,7 @@
 // controller derives from it.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "kernel/core/BaseService.h"
@@ -14,6 +15,8 @@ class AttributionService : public BaseService {
   TOVAN_TYPE(AttributionService, BaseService)
 
   virtual void SendEvent(std::string_view eventName, const sdk::TextMap& eventValues) = 0;
+  /// The values as views, for a sender that must not allocate.
+  virtual void SendEvent(std::string_view eventName, std::span<const sdk::TextEntryView> eventValues) = 0;
   virtual void SendEvent(std::string_view eventName) = 0;
 };
 

@@ -5,17 +5,22 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <type_traits>
 
 #include "platform/core/Log.h"
 #include "platform/engine/Application.h"
 #include "platform/sdk/Delivery.h"
+#include "platform/sdk/KeptTexts.h"
 #include "platform/sdk/SharedState.h"
 #include "platform/storage/Files.h"
 
 namespace sdk {
 namespace {
+
+using detail::KeptTexts;
+using detail::TextRange;
 
 struct CloseFile {
   void operator()(std::FILE* file) const { std::fclose(file); }
@@ -30,14 +35,77 @@ struct EventLog {
   std::string line;
 };
 
+struct KeptParameter {
+  TextRange name;
+  std::variant<TextRange, std::int64_t, double> value;
+};
+
+struct KeptEvent {
+  TextRange name;
+  std::size_t firstParameter = 0;
+  std::size_t parameterCount = 0;
+};
+
+/// Every call kept in a few buffers reserved once, so that recording an event takes nothing from the heap until they
+/// must grow (and then they double); the readers build the records' owned form.
+struct Records {
+  static constexpr std::size_t kReservedEvents = 1024;
+
+  KeptTexts texts{kReservedEvents * 128};
+  std::vector<KeptEvent> events;
+  std::vector<KeptParameter> parameters;
+  std::vector<std::pair<TextRange, TextRange>> userProperties;
+  std::vector<TextRange> calls;
+
+  Records() {
+    events.reserve(kReservedEvents);
+    parameters.reserve(kReservedEvents * 8);
+    userProperties.reserve(kReservedEvents / 4);
+    calls.reserve(kReservedEvents * 2);
+  }
+
+  TextRange Keep(std::initializer_list<std::string_view> pieces) { return texts.Keep(pieces); }
+  void Call(std::initializer_list<std::string_view> pieces) { calls.push_back(Keep(pieces)); }
+  std::string_view Text(TextRange range) const { return texts.Text(range); }
+
+  void KeepEvent(std::string_view name, std::span<const ParameterView> sent) {
+    events.push_back(KeptEvent{Keep({name}), parameters.size(), sent.size()});
+    for (const ParameterView& parameter : sent) {
+      KeptParameter kept{Keep({parameter.name}), std::int64_t{0}};
+      if (const auto* text = std::get_if<std::string_view>(&parameter.value)) {
+        kept.value = Keep({*text});
+      } else if (const auto* integer = std::get_if<std::int64_t>(&parameter.value)) {
+        kept.value = *integer;
+      } else {
+        kept.value = std::get<double>(parameter.value);
+      }
+      parameters.push_back(kept);
+    }
+  }
+  LoggedEvent Event(const KeptEvent& kept) const {
+    LoggedEvent event{std::string(Text(kept.name)), {}};
+    event.parameters.reserve(kept.parameterCount);
+    for (std::size_t i = 0; i < kept.parameterCount; ++i) {
+      const KeptParameter& parameter = parameters[kept.firstParameter + i];
+      std::string name(Text(parameter.name));
+      if (const auto* text = std::get_if<TextRange>(&parameter.value)) {
+        event.parameters.push_back(Parameter::Text(std::move(name), std::string(Text(*text))));
+      } else if (const auto* integer = std::get_if<std::int64_t>(&parameter.value)) {
+        event.parameters.push_back(Parameter::Integer(std::move(name), *integer));
+      } else {
+        event.parameters.push_back(Parameter::Double(std::move(name), std::get<double>(parameter.value)));
+      }
+    }
+    return event;
+  }
+};
+
 struct AnalyticsState {
   DependencyStatus status = DependencyStatus::Available;
   double delaySeconds = 0.1;
   bool collectionEnabled = false;
   std::optional<std::string> userId;
-  std::vector<LoggedEvent> events;
-  std::vector<std::pair<std::string, std::string>> userProperties;
-  std::vector<std::string> calls;
+  Records records;
   EventLog log;
 };
 
@@ -78,8 +146,8 @@ void AppendNumber(std::string& line, Number value) {
   }
 }
 
-void AppendValue(std::string& line, const Parameter& parameter) {
-  if (const auto* text = std::get_if<std::string>(&parameter.value)) {
+void AppendValue(std::string& line, const ParameterView& parameter) {
+  if (const auto* text = std::get_if<std::string_view>(&parameter.value)) {
     line += '"';
     AppendEscaped(line, *text, true);
     line += '"';
@@ -111,13 +179,13 @@ std::FILE* OpenLog(EventLog& log, std::string& problem) {
 
 /// Writes the event's line and flushes it, so a run that is killed keeps every event logged before. Returns the
 /// problem to tell, if any.
-std::string WriteToLog(EventLog& log, std::string_view name, std::span<const Parameter> parameters) {
+std::string WriteToLog(EventLog& log, std::string_view name, std::span<const ParameterView> parameters) {
   std::string problem;
   std::FILE* file = OpenLog(log, problem);
   if (!file) return problem;
   log.line.clear();
   AppendEscaped(log.line, name, false);
-  for (const Parameter& parameter : parameters) {
+  for (const ParameterView& parameter : parameters) {
     log.line += ' ';
     AppendEscaped(log.line, parameter.name, false);
     log.line += '=';
@@ -134,6 +202,19 @@ std::string WriteToLog(EventLog& log, std::string_view name, std::span<const Par
 
 }  // namespace
 
+Parameter Parameter::Copy(const ParameterView& view) {
+  if (const auto* text = std::get_if<std::string_view>(&view.value))
+    return Text(std::string(view.name), std::string(*text));
+  if (const auto* integer = std::get_if<std::int64_t>(&view.value)) return Integer(std::string(view.name), *integer);
+  return Double(std::string(view.name), std::get<double>(view.value));
+}
+
+ParameterView Parameter::View() const {
+  if (const auto* text = std::get_if<std::string>(&value)) return ParameterView::Text(name, *text);
+  if (const auto* integer = std::get_if<std::int64_t>(&value)) return ParameterView::Integer(name, *integer);
+  return ParameterView::Double(name, std::get<double>(value));
+}
+
 const Parameter* LoggedEvent::Find(std::string_view parameterName) const {
   for (const Parameter& parameter : parameters) {
     if (parameter.name == parameterName) return &parameter;
@@ -149,7 +230,7 @@ std::vector<std::string> LoggedEvent::Names() const {
 
 Task<DependencyStatus> Analytics::CheckAndFixDependenciesAsync() {
   auto [status, delay] = Locked([](AnalyticsState& state) {
-    state.calls.emplace_back("CheckAndFixDependenciesAsync");
+    state.records.Call({"CheckAndFixDependenciesAsync"});
     return std::pair(state.status, state.delaySeconds);
   });
   Task<DependencyStatus> task;
@@ -160,31 +241,39 @@ Task<DependencyStatus> Analytics::CheckAndFixDependenciesAsync() {
 void Analytics::SetAnalyticsCollectionEnabled(bool enabled) {
   Locked([&](AnalyticsState& state) {
     state.collectionEnabled = enabled;
-    state.calls.emplace_back(enabled ? "SetAnalyticsCollectionEnabled true" : "SetAnalyticsCollectionEnabled false");
+    state.records.Call({"SetAnalyticsCollectionEnabled ", enabled ? "true" : "false"});
   });
 }
 
-void Analytics::LogEvent(std::string_view name, std::span<const Parameter> parameters) {
+void Analytics::LogEvent(std::string_view name, std::span<const ParameterView> parameters) {
   const std::string problem = Locked([&](AnalyticsState& state) {
-    state.events.push_back(LoggedEvent{std::string(name), {parameters.begin(), parameters.end()}});
-    state.calls.push_back("LogEvent " + std::string(name));
+    state.records.KeepEvent(name, parameters);
+    state.records.Call({"LogEvent ", name});
     return WriteToLog(state.log, name, parameters);
   });
   // Outside the lock: a log listener may log an event itself.
   if (!problem.empty()) engine::Debug::LogError(problem);
 }
 
+void Analytics::LogEvent(std::string_view name, std::span<const Parameter> parameters) {
+  std::vector<ParameterView> views;
+  views.reserve(parameters.size());
+  for (const Parameter& parameter : parameters) views.push_back(parameter.View());
+  LogEvent(name, std::span<const ParameterView>(views));
+}
+
 void Analytics::SetUserProperty(std::string_view name, std::string_view value) {
   Locked([&](AnalyticsState& state) {
-    state.userProperties.emplace_back(name, value);
-    state.calls.push_back("SetUserProperty " + std::string(name) + "=" + std::string(value));
+    Records& records = state.records;
+    records.userProperties.emplace_back(records.Keep({name}), records.Keep({value}));
+    records.Call({"SetUserProperty ", name, "=", value});
   });
 }
 
 void Analytics::SetUserId(std::string_view id) {
   Locked([&](AnalyticsState& state) {
     state.userId = std::string(id);
-    state.calls.push_back("SetUserId " + std::string(id));
+    state.records.Call({"SetUserId ", id});
   });
 }
 
@@ -196,14 +285,19 @@ void Analytics::ScriptDependencyStatus(DependencyStatus status, double delaySeco
 }
 
 std::vector<LoggedEvent> Analytics::Events() {
-  return Locked([](AnalyticsState& state) { return state.events; });
+  return Locked([](AnalyticsState& state) {
+    std::vector<LoggedEvent> events;
+    events.reserve(state.records.events.size());
+    for (const KeptEvent& kept : state.records.events) events.push_back(state.records.Event(kept));
+    return events;
+  });
 }
 
 std::vector<LoggedEvent> Analytics::EventsNamed(std::string_view name) {
   return Locked([&](AnalyticsState& state) {
     std::vector<LoggedEvent> found;
-    for (const LoggedEvent& event : state.events) {
-      if (event.name == name) found.push_back(event);
+    for (const KeptEvent& kept : state.records.events) {
+      if (state.records.Text(kept.name) == name) found.push_back(state.records.Event(kept));
     }
     return found;
   });
@@ -212,22 +306,29 @@ std::vector<LoggedEvent> Analytics::EventsNamed(std::string_view name) {
 std::vector<std::string> Analytics::EventNames() {
   return Locked([](AnalyticsState& state) {
     std::vector<std::string> names;
-    for (const LoggedEvent& event : state.events) names.push_back(event.name);
+    for (const KeptEvent& kept : state.records.events) names.emplace_back(state.records.Text(kept.name));
     return names;
   });
 }
 
 std::optional<std::string> Analytics::UserProperty(std::string_view name) {
   return Locked([&](AnalyticsState& state) -> std::optional<std::string> {
-    for (auto it = state.userProperties.rbegin(); it != state.userProperties.rend(); ++it) {
-      if (it->first == name) return it->second;
+    const Records& records = state.records;
+    for (auto it = records.userProperties.rbegin(); it != records.userProperties.rend(); ++it) {
+      if (records.Text(it->first) == name) return std::string(records.Text(it->second));
     }
     return std::nullopt;
   });
 }
 
 std::vector<std::pair<std::string, std::string>> Analytics::UserPropertyCalls() {
-  return Locked([](AnalyticsState& state) { return state.userProperties; });
+  return Locked([](AnalyticsState& state) {
+    std::vector<std::pair<std::string, std::string>> calls;
+    for (const auto& [name, value] : state.records.userProperties) {
+      calls.emplace_back(state.records.Text(name), state.records.Text(value));
+    }
+    return calls;
+  });
 }
 
 std::optional<std::string> Analytics::UserId() {
@@ -239,7 +340,11 @@ bool Analytics::CollectionEnabled() {
 }
 
 std::vector<std::string> Analytics::Calls() {
-  return Locked([](AnalyticsState& state) { return state.calls; });
+  return Locked([](AnalyticsState& state) {
+    std::vector<std::string> calls;
+    for (TextRange call : state.records.calls) calls.emplace_back(state.records.Text(call));
+    return calls;
+  });
 }
 
 void Analytics::Reset() { detail::Shared<AnalyticsState>().Reset(); }

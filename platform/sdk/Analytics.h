@@ -19,6 +19,19 @@ namespace sdk {
 TOVAN_ENUM(DependencyStatus, int, Available = 0, UnavailableDisabled, UnavailableInvalid, UnavailableMissing,
            UnavailablePermission, UnavailableUpdaterequired, UnavailableUpdating, UnavailableOther)
 
+/// One event parameter as it is sent: views of the caller's name and text, valid for the call only (the SDK keeps a
+/// copy), so that sending takes nothing from the heap.
+struct ParameterView {
+  std::string_view name;
+  std::variant<std::string_view, std::int64_t, double> value;
+
+  static ParameterView Text(std::string_view name, std::string_view value) { return {name, value}; }
+  static ParameterView Integer(std::string_view name, std::int64_t value) { return {name, value}; }
+  static ParameterView Double(std::string_view name, double value) { return {name, value}; }
+
+  bool operator==(const ParameterView& other) const = default;
+};
+
 /// One event parameter: a name and a text, 64-bit integer or double value.
 struct Parameter {
   std::string name;
@@ -27,6 +40,9 @@ struct Parameter {
   static Parameter Text(std::string name, std::string value) { return {std::move(name), std::move(value)}; }
   static Parameter Integer(std::string name, std::int64_t value) { return {std::move(name), value}; }
   static Parameter Double(std::string name, double value) { return {std::move(name), value}; }
+  /// An owned copy of a sent parameter.
+  static Parameter Copy(const ParameterView& view);
+  ParameterView View() const;
 
   bool operator==(const Parameter& other) const = default;
 };
@@ -54,7 +70,8 @@ class Analytics {
   /// Checks whether the SDK can run; ends as scripted (without a script: available after 0.1 s).
   static Task<DependencyStatus> CheckAndFixDependenciesAsync();
   static void SetAnalyticsCollectionEnabled(bool enabled);
-  static void LogEvent(std::string_view name, std::span<const Parameter> parameters = {});
+  static void LogEvent(std::string_view name, std::span<const ParameterView> parameters = {});
+  static void LogEvent(std::string_view name, std::span<const Parameter> parameters);
   static void SetUserProperty(std::string_view name, std::string_view value);
   static void SetUserId(std::string_view id);
 

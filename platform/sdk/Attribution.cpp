@@ -1,11 +1,51 @@
 // Attribution: records under one lock; callbacks handed to the main thread.
 #include "platform/sdk/Attribution.h"
 
+#include <initializer_list>
+#include <utility>
+
 #include "platform/engine/Dispatcher.h"
+#include "platform/sdk/KeptTexts.h"
 #include "platform/sdk/SharedState.h"
 
 namespace sdk {
 namespace {
+
+using detail::TextRange;
+
+/// The sent events, kept in buffers reserved once so that recording one takes nothing from the heap until they must
+/// grow; Events() builds their owned form.
+struct SentEvents {
+  static constexpr std::size_t kReservedEvents = 256;
+
+  struct Kept {
+    TextRange name;
+    std::size_t firstValue = 0;
+    std::size_t valueCount = 0;
+  };
+
+  detail::KeptTexts texts{kReservedEvents * 64};
+  std::vector<Kept> events;
+  std::vector<std::pair<TextRange, TextRange>> values;
+
+  SentEvents() {
+    events.reserve(kReservedEvents);
+    values.reserve(kReservedEvents * 2);
+  }
+
+  void Keep(std::string_view name, std::span<const TextEntryView> sent) {
+    events.push_back(Kept{texts.Keep({name}), values.size(), sent.size()});
+    for (const auto& [key, value] : sent) values.emplace_back(texts.Keep({key}), texts.Keep({value}));
+  }
+  AttributionEvent Event(const Kept& kept) const {
+    AttributionEvent event{texts.Copy(kept.name), {}};
+    for (std::size_t i = 0; i < kept.valueCount; ++i) {
+      const auto& [key, value] = values[kept.firstValue + i];
+      event.values.Set(texts.Copy(key), texts.Copy(value));
+    }
+    return event;
+  }
+};
 
 struct AttributionState {
   std::string devKey;
@@ -14,11 +54,15 @@ struct AttributionState {
   bool debug = false;
   bool started = false;
   ConversionCallbacks callbacks;
-  std::vector<AttributionEvent> events;
+  SentEvents sent;
   std::vector<AdRevenueReport> revenues;
   std::vector<CrossPromotion> promotions;
   std::vector<std::string> sdkLog;
-  std::vector<std::string> calls;
+  /// Every call in order, its text in the sent events' buffer.
+  std::vector<TextRange> calls;
+
+  AttributionState() { calls.reserve(SentEvents::kReservedEvents * 2); }
+  void Call(std::initializer_list<std::string_view> pieces) { calls.push_back(sent.texts.Keep(pieces)); }
 };
 
 template <class F>
@@ -40,14 +84,14 @@ void Deliver(Callback which, std::string text) {
 void Attribution::SetCustomerUserId(std::string_view id) {
   Locked([&](AttributionState& state) {
     state.customerUserId = std::string(id);
-    state.calls.push_back("SetCustomerUserId " + std::string(id));
+    state.Call({"SetCustomerUserId ", id});
   });
 }
 
 void Attribution::SetIsDebug(bool debug) {
   Locked([&](AttributionState& state) {
     state.debug = debug;
-    state.calls.push_back(std::string("SetIsDebug ") + (debug ? "true" : "false"));
+    state.Call({"SetIsDebug ", debug ? "true" : "false"});
   });
 }
 
@@ -56,32 +100,37 @@ void Attribution::InitSDK(std::string_view devKey, std::string_view appId, Conve
     state.devKey = std::string(devKey);
     state.appId = std::string(appId);
     state.callbacks = std::move(callbacks);
-    state.calls.emplace_back("InitSDK");
+    state.Call({"InitSDK"});
   });
 }
 
 void Attribution::StartSDK() {
   Locked([](AttributionState& state) {
     state.started = true;
-    state.calls.emplace_back("StartSDK");
+    state.Call({"StartSDK"});
   });
 }
 
 void Attribution::StartAdRevenue() {
-  Locked([](AttributionState& state) { state.calls.emplace_back("StartAdRevenue"); });
+  Locked([](AttributionState& state) { state.Call({"StartAdRevenue"}); });
+}
+
+void Attribution::SendEvent(std::string_view name, std::span<const TextEntryView> values) {
+  Locked([&](AttributionState& state) {
+    state.sent.Keep(name, values);
+    state.Call({"SendEvent ", name});
+  });
 }
 
 void Attribution::SendEvent(std::string_view name, const TextMap& values) {
-  Locked([&](AttributionState& state) {
-    state.events.push_back(AttributionEvent{std::string(name), values});
-    state.calls.push_back("SendEvent " + std::string(name));
-  });
+  std::vector<TextEntryView> views(values.begin(), values.end());
+  SendEvent(name, std::span<const TextEntryView>(views));
 }
 
 void Attribution::LogAdRevenue(const AdRevenueReport& report) {
   Locked([&](AttributionState& state) {
     state.revenues.push_back(report);
-    state.calls.push_back("LogAdRevenue " + report.network);
+    state.Call({"LogAdRevenue ", report.network});
   });
 }
 
@@ -89,7 +138,7 @@ void Attribution::AttributeAndOpenStore(std::string_view appId, std::string_view
                                         const engine::Object*) {
   Locked([&](AttributionState& state) {
     state.promotions.push_back(CrossPromotion{"click", std::string(appId), std::string(campaign), values});
-    state.calls.push_back("AttributeAndOpenStore " + std::string(appId));
+    state.Call({"AttributeAndOpenStore ", appId});
   });
 }
 
@@ -97,7 +146,7 @@ void Attribution::RecordCrossPromoteImpression(std::string_view appId, std::stri
                                                const TextMap& values) {
   Locked([&](AttributionState& state) {
     state.promotions.push_back(CrossPromotion{"impression", std::string(appId), std::string(campaign), values});
-    state.calls.push_back("RecordCrossPromoteImpression " + std::string(appId));
+    state.Call({"RecordCrossPromoteImpression ", appId});
   });
 }
 
@@ -119,13 +168,17 @@ void Attribution::DeliverAppOpenAttributionFailure(std::string error) {
 }
 
 std::vector<AttributionEvent> Attribution::Events() {
-  return Locked([](AttributionState& state) { return state.events; });
+  return Locked([](AttributionState& state) {
+    std::vector<AttributionEvent> events;
+    for (const SentEvents::Kept& kept : state.sent.events) events.push_back(state.sent.Event(kept));
+    return events;
+  });
 }
 
 std::vector<std::string> Attribution::EventNames() {
   return Locked([](AttributionState& state) {
     std::vector<std::string> names;
-    for (const AttributionEvent& event : state.events) names.push_back(event.name);
+    for (const SentEvents::Kept& kept : state.sent.events) names.push_back(state.sent.texts.Copy(kept.name));
     return names;
   });
 }
@@ -143,7 +196,11 @@ std::vector<std::string> Attribution::SdkLog() {
 }
 
 std::vector<std::string> Attribution::Calls() {
-  return Locked([](AttributionState& state) { return state.calls; });
+  return Locked([](AttributionState& state) {
+    std::vector<std::string> calls;
+    for (TextRange call : state.calls) calls.push_back(state.sent.texts.Copy(call));
+    return calls;
+  });
 }
 
 std::string Attribution::DevKey() {

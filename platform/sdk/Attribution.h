@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +58,7 @@ class Attribution {
   static void StartSDK();
   /// Starts the ad-revenue module.
   static void StartAdRevenue();
+  static void SendEvent(std::string_view name, std::span<const TextEntryView> values);
   static void SendEvent(std::string_view name, const TextMap& values);
   static void LogAdRevenue(const AdRevenueReport& report);
   /// Attributes a cross-promotion click and opens the promoted app's store page.

@@ -4,10 +4,14 @@
 #include <cstddef>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace sdk {
+
+/// One key and value as an event is sent: views of the caller's texts, valid for the call only (the SDK keeps a copy).
+using TextEntryView = std::pair<std::string_view, std::string_view>;
 
 class TextMap {
  public:

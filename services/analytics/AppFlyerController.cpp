@@ -113,7 +113,13 @@ void AppFlyerController::SendEvent(std::string_view eventName, const sdk::TextMa
   sdk::Attribution::SendEvent(eventName, eventValues);
 }
 
-void AppFlyerController::SendEvent(std::string_view eventName) { SendEvent(eventName, sdk::TextMap()); }
+void AppFlyerController::SendEvent(std::string_view eventName, std::span<const sdk::TextEntryView> eventValues) {
+  sdk::Attribution::SendEvent(eventName, eventValues);
+}
+
+void AppFlyerController::SendEvent(std::string_view eventName) {
+  SendEvent(eventName, std::span<const sdk::TextEntryView>());
+}
 
 int AppFlyerController::GetPrior(std::string_view compare) {
   if (StartsWithAny(compare,

@@ -3,6 +3,7 @@
 // data to analytics as one event, and sends the program's attribution events.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -55,6 +56,7 @@ class AppFlyerController : public AttributionService {
   /// Starts the SDK; reports ready two seconds later.
   void Register() override;
   void SendEvent(std::string_view eventName, const sdk::TextMap& eventValues) override;
+  void SendEvent(std::string_view eventName, std::span<const sdk::TextEntryView> eventValues) override;
   void SendEvent(std::string_view eventName) override;
   /// The priority of a conversion-data key: 1 for the sub-parameter and flag keys, 2 for click details, else 0.
   static int GetPrior(std::string_view compare);

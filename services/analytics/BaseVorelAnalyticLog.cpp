@@ -18,18 +18,18 @@ void BaseVorelAnalyticLog::Post(bool logAf) {
     engine::Debug::Log("Firebase not ready : VorelAnalyticTracker.FirebaseReady, pust to queued");
     return;
   }
-  std::vector<LogParameter> parameters = GetParameters();
-  parameters.emplace_back(std::string("network_connect_type"), engine::EnumName(GetConnectionType()));
-  parameters.insert(parameters.end(), _extra.begin(), _extra.end());
-  std::vector<sdk::Parameter> sdkParameters;
-  sdkParameters.reserve(parameters.size());
-  for (const LogParameter& parameter : parameters) sdkParameters.push_back(parameter.Param());
-  sdk::Analytics::LogEvent(EventName(), sdkParameters);
+  Parameters parameters;
+  GetParameters(parameters);
+  parameters.emplace_back(LogParameter::StaticName{"network_connect_type"}, engine::EnumName(GetConnectionType()));
+  for (const LogParameter& extra : _extra) parameters.push_back(extra);
+  tovan::SdkParameters sent;
+  for (const LogParameter& parameter : parameters) sent.push_back(parameter.Param());
+  sdk::Analytics::LogEvent(EventName(), sent);
   if (logAf) LogAf(parameters);
 }
 
 void BaseVorelAnalyticLog::LogAf(std::span<const LogParameter> listParameters) {
-  sdk::Attribution::SendEvent(EventName(), tovan::ToAttributionMap(listParameters, EventName()));
+  sdk::Attribution::SendEvent(EventName(), tovan::AttributionMap(listParameters, EventName()));
 }
 
 BaseVorelAnalyticLog& BaseVorelAnalyticLog::SetExtraParameter(std::vector<LogParameter> extra) {

@@ -5,8 +5,10 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "common/extensions/InlineVector.h"
 #include "kernel/analytics/AnalyticsNames.h"
 #include "kernel/analytics/LogParameter.h"
 #include "platform/sdk/TextMap.h"
@@ -21,10 +23,14 @@ class BaseVorelAnalyticLog {
  public:
   virtual ~BaseVorelAnalyticLog() = default;
 
-  /// The record's own parameters, in sending order; may have side effects (user properties, preferences), which
-  /// happen when the record is sent, not when it is queued.
-  virtual std::vector<LogParameter> GetParameters() = 0;
-  virtual std::string EventName() const = 0;
+  /// A record's parameters while it is sent: inline, since a record has a bounded few.
+  using Parameters = tovan::InlineVector<LogParameter, 16>;
+
+  /// Appends the record's own parameters, in sending order; may have side effects (user properties, preferences),
+  /// which happen when the record is sent, not when it is queued.
+  virtual void GetParameters(Parameters& parameters) = 0;
+  /// A view of a static name or of the record's own.
+  virtual std::string_view EventName() const = 0;
   /// Sends now (with the connection type and the extras), or queues a copy while analytics is not ready.
   /// `logAf` also sends an attribution copy. Safe from an SDK callback thread.
   virtual void Post(bool logAf);
@@ -66,8 +72,10 @@ class VorelAnalyticLog : public BaseVorelAnalyticLog {
 class CustomVorelLog : public VorelAnalyticLog<CustomVorelLog> {
  public:
   CustomVorelLog(std::string name, std::vector<LogParameter> logs) : _logs(std::move(logs)), _name(std::move(name)) {}
-  std::vector<LogParameter> GetParameters() override { return _logs; }
-  std::string EventName() const override { return _name; }
+  void GetParameters(Parameters& parameters) override {
+    for (const LogParameter& parameter : _logs) parameters.push_back(parameter);
+  }
+  std::string_view EventName() const override { return _name; }
 
  private:
   std::vector<LogParameter> _logs;

@@ -30,14 +30,7 @@ AnalyticsServiceState& State() {
   return state;
 }
 
-std::vector<sdk::Parameter> SdkParameters(std::span<const LogParameter> parameters) {
-  std::vector<sdk::Parameter> list;
-  list.reserve(parameters.size());
-  for (const LogParameter& parameter : parameters) list.push_back(parameter.Param());
-  return list;
-}
-
-void Send(std::string_view eventName, std::span<const sdk::Parameter> parameters = {}) {
+void Send(std::string_view eventName, std::span<const sdk::ParameterView> parameters = {}) {
   sdk::Analytics::LogEvent(eventName, parameters);
 }
 
@@ -184,40 +177,47 @@ void FireBaseController::LogEvent(EventNameEnum eventName) {
 
 void FireBaseController::LogEvent(std::string_view eventName, std::string_view paramName, std::string_view text) {
   if (!Available(kNotReadyBlank)) return;
-  sdk::Parameter parameter = sdk::Parameter::Text(std::string(paramName), std::string(text));
+  const sdk::ParameterView parameter = sdk::ParameterView::Text(paramName, text);
   Send(eventName, {&parameter, 1});
 }
 
 void FireBaseController::LogEvent(std::string_view eventName, std::string_view paramName, int value) {
   if (!Available(kNotReady)) return;
-  sdk::Parameter parameter = sdk::Parameter::Integer(std::string(paramName), value);
+  const sdk::ParameterView parameter = sdk::ParameterView::Integer(paramName, value);
   Send(eventName, {&parameter, 1});
 }
 
 void FireBaseController::LogEvent(std::string_view eventName, std::string_view paramName, float value) {
   if (!Available(kNotReady)) return;
-  sdk::Parameter parameter = sdk::Parameter::Double(std::string(paramName), static_cast<double>(value));
+  const sdk::ParameterView parameter = sdk::ParameterView::Double(paramName, static_cast<double>(value));
   Send(eventName, {&parameter, 1});
 }
 
 void FireBaseController::LogEvent(std::string_view eventName, const sdk::Parameter& parameter) {
-  if (Available(kNotReady)) Send(eventName, {&parameter, 1});
+  if (!Available(kNotReady)) return;
+  const sdk::ParameterView view = parameter.View();
+  Send(eventName, {&view, 1});
 }
 
 void FireBaseController::LogEvent(std::string_view eventName, std::span<const sdk::Parameter> parameters) {
-  if (Available(kNotReady)) Send(eventName, parameters);
+  if (Available(kNotReady)) sdk::Analytics::LogEvent(eventName, parameters);
 }
 
 void FireBaseController::LogEvent(EventNameEnum eventName, std::span<const LogParameter> parameters) {
-  LogEvent(engine::EnumName(eventName), parameters);
+  WithEventName(eventName, [&](std::string_view name) { LogEvent(name, parameters); });
 }
 
 void FireBaseController::LogEvent(std::string_view eventName, std::span<const LogParameter> parameters) {
-  if (Available(kNotReady)) Send(eventName, SdkParameters(parameters));
+  if (!Available(kNotReady)) return;
+  SdkParameters sent;
+  AppendSdkParameters(parameters, sent);
+  Send(eventName, sent);
 }
 
 void FireBaseController::LogEvent(std::string_view eventName, const LogParameter& parameter) {
-  if (Available()) Send(eventName, {&parameter.Param(), 1});
+  if (!Available()) return;
+  const sdk::ParameterView view = parameter.Param();
+  Send(eventName, {&view, 1});
 }
 
 void FireBaseController::SetUserProperty(std::string_view property, std::string_view value) {
@@ -226,8 +226,8 @@ void FireBaseController::SetUserProperty(std::string_view property, std::string_
 
 void FireBaseController::SetScreenView(std::string_view screenName, std::string_view screenClass) {
   if (!Available(kNotReady)) return;
-  std::vector<sdk::Parameter> parameters{sdk::Parameter::Text("screen_name", std::string(screenName)),
-                                         sdk::Parameter::Text("screen_class", std::string(screenClass))};
+  const sdk::ParameterView parameters[] = {sdk::ParameterView::Text("screen_name", screenName),
+                                           sdk::ParameterView::Text("screen_class", screenClass)};
   Send("screen_view", parameters);
 }
 
@@ -239,26 +239,25 @@ void FireBaseController::SetUserLevel(int level, const std::string& mode) {
 
 void FireBaseController::EventEarnVirtualCurrency(std::string_view currency, int amount, std::string_view placement) {
   if (!Available(kNotReady)) return;
-  std::vector<sdk::Parameter> parameters{sdk::Parameter::Integer("value", amount),
-                                         sdk::Parameter::Text("virtual_currency_name", std::string(currency)),
-                                         sdk::Parameter::Text("placement", std::string(placement))};
+  const sdk::ParameterView parameters[] = {sdk::ParameterView::Integer("value", amount),
+                                           sdk::ParameterView::Text("virtual_currency_name", currency),
+                                           sdk::ParameterView::Text("placement", placement)};
   Send("earn_virtual_currency", parameters);
 }
 
 void FireBaseController::EventSpendVirtualCurrency(std::string_view itemName, int amount, std::string_view currency,
                                                    std::string_view placement) {
   if (!Available(kNotReady)) return;
-  std::vector<sdk::Parameter> parameters{sdk::Parameter::Text("item_name", std::string(itemName)),
-                                         sdk::Parameter::Integer("value", amount),
-                                         sdk::Parameter::Text("virtual_currency_name", std::string(currency)),
-                                         sdk::Parameter::Text("placement", std::string(placement))};
+  const sdk::ParameterView parameters[] = {
+      sdk::ParameterView::Text("item_name", itemName), sdk::ParameterView::Integer("value", amount),
+      sdk::ParameterView::Text("virtual_currency_name", currency), sdk::ParameterView::Text("placement", placement)};
   Send("spend_virtual_currency", parameters);
 }
 
 void FireBaseController::EventLevelUp(std::string_view character, int level) {
   if (!Available(kNotReady)) return;
-  std::vector<sdk::Parameter> parameters{sdk::Parameter::Text("character", std::string(character)),
-                                         sdk::Parameter::Integer("level", level)};
+  const sdk::ParameterView parameters[] = {sdk::ParameterView::Text("character", character),
+                                           sdk::ParameterView::Integer("level", level)};
   Send("level_up", parameters);
 }
 
@@ -277,10 +276,12 @@ void FireBaseController::LogFirebaseRevenue(AdsPlatform platform, std::string_vi
                                            placement, currencyCode);
 }
 
-std::vector<LogParameter> FireBaseController::GetAdmobParameter(int step, std::span<const LogParameter> input,
-                                                                AdTypeLog adType) {
-  if (!customTrackingScript) return {input.begin(), input.end()};
-  return customTrackingScript->GetAdmobLog(step, input, adType);
+std::span<const LogParameter> FireBaseController::GetAdmobParameter(int step, std::span<const LogParameter> input,
+                                                                    AdTypeLog adType,
+                                                                    std::vector<LogParameter>& rewritten) {
+  if (!customTrackingScript) return input;
+  rewritten = customTrackingScript->GetAdmobLog(step, input, adType);
+  return rewritten;
 }
 
 void FireBaseController::LogCrash(std::string_view message) { sdk::CrashReports::Log(message); }

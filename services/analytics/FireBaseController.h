@@ -83,8 +83,10 @@ class FireBaseController : public AnalyticsService {
   /// `adType` is an AdTypeLog member's name; the placement follows from it.
   void LogFirebaseRevenue(AdsPlatform platform, std::string_view adNetwork, double revenue, std::string_view precision,
                           std::string_view adType, std::string_view currencyCode);
-  /// The parameters of an ad event, rewritten by the tracking script when there is one.
-  std::vector<LogParameter> GetAdmobParameter(int step, std::span<const LogParameter> input, AdTypeLog adType);
+  /// The parameters of an ad event: `input` itself, or the tracking script's rewrite of it kept in `rewritten` when
+  /// there is a script.
+  std::span<const LogParameter> GetAdmobParameter(int step, std::span<const LogParameter> input, AdTypeLog adType,
+                                                  std::vector<LogParameter>& rewritten);
 
   void LogCrash(std::string_view message);
   void LogCrashException(const std::exception& exception);

@@ -43,8 +43,8 @@ std::vector<Vorel::LogParameter> Convert(std::span<const LogParameter> input) {
   std::vector<Vorel::LogParameter> copies;
   copies.reserve(input.size());
   for (const LogParameter& parameter : input) {
-    copies.emplace_back(parameter.stringKey(), parameter.boolValue(), parameter.intValue(), parameter.floatValue(),
-                        parameter.stringValue(), parameter.type());
+    copies.emplace_back(std::string(parameter.stringKey()), parameter.boolValue(), parameter.intValue(),
+                        parameter.floatValue(), parameter.stringValue(), parameter.type());
   }
   return copies;
 }

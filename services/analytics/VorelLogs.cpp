@@ -66,20 +66,18 @@ Parameters& Parameters::Float(ParameterEnum key, float value) {
 
 Parameters& Parameters::Flag(ParameterEnum key, bool value) { return Text(key, value ? "true" : "false"); }
 
-std::vector<LogParameter> VirtualCurrencyParameters(const std::string& currency, double value,
-                                                    const std::string& placement, const std::string& itemType,
-                                                    const std::string& itemId) {
-  return Parameters()
+void VirtualCurrencyParameters(BaseVorelAnalyticLog::Parameters& list, const std::string& currency, double value,
+                               const std::string& placement, const std::string& itemType, const std::string& itemId) {
+  Parameters(list)
       .Text(ParameterEnum::virtual_currency_name, currency)
       .Float(ParameterEnum::value, static_cast<float>(value))
       .Text(ParameterEnum::placement, placement)
       .Text(ParameterEnum::item_type, itemType)
-      .Text(ParameterEnum::item_id, itemId)
-      .Take();
+      .Text(ParameterEnum::item_id, itemId);
 }
 
-std::vector<LogParameter> TutorialParameters(const std::string& placement, int step) {
-  return Parameters().Text(ParameterEnum::placement, placement).Int(ParameterEnum::step, step).Take();
+void TutorialParameters(BaseVorelAnalyticLog::Parameters& list, const std::string& placement, int step) {
+  Parameters(list).Text(ParameterEnum::placement, placement).Int(ParameterEnum::step, step);
 }
 
 }  // namespace detail
@@ -97,7 +95,7 @@ std::string VorelLogLevelStart::UserPropertyMode() {
   return engine::PlayerPrefs::GetString("user_property_mode", kClassic);
 }
 
-std::vector<LogParameter> VorelLogLevelStart::GetParameters() {
+void VorelLogLevelStart::GetParameters(Parameters& list) {
   if (setUserProperty) {
     SetUserPropertyDirect(UserPropertyName::level, level);
     SetUserPropertyDirect(UserPropertyName::mode, mode);
@@ -108,7 +106,7 @@ std::vector<LogParameter> VorelLogLevelStart::GetParameters() {
       engine::Debug::LogError("tovan : level_start level \"" + level + "\" is not a decimal integer; not stored");
     }
   }
-  detail::Parameters parameters;
+  detail::Parameters parameters(list);
   parameters.Text(ParameterEnum::level, level).TextIfAny(ParameterEnum::mode, mode);
   if (mode == kClassic) {
     for (int logged : LevelLog()) {
@@ -122,11 +120,10 @@ std::vector<LogParameter> VorelLogLevelStart::GetParameters() {
       break;
     }
   }
-  return parameters.Take();
 }
 
-std::vector<LogParameter> VorelLogLevelEnd::GetParameters() {
-  detail::Parameters parameters;
+void VorelLogLevelEnd::GetParameters(Parameters& list) {
+  detail::Parameters parameters(list);
   parameters.Text(ParameterEnum::level, level)
       .TextIfAny(ParameterEnum::mode, mode)
       .Int(ParameterEnum::use_booster_count, use_booster_count)
@@ -137,89 +134,80 @@ std::vector<LogParameter> VorelLogLevelEnd::GetParameters() {
       .Flag(ParameterEnum::success, success)
       .Flag(ParameterEnum::is_first_play, is_first_play);
   if (!success) parameters.Text(ParameterEnum::lose_cause, lose_cause);
-  return parameters.Take();
 }
 
-std::vector<LogParameter> VorelLogLevelUp::GetParameters() {
-  return detail::Parameters().Text(ParameterEnum::level, level).TextIfAny(ParameterEnum::character, character).Take();
+void VorelLogLevelUp::GetParameters(Parameters& list) {
+  detail::Parameters(list).Text(ParameterEnum::level, level).TextIfAny(ParameterEnum::character, character);
 }
 
-std::vector<LogParameter> VorelLogUseBooster::GetParameters() {
-  return detail::Parameters()
+void VorelLogUseBooster::GetParameters(Parameters& list) {
+  detail::Parameters(list)
       .Text(ParameterEnum::name, name)
       .Text(ParameterEnum::level, level)
-      .TextIfAny(ParameterEnum::mode, mode)
-      .Take();
+      .TextIfAny(ParameterEnum::mode, mode);
 }
 
-std::vector<LogParameter> VorelLogPostScore::GetParameters() {
-  return detail::Parameters()
+void VorelLogPostScore::GetParameters(Parameters& list) {
+  detail::Parameters(list)
       .Int(ParameterEnum::score, score)
       .Text(ParameterEnum::level, level)
-      .TextIfAny(ParameterEnum::mode, mode)
-      .Take();
+      .TextIfAny(ParameterEnum::mode, mode);
 }
 
-std::vector<LogParameter> VorelLogSpentTime::GetParameters() {
-  return detail::Parameters()
+void VorelLogSpentTime::GetParameters(Parameters& list) {
+  detail::Parameters(list)
       .Text(ParameterEnum::placement, placement)
-      .Float(ParameterEnum::time_msec, static_cast<float>(time_msec))
-      .Take();
+      .Float(ParameterEnum::time_msec, static_cast<float>(time_msec));
 }
 
 // ---- Screens -------------------------------------------------------------------------------------------------------
 
-std::vector<LogParameter> VorelLogScreenView::GetParameters() {
+void VorelLogScreenView::GetParameters(Parameters& list) {
   if (saveLastScreen) {
     engine::PlayerPrefs::SetString(kLastScreen, screen_name);
     engine::PlayerPrefs::SetString(kLastScreenClass, screen_class);
     SetUserPropertyDirect(UserPropertyName::last_screen, screen_name);
   }
-  return detail::Parameters()
+  detail::Parameters(list)
       .Text(ParameterEnum::screen_name, screen_name)
-      .TextIfAny(ParameterEnum::screen_class, screen_class)
-      .Take();
+      .TextIfAny(ParameterEnum::screen_class, screen_class);
 }
 
-std::vector<LogParameter> VorelLogLastScreenView::GetParameters() {
+void VorelLogLastScreenView::GetParameters(Parameters& list) {
   std::string lastScreen = engine::PlayerPrefs::GetString(kLastScreen, "");
   SetUserPropertyDirect(UserPropertyName::last_screen, lastScreen);
-  return detail::Parameters()
+  detail::Parameters(list)
       .Text(ParameterEnum::screen_name, lastScreen)
-      .TextIfAny(ParameterEnum::screen_class, engine::PlayerPrefs::GetString(kLastScreenClass, ""))
-      .Take();
+      .TextIfAny(ParameterEnum::screen_class, engine::PlayerPrefs::GetString(kLastScreenClass, ""));
 }
 
 // ---- Ads and the rest ----------------------------------------------------------------------------------------------
 
-std::vector<LogParameter> VorelLogShowInterstitial::GetParameters() {
-  return detail::Parameters()
+void VorelLogShowInterstitial::GetParameters(Parameters& list) {
+  detail::Parameters(list)
       .Text(ParameterEnum::placement, placement)
       .IntIfSet(ParameterEnum::level, level)
-      .TextIfAny(ParameterEnum::mode, mode)
-      .Take();
+      .TextIfAny(ParameterEnum::mode, mode);
 }
 
-std::vector<LogParameter> VorelLogVideoRewarded::GetParameters() {
-  return detail::Parameters()
+void VorelLogVideoRewarded::GetParameters(Parameters& list) {
+  detail::Parameters(list)
       .Text(ParameterEnum::placement, placement)
       .IntIfSet(ParameterEnum::level, level)
       .TextIfAny(ParameterEnum::mode, mode)
       .TextIfAny(ParameterEnum::item_type, item_type)
-      .TextIfAny(ParameterEnum::item_id, item_id)
-      .Take();
+      .TextIfAny(ParameterEnum::item_id, item_id);
 }
 
-std::vector<LogParameter> VorelPaidAdClick::GetParameters() {
-  return detail::Parameters()
+void VorelPaidAdClick::GetParameters(Parameters& list) {
+  detail::Parameters(list)
       .Text(ParameterEnum::ad_format, engine::EnumName(ad_format))
       .Text(ParameterEnum::ad_placement, ad_placement)
-      .Text(ParameterEnum::fb_instance_id, fb_instance_id)
-      .Take();
+      .Text(ParameterEnum::fb_instance_id, fb_instance_id);
 }
 
-std::vector<LogParameter> VorelLogClickShop::GetParameters() {
-  return detail::Parameters().Text(ParameterEnum::action, action).Take();
+void VorelLogClickShop::GetParameters(Parameters& list) {
+  detail::Parameters(list).Text(ParameterEnum::action, action);
 }
 
 std::string ShowRateOpenByText(ShowRateOpenBy openBy) {
@@ -252,15 +240,14 @@ std::string ShowRateActionText(ShowRateAction action) {
   throw std::out_of_range("VorelLogShowRate: no action " + engine::EnumName(action));
 }
 
-std::vector<LogParameter> VorelLogShowRate::GetParameters() {
-  return detail::Parameters()
+void VorelLogShowRate::GetParameters(Parameters& list) {
+  detail::Parameters(list)
       .Text(ParameterEnum::open_by, ShowRateOpenByText(open_by))
-      .Text(ParameterEnum::action, ShowRateActionText(action))
-      .Take();
+      .Text(ParameterEnum::action, ShowRateActionText(action));
 }
 
-std::vector<LogParameter> VorelLogClickIconShortcut::GetParameters() {
-  return detail::Parameters().Text(ParameterEnum::shortcut, shortcut).Take();
+void VorelLogClickIconShortcut::GetParameters(Parameters& list) {
+  detail::Parameters(list).Text(ParameterEnum::shortcut, shortcut);
 }
 
 }  // namespace Vorel

@@ -18,9 +18,10 @@ namespace Vorel {
 inline constexpr int Unset = std::numeric_limits<int>::min();
 
 namespace detail {
-/// The parameter list under construction, with the "if set" and "if non-empty" rules.
+/// Adds to a record's parameter list, with the "if set" and "if non-empty" rules.
 class Parameters {
  public:
+  explicit Parameters(BaseVorelAnalyticLog::Parameters& list) : _list(list) {}
   Parameters& Text(tovan::ParameterEnum key, const std::string& value);
   Parameters& TextIfAny(tovan::ParameterEnum key, const std::string& value);
   Parameters& Int(tovan::ParameterEnum key, int value);
@@ -28,16 +29,14 @@ class Parameters {
   Parameters& Float(tovan::ParameterEnum key, float value);
   /// "true" or "false".
   Parameters& Flag(tovan::ParameterEnum key, bool value);
-  std::vector<LogParameter> Take() { return std::move(_list); }
 
  private:
-  std::vector<LogParameter> _list;
+  BaseVorelAnalyticLog::Parameters& _list;
 };
 
-std::vector<LogParameter> VirtualCurrencyParameters(const std::string& currency, double value,
-                                                    const std::string& placement, const std::string& itemType,
-                                                    const std::string& itemId);
-std::vector<LogParameter> TutorialParameters(const std::string& placement, int step);
+void VirtualCurrencyParameters(BaseVorelAnalyticLog::Parameters& list, const std::string& currency, double value,
+                               const std::string& placement, const std::string& itemType, const std::string& itemId);
+void TutorialParameters(BaseVorelAnalyticLog::Parameters& list, const std::string& placement, int step);
 }  // namespace detail
 
 /// level_start; in mode "classic" the eight logged levels also report the lifetime values, once per install.
@@ -55,8 +54,8 @@ class VorelLogLevelStart : public VorelAnalyticLog<VorelLogLevelStart> {
   /// The stored mode ("user_property_mode"; "classic" when absent).
   static std::string UserPropertyMode();
 
-  std::vector<LogParameter> GetParameters() override;
-  std::string EventName() const override { return engine::EnumName(tovan::EventNameEnum::level_start); }
+  void GetParameters(Parameters& parameters) override;
+  std::string_view EventName() const override { return engine::EnumNameView(tovan::EventNameEnum::level_start); }
 };
 
 class VorelLogLevelEnd : public VorelAnalyticLog<VorelLogLevelEnd> {
@@ -73,8 +72,8 @@ class VorelLogLevelEnd : public VorelAnalyticLog<VorelLogLevelEnd> {
   int score = Unset;
   int highest_score = Unset;
 
-  std::vector<LogParameter> GetParameters() override;
-  std::string EventName() const override { return engine::EnumName(tovan::EventNameEnum::level_end); }
+  void GetParameters(Parameters& parameters) override;
+  std::string_view EventName() const override { return engine::EnumNameView(tovan::EventNameEnum::level_end); }
 };
 
 class VorelLogLevelUp : public VorelAnalyticLog<VorelLogLevelUp> {
@@ -82,8 +81,8 @@ class VorelLogLevelUp : public VorelAnalyticLog<VorelLogLevelUp> {
   std::string level;
   std::string character;
 
-  std::vector<LogParameter> GetParameters() override;
-  std::string EventName() const override { return engine::EnumName(tovan::EventNameEnum::level_up); }
+  void GetParameters(Parameters& parameters) override;
+  std::string_view EventName() const override { return engine::EnumNameView(tovan::EventNameEnum::level_up); }
 };
 
 class VorelLogUseBooster : public VorelAnalyticLog<VorelLogUseBooster> {
@@ -92,8 +91,8 @@ class VorelLogUseBooster : public VorelAnalyticLog<VorelLogUseBooster> {
   std::string level;
   std::string mode;
 
-  std::vector<LogParameter> GetParameters() override;
-  std::string EventName() const override { return engine::EnumName(tovan::EventNameEnum::use_booster); }
+  void GetParameters(Parameters& parameters) override;
+  std::string_view EventName() const override { return engine::EnumNameView(tovan::EventNameEnum::use_booster); }
 };
 
 class VorelLogPostScore : public VorelAnalyticLog<VorelLogPostScore> {
@@ -102,8 +101,8 @@ class VorelLogPostScore : public VorelAnalyticLog<VorelLogPostScore> {
   std::string level;
   std::string mode;
 
-  std::vector<LogParameter> GetParameters() override;
-  std::string EventName() const override { return engine::EnumName(tovan::EventNameEnum::post_score); }
+  void GetParameters(Parameters& parameters) override;
+  std::string_view EventName() const override { return engine::EnumNameView(tovan::EventNameEnum::post_score); }
 };
 
 class VorelLogSpentTime : public VorelAnalyticLog<VorelLogSpentTime> {
@@ -111,8 +110,8 @@ class VorelLogSpentTime : public VorelAnalyticLog<VorelLogSpentTime> {
   std::string placement;
   std::int64_t time_msec = 0;
 
-  std::vector<LogParameter> GetParameters() override;
-  std::string EventName() const override { return engine::EnumName(tovan::EventNameEnum::app_spent_time); }
+  void GetParameters(Parameters& parameters) override;
+  std::string_view EventName() const override { return engine::EnumNameView(tovan::EventNameEnum::app_spent_time); }
 };
 
 /// tutorial_begin and tutorial_complete: a placement and a step.
@@ -123,8 +122,10 @@ class VorelLogTutorial : public VorelAnalyticLog<Self> {
   std::string placement;
   int step = 0;
 
-  std::vector<LogParameter> GetParameters() override { return detail::TutorialParameters(placement, step); }
-  std::string EventName() const override { return engine::EnumName(Event); }
+  void GetParameters(BaseVorelAnalyticLog::Parameters& parameters) override {
+    detail::TutorialParameters(parameters, placement, step);
+  }
+  std::string_view EventName() const override { return engine::EnumNameView(Event); }
 };
 
 class VorelLogTutorialBegin : public VorelLogTutorial<VorelLogTutorialBegin, tovan::EventNameEnum::tutorial_begin> {
@@ -145,15 +146,15 @@ class VorelLogScreenView : public VorelAnalyticLog<VorelLogScreenView> {
   std::string screen_class;
   bool saveLastScreen = true;
 
-  std::vector<LogParameter> GetParameters() override;
-  std::string EventName() const override { return engine::EnumName(tovan::EventNameEnum::screen_view); }
+  void GetParameters(Parameters& parameters) override;
+  std::string_view EventName() const override { return engine::EnumNameView(tovan::EventNameEnum::screen_view); }
 };
 
 /// screen_view of the screen remembered last.
 class VorelLogLastScreenView : public VorelAnalyticLog<VorelLogLastScreenView> {
  public:
-  std::vector<LogParameter> GetParameters() override;
-  std::string EventName() const override { return engine::EnumName(tovan::EventNameEnum::screen_view); }
+  void GetParameters(Parameters& parameters) override;
+  std::string_view EventName() const override { return engine::EnumNameView(tovan::EventNameEnum::screen_view); }
 };
 
 /// earn_virtual_currency and spend_virtual_currency.
@@ -167,10 +168,10 @@ class VorelLogVirtualCurrency : public VorelAnalyticLog<Self> {
   std::string item_type;
   std::string item_id;
 
-  std::vector<LogParameter> GetParameters() override {
-    return detail::VirtualCurrencyParameters(virtual_currency_name, value, placement, item_type, item_id);
+  void GetParameters(BaseVorelAnalyticLog::Parameters& parameters) override {
+    detail::VirtualCurrencyParameters(parameters, virtual_currency_name, value, placement, item_type, item_id);
   }
-  std::string EventName() const override { return engine::EnumName(Event); }
+  std::string_view EventName() const override { return engine::EnumNameView(Event); }
 };
 
 class VorelLogEarnVirtualCurrency
@@ -181,8 +182,8 @@ class VorelLogSpendVirtualCurrency
 
 class VorelLogCrossPromotion : public VorelAnalyticLog<VorelLogCrossPromotion> {
  public:
-  std::vector<LogParameter> GetParameters() override { return {}; }
-  std::string EventName() const override { return engine::EnumName(tovan::EventNameEnum::cross_pro); }
+  void GetParameters(Parameters&) override {}
+  std::string_view EventName() const override { return engine::EnumNameView(tovan::EventNameEnum::cross_pro); }
 };
 
 class VorelLogShowInterstitial : public VorelAnalyticLog<VorelLogShowInterstitial> {
@@ -191,8 +192,8 @@ class VorelLogShowInterstitial : public VorelAnalyticLog<VorelLogShowInterstitia
   int level = Unset;
   std::string mode;
 
-  std::vector<LogParameter> GetParameters() override;
-  std::string EventName() const override { return engine::EnumName(tovan::EventNameEnum::show_interstitial); }
+  void GetParameters(Parameters& parameters) override;
+  std::string_view EventName() const override { return engine::EnumNameView(tovan::EventNameEnum::show_interstitial); }
 };
 
 class VorelLogVideoRewarded : public VorelAnalyticLog<VorelLogVideoRewarded> {
@@ -203,8 +204,8 @@ class VorelLogVideoRewarded : public VorelAnalyticLog<VorelLogVideoRewarded> {
   std::string item_type;
   std::string item_id;
 
-  std::vector<LogParameter> GetParameters() override;
-  std::string EventName() const override { return engine::EnumName(tovan::EventNameEnum::video_rewarded); }
+  void GetParameters(Parameters& parameters) override;
+  std::string_view EventName() const override { return engine::EnumNameView(tovan::EventNameEnum::video_rewarded); }
 };
 
 class VorelPaidAdClick : public VorelAnalyticLog<VorelPaidAdClick> {
@@ -213,16 +214,16 @@ class VorelPaidAdClick : public VorelAnalyticLog<VorelPaidAdClick> {
   std::string ad_placement;
   std::string fb_instance_id;
 
-  std::vector<LogParameter> GetParameters() override;
-  std::string EventName() const override { return engine::EnumName(tovan::EventNameEnum::paid_ad_click); }
+  void GetParameters(Parameters& parameters) override;
+  std::string_view EventName() const override { return engine::EnumNameView(tovan::EventNameEnum::paid_ad_click); }
 };
 
 class VorelLogClickShop : public VorelAnalyticLog<VorelLogClickShop> {
  public:
   std::string action;
 
-  std::vector<LogParameter> GetParameters() override;
-  std::string EventName() const override { return engine::EnumName(tovan::EventNameEnum::click_shop); }
+  void GetParameters(Parameters& parameters) override;
+  std::string_view EventName() const override { return engine::EnumNameView(tovan::EventNameEnum::click_shop); }
 };
 
 /// Who opened the rate popup; sent as "user" or "auto".
@@ -238,16 +239,18 @@ class VorelLogShowRate : public VorelAnalyticLog<VorelLogShowRate> {
   ShowRateOpenBy open_by = ShowRateOpenBy::user;
   ShowRateAction action = ShowRateAction::open;
 
-  std::vector<LogParameter> GetParameters() override;
-  std::string EventName() const override { return engine::EnumName(tovan::EventNameEnum::show_rate); }
+  void GetParameters(Parameters& parameters) override;
+  std::string_view EventName() const override { return engine::EnumNameView(tovan::EventNameEnum::show_rate); }
 };
 
 class VorelLogClickIconShortcut : public VorelAnalyticLog<VorelLogClickIconShortcut> {
  public:
   std::string shortcut;
 
-  std::vector<LogParameter> GetParameters() override;
-  std::string EventName() const override { return engine::EnumName(tovan::EventNameEnum::click_icon_shortcut); }
+  void GetParameters(Parameters& parameters) override;
+  std::string_view EventName() const override {
+    return engine::EnumNameView(tovan::EventNameEnum::click_icon_shortcut);
+  }
 };
 
 }  // namespace Vorel

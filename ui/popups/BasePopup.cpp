@@ -279,8 +279,8 @@ void BasePopup::LogAdsFlow(const char* eventName, const char* flowSeq) {
   if (!analytics) return;
   std::vector<LogParameter> parameters{LogParameter(std::string("flow_seq "), std::string(flowSeq)),
                                        LogParameter(std::string("ad_placement "), adsToLog->GetPlacementName())};
-  std::vector<LogParameter> sent = analytics->GetAdmobParameter(10, parameters, AdTypeLog::interstitial);
-  analytics->LogEvent(eventName, std::span<const LogParameter>(sent));
+  std::vector<LogParameter> rewritten;
+  analytics->LogEvent(eventName, analytics->GetAdmobParameter(10, parameters, AdTypeLog::interstitial, rewritten));
 }
 
 // Out of line: the manager's type is complete here.

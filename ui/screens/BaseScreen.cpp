@@ -179,10 +179,10 @@ void BaseScreen::LogScreen() {
   if (!analytics) return;
   std::vector<LogParameter> parameters{LogParameter(std::string("flow_seq "), std::string("6")),
                                        LogParameter(std::string("ad_placement "), ScreenName())};
-  std::vector<LogParameter> sent = analytics->GetAdmobParameter(10, parameters, AdTypeLog::interstitial);
+  std::vector<LogParameter> rewritten;
+  std::span<const LogParameter> sent = analytics->GetAdmobParameter(10, parameters, AdTypeLog::interstitial, rewritten);
   // Not queued: a screen shown before analytics is ready is simply not counted.
-  if (analytics->Initialized() && FireBaseController::Available())
-    analytics->LogEvent("admob_show_screen", std::span<const LogParameter>(sent));
+  if (analytics->Initialized() && FireBaseController::Available()) analytics->LogEvent("admob_show_screen", sent);
 }
 
 std::string BaseScreen::ScreenName() const { return screenName.empty() ? LowerTypeName(GetType()) : screenName; }

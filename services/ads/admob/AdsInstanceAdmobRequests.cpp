@@ -164,10 +164,11 @@ void AdsInstanceAdmob::LogAdEvent(Format format, const char* event,
   for (std::size_t i = 0; i < std::size(kEvents); ++i) {
     if (std::string_view(kEvents[i]) == event) step = kSteps[i];
   }
-  // The caller's parameters stay where they were made: only the hooked list is built.
-  std::vector<LogParameter> hooked = analytics->GetAdmobParameter(
-      step, std::span<const LogParameter>(parameters.begin(), parameters.size()), InfoOf(format).analyticsType);
-  analytics->LogEvent(event, std::span<const LogParameter>(hooked));
+  // The caller's parameters stay where they were made: only a tracking script's rewrite is built.
+  std::vector<LogParameter> rewritten;
+  analytics->LogEvent(
+      event, analytics->GetAdmobParameter(step, std::span<const LogParameter>(parameters.begin(), parameters.size()),
+                                          InfoOf(format).analyticsType, rewritten));
 }
 
 void AdsInstanceAdmob::LogLoadSuccess(Format format, const std::string& responseId) {

@@ -211,13 +211,14 @@ class DropFirst : public tovan::CustomGetTrackingScript {
 TEST_F(AnalyticsService, AdParametersPassUnchangedUnlessATrackingScriptRewritesThem) {
   Build();
   std::vector<LogParameter> input{LogParameter("a", "1"), LogParameter("b", 2), LogParameter("c", true)};
-  auto passed = analytics().GetAdmobParameter(10, input, tovan::AdTypeLog::interstitial);
+  std::vector<LogParameter> rewritten;
+  auto passed = analytics().GetAdmobParameter(10, input, tovan::AdTypeLog::interstitial, rewritten);
   ASSERT_EQ(passed.size(), 3u);
   EXPECT_EQ(passed[2].stringKey(), "c");
-  EXPECT_TRUE(analytics().GetAdmobParameter(3, {}, tovan::AdTypeLog::banner).empty());
+  EXPECT_TRUE(analytics().GetAdmobParameter(3, {}, tovan::AdTypeLog::banner, rewritten).empty());
 
   analytics().customTrackingScript = scene.analytics->gameObject()->AddComponent<DropFirst>();
-  passed = analytics().GetAdmobParameter(10, input, tovan::AdTypeLog::interstitial);
+  passed = analytics().GetAdmobParameter(10, input, tovan::AdTypeLog::interstitial, rewritten);
   ASSERT_EQ(passed.size(), 2u);
   EXPECT_EQ(passed[0].stringKey(), "b");
 }

@@ -249,9 +249,10 @@ TEST(VorelInAppPurchase, GoesToAttributionAtOnceWithItsKeysInOrder) {
 
 TEST(LogParameterForms, NamesAndValuesAsSent) {
   EXPECT_EQ(tovan::LogParameter(tovan::ParameterEnum::vr_ltv_iaa, 1).stringKey(), "vr_ltv_iaa");
-  EXPECT_EQ(tovan::LogParameter("flag", true).Param(), T("flag", "True"));
-  EXPECT_EQ(tovan::LogParameter("ratio", 0.1f).Param(), Parameter::Double("ratio", 0.10000000149011612));
-  EXPECT_EQ(tovan::LogParameter("count", 3).Param(), I("count", 3));
+  EXPECT_EQ(Parameter::Copy(tovan::LogParameter("flag", true).Param()), T("flag", "True"));
+  EXPECT_EQ(Parameter::Copy(tovan::LogParameter("ratio", 0.1f).Param()),
+            Parameter::Double("ratio", 0.10000000149011612));
+  EXPECT_EQ(Parameter::Copy(tovan::LogParameter("count", 3).Param()), I("count", 3));
   EXPECT_EQ(tovan::LogParameter("ratio", 0.1f).TextValue(), "0.1");
   EXPECT_EQ(tovan::LogParameter("count", -3).TextValue(), "-3");
 }

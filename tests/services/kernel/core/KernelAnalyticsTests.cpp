@@ -137,4 +137,21 @@ TEST_F(KernelAnalytics, NamedEventsTakeTheirEnumNames) {
   EXPECT_EQ(attribution[1].name, "show_video");
 }
 
+TEST_F(KernelAnalytics, AnEventValueThatIsNoMemberIsSentByItsNumber) {
+  const std::vector<LogParameter> parameters{LogParameter(static_cast<ParameterEnum>(77), 1)};
+  Kernel::LogFirebase(static_cast<tovan::EventNameEnum>(99), parameters);
+  Kernel::LogAppFlyer(static_cast<tovan::EventNameEnumForAf>(98), parameters);
+  Kernel::LogAppFlyer(static_cast<tovan::EventNameEnumForAf>(97));
+
+  auto events = NewEvents();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].name, "99");
+  EXPECT_EQ(events[0].parameters, (std::vector{Parameter::Integer("77", 1)}));
+  auto attribution = NewAttribution();
+  ASSERT_EQ(attribution.size(), 2u);
+  EXPECT_EQ(attribution[0].name, "98");
+  EXPECT_EQ(attribution[0].values, (sdk::TextMap{{"77", "1"}}));
+  EXPECT_EQ(attribution[1].name, "97");
+}
+
 }  // namespace kerneltest
