@@ -110,6 +110,14 @@ std::string EnumName(E value) {
   return detail::EnumNameOf(EnumTableOf<E>(), detail::EnumBits(value));
 }
 
+/// The member's name as a view of the table's static text, for a caller that must not allocate; empty for a value
+/// that is no member.
+template <class E>
+std::string_view EnumNameView(E value) {
+  const EnumEntry* entry = detail::EnumFind(EnumTableOf<E>(), detail::EnumBits(value));
+  return entry ? entry->name : std::string_view();
+}
+
 /// The member's name in lower case (ASCII), as analytics names use it; a value that is no member gives its number.
 template <class E>
 std::string EnumLowerName(E value) {
