@@ -35,8 +35,9 @@ class InlineFunction<R(Args...), Capacity> {
     return *this;
   }
   template <class F>
-  requires(!std::is_same_v<std::decay_t<F>, InlineFunction> && std::is_invocable_r_v<R, std::decay_t<F>&, Args...>)
-      InlineFunction& operator=(F&& callable) {
+  requires(!std::is_same_v<std::decay_t<F>, InlineFunction> &&
+           std::is_invocable_r_v<R, std::decay_t<F>&, Args...>) InlineFunction&
+  operator=(F&& callable) {
     Reset();
     Emplace(std::forward<F>(callable));
     return *this;
@@ -65,8 +66,8 @@ class InlineFunction<R(Args...), Capacity> {
   };
 
   template <class F>
-  static constexpr bool kInline = sizeof(F) <= Capacity && alignof(F) <= alignof(std::max_align_t) &&
-                                  std::is_nothrow_move_constructible_v<F>;
+  static constexpr bool kInline = sizeof(F) <= Capacity &&
+                                  alignof(F) <= alignof(std::max_align_t) && std::is_nothrow_move_constructible_v<F>;
 
   template <class F>
   static F& Held(void* storage) {

@@ -21,9 +21,8 @@ struct Held {
   Call Large() {
     std::array<int, 32> padding{};
     padding[31] = 100;
-    return [owners = owners, padding](int add, std::unique_ptr<int> more) {
-      return *owners + add + *more + padding[31];
-    };
+    return
+        [owners = owners, padding](int add, std::unique_ptr<int> more) { return *owners + add + *more + padding[31]; };
   }
 };
 
