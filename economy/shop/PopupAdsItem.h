@@ -5,12 +5,8 @@
 
 #include "binding/buttons/BaseButton.h"
 #include "economy/rewards/AdsItemView.h"
-#include "kernel/core/RootView.h"
-#include "platform/core/Log.h"
 #include "platform/engine/Ref.h"
 #include "ui/popups/BasePopup.h"
-#include "ui/popups/PopupManager.h"
-#include "ui/screens/ScreenRoot.h"
 
 namespace tovan {
 
@@ -27,17 +23,7 @@ class PopupAdsItem : public BasePopup {
   }
   /// Shows the popup on the level over the current popup, closing back to it, pointed at `adsItemKey`; a scene
   /// without it is logged against `context`.
-  static void ShowNext(int adsItemKey, const engine::Object* context) {
-    RootView* root = RootView::rootView();
-    tovan::ScreenRoot* screens = root ? root->screenRoot.Get() : nullptr;
-    PopupManager* popups = screens ? screens->popupManager.Get() : nullptr;
-    PopupAdsItem* popup = popups ? popups->ShowPopupNext<PopupAdsItem>(WhenPopupClose::Close) : nullptr;
-    if (!popup) {
-      engine::Debug::LogError("tovan : the scene has no ad item popup", context);
-      return;
-    }
-    popup->SetData(adsItemKey);
-  }
+  static void ShowNext(int adsItemKey, const engine::Object* context);
 };
 
 class PopupAdsItemShowButton : public BaseButton {
@@ -48,10 +34,7 @@ class PopupAdsItemShowButton : public BaseButton {
   int adsItemKey = 0;
 
   /// The preamble, then the ad item popup over the current popup, pointed at adsItemKey.
-  void OnClick() override {
-    BaseButton::OnClick();
-    PopupAdsItem::ShowNext(adsItemKey, this);
-  }
+  void OnClick() override;
 };
 
 }  // namespace tovan

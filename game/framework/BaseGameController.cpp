@@ -96,10 +96,7 @@ void BaseGameController::Register() {
       SubjectController::SubscriptionActivated().Subscribe([this](int key) { OnSubscriptionActivate(key); }), *this);
   std::ignore = DisposeWith(
       BoardBusy.Subscribe([this](bool busy) { TovanExtensions::OnChanged(binding.boardBusyBinds, busy); }), *this);
-  // Every trade posts its booster, earn and spend records through the game controller of the scene.
-  GameHooks::Current().checkLogVirtualCurrency = [self = engine::Ref<BaseGameController>(this)](const Trade& trade) {
-    if (self) self->CheckLogVirtualCurrency(trade);
-  };
+  InstallHooks();
   GameSaveDisplayRemap = GetGameSaveDisplayPropertyRemap();
   GameSaveDisplayProperty = std::vector<rx::IntReactiveProperty>(GameSaveDisplayRemap.size());
   RegisterEnumNames();
@@ -107,6 +104,27 @@ void BaseGameController::Register() {
   UIDebugLog::Log("refreshRate:" + std::to_string(engine::Screen::refreshRate()), LogType::Service);
   engine::Application::SetTargetFrameRate(engine::Screen::refreshRate() >= 110 ? setting.targetFps : 120);
   engine::QualitySettings::SetVSyncCount(setting.vSync);
+}
+
+void BaseGameController::InstallHooks() {
+  // The records, the shop model and analytics reach the game controller of the scene through these: every trade posts
+  // its records here, a custom price is priced here, a tutorial skip and the day records' events land here.
+  const engine::Ref<BaseGameController> self(this);
+  GameHooks& hooks = GameHooks::Current();
+  hooks.checkLogVirtualCurrency = [self](const Trade& trade) {
+    if (self) self->CheckLogVirtualCurrency(trade);
+  };
+  hooks.getCustomProduct = [self](const Product& price) { return self ? self->GetCustomProduct(price) : price; };
+  hooks.skipTutorial = [self](int index, int amount) {
+    if (self) self->SkipTutorial(index, amount);
+  };
+  hooks.onDailyDataCustomPropertyCreated = [self](std::vector<rx::IntReactiveProperty>& properties) {
+    if (self) self->OnDailyDataCustomPropertyCreated(properties);
+  };
+  hooks.onLoadedEventDay = [self](int key) {
+    if (self) self->OnLoadedEventDay(key);
+  };
+  hooks.getName = [](BuiltInEnumType family, int key) { return BaseGameControllerExtension::GetName(family, key); };
 }
 
 std::vector<BuiltInEnumType> BaseGameController::initLogTypes() const {

@@ -235,7 +235,8 @@ class BaseGameController : public KernelGameController, public IGameFlow, public
   virtual void HandlerQuit();
   virtual void Retry();
   bool CustomNoAds() override { return false; }
-  virtual void OnDailyDataCustomPropertyCreated(const std::vector<rx::IntReactiveProperty*>& /*properties*/) {}
+  /// The day record made its custom properties; the game may fill or replace them.
+  virtual void OnDailyDataCustomPropertyCreated(std::vector<rx::IntReactiveProperty>& /*properties*/) {}
   virtual void SkipTutorial(int index, int amount);
   void OnShopStockFilled(const ShopPrice& /*price*/) override {}
   /// The play button; the argument is not used.
@@ -295,6 +296,8 @@ class BaseGameController : public KernelGameController, public IGameFlow, public
 
  protected:
   void Register() override;
+  /// Fills the game hooks the records, the shop model and analytics call into.
+  void InstallHooks();
   void OnKernelLoaded() override;
   void OnApplicationFocus(bool focus) override { OnFocusChanged(focus); }
 

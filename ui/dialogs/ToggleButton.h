@@ -27,8 +27,12 @@ class ToggleButton : public BaseButton {
 
   engine::ui::Button* Button() const { return button.Get(); }
   void Toggle(bool value);
-  /// The label, when there is one.
+  /// The label, when there is one. It hides the scene object's SetName on purpose: the object is renamed through
+  /// its game object, and a toggle's own SetName is its label.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Woverloaded-virtual"
   void SetName(const std::string& text);
+#pragma GCC diagnostic pop
 };
 
 class ButtonShowNavigateDialog : public BaseButton {

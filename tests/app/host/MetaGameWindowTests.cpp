@@ -208,7 +208,7 @@ std::vector<testing::StepPlayer::Step> FirstDay(MetaSight& sight, const testing:
          return testing::ClickFace(mouse, *Popups().Resolve<PopupDailyReward>()->close->gameObject());
        }},
       {"Play starts level 3",
-       [&sight, &folder, s](MousePlayer& mouse) {
+       [s](MousePlayer& mouse) {
          if (!s->home.Clear(mouse)) return false;
          // Two levels behind the player: Play goes on with the third.
          Player().levelProgress.Set(0, 3);
@@ -217,23 +217,23 @@ std::vector<testing::StepPlayer::Step> FirstDay(MetaSight& sight, const testing:
          return testing::ClickFace(mouse, Find("PlayButton"), "Face");
        }},
       {"the level is won with the mouse",
-       [&sight, &folder, s](MousePlayer& mouse) {
+       [s](MousePlayer& mouse) {
          if (Showing<PopupWin>()) return true;
          if (Mobrix::GameController* game = testing::Game()) testing::DragAVehicleOut(mouse, *game);
          return false;
        }},
       {"the win popup's next button",
-       [&sight, &folder, s](MousePlayer& mouse) {
+       [s](MousePlayer& mouse) {
          return s->Settled(Showing<PopupWin>()) && testing::ClickFace(mouse, Find("NextButton"), "Face");
        }},
       {"the next level's pause button",
-       [&sight, &folder, s](MousePlayer& mouse) {
+       [s](MousePlayer& mouse) {
          Mobrix::GameController* game = testing::Game();
          return s->Settled(game && testing::BoardIdle(*game) && !testing::ShownPopup()) &&
                 testing::ClickFace(mouse, Find("PauseButton"), "Face");
        }},
       {"the pause popup's quit button",
-       [&sight, &folder, s](MousePlayer& mouse) {
+       [s](MousePlayer& mouse) {
          return s->Settled(Showing<PopupPause>()) && testing::ClickFace(mouse, Find("QuitButton"), "Face");
        }},
       {"home, the quests' badge lit",
@@ -270,7 +270,7 @@ std::vector<testing::StepPlayer::Step> FirstDay(MetaSight& sight, const testing:
          return true;
        }},
       {"home again, the achievements button",
-       [&sight, &folder, s](MousePlayer& mouse) {
+       [s](MousePlayer& mouse) {
          if (!s->Settled(s->home.Clear(mouse))) return false;
          return testing::ClickFace(mouse, HomeButton("AchievementsButton"));
        }},

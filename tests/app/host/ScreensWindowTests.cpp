@@ -253,7 +253,7 @@ std::vector<testing::StepPlayer::Step> Tour(ScreensSight& sight) {
          return testing::ClickFace(mouse, *popup->close->gameObject());
        }},
       {"the shop closed",
-       [&sight, s](MousePlayer& mouse) {
+       [s](MousePlayer& mouse) {
          return s->Settled(Showing<PopupShop>()) &&
                 testing::ClickFace(mouse, *Popups().Resolve<PopupShop>()->close->gameObject());
        }},

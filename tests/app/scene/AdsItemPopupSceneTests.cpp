@@ -23,7 +23,6 @@ namespace {
 
 class AdsItemPopupScene : public scenetest::LaunchedScene {
  protected:
-  static tovan::BasePopup* Current() { return Screens().popupManager->GetCurrentPopup(); }
   /// A run with the shop open on the home screen, past the popup manager's one-second guard.
   tovan::PopupShop* LaunchToShop() {
     Launch(3, GameScene::Build);

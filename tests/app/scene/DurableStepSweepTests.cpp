@@ -83,6 +83,8 @@ std::string Text(const fs::path& path) {
 
 class DurableStepSweep : public scenetest::LaunchedScene, public ::testing::WithParamInterface<SweepRow> {
  public:
+  using LaunchedScene::CloseCurrent;
+  using LaunchedScene::GoHome;
   static constexpr int kDay = 10;
   static tovan::ReactivePlayerData& Player() { return tovan::BaseFrameworkView::PlayerData(); }
   static tovan::ReactivePlayerDailyData& Daily() { return tovan::BaseFrameworkView::DailyData(); }
@@ -126,10 +128,6 @@ class DurableStepSweep : public scenetest::LaunchedScene, public ::testing::With
            RunUntil([] { return Popup<tovan::PopupShowReward>()->IsShowing(); }, 3.0f) &&
            RunUntil([] { return !Popup<tovan::PopupShowReward>()->IsShowing(); }, 8.0f) && CloseCurrent();
   }
-  bool CloseCurrent() {
-    tovan::BasePopup* popup = Screens().popupManager->GetCurrentPopup();
-    return popup && popup->close->Click() && RunUntil([] { return !Screens().popupManager->GetCurrentPopup(); }, 3.0f);
-  }
   bool OpenShop() {
     auto* shopButton = engine::GameObject::Find("ShopButton")->GetComponent<engine::ui::Button>();
     return shopButton->Click() && RunUntil([] { return Showing<tovan::PopupShop>(); }, 2.0f);
@@ -143,16 +141,6 @@ class DurableStepSweep : public scenetest::LaunchedScene, public ::testing::With
   }
   /// Plays level `level` and wins it, up to the win popup.
   bool Won(int level) { return WinLevel(level); }
-  /// Home, as the quit buttons go, with nothing over it.
-  bool GoHome() {
-    Screens().ShowScreen(tovan::ScreenEnum::Home, false);
-    Controller().Clear();
-    Controller().QuitGameHandler();
-    if (!RunUntil([] { return OnHome(); }, 3.0f)) return false;
-    RunUntil([] { return false; }, 0.5f);
-    if (Screens().popupManager->GetCurrentPopup() && !CloseCurrent()) return false;
-    return !RunUntil([] { return false; }, 1.1f);
-  }
   /// A button of the home screen.
   static engine::ui::Button* HomeButton(const std::string& name) {
     engine::Transform* button = Screens().startScreen->transform()->Find(name);

@@ -38,19 +38,6 @@ class GuideAndTimers : public scenetest::LaunchedScene {
     ASSERT_TRUE(RunUntil([] { return OnHome(); }, 10.0f)) << _messages.str();
     ASSERT_TRUE(CloseWhatShows());
   }
-  static tovan::BasePopup* Current() { return Screens().popupManager->GetCurrentPopup(); }
-  /// Closes what the home screen offered, then waits out the popup manager's one-second guard.
-  bool CloseWhatShows() {
-    RunUntil([] { return Current() != nullptr; }, 1.0f);
-    if (Current() && !(Current()->close->Click() && RunUntil([] { return !Current(); }, 3.0f))) return false;
-    return !RunUntil([] { return false; }, 1.1f);
-  }
-  bool GoHome() {
-    Screens().ShowScreen(tovan::ScreenEnum::Home, false);
-    Controller().Clear();
-    Controller().QuitGameHandler();
-    return RunUntil([] { return OnHome(); }, 3.0f) && CloseWhatShows();
-  }
   static engine::Transform* Home() { return Screens().startScreen->transform(); }
   /// One level won, home again, the achievements popup open on its milestone bar.
   void OpenMilestoneBar(tovan::AchievementProgressBar*& bar) {

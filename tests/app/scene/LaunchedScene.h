@@ -13,6 +13,7 @@
 #include "game/puzzle/GameController.h"
 #include "kernel/core/RootView.h"
 #include "kernel/events/SubjectController.h"
+#include "platform/engine/ui/Button.h"
 #include "tests/app/host/TemporaryFolder.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupWin.h"
@@ -64,6 +65,26 @@ class LaunchedScene : public ::testing::Test {
   static bool OnHome() {
     return tovan::RootView::rootView() && Screens().CurrentScreen() &&
            Screens().CurrentScreen() == Screens().startScreen.Get();
+  }
+  static tovan::BasePopup* Current() { return Screens().popupManager->GetCurrentPopup(); }
+  /// Closes the popup shown by its close button: whether it went.
+  bool CloseCurrent() {
+    tovan::BasePopup* popup = Current();
+    return popup && popup->close->Click() && RunUntil([] { return !Current(); }, 3.0f);
+  }
+  /// Closes what the screen offered (a popup shown within a second), then waits out the popup manager's guard against
+  /// showing popups within a second of each other.
+  bool CloseWhatShows() {
+    RunUntil([] { return Current() != nullptr; }, 1.0f);
+    if (Current() && !CloseCurrent()) return false;
+    return !RunUntil([] { return false; }, 1.1f);
+  }
+  /// Home, as the quit buttons go, with what the home screen offers there (the no-ads pack at its levels) closed.
+  bool GoHome() {
+    Screens().ShowScreen(tovan::ScreenEnum::Home, false);
+    Controller().Clear();
+    Controller().QuitGameHandler();
+    return RunUntil([] { return OnHome(); }, 3.0f) && CloseWhatShows();
   }
 
   tovan::host::testing::TemporaryFolder _folder;

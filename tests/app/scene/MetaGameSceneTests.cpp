@@ -75,10 +75,6 @@ class MetaGameScene : public scenetest::LaunchedScene {
     return RunUntil([] { return OnHome() && !Screens().popupManager->GetCurrentPopup(); }, 3.0f);
   }
   static int Today(int key) { return tovan::BaseFrameworkView::DailyData().dailyQuestData[key]; }
-  bool CloseCurrent() {
-    tovan::BasePopup* popup = Screens().popupManager->GetCurrentPopup();
-    return popup && popup->close->Click() && RunUntil([] { return !Screens().popupManager->GetCurrentPopup(); }, 3.0f);
-  }
 };
 
 TEST_F(MetaGameScene, TheHomeScreenOffersTheCheckInOnceADayAndItsDayMovesOnAfterATake) {

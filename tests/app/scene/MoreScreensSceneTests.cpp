@@ -61,15 +61,8 @@ class MoreScreens : public scenetest::LaunchedScene {
     Launch(3, GameScene::Build);
     engine::Clock::SetNow(engine::DateTime(2026, 1, 10, 12, 0, 0));
     ASSERT_TRUE(RunUntil([] { return OnHome(); }, 10.0f)) << _messages.str();
-    RunUntil([] { return Current() != nullptr; }, 1.0f);
-    if (Current()) {
-      ASSERT_TRUE(Current()->close->Click());
-    }
-    ASSERT_TRUE(RunUntil([] { return !Current(); }, 3.0f));
-    // Past the popup manager's guard against showing popups within a second of each other.
-    RunUntil([] { return false; }, 1.1f);
+    ASSERT_TRUE(CloseWhatShows());
   }
-  static tovan::BasePopup* Current() { return Screens().popupManager->GetCurrentPopup(); }
   static engine::GameObject* HomeObject(const std::string& name) {
     engine::Transform* found = Screens().startScreen->transform()->Find(name);
     return found ? found->gameObject() : nullptr;
@@ -84,16 +77,6 @@ class MoreScreens : public scenetest::LaunchedScene {
     engine::Transform* found = view.transform()->Find(child);
     auto* text = found ? found->gameObject()->GetComponent<engine::ui::Text>() : nullptr;
     return text ? text->text() : "<none>";
-  }
-  /// Home, as the quit buttons go, with what the home screen offers there (the no-ads pack at its levels) closed.
-  bool GoHome() {
-    Screens().ShowScreen(tovan::ScreenEnum::Home, false);
-    Controller().Clear();
-    Controller().QuitGameHandler();
-    if (!RunUntil([] { return OnHome(); }, 3.0f)) return false;
-    RunUntil([] { return false; }, 0.5f);
-    if (Current() && !(Current()->close->Click() && RunUntil([] { return !Current(); }, 3.0f))) return false;
-    return !RunUntil([] { return false; }, 1.1f);
   }
 };
 

@@ -34,7 +34,6 @@ class RatePopup : public scenetest::LaunchedScene {
     // The popup's show, or the next level's start.
     RunUntil([] { return false; }, 1.0f);
   }
-  static tovan::BasePopup* Current() { return Screens().popupManager->GetCurrentPopup(); }
   static tovan::PopupRateUs* RateShown() { return dynamic_cast<tovan::PopupRateUs*>(Current()); }
   bool PlayingLevel(int level) {
     return RunUntil([&] { return Controller().GameState() == GameState::Playing && Controller().Level() == level - 1; },

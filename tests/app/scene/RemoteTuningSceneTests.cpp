@@ -67,12 +67,11 @@ class RemoteTuningScene : public scenetest::LaunchedScene {
   void LaunchTuned() {
     LaunchWith({{"shop_database", RetunedCatalogue()}, {"game_setting", R"({"openTimesToOfferShow":7})"}});
   }
-  static tovan::BasePopup* Current() { return Screens().popupManager->GetCurrentPopup(); }
   /// The targets and rewards the achievements' milestone bar marks, each as target then reward text.
   std::vector<std::string> MilestonesMarked() {
     // What the home screen offered by itself goes first, then the popup manager's one-second guard.
     RunUntil([] { return Current() != nullptr; }, 1.0f);
-    if (Current() && !(Current()->close->Click() && RunUntil([] { return !Current(); }, 3.0f))) return {"stuck"};
+    if (Current() && !CloseCurrent()) return {"stuck"};
     RunUntil([] { return false; }, 1.1f);
     if (!engine::GameObject::Find("AchievementsButton")->GetComponent<engine::ui::Button>()->Click() ||
         !RunUntil([] { return dynamic_cast<tovan::PopupAchievement*>(Current()) != nullptr; }, 3.0f))

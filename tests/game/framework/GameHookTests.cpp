@@ -6,8 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "game/framework/BaseInputScript.h"
+#include "kernel/data/ReactivePlayerData.h"
+#include "kernel/enums/BaseGameControllerExtension.h"
+#include "kernel/shop/ShopItem.h"
+#include "model/TradeLog.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/render/Camera.h"
+#include "services/analytics/VorelLogCreator.h"
 #include "tests/game/framework/GameScene.h"
 
 namespace gametest {
@@ -44,6 +49,29 @@ TEST_F(GameHookTest, MembersAndSettingsByName) {
   log().Clear();
   game().LogCustom();
   EXPECT_TRUE(log().Contains("TileGame"));
+}
+
+// The records, the shop model and analytics call the game through hooks: a game that leaves one empty sends a
+// rewarded video's item type as a number, drops a tutorial skip and cannot price a custom price.
+TEST_F(GameHookTest, TheControllerAnswersTheHooksOfTheRecordsTheShopAndAnalytics) {
+  Start();
+  tovan::TradeLogAds ads;
+  ads.adsLog = "shop_gold";
+  ads.itemType = 1;
+  const std::string name = tovan::BaseGameControllerExtension::GetName(tovan::BuiltInEnumType::LogItemType, 1);
+  ASSERT_NE(name, "1") << "the game registers its log item types";
+  EXPECT_EQ(tovan::VorelLogCreator::CreateDefaultLogRewarded(ads).item_type, name);
+
+  tovan::ReactivePlayerData& player = tovan::BaseFrameworkView::PlayerData();
+  const int step = player.tutorialStep;
+  player.Claim(tovan::Product(tovan::Quantity::TutorialSkip, 2, 1, 0, 0));
+  EXPECT_EQ(player.tutorialStep, step + 2) << "a skip of another tutorial than the first goes to the controller";
+
+  tovan::ShopItem item;
+  item.price.quantity = tovan::Quantity::CustomProduct;
+  log().Clear();
+  EXPECT_EQ(item.Price().quantity, tovan::Quantity::CustomProduct) << "the tile game prices it as it stands";
+  EXPECT_TRUE(log().Problems().empty()) << log().Problems().front();
 }
 
 TEST_F(GameHookTest, AGameUiWithOnlyAWinViewResetsJustThatViewAtGameStart) {
