@@ -1,6 +1,8 @@
 // UIDebugLog: console lines by channel and the overlay's ring of coloured lines.
 #include "kernel/core/UIDebugLog.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/core/Log.h"
@@ -20,8 +22,18 @@ engine::Ref<UIDebugLog>& InstanceRef() {
   return instance;
 }
 
-std::string ConsoleLine(std::string_view text, LogType logType) {
-  return engine::EnumName(logType) + ":Vorel " + std::string(text);
+/// "<channel>:Vorel <text>", in kept storage.
+std::string_view ConsoleLine(std::string_view text, LogType logType) {
+  std::string& line = UIDebugLog::KeptLine();
+  const std::string_view channel = engine::EnumNameView(logType);
+  if (channel.empty()) {
+    line += engine::EnumName(logType);
+  } else {
+    line += channel;
+  }
+  line += ":Vorel ";
+  line += text;
+  return line;
 }
 
 void ShowOnOverlay(std::string_view text, LogType logType) {
@@ -42,7 +54,19 @@ std::vector<UIDebugLog::LogData>& UIDebugLog::logs() {
   return lines;
 }
 
+std::string& UIDebugLog::KeptLine() {
+  // Deep enough for a line logged from a log listener while a formatted line is made.
+  static std::array<std::string, 8> ring;
+  static std::size_t next = 0;
+  static engine::StaticReset reset([] { next = 0; });
+  std::string& line = ring[next];
+  next = (next + 1) % ring.size();
+  line.clear();
+  return line;
+}
+
 void UIDebugLog::Log(std::string_view text, LogType logType) {
+  if (!Heard()) return;
   engine::Debug::Log(ConsoleLine(text, logType));
   ShowOnOverlay(text, logType);
 }
@@ -50,7 +74,9 @@ void UIDebugLog::Log(std::string_view text, LogType logType) {
 bool UIDebugLog::Heard() { return engine::Debug::Heard(engine::LogType::Log) || Instance() != nullptr; }
 
 void UIDebugLog::LogError(std::string_view text, LogType logType, bool instanceOnly) {
-  if (!instanceOnly) engine::Debug::LogError(ConsoleLine(text, logType));
+  if (!instanceOnly && engine::Debug::Heard(engine::LogType::Error)) {
+    engine::Debug::LogError(ConsoleLine(text, logType));
+  }
   ShowOnOverlay(text, logType);
 }
 
@@ -125,7 +151,15 @@ void UIDebugLog::ShowLog(std::string_view text, LogType logType) {
   std::vector<LogData>& lines = logs();
   for (std::size_t i = 0; i < ChannelCount() && i < _colorTags.size(); ++i) {
     if (acceptedLogs[i] != logType) continue;
-    lines.push_back(LogData{static_cast<int>(i), _colorTags[i] + std::string(text)});
+    // Once full, the oldest line's text is written over in place, so the kept texts keep their capacity.
+    if (maxLog > 0 && static_cast<int>(lines.size()) >= maxLog) {
+      std::rotate(lines.begin(), lines.begin() + 1, lines.end());
+    } else {
+      lines.emplace_back();
+    }
+    LogData& line = lines.back();
+    line.TypeIndex = static_cast<int>(i);
+    line.Mess.assign(_colorTags[i]).append(text);
     while (static_cast<int>(lines.size()) > maxLog && !lines.empty()) lines.erase(lines.begin());
   }
   DisplayLog();

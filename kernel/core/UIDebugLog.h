@@ -50,8 +50,17 @@ class UIDebugLog : public engine::Behaviour {
   /// Clears the lines; optional.
   engine::Ref<engine::ui::Button> deleteLog;
 
-  /// Writes "<channel>:Vorel <text>" to the console, then shows the text on the overlay when there is one.
+  /// Writes "<channel>:Vorel <text>" to the console, then shows the text on the overlay when there is one. Nothing
+  /// is built when nobody hears, and the line is made in kept storage: a line takes nothing from the heap.
   static void Log(std::string_view text, LogType logType);
+  /// Log of engine::Format(format, args...), formatted only when heard, into kept storage.
+  template <class... Args>
+  static void LogFormat(LogType logType, std::string_view format, const Args&... args) {
+    if (!Heard()) return;
+    std::string& text = KeptLine();
+    engine::FormatTo(text, format, args...);
+    Log(text, logType);
+  }
   /// Whether a line of Log would reach the console, a log listener or the overlay.
   static bool Heard();
   /// Log with the value's text form.
@@ -79,6 +88,9 @@ class UIDebugLog : public engine::Behaviour {
   static UIDebugLog* Instance();
   /// The kept lines, shared by every overlay of the process.
   static std::vector<LogData>& logs();
+  /// An empty text of a small ring kept for the lines being made (a line logged while one is made takes the next);
+  /// it keeps its capacity, so a line once the ring has grown takes nothing from the heap.
+  static std::string& KeptLine();
 
  protected:
   void Awake() override;

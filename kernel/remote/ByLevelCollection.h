@@ -29,15 +29,22 @@ struct StringByCondition : KeyConditionBase {
 };
 
 /// The value of the last entry whose key is at most `level`, walking in order and stopping at the first entry past
-/// it; `defaultValue` when even the first entry is past it.
-template <class Entry, class V>
-V ValueByLevel(const std::vector<Entry>& data, int level, V defaultValue) {
-  V result = std::move(defaultValue);
+/// it; null when even the first entry is past it.
+template <class Entry>
+const auto* FindByLevel(const std::vector<Entry>& data, int level) {
+  const decltype(Entry::value)* found = nullptr;
   for (const Entry& entry : data) {
     if (level < entry.key) break;
-    result = entry.value;
+    found = &entry.value;
   }
-  return result;
+  return found;
+}
+
+/// FindByLevel's value, or `defaultValue` when even the first entry is past `level`.
+template <class Entry, class V>
+V ValueByLevel(const std::vector<Entry>& data, int level, V defaultValue) {
+  const auto* found = FindByLevel(data, level);
+  return found ? V(*found) : defaultValue;
 }
 
 struct IntByLevelCollection {

@@ -177,18 +177,20 @@ void RemoteConfigController::SavePlayerPref(const BaseRemoteConfigDefault& entry
   }
 }
 
-bool RemoteConfigController::RemoteHasValue(RemoteConfigKey key) const { return RemoteHasValue(engine::EnumName(key)); }
+bool RemoteConfigController::RemoteHasValue(RemoteConfigKey key) const {
+  return RemoteHasValue(engine::EnumNameView(key));
+}
 
-bool RemoteConfigController::RemoteHasValue(const std::string& key) const {
+bool RemoteConfigController::RemoteHasValue(std::string_view key) const {
   return HasAnswered() && !Sdk().GetValue(key).text.empty();
 }
 
 sdk::ConfigValue RemoteConfigController::GetValue(RemoteConfigKey key) const {
   if (!HasAnswered()) engine::Debug::LogError("don't call if not initialized'", this);
-  return GetValue(engine::EnumName(key));
+  return GetValue(engine::EnumNameView(key));
 }
 
-sdk::ConfigValue RemoteConfigController::GetValue(const std::string& key) const { return Sdk().GetValue(key); }
+sdk::ConfigValue RemoteConfigController::GetValue(std::string_view key) const { return Sdk().GetValue(key); }
 
 void RemoteConfigController::OnApplicationPause(bool paused) {
   if (!paused) return;

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -32,10 +33,10 @@ class RemoteConfigController : public SharedRemoteConfigController {
 
   /// The service has answered and holds a non-empty value for the key.
   bool RemoteHasValue(RemoteConfigKey key) const;
-  bool RemoteHasValue(const std::string& key) const;
+  bool RemoteHasValue(std::string_view key) const;
   /// The SDK's value; logs "don't call if not initialized'" before the service has answered.
   sdk::ConfigValue GetValue(RemoteConfigKey key) const;
-  sdk::ConfigValue GetValue(const std::string& key) const;
+  sdk::ConfigValue GetValue(std::string_view key) const;
 
  protected:
   void OnApplicationPause(bool paused) override;

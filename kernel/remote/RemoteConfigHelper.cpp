@@ -15,7 +15,7 @@ namespace {
 /// The service's value converted, when it has answered, holds a value and the value converts; a value of the wrong
 /// kind is logged and the default serves.
 template <class Convert>
-auto ServiceValue(const std::string& key, Convert convert, std::string_view kind)
+auto ServiceValue(std::string_view key, Convert convert, std::string_view kind)
     -> decltype(convert(std::declval<const sdk::ConfigValue&>())) {
   RemoteConfigController& controller = Controller();
   if (!controller.RemoteHasValue(key)) return std::nullopt;
@@ -36,20 +36,20 @@ std::optional<bool> AsBool(const sdk::ConfigValue& value) { return value.Boolean
 auto ByKey(RemoteConfigKey key, bool log = true) {
   return [key, log] { return Controller().GetDefault(key, log); };
 }
-auto ByString(const std::string& key) {
-  return [&key] { return Controller().GetDefault(key); };
+auto ByString(std::string_view key) {
+  return [key] { return Controller().GetDefault(key); };
 }
 
 /// The getters of one kind differ only in how the default is found; it is looked up only when needed.
 template <class T, class Find, class Convert, class Read>
-T Typed(const std::string& key, Find find, Convert convert, std::string_view kind, Read read) {
+T Typed(std::string_view key, Find find, Convert convert, std::string_view kind, Read read) {
   if (auto value = ServiceValue(key, convert, kind)) return *value;
   const BaseRemoteConfigDefault* entry = find();
   return entry ? static_cast<T>(read(*entry)) : T{};
 }
 
 template <class Find>
-std::string StringValue(const std::string& key, bool acceptFailedFetch, Find find) {
+std::string StringValue(std::string_view key, bool acceptFailedFetch, Find find) {
   ConfigFetchStatus status = SharedRemoteConfigController::FetchStatus();
   bool answered =
       status == ConfigFetchStatus::Fetched || (acceptFailedFetch && status == ConfigFetchStatus::FetchedFail);
@@ -68,27 +68,27 @@ bool ReadBool(const BaseRemoteConfigDefault& entry) { return entry.GetDefaultBoo
 RemoteConfigController& Controller() { return *Kernel::ResolveDerived<AnalyticsService>().remoteConfigController; }
 
 std::string GetValueString(RemoteConfigKey key, bool log) {
-  return StringValue(engine::EnumName(key), false, ByKey(key, log));
+  return StringValue(engine::EnumNameView(key), false, ByKey(key, log));
 }
 std::int64_t GetValueInt(RemoteConfigKey key) {
-  return Typed<std::int64_t>(engine::EnumName(key), ByKey(key), AsLong, "an integer", ReadInt);
+  return Typed<std::int64_t>(engine::EnumNameView(key), ByKey(key), AsLong, "an integer", ReadInt);
 }
 double GetValueDouble(RemoteConfigKey key) {
-  return Typed<double>(engine::EnumName(key), ByKey(key), AsDouble, "a number", ReadDouble);
+  return Typed<double>(engine::EnumNameView(key), ByKey(key), AsDouble, "a number", ReadDouble);
 }
 bool GetValueBoolean(RemoteConfigKey key) {
-  return Typed<bool>(engine::EnumName(key), ByKey(key), AsBool, "a bool", ReadBool);
+  return Typed<bool>(engine::EnumNameView(key), ByKey(key), AsBool, "a bool", ReadBool);
 }
 
-std::string GetValueString(const std::string& key) { return StringValue(key, true, ByString(key)); }
-std::int64_t GetValueInt(const std::string& key) {
+std::string GetValueString(std::string_view key) { return StringValue(key, true, ByString(key)); }
+std::int64_t GetValueInt(std::string_view key) {
   return Typed<std::int64_t>(key, ByString(key), AsLong, "an integer", ReadInt);
 }
-double GetValueDouble(const std::string& key) {
+double GetValueDouble(std::string_view key) {
   return Typed<double>(key, ByString(key), AsDouble, "a number", ReadDouble);
 }
-bool GetValueBoolean(const std::string& key) { return Typed<bool>(key, ByString(key), AsBool, "a bool", ReadBool); }
+bool GetValueBoolean(std::string_view key) { return Typed<bool>(key, ByString(key), AsBool, "a bool", ReadBool); }
 
-bool HasKey(const std::string& key) { return Controller().RemoteHasValue(key); }
+bool HasKey(std::string_view key) { return Controller().RemoteHasValue(key); }
 
 }  // namespace tovan::RemoteConfigHelper

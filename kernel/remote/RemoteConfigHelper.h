@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "kernel/remote/RemoteConfigKey.h"
 
@@ -21,13 +22,13 @@ double GetValueDouble(RemoteConfigKey key);
 bool GetValueBoolean(RemoteConfigKey key);
 
 /// The same by string key; the string getter also takes the service's text after a failed fetch (FetchedFail).
-std::string GetValueString(const std::string& key);
-std::int64_t GetValueInt(const std::string& key);
-double GetValueDouble(const std::string& key);
-bool GetValueBoolean(const std::string& key);
+std::string GetValueString(std::string_view key);
+std::int64_t GetValueInt(std::string_view key);
+double GetValueDouble(std::string_view key);
+bool GetValueBoolean(std::string_view key);
 
 /// The service has answered and holds a non-empty value for the key.
-bool HasKey(const std::string& key);
+bool HasKey(std::string_view key);
 
 /// The controller of the registered analytics service; a scene without that service is a missing-key error.
 RemoteConfigController& Controller();

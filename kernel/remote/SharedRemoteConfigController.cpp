@@ -135,6 +135,11 @@ std::string SharedRemoteConfigController::GetValueByLevel(RemoteConfigKey collec
   return table ? ValueByLevel(table->data, level, defaultValue) : defaultValue;
 }
 
+const std::string* SharedRemoteConfigController::FindValueByLevel(RemoteConfigKey collectionKey, int level) const {
+  const auto* table = FindTable(_listStringCollection, collectionKey);
+  return table ? FindByLevel(table->data, level) : nullptr;
+}
+
 std::string SharedRemoteConfigController::GetValueByLevel(RemoteConfigKey collectionKey,
                                                           const std::string& defaultValue) const {
   return GetValueByLevel(collectionKey, AnalyticsService::UserPropertyLevel(), defaultValue);

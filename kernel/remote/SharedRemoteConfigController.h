@@ -52,6 +52,9 @@ class SharedRemoteConfigController : public engine::Behaviour {
   /// At the player's stored level.
   int GetValueByLevel(RemoteConfigKey collectionKey, int defaultValue) const;
   std::string GetValueByLevel(RemoteConfigKey collectionKey, int level, const std::string& defaultValue) const;
+  /// The text table's entry for `level` (the last at or below it), or null where the table has none; a caller that
+  /// keeps its own text copies it from there without a temporary.
+  const std::string* FindValueByLevel(RemoteConfigKey collectionKey, int level) const;
   std::string GetValueByLevel(RemoteConfigKey collectionKey, const std::string& defaultValue) const;
   std::string GetValueByLevel(RemoteConfigKey collectionKey, const char* defaultValue) const {
     return GetValueByLevel(collectionKey, std::string(defaultValue));

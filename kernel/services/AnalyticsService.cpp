@@ -8,7 +8,11 @@
 namespace tovan {
 namespace {
 
-constexpr const char* kUserPropertyLevel = "user_property_level";
+/// Made once: the level is read at every by-level remote lookup.
+const std::string& UserPropertyLevelKey() {
+  static const std::string key = "user_property_level";
+  return key;
+}
 constexpr const char* kUserPropertyMode = "user_property_mode";
 
 bool& RemoteReady() {
@@ -22,8 +26,8 @@ bool& RemoteReady() {
 bool AnalyticsService::FireBaseRemoteReady() { return RemoteReady(); }
 void AnalyticsService::SetFireBaseRemoteReady(bool ready) { RemoteReady() = ready; }
 
-int AnalyticsService::UserPropertyLevel() { return engine::PlayerPrefs::GetInt(kUserPropertyLevel, 0); }
-void AnalyticsService::SetUserPropertyLevel(int level) { engine::PlayerPrefs::SetInt(kUserPropertyLevel, level); }
+int AnalyticsService::UserPropertyLevel() { return engine::PlayerPrefs::GetInt(UserPropertyLevelKey(), 0); }
+void AnalyticsService::SetUserPropertyLevel(int level) { engine::PlayerPrefs::SetInt(UserPropertyLevelKey(), level); }
 std::string AnalyticsService::UserPropertyMode() { return engine::PlayerPrefs::GetString(kUserPropertyMode, ""); }
 void AnalyticsService::SetUserPropertyMode(const std::string& mode) {
   engine::PlayerPrefs::SetString(kUserPropertyMode, mode);

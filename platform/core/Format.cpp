@@ -950,6 +950,8 @@ struct DateParts {
   int year;
   int month;
   int day;
+  /// Where the item's text begins in the output: what comes before it is not the item's own.
+  std::size_t itemAt;
 };
 
 // The UTC offset a local (or unspecified) time had, through Clock's time zone; zero for UTC.
@@ -1017,7 +1019,7 @@ bool DateTimeCustom(std::string& out, const DateParts& parts, std::string_view f
           }
           if (digits == 0) {
             // Nothing to show: a point written just before goes too.
-            if (!out.empty() && out.back() == '.') out.pop_back();
+            if (out.size() > parts.itemAt && out.back() == '.') out.pop_back();
             break;
           }
         }
@@ -1140,7 +1142,7 @@ bool FormatDateTime(std::string& out, DateTime time, std::string_view format, st
     }
   }
   const DateTime::CivilDate date = DateTime::CivilFromDays(EpochDay(time));
-  return DateTimeCustom(out, {time, date.year, date.month, date.day}, format, format, problem);
+  return DateTimeCustom(out, {time, date.year, date.month, date.day, out.size()}, format, format, problem);
 }
 
 // ---- Enums -------------------------------------------------------------------------------------------------------
@@ -1300,13 +1302,16 @@ bool Compose(std::string& out, std::string_view format, std::span<const FormatAr
     }
     ++pos;
 
-    std::string text;
-    if (!FormatOne(text, args[static_cast<std::size_t>(index)], itemFormat, problem)) return false;
-    const std::size_t shown = CodePoints(text);
+    // The item goes straight into `out`; a right alignment's padding is put in front of it afterwards.
+    const std::size_t itemAt = out.size();
+    if (!FormatOne(out, args[static_cast<std::size_t>(index)], itemFormat, problem)) return false;
+    const std::size_t shown = CodePoints(std::string_view(out).substr(itemAt));
     const std::size_t padding = static_cast<std::size_t>(width) > shown ? static_cast<std::size_t>(width) - shown : 0;
-    if (!leftAlign) out.append(padding, ' ');
-    out += text;
-    if (leftAlign) out.append(padding, ' ');
+    if (leftAlign) {
+      out.append(padding, ' ');
+    } else {
+      out.insert(itemAt, padding, ' ');
+    }
   }
 }
 
@@ -1315,10 +1320,17 @@ bool Compose(std::string& out, std::string_view format, std::span<const FormatAr
 std::string FormatArgs(std::string_view format, std::span<const FormatArg> args) {
   std::string out;
   out.reserve(format.size() + 16 * args.size());
+  FormatArgsTo(out, format, args);
+  return out;
+}
+
+void FormatArgsTo(std::string& out, std::string_view format, std::span<const FormatArg> args) {
+  const std::size_t start = out.size();
   std::string problem;
-  if (Compose(out, format, args, problem)) return out;
+  if (Compose(out, format, args, problem)) return;
   Debug::LogError("FORMAT: " + problem + "; " + Quoted(format) + " is shown unformatted");
-  return std::string(format);
+  out.resize(start);
+  out += format;
 }
 
 std::string FormatValue(const FormatArg& value, std::string_view formatString) {

@@ -55,6 +55,8 @@ struct FormatArg {
 /// Malformed text (unbalanced braces, an index beyond the arguments, a format string the argument's type rejects)
 /// logs one error and gives `format` back unchanged. Never throws.
 std::string FormatArgs(std::string_view format, std::span<const FormatArg> args);
+/// FormatArgs appended to `out`, for a caller that keeps its buffer (clear() keeps the capacity).
+void FormatArgsTo(std::string& out, std::string_view format, std::span<const FormatArg> args);
 
 /// One value with a format string, as value.ToString(formatString) would give it. A format string the value's type
 /// rejects logs one error and gives `formatString` back unchanged.
@@ -76,6 +78,17 @@ std::string Format(std::string_view format, const Args&... args) {
   } else {
     const FormatArg list[] = {FormatArg::From(args)...};
     return FormatArgs(format, list);
+  }
+}
+
+/// Format appended to `out`.
+template <class... Args>
+void FormatTo(std::string& out, std::string_view format, const Args&... args) {
+  if constexpr (sizeof...(Args) == 0) {
+    FormatArgsTo(out, format, {});
+  } else {
+    const FormatArg list[] = {FormatArg::From(args)...};
+    FormatArgsTo(out, format, list);
   }
 }
 

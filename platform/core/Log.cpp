@@ -106,15 +106,17 @@ void Debug::Write(LogType type, std::string_view message, const Object* context)
   const bool shown = state.console && LevelOf(type) <= state.level;
   // An entry nobody sees or hears is not built: a steady frame that logs then allocates nothing.
   if (!shown && state.listeners.empty()) return;
-  LogEntry entry{type, std::string(message), context ? context->name() : std::string()};
   if (shown) {
     std::FILE* out = LevelOf(type) >= LogLevel::Info ? stdout : stderr;
-    if (entry.context.empty()) {
-      std::fprintf(out, "%s%s\n", Prefix(type), entry.message.c_str());
+    const int length = static_cast<int>(message.size());
+    if (!context || context->name().empty()) {
+      std::fprintf(out, "%s%.*s\n", Prefix(type), length, message.data());
     } else {
-      std::fprintf(out, "%s%s [%s]\n", Prefix(type), entry.message.c_str(), entry.context.c_str());
+      std::fprintf(out, "%s%.*s [%s]\n", Prefix(type), length, message.data(), context->name().c_str());
     }
   }
+  if (state.listeners.empty()) return;
+  LogEntry entry{type, std::string(message), context ? context->name() : std::string()};
   // A listener may add or remove listeners; deliver to a snapshot.
   auto snapshot = state.listeners;
   for (auto& registered : snapshot) registered.listener(entry);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -22,6 +23,15 @@ class ComponentRegistry {
     if (at != _items.end() && *at == item) _items.erase(at);
   }
   std::span<T* const> items() const { return _items; }
+  /// Keeps room for one more member, or gives it back: a component that is switched on and off at play calls these
+  /// as it is made and destroyed (which allocate anyway), so that enabling it takes nothing from the heap.
+  void Keep() {
+    ++_kept;
+    if (_kept > _items.capacity()) _items.reserve(std::max(_kept, 2 * _items.capacity()));
+  }
+  void Release() {
+    if (_kept > 0) --_kept;
+  }
 
  private:
   typename std::vector<T*>::iterator Find(T* item) {
@@ -30,6 +40,7 @@ class ComponentRegistry {
   }
 
   std::vector<T*> _items;
+  std::size_t _kept = 0;
 };
 
 }  // namespace engine

@@ -12,8 +12,8 @@ namespace {
 
 struct Queue {
   std::mutex mutex;
-  std::vector<std::function<void()>> pending;
-  std::vector<std::function<void()>> running;
+  std::vector<Dispatcher::Action> pending;
+  std::vector<Dispatcher::Action> running;
 };
 
 Queue& TheQueue() {
@@ -24,7 +24,7 @@ Queue& TheQueue() {
 
 }  // namespace
 
-void Dispatcher::Post(std::function<void()> action) {
+void Dispatcher::Post(Action action) {
   auto& queue = TheQueue();
   std::lock_guard lock(queue.mutex);
   queue.pending.push_back(std::move(action));

@@ -248,6 +248,7 @@ void World::OnAttached(Behaviour* behaviour) {
     for (auto& list : _hookLists) list.reserve(room);
     _pendingStarts.reserve(room);
     _startsRunning.reserve(room);
+    _broadcastTargets.reserve(room);
   }
   if (_constructionDepth > 0) {
     behaviour->_deferred = true;
@@ -544,17 +545,23 @@ void World::BuildScene(const std::string& name, LoadSceneMode mode) {
 // ---------------------------------------------------------------- application events
 
 void World::BroadcastPause(bool paused) {
-  std::vector<Ref<Behaviour>> targets(_updateList.begin(), _updateList.end());
-  for (auto& ref : targets) {
-    if (Behaviour* behaviour = ref.Get()) Guard::Run(behaviour, [&] { behaviour->OnApplicationPause(paused); });
-  }
+  Broadcast([paused](Behaviour& behaviour) { behaviour.OnApplicationPause(paused); });
 }
 
 void World::BroadcastFocus(bool focused) {
-  std::vector<Ref<Behaviour>> targets(_updateList.begin(), _updateList.end());
+  Broadcast([focused](Behaviour& behaviour) { behaviour.OnApplicationFocus(focused); });
+}
+
+void World::Broadcast(const std::function<void(Behaviour&)>& call) {
+  // The behaviours active when the broadcast began, each while it lives. The list is taken out of its member for
+  // the walk, so that a broadcast from a handler makes its own, and put back with its room.
+  std::vector<Ref<Behaviour>> targets = std::move(_broadcastTargets);
+  targets.assign(_updateList.begin(), _updateList.end());
   for (auto& ref : targets) {
-    if (Behaviour* behaviour = ref.Get()) Guard::Run(behaviour, [&] { behaviour->OnApplicationFocus(focused); });
+    if (Behaviour* behaviour = ref.Get()) Guard::Run(behaviour, [&] { call(*behaviour); });
   }
+  targets.clear();
+  _broadcastTargets = std::move(targets);
 }
 
 ConstructionScope::ConstructionScope() : _world(&World::Current()) { _world->BeginConstruction(); }

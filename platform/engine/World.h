@@ -114,6 +114,8 @@ class World {
   void RunStarts();
   void RunUpdates(bool late);
   void RunSceneRequests();
+  /// Runs `call` on each behaviour active when it began, under the guard.
+  void Broadcast(const std::function<void(Behaviour&)>& call);
   void BuildScene(const std::string& name, LoadSceneMode mode);
   void DestroySceneObjects(Scene& scene);
 
@@ -136,6 +138,8 @@ class World {
   std::vector<Ref<Behaviour>> _pendingStarts;
   /// The starts being run, swapped with the pending ones, so both keep their room.
   std::vector<Ref<Behaviour>> _startsRunning;
+  /// The behaviours a pause or focus broadcast walks, kept with their room.
+  std::vector<Ref<Behaviour>> _broadcastTargets;
   /// Behaviours attached and not destroyed: the update and start lists keep room for all of them, made as they are
   /// attached (which allocates anyway), so that enabling one later (a pool's copy rented for the first time, with
   /// more effects awake than ever before) allocates nothing.

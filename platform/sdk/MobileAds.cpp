@@ -17,7 +17,7 @@ namespace {
 struct Pending {
   double due = 0.0;
   std::uint64_t order = 0;
-  std::function<void()> run;
+  engine::InlineFunction<void()> run;
 };
 
 struct AdsState {
@@ -29,6 +29,8 @@ struct AdsState {
   int fullScreenShowing = 0;
   std::uint64_t nextOrder = 0;
   std::vector<Pending> pending;
+  /// The pump's list of due answers, kept with its room between pumps.
+  std::vector<Pending> due;
   std::vector<std::string> calls;
   std::vector<std::string> testDeviceIds;
   std::vector<std::weak_ptr<BannerView>> banners;
@@ -54,7 +56,7 @@ void InstallPump() {
 void Record(AdsState& state, std::string call) { state.calls.push_back(std::move(call)); }
 
 /// Queues `run` for the SDK's context `delay` seconds of real time from now.
-void Later(AdsState& state, double delay, std::function<void()> run) {
+void Later(AdsState& state, double delay, engine::InlineFunction<void()> run) {
   state.pending.push_back({Now() + std::max(0.0, delay), state.nextOrder++, std::move(run)});
 }
 
@@ -62,7 +64,7 @@ void Record(std::string call) {
   Locked([&](AdsState& state) { Record(state, std::move(call)); });
 }
 
-void Later(double delay, std::function<void()> run) {
+void Later(double delay, engine::InlineFunction<void()> run) {
   InstallPump();
   Locked([&](AdsState& state) { Later(state, delay, std::move(run)); });
 }
@@ -118,7 +120,10 @@ void Load(FullScreenFormat format, const std::string& adUnitId, FullScreenAd::Lo
 // ---- Full-screen ads ----
 
 FullScreenAd::FullScreenAd(FullScreenFormat format, std::string adUnitId, AdScript script)
-    : _format(format), _adUnitId(std::move(adUnitId)), _script(std::move(script)) {}
+    : _format(format),
+      _adUnitId(std::move(adUnitId)),
+      _script(std::move(script)),
+      _response{"sim-response/" + _adUnitId, "sim.MediationAdapter"} {}
 
 bool FullScreenAd::CanShowAd() const { return !_shown && !_destroyed; }
 
@@ -152,8 +157,6 @@ void FullScreenAd::Destroy() {
   Record("Destroy " + _adUnitId);
   _destroyed = true;
 }
-
-ResponseInfo FullScreenAd::GetResponseInfo() const { return {"sim-response/" + _adUnitId, "sim.MediationAdapter"}; }
 
 void LoadInterstitialAd(const std::string& adUnitId, FullScreenAd::LoadCallback callback) {
   Load(FullScreenFormat::Interstitial, adUnitId, std::move(callback));
@@ -300,7 +303,8 @@ void MobileAds::SetFocusOrder(FocusOrder order) {
 void MobileAds::Pump() {
   std::vector<Pending> due = Locked([](AdsState& state) {
     const double now = Now();
-    std::vector<Pending> ready;
+    // Taken out of the state while the answers run: a pump from an answer makes its own.
+    std::vector<Pending> ready = std::move(state.due);
     // Most frames nothing is due: they take nothing from the heap. (A stable partition would, for its buffer.)
     auto notDue =
         std::partition(state.pending.begin(), state.pending.end(), [now](const Pending& p) { return p.due <= now; });
@@ -312,6 +316,8 @@ void MobileAds::Pump() {
   std::sort(due.begin(), due.end(),
             [](const Pending& a, const Pending& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
   for (Pending& pending : due) pending.run();
+  due.clear();
+  Locked([&](AdsState& state) { state.due = std::move(due); });
 }
 
 bool MobileAds::IsShowingFullScreen() {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/InlineFunction.h"
+
 namespace sdk {
 
 struct AdError {
@@ -73,12 +75,14 @@ struct AdScript {
 
 /// The calls an ad makes back, all from the SDK's context (never the main thread's dispatcher): whoever touches
 /// the game from them hands over to the main thread first.
+/// Each listener is kept in place when small (a Ref and a few values), so listening to a new ad takes nothing from
+/// the heap.
 struct FullScreenAdEvents {
-  std::function<void()> opened;
-  std::function<void()> closed;
-  std::function<void(const AdError&)> failedToShow;
-  std::function<void()> clicked;
-  std::function<void(const AdValue&)> paid;
+  engine::InlineFunction<void()> opened;
+  engine::InlineFunction<void()> closed;
+  engine::InlineFunction<void(const AdError&)> failedToShow;
+  engine::InlineFunction<void()> clicked;
+  engine::InlineFunction<void(const AdValue&)> paid;
 };
 
 enum class FullScreenFormat { Interstitial, Rewarded, AppOpen };
@@ -86,7 +90,7 @@ enum class FullScreenFormat { Interstitial, Rewarded, AppOpen };
 /// One loaded interstitial, rewarded or app-open ad.
 class FullScreenAd : public std::enable_shared_from_this<FullScreenAd> {
  public:
-  using LoadCallback = std::function<void(std::shared_ptr<FullScreenAd> ad, std::optional<AdError> error)>;
+  using LoadCallback = engine::InlineFunction<void(std::shared_ptr<FullScreenAd> ad, std::optional<AdError> error)>;
 
   FullScreenAdEvents events;
 
@@ -98,7 +102,8 @@ class FullScreenAd : public std::enable_shared_from_this<FullScreenAd> {
   void Destroy();
   const std::string& AdUnitId() const { return _adUnitId; }
   FullScreenFormat Format() const { return _format; }
-  ResponseInfo GetResponseInfo() const;
+  /// The load's response, made with the ad.
+  const ResponseInfo& GetResponseInfo() const { return _response; }
   /// Seconds of real time it stays in front once shown.
   double ShowSeconds() const { return _script.showSeconds; }
 
@@ -106,6 +111,7 @@ class FullScreenAd : public std::enable_shared_from_this<FullScreenAd> {
   FullScreenFormat _format;
   std::string _adUnitId;
   AdScript _script;
+  ResponseInfo _response;
   bool _shown = false;
   bool _destroyed = false;
 };

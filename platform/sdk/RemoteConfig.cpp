@@ -56,7 +56,7 @@ FetchScript Failed(TaskStatus task, FetchFailureReason reason, double delaySecon
 }
 
 template <class Pairs>
-auto FindKey(Pairs& pairs, const std::string& key) {
+auto FindKey(Pairs& pairs, std::string_view key) {
   return std::find_if(pairs.begin(), pairs.end(), [&](const auto& pair) { return pair.first == key; });
 }
 
@@ -156,7 +156,7 @@ Task<bool> RemoteConfig::ActivateAsync() {
   return task;
 }
 
-ConfigValue RemoteConfig::GetValue(const std::string& key) const {
+ConfigValue RemoteConfig::GetValue(std::string_view key) const {
   if (auto found = FindKey(_active, key); found != _active.end()) return {found->second, ValueSource::RemoteValue};
   if (auto found = FindKey(_defaults, key); found != _defaults.end()) {
     return {DefaultText(found->second), ValueSource::DefaultValue};

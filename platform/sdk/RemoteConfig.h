@@ -6,6 +6,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -74,7 +75,7 @@ class RemoteConfig {
   /// Makes the last fetched values the active ones at once; the task tells whether anything was fetched.
   Task<bool> ActivateAsync();
   /// The active remote value, else the default, else an empty static value.
-  ConfigValue GetValue(const std::string& key) const;
+  ConfigValue GetValue(std::string_view key) const;
   const ConfigInfo& Info() const { return _info; }
 
   // ---- Simulation: scripts and records ----

@@ -34,19 +34,19 @@ float RealNow() { return engine::Time::realtimeSinceStartup(); }
 float GameNow() { return engine::Time::time(); }
 int RemoteInt(RemoteConfigKey key) { return static_cast<int>(RemoteConfigHelper::GetValueInt(key)); }
 
-void LogAds(const std::string& text) { UIDebugLog::Log(text, LogType::Ads); }
+void LogAds(std::string_view text) { UIDebugLog::Log(text, LogType::Ads); }
 
-/// The guard message of the first set flag, in the order they are tested.
-std::optional<std::string> SetGuard() {
+/// The name of the first set guard flag, in the order they are tested.
+const char* SetGuard() {
   const std::pair<const char*, bool> flags[] = {
       {"BannerOpened", AdsManager::BannerOpened()},
       {"OpenAdsOrInterstitialOpened", AdsManager::OpenAdsOrInterstitialOpened()},
       {"VideoOpened", AdsManager::VideoOpened()},
       {"AppLeaving", AdsManager::AppLeaving()}};
   for (const auto& [name, set] : flags) {
-    if (set) return engine::Format("Couldn't start inters Ads :'{0}:{1}", name, "True");
+    if (set) return name;
   }
-  return std::nullopt;
+  return nullptr;
 }
 
 /// Every loaded scene, the one that survives loads included, searched for an overlay, inactive objects too.
@@ -155,23 +155,28 @@ AdsInstance* AdsManager::IsInterstitialAdsValid(int level, bool conditionLevel) 
     LogAds("Couldn't start inters Ads : NoAds=true");
     return nullptr;
   }
-  if (std::optional<std::string> guard = SetGuard()) {
-    LogAds(*guard);
+  if (const char* guard = SetGuard()) {
+    UIDebugLog::LogFormat(LogType::Ads, "Couldn't start inters Ads :'{0}:{1}", guard, "True");
     return nullptr;
   }
   const int startLevel = RemoteInt(RemoteConfigKey::start_level_show_interstitial);
   if (conditionLevel && level < startLevel) {
-    LogAds(engine::Format("Couldn't start inters Ads : Level condition not valid {0}={1} < {2}(condition)", "level",
-                          level, startLevel));
+    UIDebugLog::LogFormat(LogType::Ads,
+                          "Couldn't start inters Ads : Level condition not valid {0}={1} < {2}(condition)", "level",
+                          level, startLevel);
     return nullptr;
   }
   if (!CheckConditionTimeGap(level)) {
-    LogAds(engine::Format("Couldn't start inters Ads : Time gap invalid {0} < interstitial_time_gap={1})",
-                          RealNow() - LastTimeShowInters(), RemoteInt(RemoteConfigKey::interstitial_time_gap)));
+    if (UIDebugLog::Heard()) {
+      UIDebugLog::LogFormat(LogType::Ads,
+                            "Couldn't start inters Ads : Time gap invalid {0} < interstitial_time_gap={1})",
+                            RealNow() - LastTimeShowInters(), RemoteInt(RemoteConfigKey::interstitial_time_gap));
+    }
     return nullptr;
   }
   if (AdsInstance* instance = GetInterstitialAds()) return instance;
-  LogAds(engine::Format("Couldn't start inters Ads : No ads ready, total source ={0}", _adsInstances.size()));
+  UIDebugLog::LogFormat(LogType::Ads, "Couldn't start inters Ads : No ads ready, total source ={0}",
+                        _adsInstances.size());
   PostNoAdsFailure();
   return nullptr;
 }
@@ -197,7 +202,7 @@ bool AdsManager::CheckConditionTimeGap(int level) const {
 AdsInstance* AdsManager::GetInterstitialAds() const {
   if (_readyAdsInstances.empty()) engine::Debug::LogError("Vorel no AdsIntance initialized", this);
   AdsInstance* instance = FirstReady([](AdsInstance& i) { return i.IsInterstitialReady(); });
-  if (instance) engine::Debug::Log("ads ready:" + instance->name(), this);
+  if (instance && engine::Debug::Heard(engine::LogType::Log)) engine::Debug::Log("ads ready:" + instance->name(), this);
   return instance;
 }
 

@@ -46,7 +46,12 @@ void DriveRootRectangle(RectTransform& root, Vector2 size) {
 
 }  // namespace
 
-Canvas::~Canvas() { Canvases().Remove(this); }
+Canvas::Canvas() { Canvases().Keep(); }
+
+Canvas::~Canvas() {
+  Canvases().Remove(this);
+  Canvases().Release();
+}
 
 Canvas* Canvas::Of(const GameObject* object) {
   for (const GameObject* at = object; at; at = at->parent()) {

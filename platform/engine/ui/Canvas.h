@@ -33,6 +33,7 @@ class Canvas : public Behaviour {
  public:
   TOVAN_TYPE(Canvas, Behaviour)
 
+  Canvas();
   ~Canvas() override;
 
   RenderMode renderMode = RenderMode::ScreenSpaceOverlay;

@@ -22,7 +22,12 @@ ComponentRegistry<GraphicRaycaster>& Raycasters() {
 
 }  // namespace
 
-GraphicRaycaster::~GraphicRaycaster() { Raycasters().Remove(this); }
+GraphicRaycaster::GraphicRaycaster() { Raycasters().Keep(); }
+
+GraphicRaycaster::~GraphicRaycaster() {
+  Raycasters().Remove(this);
+  Raycasters().Release();
+}
 
 std::span<GraphicRaycaster* const> GraphicRaycaster::all() { return Raycasters().items(); }
 

@@ -23,6 +23,7 @@ class GraphicRaycaster : public Behaviour {
  public:
   TOVAN_TYPE(GraphicRaycaster, Behaviour)
 
+  GraphicRaycaster();
   ~GraphicRaycaster() override;
 
   /// The raycasters taking part, in creation order.

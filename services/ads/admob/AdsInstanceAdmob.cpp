@@ -9,6 +9,7 @@
 #include "kernel/core/UIDebugLog.h"
 #include "kernel/remote/RemoteConfigController.h"
 #include "kernel/remote/RemoteConfigHelper.h"
+#include "kernel/services/AnalyticsService.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Dispatcher.h"
 #include "platform/engine/Time.h"
@@ -241,17 +242,22 @@ bool AdsInstanceAdmob::IsRemoteActive() {
 
 // ---- Ad-unit ids ----
 
-std::string AdsInstanceAdmob::ChooseId(Format format, const std::string& byDefault, PlayerPrefRemoteString& stored) {
-  if (testAds && !forceDisableTestAds.Value()) return SampleId(format);
+const std::string& AdsInstanceAdmob::ChooseId(Format format, const std::string& byDefault,
+                                              PlayerPrefRemoteString& stored) {
+  std::string& id = _ids[static_cast<std::size_t>(format)];
+  if (testAds && !forceDisableTestAds.Value()) return id.assign(SampleId(format));
   const IdKeys keys = KeysOf(format);
   if (RemoteConfigHelper::GetValueBoolean(RemoteConfigKey::enabled_pam)) {
-    if (std::string pam = RemoteConfigHelper::GetValueString(keys.pam, false); !pam.empty()) return pam;
+    if (std::string pam = RemoteConfigHelper::GetValueString(keys.pam, false); !pam.empty()) return id.assign(pam);
   }
-  std::string fallback = stored.Value();
-  if (fallback.empty()) fallback = byDefault;
+  // Read before the by-level table: a remote value it reads is stored on the way.
+  id.assign(stored.Value());
+  if (id.empty()) id.assign(byDefault);
   FireBaseController* analytics = Kernel::ResolveDirty<FireBaseController>();
-  RemoteConfigController* remote = analytics ? analytics->remoteConfigController.Get() : nullptr;
-  return remote ? remote->GetValueByLevel(keys.byLevel, fallback) : fallback;
+  const RemoteConfigController* remote = analytics ? analytics->remoteConfigController.Get() : nullptr;
+  const std::string* byLevel =
+      remote ? remote->FindValueByLevel(keys.byLevel, AnalyticsService::UserPropertyLevel()) : nullptr;
+  return byLevel ? id.assign(*byLevel) : id;
 }
 
 namespace {
@@ -265,31 +271,31 @@ PlayerPrefRemoteString& StoredId(std::optional<PlayerPrefRemoteString>& setting,
 
 }  // namespace
 
-std::string AdsInstanceAdmob::BannerId() {
+const std::string& AdsInstanceAdmob::BannerId() {
   return ChooseId(Format::Banner, bannerId,
                   StoredId(playerPrefBannerId, RemoteConfigKey::admob_banner_ad_id, bannerId));
 }
 
-std::string AdsInstanceAdmob::InterstitialId() {
+const std::string& AdsInstanceAdmob::InterstitialId() {
   return ChooseId(Format::Interstitial, interstitialId,
                   StoredId(playerPrefInterstitialId, RemoteConfigKey::admob_inter_ad_id, interstitialId));
 }
 
-std::string AdsInstanceAdmob::VideoId() {
+const std::string& AdsInstanceAdmob::VideoId() {
   return ChooseId(Format::Rewarded, videoId,
                   StoredId(playerPrefRewardedId, RemoteConfigKey::admob_rewarded_ad_id, videoId));
 }
 
-std::string AdsInstanceAdmob::OpenId() {
+const std::string& AdsInstanceAdmob::OpenId() {
   return ChooseId(Format::AppOpen, openId, StoredId(playerPrefOpenId, RemoteConfigKey::admob_open_ad_id, openId));
 }
 
-std::string AdsInstanceAdmob::NativeBannerId() {
+const std::string& AdsInstanceAdmob::NativeBannerId() {
   return ChooseId(Format::NativeBanner, nativeBannerId,
                   StoredId(playerPrefNativeBannerId, RemoteConfigKey::admob_native_banner_ad_id, nativeBannerId));
 }
 
-std::string AdsInstanceAdmob::IdOf(Format format) {
+const std::string& AdsInstanceAdmob::IdOf(Format format) {
   switch (format) {
     case Format::Interstitial:
       return InterstitialId();
@@ -302,7 +308,8 @@ std::string AdsInstanceAdmob::IdOf(Format format) {
     case Format::NativeBanner:
       return NativeBannerId();
   }
-  return {};
+  static const std::string none;
+  return none;
 }
 
 void AdsInstanceAdmob::FillTestAdsId() {

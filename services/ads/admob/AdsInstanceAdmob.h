@@ -78,11 +78,13 @@ class AdsInstanceAdmob : public AdsInstance {
   void RequestNewAds() override;
   void ShowDebugger() override;
   void OnApplicationFocus(bool focused) override;
-  virtual std::string BannerId();
-  virtual std::string InterstitialId();
-  virtual std::string VideoId();
-  virtual std::string OpenId();
-  virtual std::string NativeBannerId();
+  /// Each format's id for the player now, chosen at each read into a text the instance keeps for that format (valid
+  /// until the next read of the same format's id).
+  virtual const std::string& BannerId();
+  virtual const std::string& InterstitialId();
+  virtual const std::string& VideoId();
+  virtual const std::string& OpenId();
+  virtual const std::string& NativeBannerId();
   /// "SIMULATOR", the configured devices, then the stored extra device when set.
   std::vector<std::string> TestDeviceList() const;
 
@@ -160,7 +162,7 @@ class AdsInstanceAdmob : public AdsInstance {
   void SetupAdmob(bool log);
   void HandleInitCompleteAction(const sdk::InitializationStatus& status);
   void LogAdapters() const;
-  std::string ChooseId(Format format, const std::string& byDefault, PlayerPrefRemoteString& stored);
+  const std::string& ChooseId(Format format, const std::string& byDefault, PlayerPrefRemoteString& stored);
 
   // Requests.
   void Request(Format format);
@@ -200,7 +202,7 @@ class AdsInstanceAdmob : public AdsInstance {
   void LogAdEvent(Format format, const char* event, std::initializer_list<LogParameter> parameters) const;
   void LogLoadSuccess(Format format, const std::string& responseId);
   void OnClicked(Format format) const;
-  std::string IdOf(Format format);
+  const std::string& IdOf(Format format);
 
   bool _consentReady = false;
   bool consentFlag = false;
@@ -208,6 +210,8 @@ class AdsInstanceAdmob : public AdsInstance {
   std::optional<std::map<std::string, bool>> status;
   float _lastTimeFocus = 0.0f;
   std::array<FormatSlot, 5> _slots{};
+  /// The last id chosen for each format; its text keeps its capacity from one read to the next.
+  std::array<std::string, 5> _ids;
   std::shared_ptr<sdk::FullScreenAd> _interstitial, _appOpenAds, _rewardedAd;
   std::shared_ptr<sdk::BannerView> _bannerView, _nativeBannerView;
   std::optional<PlayerPrefRemoteString> playerPrefBannerId, playerPrefInterstitialId, playerPrefRewardedId,

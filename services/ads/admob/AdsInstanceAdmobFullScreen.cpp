@@ -97,9 +97,8 @@ void AdsInstanceAdmob::RequestFullScreen(Format format, const std::string& id) {
     return;
   }
   if (logFail) {
-    std::string line = kLines[static_cast<int>(format)];
-    if (format == Format::Interstitial) line += GetLast(id, 6);
-    UIDebugLog::Log(line, LogType::Ads);
+    UIDebugLog::LogFormat(LogType::Ads, "{0}{1}", kLines[static_cast<int>(format)],
+                          format == Format::Interstitial ? GetLast(id, 6) : std::string());
   }
   Slot(format).state = AdsState::Requesting;
   DestroyFullScreen(format);
@@ -129,23 +128,23 @@ void AdsInstanceAdmob::OnFullScreenLoaded(Format format, std::shared_ptr<sdk::Fu
   FormatSlot& slot = Slot(format);
   slot.retry = 1;
   slot.state = AdsState::Loaded;
-  const sdk::ResponseInfo info = FullScreen(format)->GetResponseInfo();
+  const sdk::ResponseInfo& info = FullScreen(format)->GetResponseInfo();
   slot.adapter = info.adapterClassName;
-  const std::string last = GetLast(IdOf(format), 6);
+  // The id is read again only for the lines, and only when they are heard.
+  const std::string last = UIDebugLog::Heard() ? GetLast(IdOf(format), 6) : std::string();
   switch (format) {
     case Format::Interstitial:
-      UIDebugLog::Log("HandleOnInterstitialAdLoaded:" + last + " event received", LogType::Ads);
+      UIDebugLog::LogFormat(LogType::Ads, "HandleOnInterstitialAdLoaded:{0} event received", last);
       Listen(format, *_interstitial);
       LogLoadSuccess(format, info.responseId);
       break;
     case Format::AppOpen:
-      if (logFail) UIDebugLog::Log("HandleOnOpenAdLoaded event received: " + last, LogType::Ads);
+      if (logFail) UIDebugLog::LogFormat(LogType::Ads, "HandleOnOpenAdLoaded event received: {0}", last);
       break;
     case Format::Rewarded:
       if (logFail) {
-        UIDebugLog::Log("HandleRewardedAdLoaded" + last +
-                            " - Rewarded video loaded:" + (_rewardedAd->CanShowAd() ? "True" : "False"),
-                        LogType::Ads);
+        UIDebugLog::LogFormat(LogType::Ads, "HandleRewardedAdLoaded{0} - Rewarded video loaded:{1}", last,
+                              _rewardedAd->CanShowAd() ? "True" : "False");
       }
       Listen(format, *_rewardedAd);
       if (VideoLoaded()) VideoLoaded()->Invoke(true);

@@ -57,7 +57,7 @@ const char* FailureHandler(Format format) {
 // ---- Requests ----
 
 void AdsInstanceAdmob::Request(Format format) {
-  const std::string id = IdOf(format);
+  const std::string& id = IdOf(format);
   if (!PassChecks(format, id)) return;
   if (IsBanner(format)) {
     if (!BannerMayRequest(format)) return;
@@ -76,8 +76,7 @@ bool AdsInstanceAdmob::PassChecks(Format format, const std::string& id) {
   if (format == Format::NativeBanner && !LoadNative()) return false;
   if (!Kernel::IsInternetConnection()) {
     if (logFail) {
-      UIDebugLog::Log(std::string("AdsInstanceAdmob: ") + InfoOf(format).requestName + " failed no Internet",
-                      LogType::Service);
+      UIDebugLog::LogFormat(LogType::Service, "AdsInstanceAdmob: {0} failed no Internet", InfoOf(format).requestName);
     }
     Slot(format).state = AdsState::Failed;
     OnLoadFailed(format, std::nullopt);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "kernel/core/UIDebugLog.h"
+#include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -68,6 +69,31 @@ TEST_F(UIDebugLogTest, TheOverlayKeepsTheLastMaxLogLinesOfItsChannelsWithTheirCo
   EXPECT_EQ(UIDebugLog::Instance()->GetLog(), expected);
   EXPECT_EQ(text->text(),
             expected[0] + " \n" + expected[1] + " \n" + expected[2] + " \n" + expected[3] + " \n" + expected[4]);
+}
+
+TEST_F(UIDebugLogTest, KeptTextsCarryNothingOfEarlierLinesAndALineLoggedWhileOneIsMadeLeavesItWhole) {
+  MakeOverlay([](UIDebugLog& overlay) { overlay.maxLog = 2; });
+  // More lines than the kept texts, each longer than the lines after them.
+  for (int i = 0; i < 12; ++i) UIDebugLog::LogFormat(LogType::Service, "a long line number {0} of many", i);
+  UIDebugLog::Log("ok", LogType::Ads);
+  UIDebugLog::LogFormat(LogType::Ads, "{0}", 7);
+  std::vector<std::string> console = log().Messages(engine::LogType::Log);
+  ASSERT_EQ(console.size(), 14u);
+  EXPECT_EQ(console[11], "Service:Vorel a long line number 11 of many");
+  EXPECT_EQ(console[12], "Ads:Vorel ok");
+  EXPECT_EQ(console[13], "Ads:Vorel 7");
+  EXPECT_EQ(UIDebugLog::Instance()->GetLog(),
+            (std::vector<std::string>{"<color=#007FFF>Ads</color>: ok", "<color=#007FFF>Ads</color>: 7"}));
+
+  const std::uint64_t listener = engine::Debug::AddListener([](const engine::LogEntry& entry) {
+    if (entry.message == "Service:Vorel outer 1") UIDebugLog::LogFormat(LogType::Ads, "inner {0}", 2);
+  });
+  UIDebugLog::LogFormat(LogType::Service, "outer {0}", 1);
+  engine::Debug::RemoveListener(listener);
+  console = log().Messages(engine::LogType::Log);
+  EXPECT_EQ(console.back(), "Ads:Vorel inner 2");
+  EXPECT_EQ(UIDebugLog::Instance()->GetLog(), (std::vector<std::string>{"<color=#007FFF>Ads</color>: inner 2",
+                                                                        "<color=#FF0000>Service</color>: outer 1"}));
 }
 
 TEST_F(UIDebugLogTest, HidingAChannelHidesItsLinesUntilShownAgain) {

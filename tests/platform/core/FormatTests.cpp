@@ -365,6 +365,21 @@ TEST(Format, MalformedTextIsReturnedUnchangedWithOneError) {
   }
 }
 
+TEST(Format, FormatToAppendsToTheCallersTextAndLeavesWhatCameBefore) {
+  LogCapture log;
+  std::string out = "kept.";
+  FormatTo(out, "{0:FFF}|{1,4}|{2,-3}|", DateTime(2024, 3, 5, 7, 8, 9), 7, "ab");
+  EXPECT_EQ(out, "kept.|   7|ab |") << "the text before the item is not the item's own, even its point";
+  EXPECT_EQ(Format("at.{0:FFF}", DateTime(2024, 3, 5, 7, 8, 9)), "at.");
+  out.clear();
+  FormatTo(out, "{0} and {1}", "short", 2);
+  EXPECT_EQ(out, "short and 2");
+  out = "before ";
+  FormatTo(out, "{0} {1", 1);
+  EXPECT_EQ(out, "before {0} {1") << "a malformed text is appended unformatted";
+  EXPECT_EQ(log.Errors().size(), 1u);
+}
+
 TEST(Format, BadTimeSpanFormatSaysHowToEscape) {
   LogCapture log;
   EXPECT_EQ(Format("Time {0:mm:ss}", TimeSpan::FromSeconds(75)), "Time {0:mm:ss}");

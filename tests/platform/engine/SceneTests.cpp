@@ -15,6 +15,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
 #include "tests/support/EngineFixture.h"
 
 namespace engine {
@@ -26,6 +27,26 @@ class Listener : public Behaviour {
  protected:
   void OnApplicationPause(bool paused) override { events.push_back(paused ? "pause" : "resume"); }
   void OnApplicationFocus(bool focused) override { events.push_back(focused ? "focus" : "blur"); }
+};
+
+/// Names each call; given `off`, on a pause it adds a behaviour "d" and many quiet ones, loses the focus (a
+/// broadcast within the broadcast), then switches `off` off.
+class Nester : public Behaviour {
+ public:
+  std::string tag;
+  GameObject* off = nullptr;
+
+ protected:
+  void OnApplicationPause(bool paused) override {
+    events.push_back(tag + (paused ? " pause" : " resume"));
+    if (!paused || !off) return;
+    GameObject::Create("d")->AddComponent<Nester>()->tag = "d";
+    // Enough more that the world's lists grow.
+    for (int i = 0; i < 300; ++i) GameObject::Create("quiet")->AddComponent<Behaviour>();
+    World::Current().BroadcastFocus(false);
+    off->SetActive(false);
+  }
+  void OnApplicationFocus(bool focused) override { events.push_back(tag + (focused ? " focus" : " blur")); }
 };
 
 class Scenes : public testkit::EngineFixture {
@@ -75,6 +96,21 @@ TEST_F(Scenes, LeavingTheAppSendsFocusThenPauseAndAdvancesRealAndWallTime) {
   EXPECT_EQ(events, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
   EXPECT_DOUBLE_EQ(Time::realtimeSinceStartupAsDouble() - realBefore, 100.0);
   EXPECT_NEAR((Clock::Now() - wallBefore).TotalSeconds(), 100.0, 1e-6);
+}
+
+TEST_F(Scenes, ABroadcastReachesEveryBehaviourActiveAtItsStartThoughAHandlerBroadcastsWithinIt) {
+  std::vector<Nester*> nesters;
+  for (const char* tag : {"a", "b", "c"}) {
+    nesters.push_back(GameObject::Create(tag)->AddComponent<Nester>());
+    nesters.back()->tag = tag;
+  }
+  nesters[0]->off = nesters[2]->gameObject();
+  World::Current().BroadcastPause(true);
+  EXPECT_EQ(events, (std::vector<std::string>{"a pause", "a blur", "b blur", "c blur", "d blur", "b pause", "c pause"}))
+      << "the focus goes to all four within a's pause, and the pause to the three that were there before it";
+  events.clear();
+  World::Current().BroadcastPause(false);
+  EXPECT_EQ(events, (std::vector<std::string>{"a resume", "b resume", "d resume"})) << "c is off now";
 }
 
 TEST_F(Scenes, OpenUrlAcceptsOnlyStoreAndHttpsLinks) {

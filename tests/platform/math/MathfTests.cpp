@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kMathfNaN = std::numeric_limits<float>::quiet_NaN();
 
 TEST(Mathf, RoundToIntRoundsHalvesToEven) {
   struct Case {
@@ -36,7 +36,7 @@ TEST(Mathf, FloatToIntConversionsSaturateAndMapNaNToZero) {
     int round, floor, ceil;
   };
   const Case cases[] = {
-      {kNaN, 0, 0, 0},
+      {kMathfNaN, 0, 0, 0},
       {Mathf::Infinity, INT_MAX, INT_MAX, INT_MAX},
       {Mathf::NegativeInfinity, INT_MIN, INT_MIN, INT_MIN},
       {3e9f, INT_MAX, INT_MAX, INT_MAX},
@@ -67,7 +67,7 @@ TEST(Mathf, ApproximatelyIsRelativeWithAFloorForZero) {
       {0.0f, 1e-44f, true},  // below 8 * Epsilon
       {0.0f, 1e-30f, false},
       {-1.0f, 1.0f, false},
-      {kNaN, kNaN, false},
+      {kMathfNaN, kMathfNaN, false},
   };
   for (const Case& c : cases) EXPECT_EQ(Mathf::Approximately(c.a, c.b), c.expected) << c.a << " vs " << c.b;
   static_assert(Mathf::Approximately(0.1f + 0.2f, 0.3f));

@@ -21,7 +21,7 @@ static_assert(Vector2Int(1, 2) + Vector2Int::one() == Vector2Int(2, 3));
 static_assert(Vector3Int(1, 2, 3) * 2 == Vector3Int(2, 4, 6));
 
 // Captures error lines while the body runs, keeping them off the console.
-std::vector<std::string> ErrorsDuring(const std::function<void()>& body) {
+std::vector<std::string> VectorErrorsDuring(const std::function<void()>& body) {
   std::vector<std::string> errors;
   auto id = Debug::AddListener([&](const LogEntry& e) {
     if (e.type == LogType::Error) errors.push_back(e.message);
@@ -93,7 +93,7 @@ TEST(VectorInt, ArithmeticAndHelpers) {
 TEST(VectorInt, DivisionByZeroLogsAndGivesZero) {
   Vector2Int two;
   Vector3Int three;
-  auto errors = ErrorsDuring([&] {
+  auto errors = VectorErrorsDuring([&] {
     two = Vector2Int(4, 5) / 0;
     three = Vector3Int(4, 5, 6) / 0;
   });
