@@ -425,26 +425,25 @@ struct SteadyCost {
 /// that its test takes steady frames for it.
 constexpr double kAdBreakMostFrames = 60 * 30;
 /// What one ad break takes from the heap, by where it is taken (traced with TOVAN_BENCH_ALLOCATION_SITES=ad-break on
-/// the 40-vehicle board: 223 in all). The goal is 20 beyond the simulated SDKs' own records.
+/// the 40-vehicle board: 21 in all, the same on every board). The goal is 20, and none beyond the simulated SDKs' own
+/// records: the game's own are named so that a new one fails the bench.
 struct AdBreakAllocations {
   const char* where;
   int count;
 };
 constexpr AdBreakAllocations kAdBreakAllocations[] = {
-    // Seven events (the screen view, the interstitial's show, its close, the last screen, the next ad's request and
-    // load, the reward's earn record) and the attribution SDK's two: their names and parameters as texts, and the
-    // simulated analytics and attribution SDKs' records of them.
-    {"analytics events, their parameters and the simulated SDKs' records", 115},
-    // The grant's durable step and the saves at the loss of focus: the journal's text, the records' paths and the
-    // file system's path objects.
-    {"the reward's save and the saves at the loss of focus", 48},
-    // The simulated ad SDK's load, show and close with their callbacks through the dispatcher, and the ad instance's
-    // listeners on the new ad, its request and its ad unit id.
-    {"the simulated ad SDK's load, show and close, and the ad instance's listeners and request", 35},
-    // The ads' own debug lines ("ShowInterstitial invoked" and kin), made as texts for the console.
-    {"the ads' debug console lines", 20},
-    // The reward's trade and claim, the overlay's canvas coming on and the break's own draw.
-    {"the reward's trade, the overlay and the break's draw", 5},
+    // The simulated ad SDK: a load's record, its call list and its pending answer with the unit id (4), the new ad
+    // with its unit id, response id and adapter name (4), a show's record and its closing answer, which holds the
+    // reward callback (2), the destroy's record (1), and the answers' queue (1).
+    {"the simulated ad SDK's records and answers", 12},
+    // The reward's trade (its price and product lists) and the claim's list of what it claimed.
+    {"the reward's trade and claim", 3},
+    // The load's analytics record takes its adapter name and response id as texts.
+    {"the ad load's analytics record", 2},
+    // The interstitial's attribution parameter (its value's text) and its show record.
+    {"the interstitial's attribution record", 2},
+    // Texts read from the preferences: the last screen's name and the stored ad unit id.
+    {"the last screen's name and the ad unit id, read from the preferences", 2},
 };
 constexpr double AdBreakMostAllocations() {
   double sum = 0;
@@ -551,8 +550,9 @@ void BM_SteadyFramesOfTheWholeGame(benchmark::State& state) {
   // a hint's search, takes 100-130 us on a loaded machine: no room for a margin), and any single frame to a whole
   // 60 Hz frame. The ad break is held to its length (so that it never swallows the departure), its allocations per
   // break to those named above, its slowest frame to a whole 60 Hz frame and, as the slowest of the least times, to
-  // where it stands: 250-550 us at 40 vehicles, the frame whose countdown ends (the show, its analytics and the
-  // reward's durable step, whose flush waits on the disk); the goal is a hundredth of a 60 Hz frame. The first
+  // where it stands: 430-620 us, the frame whose countdown ends, nearly all of it the reward's durable step (on an
+  // ext4 disk its journal's sync, the record's new file and rename and the journal's emptying take some 300-400 us
+  // of the kernel's CPU; 140 us on tmpfs); the goal is a hundredth of a 60 Hz frame. The first
   // action's frame (its write to the preferences waits on the disk) is held to a whole 60 Hz frame.
   const double typicalUs = 30.0 * std::max(1.0, vehicles / 40.0);
   constexpr double kWorstFrameUs = 16667.0 / 100.0;

@@ -138,9 +138,20 @@ ReactiveWaveData& BaseFrameworkView::WaveData() {
   });
 }
 
+namespace {
+
+/// Quest progress goes to the disk with the step of what made it (a spend, a win), never left for a later save.
+void MarkQuestsChanged() {
+  ProgressSaves::Changed(BaseFrameworkView::DailyData());
+  ProgressSaves::Changed(BaseFrameworkView::PlayerData());
+}
+
+}  // namespace
+
 void BaseFrameworkView::FillQuest(int key, int value) {
   DailyData().dailyQuestData.Add(key, value);
   PlayerData().achievementData.Add(key, value);
+  MarkQuestsChanged();
   SubjectController::NotifyEvent().OnNext(NotifyEnum::Achievement);
   SubjectController::NotifyEvent().OnNext(NotifyEnum::DailyQuest);
 }
@@ -148,6 +159,7 @@ void BaseFrameworkView::FillQuest(int key, int value) {
 void BaseFrameworkView::UpdateQuest(int key, int value) {
   DailyData().dailyQuestData.Set(key, value);
   PlayerData().achievementData.Set(key, value);
+  MarkQuestsChanged();
   SubjectController::NotifyEvent().OnNext(NotifyEnum::Achievement);
   SubjectController::NotifyEvent().OnNext(NotifyEnum::DailyQuest);
 }

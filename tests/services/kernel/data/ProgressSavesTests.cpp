@@ -75,6 +75,22 @@ TEST_F(ProgressSavesTest, UnderTheIgnoreSaveSwitchTheFileWaitsForTheSwitchToBeLi
   EXPECT_FALSE(ReactivePlayerData::IsIgnoringSave());
 }
 
+// A spend's quest progress (the day's quest and the achievement) is part of the spend's step, not left for the next
+// save of the day record.
+TEST_F(ProgressSavesTest, ASpendsQuestProgressIsWrittenWithTheSpend) {
+  Player().Claim(Product(Quantity::Gold, 50));
+  Daily();
+  ASSERT_TRUE(ProgressSaves::Flush());
+  InFrame([] { Player().Claim(Product(Quantity::Gold, -20)); });
+  const int spendGold = static_cast<int>(BaseQuestEnum::SpendGold);
+  const auto daily = RecordFile::Read<ReactivePlayerDailyData>(ReactivePlayerDailyData::FilePath());
+  const auto player = RecordFile::Read<ReactivePlayerData>(ReactivePlayerData::FilePath());
+  ASSERT_TRUE(daily && player);
+  EXPECT_EQ(daily->dailyQuestData[spendGold], 20) << "the day's quest";
+  EXPECT_EQ(player->achievementData[spendGold], 20) << "the achievement";
+  EXPECT_EQ(player->gold.Value(), 30);
+}
+
 TEST_F(ProgressSavesTest, AStockCounterIsWrittenToTheRecordThatKeepsIt) {
   struct Case {
     StockType stock;
