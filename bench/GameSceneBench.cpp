@@ -425,7 +425,7 @@ struct SteadyCost {
 /// that its test takes steady frames for it.
 constexpr double kAdBreakMostFrames = 60 * 30;
 /// What one ad break takes from the heap, by where it is taken (traced with TOVAN_BENCH_ALLOCATION_SITES=ad-break on
-/// the 40-vehicle board: 21 in all, the same on every board). The goal is 20, and none beyond the simulated SDKs' own
+/// the 40-vehicle board: 20 in all, the same on every board). The goal is 20, and none beyond the simulated SDKs' own
 /// records: the game's own are named so that a new one fails the bench.
 struct AdBreakAllocations {
   const char* where;
@@ -436,8 +436,8 @@ constexpr AdBreakAllocations kAdBreakAllocations[] = {
     // with its unit id, response id and adapter name (4), a show's record and its closing answer, which holds the
     // reward callback (2), the destroy's record (1), and the answers' queue (1).
     {"the simulated ad SDK's records and answers", 12},
-    // The reward's trade (its price and product lists) and the claim's list of what it claimed.
-    {"the reward's trade and claim", 3},
+    // The reward's trade (its product list) and the claim's list of what it claimed.
+    {"the reward's trade and claim", 2},
     // The load's analytics record takes its adapter name and response id as texts.
     {"the ad load's analytics record", 2},
     // The interstitial's attribution parameter (its value's text) and its show record.

@@ -1,6 +1,8 @@
 // DialogAdBreak: the countdown and what follows it.
 #include "ui/dialogs/DialogAdBreak.h"
 
+#include <vector>
+
 #include "common/extensions/TimingExtensions.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/data/ReactivePlayerData.h"
@@ -55,7 +57,8 @@ void DialogAdBreak::GrantReward(const Product& reward) {
   earn.virtualCurrencyName = engine::EnumName(reward.quantity);
   earn.itemType = kRewardedAdsItemType;
   earn.itemId = "ad_break";
-  Trade trade(Product::Free(), reward, earn);
+  // A grant: nothing to pay, so no price.
+  Trade trade(std::vector<Product>{}, reward, earn);
   if (trade.Spend()) trade.Claim();
   PlayerData().Save();
 }
