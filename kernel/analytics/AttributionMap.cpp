@@ -6,16 +6,12 @@
 
 namespace tovan {
 
-void detail::WarnRepeatedAttributionKey(std::string_view context, std::string_view key) {
-  engine::Debug::LogWarning(
-      engine::Format("tovan : {0} has the parameter {1} twice; its last value is sent", context, key));
-}
-
 void AttributionMap::Set(std::string_view key, std::string_view value, std::string_view context) {
   for (sdk::TextEntryView& entry : _entries) {
     if (entry.first == key) {
       entry.second = value;
-      detail::WarnRepeatedAttributionKey(context, key);
+      engine::Debug::LogWarning(
+          engine::Format("tovan : {0} has the parameter {1} twice; its last value is sent", context, key));
       return;
     }
   }

@@ -11,10 +11,6 @@
 
 namespace tovan {
 
-namespace detail {
-void WarnRepeatedAttributionKey(std::string_view context, std::string_view key);
-}  // namespace detail
-
 /// Each parameter's key to its value as text, in order, viewing the parameters (which must outlive it); a key given
 /// twice keeps its first place and its last value, with a warning naming `context`. Held inline, since an event has a
 /// bounded few.
