@@ -12,6 +12,8 @@
 
 namespace Mobrix {
 
+MySplineAnimate::MySplineAnimate() { SetUpdateWanted(_playing); }
+
 void MySplineAnimate::SetContainer(spline::SplineContainer* container) {
   _target = engine::Ref<spline::SplineContainer>(container);
   if (isActiveAndEnabled() && HasSplines()) RecalculateAnimationParameters();
@@ -28,6 +30,11 @@ void MySplineAnimate::SetMaxSpeed(float speed) {
   if (method != Method::Speed) return;
   _maxSpeed = std::max(0.0f, speed);
   CalculateSpeedOrDuration();
+}
+
+void MySplineAnimate::SetPlaying(bool playing) {
+  _playing = playing;
+  SetUpdateWanted(playing);
 }
 
 bool MySplineAnimate::HasSplines() const {
@@ -64,7 +71,7 @@ void MySplineAnimate::StartAtNearestPos(spline::SplineContainer* container, cons
 
 void MySplineAnimate::PlaceAt(spline::SplineContainer* /*container*/, float t, bool reverse, bool play) {
   _reverse = reverse;
-  _playing = false;
+  SetPlaying(false);
   _normalizedTime = 0.0f;
   _elapsedTime = 0.0f;
   UpdateTransform();
@@ -72,7 +79,7 @@ void MySplineAnimate::PlaceAt(spline::SplineContainer* /*container*/, float t, b
   _elapsedTime = t * _duration;
   UpdateTransform();
   UpdateTransform();
-  _playing = play;
+  SetPlaying(play);
 }
 
 bool MySplineAnimate::Move(bool moveReverse, float dt) {
@@ -82,14 +89,14 @@ bool MySplineAnimate::Move(bool moveReverse, float dt) {
 
 void MySplineAnimate::Restart(bool autoplay) {
   if (!HasSplines()) return;
-  _playing = false;
+  SetPlaying(false);
   _normalizedTime = 0.0f;
   _elapsedTime = 0.0f;
   UpdateTransform();
   CalculateSpeedOrDuration();
   UpdateTransform();
   _startOffsetT = startOffset;
-  if (autoplay) _playing = true;
+  if (autoplay) SetPlaying(true);
 }
 
 void MySplineAnimate::OnEnable() {
@@ -186,7 +193,7 @@ void MySplineAnimate::Advance(float dt) {
   _normalizedTime = std::floor(_normalizedTime) + u;
   if (loopMode == LoopMode::Once &&
       ((!_reverse && _normalizedTime >= finishAt) || (_reverse && _normalizedTime <= finishAtReverse))) {
-    _playing = false;
+    SetPlaying(false);
     if (onFinish) onFinish();
   }
   UpdateTransform();

@@ -26,6 +26,8 @@ class MySplineAnimate : public engine::Behaviour {
  public:
   TOVAN_TYPE(MySplineAnimate, engine::Behaviour)
 
+  MySplineAnimate();
+
   /// The finish point running forward, and in reverse mode.
   float finishAt = 1.0f;
   float finishAtReverse = 0.0f;
@@ -54,7 +56,8 @@ class MySplineAnimate : public engine::Behaviour {
   /// Under the Speed method, clamped at 0, and the duration follows.
   void SetMaxSpeed(float speed);
   bool IsPlaying() const { return _playing; }
-  void SetPlaying(bool playing) { _playing = playing; }
+  /// A follower that is not playing costs the frame nothing: its Update has no work until it plays again.
+  void SetPlaying(bool playing);
   float NormalizedTime() const { return _normalizedTime; }
   float ElapsedTime() const { return _elapsedTime; }
   bool Reverse() const { return _reverse; }

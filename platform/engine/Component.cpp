@@ -15,6 +15,19 @@ void Component::SetName(std::string name) { _gameObject->SetName(std::move(name)
 
 void Behaviour::SetEnabled(bool enabled) { World::Current().SetBehaviourEnabled(this, enabled); }
 
+void Behaviour::SetUpdateWanted(bool wanted) {
+  if (_updateWanted == wanted) return;
+  _updateWanted = wanted;
+  // A behaviour that is off joins the walk, or not, when it is turned on.
+  if (_updateSlot < 0) return;
+  World& world = World::Current();
+  if (wanted) {
+    world.AddToHook(this, World::kUpdateHook);
+  } else {
+    world.RemoveFromHook(this, World::kUpdateHook);
+  }
+}
+
 void Behaviour::Update() { World::Current().DropEmptyHook(this, World::kUpdateHook); }
 void Behaviour::LateUpdate() { World::Current().DropEmptyHook(this, World::kLateUpdateHook); }
 

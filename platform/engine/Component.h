@@ -1,6 +1,7 @@
 // Component: a part attached to a scene object; Behaviour adds the lifecycle calls, routines and delayed calls.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -72,6 +73,11 @@ class Behaviour : public Component {
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationFocus(bool /*focused*/) {}
 
+  /// Whether the frame calls Update (it does unless told otherwise). A behaviour whose Update has nothing to do until
+  /// a call of its own changes that (a follower at rest) leaves the frame's walk, so that the frame costs nothing for
+  /// it, and comes back at its own place in the order.
+  void SetUpdateWanted(bool wanted);
+
  private:
   friend class World;
   friend class GameObject;
@@ -89,9 +95,12 @@ class Behaviour : public Component {
   /// Counted among the world's behaviours.
   bool _counted = false;
   std::ptrdiff_t _updateSlot = -1;
-  /// Places in the world's Update and LateUpdate lists, and whether the hook is known to be the empty one.
-  std::ptrdiff_t _hookSlots[2] = {-1, -1};
+  /// Its place in the order of the frame's walks, given when it is turned on.
+  std::uint64_t _updateOrder = 0;
+  /// Whether it is in the world's Update and LateUpdate lists, and whether the hook is known to be the empty one.
+  bool _inHook[2] = {false, false};
   bool _emptyHook[2] = {false, false};
+  bool _updateWanted = true;
   std::vector<TimerHandle> _invokes;
 };
 

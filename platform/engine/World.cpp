@@ -106,10 +106,14 @@ void World::RunStarts() {
 
 void World::RunUpdates(bool late) {
   ++_iteratingUpdates;
-  const std::vector<Behaviour*>& list = _hookLists[late ? kLateUpdateHook : kUpdateHook];
-  std::size_t count = list.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Behaviour* behaviour = list[i];
+  const int hook = late ? kLateUpdateHook : kUpdateHook;
+  const std::vector<HookEntry>& list = _hookLists[hook];
+  // Behaviours turned on during the walk wait for the next frame; one turned on before it that comes back into the
+  // list ahead of the walk is met, as if it had never left.
+  _walk = {hook, 0};
+  const std::uint64_t last = _nextUpdateOrder;
+  for (; _walk.at < list.size() && list[_walk.at].order <= last; ++_walk.at) {
+    Behaviour* behaviour = list[_walk.at].behaviour;
     if (!behaviour || !behaviour->_started) continue;
     if (late) {
       Guard::Run(behaviour, [&] { behaviour->LateUpdate(); });
@@ -117,6 +121,7 @@ void World::RunUpdates(bool late) {
       Guard::Run(behaviour, [&] { behaviour->Update(); });
     }
   }
+  _walk = {};
   --_iteratingUpdates;
   CompactUpdateList();
 }
@@ -126,11 +131,9 @@ void World::AddToUpdate(Behaviour* behaviour) {
   if (_updateList.size() == _updateList.capacity()) CompactUpdateList();
   behaviour->_updateSlot = static_cast<std::ptrdiff_t>(_updateList.size());
   _updateList.push_back(behaviour);
-  for (int hook : {kUpdateHook, kLateUpdateHook}) {
-    if (behaviour->_emptyHook[hook]) continue;
-    behaviour->_hookSlots[hook] = static_cast<std::ptrdiff_t>(_hookLists[hook].size());
-    _hookLists[hook].push_back(behaviour);
-  }
+  behaviour->_updateOrder = ++_nextUpdateOrder;
+  AddToHook(behaviour, kUpdateHook);
+  AddToHook(behaviour, kLateUpdateHook);
   ++_updateCount;
 }
 
@@ -143,11 +146,36 @@ void World::RemoveFromUpdate(Behaviour* behaviour) {
   _updateHoles = true;
 }
 
+namespace {
+
+template <class List>
+auto HookPlace(List& list, std::uint64_t order) {
+  return std::lower_bound(list.begin(), list.end(), order,
+                          [](const auto& entry, std::uint64_t wanted) { return entry.order < wanted; });
+}
+
+}  // namespace
+
+void World::AddToHook(Behaviour* behaviour, int hook) {
+  if (behaviour->_inHook[hook] || behaviour->_emptyHook[hook]) return;
+  if (hook == kUpdateHook && !behaviour->_updateWanted) return;
+  behaviour->_inHook[hook] = true;
+  std::vector<HookEntry>& list = _hookLists[hook];
+  const auto place = HookPlace(list, behaviour->_updateOrder);
+  // The hole it left when it went is still there until the walk is over: it takes it back.
+  if (place != list.end() && place->order == behaviour->_updateOrder) {
+    place->behaviour = behaviour;
+    return;
+  }
+  const auto index = static_cast<std::size_t>(place - list.begin());
+  list.insert(place, HookEntry{behaviour, behaviour->_updateOrder});
+  if (_walk.hook == hook && index <= _walk.at) ++_walk.at;
+}
+
 void World::RemoveFromHook(Behaviour* behaviour, int hook) {
-  std::ptrdiff_t& slot = behaviour->_hookSlots[hook];
-  if (slot < 0) return;
-  _hookLists[hook][static_cast<std::size_t>(slot)] = nullptr;
-  slot = -1;
+  if (!behaviour->_inHook[hook]) return;
+  behaviour->_inHook[hook] = false;
+  HookPlace(_hookLists[hook], behaviour->_updateOrder)->behaviour = nullptr;
   _updateHoles = true;
 }
 
@@ -160,10 +188,8 @@ void World::CompactUpdateList() {
   if (_iteratingUpdates > 0 || !_updateHoles) return;
   std::erase(_updateList, nullptr);
   for (std::size_t i = 0; i < _updateList.size(); ++i) _updateList[i]->_updateSlot = static_cast<std::ptrdiff_t>(i);
-  for (int hook : {kUpdateHook, kLateUpdateHook}) {
-    std::vector<Behaviour*>& list = _hookLists[hook];
-    std::erase(list, nullptr);
-    for (std::size_t i = 0; i < list.size(); ++i) list[i]->_hookSlots[hook] = static_cast<std::ptrdiff_t>(i);
+  for (std::vector<HookEntry>& list : _hookLists) {
+    std::erase_if(list, [](const HookEntry& entry) { return entry.behaviour == nullptr; });
   }
   _updateHoles = false;
 }

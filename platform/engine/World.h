@@ -96,6 +96,9 @@ class World {
   static constexpr int kLateUpdateHook = 1;
   /// Called by the empty Update or LateUpdate: the behaviour's type has nothing to do there, now or later.
   void DropEmptyHook(Behaviour* behaviour, int hook);
+  /// Into the hook's list at the behaviour's place in the order, unless its type keeps the empty hook or it wants no
+  /// Update for now.
+  void AddToHook(Behaviour* behaviour, int hook);
   void RemoveFromHook(Behaviour* behaviour, int hook);
   /// A behaviour that is gone or going no longer needs its room in the lists (once, whichever path destroys it).
   void ForgetBehaviour(Behaviour* behaviour);
@@ -130,8 +133,23 @@ class World {
 
   /// Every active behaviour, in activation order.
   std::vector<Behaviour*> _updateList;
-  /// Those of them whose Update, and LateUpdate, the frame calls: all but the types known to keep the empty hook.
-  std::vector<Behaviour*> _hookLists[2];
+  /// A place in a frame hook's list: the behaviour (null once it has left) and its place in the order, which the
+  /// list is sorted by, holes included.
+  struct HookEntry {
+    Behaviour* behaviour;
+    std::uint64_t order;
+  };
+  /// Those of them whose Update, and LateUpdate, the frame calls: all but the types known to keep the empty hook, and
+  /// those that want no Update for now.
+  std::vector<HookEntry> _hookLists[2];
+  std::uint64_t _nextUpdateOrder = 0;
+  /// The walk in progress: its list and the entry it is at, kept on that entry when a behaviour comes back into the
+  /// list before it.
+  struct HookWalk {
+    int hook = -1;
+    std::size_t at = 0;
+  };
+  HookWalk _walk;
   std::size_t _updateCount = 0;
   bool _updateHoles = false;
   int _iteratingUpdates = 0;

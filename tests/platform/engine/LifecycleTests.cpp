@@ -1,6 +1,8 @@
 // Lifecycle: the order of Awake, OnEnable, Start, Update, OnDisable and OnDestroy, and deferred destruction.
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -249,6 +251,111 @@ TEST_F(Lifecycle, TypesWithoutAFrameHookLeaveTheFrameAndTheOthersKeepTheirOrderT
     EXPECT_EQ(calls, frame);
   }
   EXPECT_EQ(World::Current().behaviourCount(), 5u) << "every one of them is still active";
+}
+
+/// At rest until woken, as a follower that is not playing: the frame does not call its Update meanwhile.
+class Resting : public Tagged {
+ public:
+  Resting() { SetUpdateWanted(false); }
+  void Want(bool wanted) { SetUpdateWanted(wanted); }
+
+ protected:
+  void Update() override { calls.push_back(tag + ".Update"); }
+};
+/// Runs `action` in its first Update, after saying so.
+class Acting : public Tagged {
+ public:
+  std::function<void()> action;
+
+ protected:
+  void Update() override {
+    calls.push_back(tag + ".Update");
+    if (action) std::exchange(action, nullptr)();
+  }
+};
+
+TEST_F(Lifecycle, ABehaviourAtRestLeavesTheFrameAndComesBackAtItsOwnPlace) {
+  GameObject* object = GameObject::Create("rest");
+  std::vector<Resting*> resting;
+  for (const char* tag : {"a", "b", "c"}) {
+    resting.push_back(object->AddComponent<Resting>());
+    resting.back()->tag = tag;
+  }
+  Step();
+  EXPECT_TRUE(calls.empty()) << "none was woken";
+  for (Resting* each : {resting[2], resting[0], resting[1]}) each->Want(true);
+  Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"a.Update", "b.Update", "c.Update"})) << "the order they were turned on";
+  resting[1]->Want(false);
+  calls.clear();
+  Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"a.Update", "c.Update"}));
+  resting[1]->Want(true);
+  calls.clear();
+  Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"a.Update", "b.Update", "c.Update"}));
+  // Off and on again: it comes back at the end of the order, still at rest until woken.
+  resting[0]->Want(false);
+  resting[0]->SetEnabled(false);
+  resting[0]->SetEnabled(true);
+  calls.clear();
+  Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"b.Update", "c.Update"}));
+  resting[0]->Want(true);
+  calls.clear();
+  Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"b.Update", "c.Update", "a.Update"}));
+}
+
+TEST_F(Lifecycle, ABehaviourWokenOrPutToRestDuringTheFrameIsMetAsIfItHadNeverLeft) {
+  // Between "before" and "after", each of which wakes it (true) or puts it to rest (false) in its first Update, in
+  // turn, rests "r": a frame meets it when it is awake by the time the walk reaches its place.
+  struct Case {
+    const char* name;
+    bool awake;
+    std::vector<bool> before;
+    std::vector<bool> after;
+    bool metThisFrame;
+    bool metNextFrame;
+  };
+  const Case cases[] = {
+      {"woken ahead of its place", false, {true}, {}, true, true},
+      {"woken past its place", false, {}, {true}, false, true},
+      {"woken ahead of its place, put to rest past it", false, {true}, {false}, true, false},
+      {"woken and put to rest again ahead of its place", false, {true, false}, {}, false, false},
+      {"put to rest and woken again ahead of its place", true, {false, true}, {}, true, true},
+      {"put to rest ahead of its place, woken past it", true, {false}, {true}, false, true},
+  };
+  auto frame = [](bool met) {
+    return met ? std::vector<std::string>{"before.Update", "r.Update", "after.Update"}
+               : std::vector<std::string>{"before.Update", "after.Update"};
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    GameObject* object = GameObject::Create(each.name);
+    auto* before = object->AddComponent<Acting>();
+    auto* resting = object->AddComponent<Resting>();
+    auto* after = object->AddComponent<Acting>();
+    before->tag = "before";
+    resting->tag = "r";
+    after->tag = "after";
+    resting->Want(each.awake);
+    auto acts = [resting](const std::vector<bool>& wants) {
+      return [resting, wants] {
+        for (bool wanted : wants) resting->Want(wanted);
+      };
+    };
+    before->action = acts(each.before);
+    after->action = acts(each.after);
+    calls.clear();
+    Step();
+    EXPECT_EQ(calls, frame(each.metThisFrame));
+    calls.clear();
+    Step();
+    EXPECT_EQ(calls, frame(each.metNextFrame));
+    Object::Destroy(object);
+    Step();
+  }
 }
 
 TEST_F(Lifecycle, GetComponentsInChildrenIsDepthFirstWithOwnComponentsFirst) {
