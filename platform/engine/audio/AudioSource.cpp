@@ -10,6 +10,8 @@
 
 namespace engine {
 
+AudioSource::AudioSource() { FollowPlaying(); }
+
 bool AudioSource::CanPlay(const char* call) {
   if (isActiveAndEnabled()) return true;
   Debug::LogWarning(Format("{0}: an audio source that is switched off or on an inactive object cannot play", call),
@@ -28,16 +30,25 @@ void AudioSource::Play() {
   _paused = false;
   _time = 0.0f;
   Record(clip, volume, false);
+  FollowPlaying();
 }
 
-void AudioSource::Pause() { _paused = true; }
-void AudioSource::UnPause() { _paused = false; }
+void AudioSource::Pause() {
+  _paused = true;
+  FollowPlaying();
+}
+
+void AudioSource::UnPause() {
+  _paused = false;
+  FollowPlaying();
+}
 
 void AudioSource::Stop() {
   _playing = false;
   _paused = false;
   _time = 0.0f;
   _oneShots.clear();
+  FollowPlaying();
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> oneShotClip, float volumeScale) {
@@ -48,6 +59,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> oneShotClip, floa
   if (!CanPlay("PlayOneShot")) return;
   _oneShots.push_back(oneShotClip->length());
   Record(std::move(oneShotClip), volume * volumeScale, true);
+  FollowPlaying();
 }
 
 bool AudioSource::isPlaying() const { return !_paused && (_playing || !_oneShots.empty()); }
@@ -63,15 +75,17 @@ void AudioSource::Update() {
   if (_paused || dt <= 0.0f) return;
   for (float& left : _oneShots) left -= dt;
   std::erase_if(_oneShots, [](float left) { return left <= 0.0f; });
-  if (!_playing) return;
-  _time += dt;
-  float length = clip ? clip->length() : 0.0f;
-  if (loop && length > 0.0f) {
-    _time = Mathf::Repeat(_time, length);
-  } else if (_time >= length) {
-    _playing = false;
-    _time = 0.0f;
+  if (_playing) {
+    _time += dt;
+    float length = clip ? clip->length() : 0.0f;
+    if (loop && length > 0.0f) {
+      _time = Mathf::Repeat(_time, length);
+    } else if (_time >= length) {
+      _playing = false;
+      _time = 0.0f;
+    }
   }
+  FollowPlaying();
 }
 
 }  // namespace engine

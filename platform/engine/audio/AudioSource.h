@@ -22,6 +22,8 @@ class AudioSource : public Behaviour {
  public:
   TOVAN_TYPE(AudioSource, Behaviour)
 
+  AudioSource();
+
   /// How many recorded plays are kept (the oldest go first).
   static constexpr std::size_t kRecordedPlays = 64;
 
@@ -58,6 +60,8 @@ class AudioSource : public Behaviour {
  private:
   bool CanPlay(const char* call);
   void Record(std::shared_ptr<const AudioClip> played, float playedVolume, bool oneShot);
+  /// A source that plays nothing (or is paused) has nothing to count down: the frame leaves it out until it plays.
+  void FollowPlaying() { SetUpdateWanted(isPlaying()); }
 
   bool _playing = false;
   bool _paused = false;
