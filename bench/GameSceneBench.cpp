@@ -544,8 +544,11 @@ void BM_SteadyFramesOfTheWholeGame(benchmark::State& state) {
   state.counters["ad_break_allocs"] = static_cast<double>(adBreak.allocations);
   state.counters["ad_break_allocs_per_break"] = adBreaks ? static_cast<double>(adBreak.allocations) / adBreaks : 0.0;
   state.counters["ad_break_max_us"] = 1000.0 * adBreak.cpu.MaxMs();
-  // Counts are exact, so their bounds are strict. Times are CPU times on a shared machine: the typical frame is
-  // held by its median to 30 us up to 40 vehicles and to linear growth past them; the worst frame, as the slowest
+  // Counts are exact, so their bounds are strict. Times are CPU times on a shared machine: the typical departing
+  // frame is held by its median to 30 us up to 40 vehicles and to linear growth past them, and the typical parked
+  // frame, whose work no longer follows the board (vehicles at rest leave the frame's walk), to 3 us on every board:
+  // 1.5-1.7 us on a quiet machine and up to 2.5 on a loaded one, of which about 1 us is the read of the process's CPU
+  // clock itself (a system call here); the worst frame, as the slowest
   // of the frames' least times over the runs, to a hundredth of a 60 Hz frame on every board (the largest board's,
   // a hint's search, takes 100-130 us on a loaded machine: no room for a margin), and any single frame to a whole
   // 60 Hz frame. The ad break is held to its length (so that it never swallows the departure), its allocations per
@@ -555,6 +558,7 @@ void BM_SteadyFramesOfTheWholeGame(benchmark::State& state) {
   // of the kernel's CPU; 140 us on tmpfs); the goal is a hundredth of a 60 Hz frame. The first
   // action's frame (its write to the preferences waits on the disk) is held to a whole 60 Hz frame.
   const double typicalUs = 30.0 * std::max(1.0, vehicles / 40.0);
+  constexpr double kParkedTypicalUs = 3.0;
   constexpr double kWorstFrameUs = 16667.0 / 100.0;
   const double kAdBreakWorstFrameUs = 1000.0 * std::max(1.0, vehicles / 160.0);
   FailPastBounds(
@@ -563,7 +567,7 @@ void BM_SteadyFramesOfTheWholeGame(benchmark::State& state) {
                  {"departing_allocs", state.counters["departing_allocs"], 0},
                  {"first_action_allocs", state.counters["first_action_allocs"], kFirstActionMostAllocations},
                  {"magnet_allocs", state.counters["magnet_allocs"], kMagnetMostAllocations},
-                 {"parked_median_us", state.counters["parked_median_us"], typicalUs},
+                 {"parked_median_us", state.counters["parked_median_us"], kParkedTypicalUs},
                  {"departing_median_us", state.counters["departing_median_us"], typicalUs},
                  {"parked_max_us", state.counters["parked_max_us"], 16667},
                  {"departing_max_us", state.counters["departing_max_us"], 16667},
