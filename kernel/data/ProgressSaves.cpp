@@ -217,6 +217,11 @@ void BuildJournal(State& state) {
   // The day record's save writes the week record too: their counters count the same way.
   if (state.weekly.live && (state.weekly.changed || state.daily.changed)) AddFile(state, *state.weekly.live);
   for (const JournalFile& given : state.files) {
+    // A record this step writes was read from the given text (an interrupted step's): the record's is the newer.
+    if (std::any_of(journal.files.begin(), journal.files.end(),
+                    [&](const JournalFile& file) { return file.name == given.name; })) {
+      continue;
+    }
     NewFile(state, given.name).text.assign(given.text);
     DropIfWritten(state);
   }
@@ -311,20 +316,33 @@ bool IsTracked(const Tracked<T>& tracked, const T& record) {
   return tracked.live == &record;
 }
 
-void Replay(const ProgressJournal& journal) {
-  for (const JournalFile& file : journal.files) {
-    if (!IsRecordFileName(file.name)) continue;
-    const std::string path = RecordFile::PathOf(file.name);
+// The interrupted step's files from `file` on could not be written: they become this run's first step, which the
+// records read from (WaitingText) and which replaces the journal with them in it, so none is lost with it.
+void KeepForTheFirstStep(State& state, std::vector<JournalFile>::const_iterator file,
+                         std::vector<JournalFile>::const_iterator end) {
+  for (; file != end; ++file) {
+    if (IsRecordFileName(file->name)) state.files.push_back({file->name, file->text, RecordFile::PathOf(file->name)});
+  }
+  state.economic = true;
+  HookFrameEnd();
+}
+
+void Replay(State& state, const ProgressJournal& journal) {
+  // The marks read back at once and go with the next step whether or not this one completes.
+  for (const JournalMark& mark : journal.marks) engine::PlayerPrefs::HoldLong(mark.key, mark.value);
+  for (auto file = journal.files.begin(); file != journal.files.end(); ++file) {
+    if (!IsRecordFileName(file->name)) continue;
+    const std::string path = RecordFile::PathOf(file->name);
     // The stop may have come after this file was written.
-    if (engine::Files::Holds(path, file.text)) continue;
-    if (int error = engine::Files::ReplaceUnsynced(path, file.text); error != 0) {
-      engine::Debug::LogError("STORAGE: could not complete the interrupted save of " + file.name + " (" +
-                              engine::Files::ErrorText(error) + ").");
+    if (engine::Files::Holds(path, file->text)) continue;
+    if (int error = engine::Files::ReplaceUnsynced(path, file->text); error != 0) {
+      engine::Debug::LogError("STORAGE: could not complete the interrupted save of " + file->name + " (" +
+                              engine::Files::ErrorText(error) + "); it is kept for the next save.");
+      KeepForTheFirstStep(state, file, journal.files.end());
       return;
     }
   }
   // The marks go in as one write that must succeed: a mark kept only in memory would be lost with the journal.
-  for (const JournalMark& mark : journal.marks) engine::PlayerPrefs::HoldLong(mark.key, mark.value);
   if (!engine::PlayerPrefs::WriteHeld()) {
     engine::Debug::LogError(
         "STORAGE: could not complete the interrupted save of the preferences; it is kept for "
@@ -411,7 +429,14 @@ void ProgressSaves::Recover() {
     engine::Files::Overwrite(JournalPath(), "", false);
     return;
   }
-  Replay(journal);
+  Replay(state, journal);
+}
+
+std::optional<std::string_view> ProgressSaves::WaitingText(const std::string& path) {
+  for (const JournalFile& file : TheState().files) {
+    if (path == RecordFile::PathOf(file.name)) return file.text;
+  }
+  return std::nullopt;
 }
 
 ProgressSaves::Batch::Batch() { ++TheState().batches; }
