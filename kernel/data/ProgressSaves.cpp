@@ -61,8 +61,10 @@ struct State {
   std::uint64_t lastTicket = 0;
   /// A reward was written ahead since the last step: never held back.
   bool aheadDue = false;
-  /// Files given whole for the step (SetFile).
+  /// Files given whole for the step (SetFile, or kept from an interrupted step the start could not complete).
   std::vector<JournalFile> files;
+  /// Some of them are an interrupted step's, which no failure may withdraw: they are on disk only in the journal.
+  bool carriesInterrupted = false;
   bool marks = false;
   /// The pending step holds an economic change: it is synced.
   bool economic = false;
@@ -250,9 +252,11 @@ int WriteJournal(State& state) {
     // Renamed into place rather than written over: data written over a file reaches the disk in no set order with
     // the journal's emptying, so a power cut could leave a torn record and no journal to mend it.
     if (int error = engine::Files::ReplaceUnsynced(file.path, file.text); error != 0) {
-      // Before its first file the step is withdrawn, so no later start writes what this run reports unsaved;
-      // after it, the journal stays for the next start to complete.
-      if (&file == &journal.files.front()) engine::Files::Overwrite(journalPath, "", false);
+      // Before its first file the step is withdrawn, so no later start writes what this run reports unsaved,
+      // unless it carries an interrupted step's files; after it, the journal stays for the next start to complete.
+      if (&file == &journal.files.front() && !state.carriesInterrupted) {
+        engine::Files::Overwrite(journalPath, "", false);
+      }
       return error;
     }
   }
@@ -264,6 +268,7 @@ void Succeeded(State& state) {
   state.aheadDue = false;
   state.player.changed = state.daily.changed = state.weekly.changed = false;
   state.files.clear();
+  state.carriesInterrupted = false;
   state.marks = false;
   state.economic = false;
   if (std::exchange(state.failures, 0) > 0) engine::Debug::Log("STORAGE: progress is saved again.");
@@ -323,7 +328,7 @@ void KeepForTheFirstStep(State& state, std::vector<JournalFile>::const_iterator 
   for (; file != end; ++file) {
     if (IsRecordFileName(file->name)) state.files.push_back({file->name, file->text, RecordFile::PathOf(file->name)});
   }
-  state.economic = true;
+  state.carriesInterrupted = state.economic = true;
   HookFrameEnd();
 }
 

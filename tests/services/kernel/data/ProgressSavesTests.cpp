@@ -343,7 +343,8 @@ TEST_F(ProgressSavesTest, AJournalWhoseMarksCannotBeWrittenAtStartIsKeptForTheNe
 }
 
 // A journal whose file a start cannot write is not lost to the run's first step, which replaces the journal: the
-// records read what it holds and that step writes it with its own change.
+// records read what it holds, a step that cannot write it either keeps it in the journal, and the first step that
+// can writes it with its own change.
 TEST_F(ProgressSavesTest, AJournalFileAStartCannotWriteGoesWithTheRunsFirstStep) {
   Player().gold.SetValue(5);
   ASSERT_TRUE(Player().Save());
@@ -367,6 +368,10 @@ TEST_F(ProgressSavesTest, AJournalFileAStartCannotWriteGoesWithTheRunsFirstStep)
   EXPECT_EQ(Player().gold.Value(), 42);
   EXPECT_TRUE(log().Contains("STORAGE: could not complete the interrupted save of " +
                              std::string(ReactivePlayerDailyData::kFileName)));
+  RunFrames(2);
+  EXPECT_TRUE(ProgressSaves::IsFailing()) << "the next frame's step cannot write the day record either";
+  RelaunchWithKernel();  // a stop while the disk still refuses
+  EXPECT_EQ(Player().gold.Value(), 42);
   fs::remove_all(daily);
   EXPECT_TRUE(Daily().dailyGiftChecked) << "read from the journal";
   EXPECT_EQ(engine::PlayerPrefs::GetInt(kMark, 0), 9);
