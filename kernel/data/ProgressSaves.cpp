@@ -61,8 +61,10 @@ struct State {
   std::uint64_t lastTicket = 0;
   /// A reward was written ahead since the last step: never held back.
   bool aheadDue = false;
-  /// Files given whole for the step (SetFile).
+  /// Files given whole for the step (SetFile, or kept from an interrupted step the start could not complete).
   std::vector<JournalFile> files;
+  /// Some of them are an interrupted step's, which no failure may withdraw: they are on disk only in the journal.
+  bool carriesInterrupted = false;
   bool marks = false;
   /// The pending step holds an economic change: it is synced.
   bool economic = false;
@@ -217,6 +219,11 @@ void BuildJournal(State& state) {
   // The day record's save writes the week record too: their counters count the same way.
   if (state.weekly.live && (state.weekly.changed || state.daily.changed)) AddFile(state, *state.weekly.live);
   for (const JournalFile& given : state.files) {
+    // A record this step writes was read from the given text (an interrupted step's): the record's is the newer.
+    if (std::any_of(journal.files.begin(), journal.files.end(),
+                    [&](const JournalFile& file) { return file.name == given.name; })) {
+      continue;
+    }
     NewFile(state, given.name).text.assign(given.text);
     DropIfWritten(state);
   }
@@ -245,9 +252,11 @@ int WriteJournal(State& state) {
     // Renamed into place rather than written over: data written over a file reaches the disk in no set order with
     // the journal's emptying, so a power cut could leave a torn record and no journal to mend it.
     if (int error = engine::Files::ReplaceUnsynced(file.path, file.text); error != 0) {
-      // Before its first file the step is withdrawn, so no later start writes what this run reports unsaved;
-      // after it, the journal stays for the next start to complete.
-      if (&file == &journal.files.front()) engine::Files::Overwrite(journalPath, "", false);
+      // Before its first file the step is withdrawn, so no later start writes what this run reports unsaved,
+      // unless it carries an interrupted step's files; after it, the journal stays for the next start to complete.
+      if (&file == &journal.files.front() && !state.carriesInterrupted) {
+        engine::Files::Overwrite(journalPath, "", false);
+      }
       return error;
     }
   }
@@ -259,6 +268,7 @@ void Succeeded(State& state) {
   state.aheadDue = false;
   state.player.changed = state.daily.changed = state.weekly.changed = false;
   state.files.clear();
+  state.carriesInterrupted = false;
   state.marks = false;
   state.economic = false;
   if (std::exchange(state.failures, 0) > 0) engine::Debug::Log("STORAGE: progress is saved again.");
@@ -311,20 +321,33 @@ bool IsTracked(const Tracked<T>& tracked, const T& record) {
   return tracked.live == &record;
 }
 
-void Replay(const ProgressJournal& journal) {
-  for (const JournalFile& file : journal.files) {
-    if (!IsRecordFileName(file.name)) continue;
-    const std::string path = RecordFile::PathOf(file.name);
+// The interrupted step's files from `file` on could not be written: they become this run's first step, which the
+// records read from (WaitingText) and which replaces the journal with them in it, so none is lost with it.
+void KeepForTheFirstStep(State& state, std::vector<JournalFile>::const_iterator file,
+                         std::vector<JournalFile>::const_iterator end) {
+  for (; file != end; ++file) {
+    if (IsRecordFileName(file->name)) state.files.push_back({file->name, file->text, RecordFile::PathOf(file->name)});
+  }
+  state.carriesInterrupted = state.economic = true;
+  HookFrameEnd();
+}
+
+void Replay(State& state, const ProgressJournal& journal) {
+  // The marks read back at once and go with the next step whether or not this one completes.
+  for (const JournalMark& mark : journal.marks) engine::PlayerPrefs::HoldLong(mark.key, mark.value);
+  for (auto file = journal.files.begin(); file != journal.files.end(); ++file) {
+    if (!IsRecordFileName(file->name)) continue;
+    const std::string path = RecordFile::PathOf(file->name);
     // The stop may have come after this file was written.
-    if (engine::Files::Holds(path, file.text)) continue;
-    if (int error = engine::Files::ReplaceUnsynced(path, file.text); error != 0) {
-      engine::Debug::LogError("STORAGE: could not complete the interrupted save of " + file.name + " (" +
-                              engine::Files::ErrorText(error) + ").");
+    if (engine::Files::Holds(path, file->text)) continue;
+    if (int error = engine::Files::ReplaceUnsynced(path, file->text); error != 0) {
+      engine::Debug::LogError("STORAGE: could not complete the interrupted save of " + file->name + " (" +
+                              engine::Files::ErrorText(error) + "); it is kept for the next save.");
+      KeepForTheFirstStep(state, file, journal.files.end());
       return;
     }
   }
   // The marks go in as one write that must succeed: a mark kept only in memory would be lost with the journal.
-  for (const JournalMark& mark : journal.marks) engine::PlayerPrefs::HoldLong(mark.key, mark.value);
   if (!engine::PlayerPrefs::WriteHeld()) {
     engine::Debug::LogError(
         "STORAGE: could not complete the interrupted save of the preferences; it is kept for "
@@ -411,7 +434,14 @@ void ProgressSaves::Recover() {
     engine::Files::Overwrite(JournalPath(), "", false);
     return;
   }
-  Replay(journal);
+  Replay(state, journal);
+}
+
+std::optional<std::string_view> ProgressSaves::WaitingText(const std::string& path) {
+  for (const JournalFile& file : TheState().files) {
+    if (path == RecordFile::PathOf(file.name)) return file.text;
+  }
+  return std::nullopt;
 }
 
 ProgressSaves::Batch::Batch() { ++TheState().batches; }

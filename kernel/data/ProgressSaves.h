@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tovan {
@@ -72,8 +73,12 @@ class ProgressSaves {
   /// A step has failed since the last one that succeeded.
   static bool IsFailing();
 
-  /// Completes the data folder's interrupted step, once per folder: called before a record is read.
+  /// Completes the data folder's interrupted step, once per folder: called before a record is read. Files it cannot
+  /// write are kept for the run's first step (a failure is logged) and read from there meanwhile.
   static void Recover();
+  /// The text a step still to be written holds for the data folder's file at `path` (given to SetFile, or kept from
+  /// an interrupted step): what the file is about to hold, so a read takes it rather than the file.
+  static std::optional<std::string_view> WaitingText(const std::string& path);
 
   /// While one is open, changes made between frames wait for its end, so that they form one step.
   class Batch {

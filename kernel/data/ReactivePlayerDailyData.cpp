@@ -36,7 +36,7 @@ bool ReactivePlayerDailyData::IsNewDay() {
     SetForceNewDay(false);
     return true;
   }
-  if (!engine::Files::Exists(FilePath())) return true;
+  if (!RecordFile::Exists(FilePath())) return true;
   const int today = TovanExtensions::GetEpochDate();
   const int lastReset = engine::PlayerPrefs::GetInt(kLastEpochDateKey, 0);
   // A clock set back must not hand out the day's gifts, quests, stock and ad rewards again: the stored day holds

@@ -17,7 +17,7 @@ int ReactivePlayerWeeklyData::LastEpochWeek() { return engine::PlayerPrefs::GetI
 void ReactivePlayerWeeklyData::SetLastEpochWeek(int week) { ProgressSaves::SetMark(kLastEpochWeekKey, week); }
 
 bool ReactivePlayerWeeklyData::IsNewWeek() {
-  return !engine::Files::Exists(FilePath()) || TovanExtensions::GetEpochWeek() != LastEpochWeek();
+  return !RecordFile::Exists(FilePath()) || TovanExtensions::GetEpochWeek() != LastEpochWeek();
 }
 
 ReactivePlayerWeeklyData ReactivePlayerWeeklyData::Load() {

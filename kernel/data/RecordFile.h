@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "kernel/data/ProgressSaves.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/JsonRecord.h"
 
@@ -27,12 +28,23 @@ void KeepInMemory(const std::string& path, int error);
 /// Whether the file's saves stay in memory this run.
 bool IsKeptInMemory(const std::string& path);
 
+/// A record's file is there, or a step about to write it holds its text (ProgressSaves::WaitingText).
+inline bool Exists(const std::string& path) {
+  return ProgressSaves::WaitingText(path).has_value() || engine::Files::Exists(path);
+}
+
 /// The record read from its file; none when there is no file, or when the file cannot be read (KeepInMemory), is
 /// empty or is not this record's JSON (then it is kept aside first, and the log says why). A number its field cannot
 /// hold leaves the field at its default and the rest of the record is kept: such fields are added to `fallbacks`,
 /// unlogged.
 template <engine::JsonRecordType T>
 std::optional<T> Read(const std::string& path, engine::JsonFallbacks& fallbacks) {
+  if (std::optional<std::string_view> waiting = ProgressSaves::WaitingText(path)) {
+    std::optional<T> record(std::in_place);
+    // Read as the file will be; a text that gives no record is no file's yet, so nothing is set aside.
+    if (!engine::FromJsonText(*record, *waiting, fallbacks)) record.reset();
+    return record;
+  }
   if (!engine::Files::Exists(path)) return std::nullopt;
   std::optional<std::string> text = engine::Files::ReadAllText(path);
   if (!text) {

@@ -119,6 +119,36 @@ TEST(Data, ACorruptedPlayerFileIsKeptAsideAndTheGamePlaysOnWithAFreshRecord) {
   EXPECT_EQ(JsonOf(data / "ReactivePlayerData.json").at("/playTimes"_json_pointer), 1);
 }
 
+// An interrupted save whose player file a start cannot write (a folder stands in its way): the run plays from the
+// journal's record and keeps it in the journal, and a later start that can write the file completes it.
+TEST(Data, AnInterruptedSaveThatAStartCannotCompleteIsKeptUntilAStartCan) {
+  testing::TemporaryFolder folder;
+  const fs::path data = folder / "data";
+  ASSERT_EQ(PlayLevels("1-3", data).status, 0);
+  const fs::path playerFile = data / "ReactivePlayerData.json";
+  engine::Json player = JsonOf(playerFile);
+  ASSERT_TRUE(player.is_object()) << Text(playerFile);
+  const int gold = player.at("gold").at("value").get<int>() + 1000;
+  player["gold"]["value"] = gold;
+  const engine::Json journal = {{"files", {{{"name", "ReactivePlayerData.json"}, {"text", player.dump()}}}},
+                                {"marks", engine::Json::array()}};
+  std::ofstream(data / "Progress.journal") << journal.dump();
+  fs::remove(playerFile);
+  fs::create_directories(playerFile / "blocker");
+
+  ProgramRun blocked = PlayLevels("4-4", data);
+  EXPECT_TRUE(Says(blocked, "STORAGE: could not complete the interrupted save of ReactivePlayerData.json"))
+      << blocked.output;
+  EXPECT_TRUE(Says(blocked, "level 4: won")) << blocked.output;
+  fs::remove_all(playerFile);
+
+  ProgramRun next = PlayLevels("5-5", data);
+  EXPECT_EQ(next.status, 0) << next.output;
+  player = JsonOf(playerFile);
+  ASSERT_TRUE(player.is_object()) << Text(playerFile);
+  EXPECT_GT(player.at("gold").at("value").get<int>(), gold) << "the journal's gold and the wins' after it";
+}
+
 TEST(Data, ARemovedDataFolderIsMadeAgainAndTheGameStartsOver) {
   testing::TemporaryFolder folder;
   const fs::path data = folder / "player/data";

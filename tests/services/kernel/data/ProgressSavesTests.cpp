@@ -342,6 +342,48 @@ TEST_F(ProgressSavesTest, AJournalWhoseMarksCannotBeWrittenAtStartIsKeptForTheNe
   EXPECT_EQ(FileText(journal), "");
 }
 
+// A journal whose file a start cannot write is not lost to the run's first step, which replaces the journal: the
+// records read what it holds, a step that cannot write it either keeps it in the journal, and the first step that
+// can writes it with its own change.
+TEST_F(ProgressSavesTest, AJournalFileAStartCannotWriteGoesWithTheRunsFirstStep) {
+  Player().gold.SetValue(5);
+  ASSERT_TRUE(Player().Save());
+  Daily();  // today's record: read back from its file at the next start
+  ASSERT_TRUE(ProgressSaves::Flush());
+  ReactivePlayerDailyData gift;
+  gift.dailyGiftChecked = true;
+  ReactivePlayerData rich;
+  rich.gold.SetValue(42);
+  engine::Json journal;
+  journal["files"] =
+      engine::Json::array({{{"name", ReactivePlayerData::kFileName}, {"text", engine::ToJsonText(rich)}},
+                           {{"name", ReactivePlayerDailyData::kFileName}, {"text", engine::ToJsonText(gift)}}});
+  journal["marks"] = engine::Json::array({{{"key", kMark}, {"value", 9}}});
+  ASSERT_TRUE(engine::Files::WriteAllText(RecordFile::PathOf(ProgressSaves::kJournalFileName), journal.dump()));
+  // A folder where the day record must go: the start cannot complete the step.
+  const std::string daily = ReactivePlayerDailyData::FilePath();
+  fs::remove(daily);
+  fs::create_directories(daily + "/blocker");
+  RelaunchWithKernel();
+  EXPECT_EQ(Player().gold.Value(), 42);
+  EXPECT_TRUE(log().Contains("STORAGE: could not complete the interrupted save of " +
+                             std::string(ReactivePlayerDailyData::kFileName)));
+  RunFrames(2);
+  EXPECT_TRUE(ProgressSaves::IsFailing()) << "the next frame's step cannot write the day record either";
+  RelaunchWithKernel();  // a stop while the disk still refuses
+  EXPECT_EQ(Player().gold.Value(), 42);
+  fs::remove_all(daily);
+  EXPECT_TRUE(Daily().dailyGiftChecked) << "read from the journal";
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(kMark, 0), 9);
+  InFrame([] { Player().Claim(Product(Quantity::Gold, 10)); });
+  ASSERT_TRUE(ProgressSaves::IsSaved());
+
+  RelaunchWithKernel();
+  EXPECT_EQ(Player().gold.Value(), 52);
+  EXPECT_TRUE(Daily().dailyGiftChecked);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(kMark, 0), 9);
+}
+
 TEST_F(ProgressSavesTest, AFailedStepStaysPendingIsRetriedAndTheFailureIsToldOnce) {
   Player().gold.SetValue(1);
   ASSERT_TRUE(Player().Save());
