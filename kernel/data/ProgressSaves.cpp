@@ -247,11 +247,16 @@ int WriteJournal(State& state) {
   engine::AppendJsonText(journal, state.text);
   RecordFile::PathOf(ProgressSaves::kJournalFileName, state.journalPath);
   const std::string& journalPath = state.journalPath;
-  if (int error = engine::Files::Overwrite(journalPath, state.text, state.economic); error != 0) return error;
+  // A journal that carries an interrupted step's files is their only copy: it is replaced whole, as a stop while it
+  // is written over would tear it.
+  const int written = state.carriesInterrupted
+                          ? engine::Files::Replace(journalPath, state.text, engine::Files::Sync::Yes)
+                          : engine::Files::Overwrite(journalPath, state.text, state.economic);
+  if (written != 0) return written;
   for (const JournalFile& file : journal.files) {
     // Renamed into place rather than written over: data written over a file reaches the disk in no set order with
     // the journal's emptying, so a power cut could leave a torn record and no journal to mend it.
-    if (int error = engine::Files::ReplaceUnsynced(file.path, file.text); error != 0) {
+    if (int error = engine::Files::Replace(file.path, file.text, engine::Files::Sync::No); error != 0) {
       // Before its first file the step is withdrawn, so no later start writes what this run reports unsaved,
       // unless it carries an interrupted step's files; after it, the journal stays for the next start to complete.
       if (&file == &journal.files.front() && !state.carriesInterrupted) {
@@ -340,7 +345,7 @@ void Replay(State& state, const ProgressJournal& journal) {
     const std::string path = RecordFile::PathOf(file->name);
     // The stop may have come after this file was written.
     if (engine::Files::Holds(path, file->text)) continue;
-    if (int error = engine::Files::ReplaceUnsynced(path, file->text); error != 0) {
+    if (int error = engine::Files::Replace(path, file->text, engine::Files::Sync::No); error != 0) {
       engine::Debug::LogError("STORAGE: could not complete the interrupted save of " + file->name + " (" +
                               engine::Files::ErrorText(error) + "); it is kept for the next save.");
       KeepForTheFirstStep(state, file, journal.files.end());

@@ -136,7 +136,7 @@ const std::string& TemporarySuffix() {
 }
 
 // Writes the temporary file and renames it over `path`; 0 or the errno (the temporary file is then removed).
-int Replace(const std::string& path, std::string_view text, bool sync) {
+int ReplaceThroughTemporary(const std::string& path, std::string_view text, bool sync) {
   std::string& temporary = ScratchPath();
   temporary.assign(path).append(TemporarySuffix());
   int error = WriteText(temporary.c_str(), text, sync);
@@ -186,25 +186,25 @@ void Files::NotifyWritten(const std::string& path) {
 bool Files::WriteAllText(const std::string& path, std::string_view text, Sync sync) {
   // A file that already holds the text was synced when it was saved: writing it again would only cost the flushes.
   if (HoldsText(path, text)) return true;
-  if (int error = Replace(path, text, sync == Sync::Yes); error != 0) {
+  if (int error = Replace(path, text, sync); error != 0) {
     if (FailingPaths().insert(path).second) {
       Debug::LogError("STORAGE: could not save " + path + " (" + ErrorText(error) +
                       "); the previous file is unchanged.");
     }
     return false;
   }
-  if (sync == Sync::Yes) SyncFolder(path);
   if (FailingPaths().erase(path) > 0) Debug::Log("STORAGE: " + path + " is saved again.");
-  NotifyWritten(path);
   return true;
 }
 
 std::string Files::TemporaryPathOf(const std::string& path) { return path + TemporarySuffix(); }
 
-int Files::ReplaceUnsynced(const std::string& path, std::string_view text) {
-  const int error = Replace(path, text, false);
-  if (error == 0) NotifyWritten(path);
-  return error;
+int Files::Replace(const std::string& path, std::string_view text, Sync sync) {
+  const int error = ReplaceThroughTemporary(path, text, sync == Sync::Yes);
+  if (error != 0) return error;
+  if (sync == Sync::Yes) SyncFolder(path);
+  NotifyWritten(path);
+  return 0;
 }
 
 int Files::Overwrite(const std::string& path, std::string_view text, bool sync) {

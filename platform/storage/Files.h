@@ -24,10 +24,10 @@ class Files {
   /// leaves the old file as it was and returns false; the first failure of a path is logged as an error, the ones
   /// that follow it are not, and the first success after them says the file is saved again.
   static bool WriteAllText(const std::string& path, std::string_view text, Sync sync = Sync::Yes);
-  /// Replaces `path` through TemporaryPathOf(path) as WriteAllText does, without syncing, without logging and
-  /// whatever the file holds (the caller has left out what needs no write): for files a synced journal already holds.
-  /// 0, or the errno of the failure (the old file is then unchanged).
-  static int ReplaceUnsynced(const std::string& path, std::string_view text);
+  /// Replaces `path` through TemporaryPathOf(path) as WriteAllText does, without logging and whatever the file holds
+  /// (the caller has left out what needs no write); unsynced for files a synced journal already holds. 0, or the
+  /// errno of the failure (the old file is then unchanged).
+  static int Replace(const std::string& path, std::string_view text, Sync sync);
   /// The temporary file a save of `path` writes first: "<path>.<process>.tmp", a name of this game process's own,
   /// so a left-over temporary file of another run is never written, renamed or removed as this one's.
   static std::string TemporaryPathOf(const std::string& path);

@@ -139,7 +139,7 @@ TEST_F(FilesTest, ASaveLeavesATemporaryFileOfAnotherRunAlone) {
   ASSERT_NE(Files::TemporaryPathOf(path), Files::TemporaryPathOf(PathOf("other.json")));
   for (const std::string& leftOver : leftOvers) ASSERT_NE(Files::TemporaryPathOf(path), leftOver);
   ASSERT_TRUE(Files::WriteAllText(path, "ours"));
-  ASSERT_EQ(Files::ReplaceUnsynced(path, "ours again"), 0);
+  ASSERT_EQ(Files::Replace(path, "ours again", Files::Sync::No), 0);
   EXPECT_EQ(Files::ReadAllText(path), "ours again");
   for (const std::string& leftOver : leftOvers) EXPECT_EQ(Files::ReadAllText(leftOver), "another run's") << leftOver;
   EXPECT_FALSE(Files::Exists(Files::TemporaryPathOf(path)));

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -368,8 +369,14 @@ TEST_F(ProgressSavesTest, AJournalFileAStartCannotWriteGoesWithTheRunsFirstStep)
   EXPECT_EQ(Player().gold.Value(), 42);
   EXPECT_TRUE(log().Contains("STORAGE: could not complete the interrupted save of " +
                              std::string(ReactivePlayerDailyData::kFileName)));
-  RunFrames(2);
+  const auto journalInode = [] {
+    struct stat status {};
+    return ::stat(RecordFile::PathOf(ProgressSaves::kJournalFileName).c_str(), &status) == 0 ? status.st_ino : 0;
+  };
+  const ino_t interrupted = journalInode();
+  RunFrames(1);
   EXPECT_TRUE(ProgressSaves::IsFailing()) << "the next frame's step cannot write the day record either";
+  EXPECT_NE(journalInode(), interrupted) << "the journal is the day record's only copy: replaced whole, never torn";
   RelaunchWithKernel();  // a stop while the disk still refuses
   EXPECT_EQ(Player().gold.Value(), 42);
   fs::remove_all(daily);
