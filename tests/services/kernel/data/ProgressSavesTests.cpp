@@ -203,6 +203,25 @@ namespace fs = std::filesystem;
 
 constexpr const char* kMark = "test_mark";
 
+/// What a stop left: a journal with the player's gold at 42, the day's gift taken and kMark at 9, whose day record a
+/// start cannot write, as a folder stands where the file goes. The day record's path.
+std::string LeaveAJournalWithABlockedDayRecord() {
+  ReactivePlayerDailyData gift;
+  gift.dailyGiftChecked = true;
+  ReactivePlayerData rich;
+  rich.gold.SetValue(42);
+  engine::Json journal;
+  journal["files"] =
+      engine::Json::array({{{"name", ReactivePlayerData::kFileName}, {"text", engine::ToJsonText(rich)}},
+                           {{"name", ReactivePlayerDailyData::kFileName}, {"text", engine::ToJsonText(gift)}}});
+  journal["marks"] = engine::Json::array({{{"key", kMark}, {"value", 9}}});
+  EXPECT_TRUE(engine::Files::WriteAllText(RecordFile::PathOf(ProgressSaves::kJournalFileName), journal.dump()));
+  const std::string daily = ReactivePlayerDailyData::FilePath();
+  fs::remove(daily);
+  fs::create_directories(daily + "/blocker");
+  return daily;
+}
+
 /// The data folder as it stood after each single write of `action` (and before it), and a fresh start on any of them.
 class Stops : public ProgressSavesTest {
  protected:
@@ -291,6 +310,28 @@ TEST_F(Stops, ANewDayAtStartIsOneStep) {
   }
 }
 
+// The first step of a run whose start could not complete a journal carries that journal's files: a stop after any
+// of its writes loses none of them, and leaves the step's own change whole or absent.
+TEST_F(Stops, AStopInTheStepThatCarriesAnInterruptedOneLosesNothingOfIt) {
+  Player().gold.SetValue(5);
+  ASSERT_TRUE(Player().Save());
+  Daily();
+  ASSERT_TRUE(ProgressSaves::Flush());
+  const std::string daily = LeaveAJournalWithABlockedDayRecord();
+  RelaunchWithKernel();
+  ASSERT_EQ(Player().gold.Value(), 42);
+  fs::remove_all(daily);
+  const std::vector<fs::path> stops = Take([this] { InFrame([] { Player().Claim(Product(Quantity::Gold, 10)); }); });
+  ASSERT_GE(stops.size(), 4u) << "before, the journal, two record files and the emptied journal";
+  for (const fs::path& stop : stops) {
+    StartOn(stop);
+    EXPECT_TRUE(Player().gold.Value() == 42 || Player().gold.Value() == 52)
+        << "stopped at " << stop.filename() << ": " << Player().gold.Value();
+    EXPECT_TRUE(Daily().dailyGiftChecked) << "stopped at " << stop.filename();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(kMark, 0), 9) << "stopped at " << stop.filename();
+  }
+}
+
 // A journal left by a stop is completed once it is whole; a torn one, or one naming a file that is no record, is not
 // replayed.
 TEST_F(ProgressSavesTest, AtStartAWholeJournalIsCompletedAndAnyOtherIsDropped) {
@@ -351,20 +392,7 @@ TEST_F(ProgressSavesTest, AJournalFileAStartCannotWriteGoesWithTheRunsFirstStep)
   ASSERT_TRUE(Player().Save());
   Daily();  // today's record: read back from its file at the next start
   ASSERT_TRUE(ProgressSaves::Flush());
-  ReactivePlayerDailyData gift;
-  gift.dailyGiftChecked = true;
-  ReactivePlayerData rich;
-  rich.gold.SetValue(42);
-  engine::Json journal;
-  journal["files"] =
-      engine::Json::array({{{"name", ReactivePlayerData::kFileName}, {"text", engine::ToJsonText(rich)}},
-                           {{"name", ReactivePlayerDailyData::kFileName}, {"text", engine::ToJsonText(gift)}}});
-  journal["marks"] = engine::Json::array({{{"key", kMark}, {"value", 9}}});
-  ASSERT_TRUE(engine::Files::WriteAllText(RecordFile::PathOf(ProgressSaves::kJournalFileName), journal.dump()));
-  // A folder where the day record must go: the start cannot complete the step.
-  const std::string daily = ReactivePlayerDailyData::FilePath();
-  fs::remove(daily);
-  fs::create_directories(daily + "/blocker");
+  const std::string daily = LeaveAJournalWithABlockedDayRecord();
   RelaunchWithKernel();
   EXPECT_EQ(Player().gold.Value(), 42);
   EXPECT_TRUE(log().Contains("STORAGE: could not complete the interrupted save of " +
