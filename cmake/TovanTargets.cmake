@@ -41,8 +41,9 @@ if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   list(APPEND TOVAN_WARNINGS -Wno-subobject-linkage)
 endif()
 set(TOVAN_SANITIZERS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
-if(TOVAN_FUZZ)
-  # clang 14 cannot emit the function-type check of a coroutine together with the fuzzer's coverage.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  # clang 14 cannot emit the function-type check of some coroutines ("Cannot represent a difference across
+  # sections"), with or without the fuzzer's coverage.
   list(APPEND TOVAN_SANITIZERS -fno-sanitize=function)
 endif()
 
