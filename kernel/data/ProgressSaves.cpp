@@ -387,9 +387,7 @@ void ProgressSaves::SetFile(const std::string& fileName, std::string text) {
   std::vector<JournalFile>& files = TheState().files;
   auto same = std::find_if(files.begin(), files.end(), [&](const JournalFile& file) { return file.name == fileName; });
   if (same == files.end()) {
-    JournalFile& file = files.emplace_back();
-    file.name = fileName;
-    file.text = std::move(text);
+    files.push_back({fileName, std::move(text), RecordFile::PathOf(fileName)});
   } else {
     same->text = std::move(text);
   }
@@ -444,7 +442,7 @@ void ProgressSaves::Recover() {
 
 std::optional<std::string_view> ProgressSaves::WaitingText(const std::string& path) {
   for (const JournalFile& file : TheState().files) {
-    if (path == RecordFile::PathOf(file.name)) return file.text;
+    if (file.path == path) return file.text;
   }
   return std::nullopt;
 }

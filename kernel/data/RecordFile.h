@@ -39,27 +39,26 @@ inline bool Exists(const std::string& path) {
 /// unlogged.
 template <engine::JsonRecordType T>
 std::optional<T> Read(const std::string& path, engine::JsonFallbacks& fallbacks) {
-  if (std::optional<std::string_view> waiting = ProgressSaves::WaitingText(path)) {
-    std::optional<T> record(std::in_place);
-    // Read as the file will be; a text that gives no record is no file's yet, so nothing is set aside.
-    if (!engine::FromJsonText(*record, *waiting, fallbacks)) record.reset();
-    return record;
-  }
-  if (!engine::Files::Exists(path)) return std::nullopt;
-  std::optional<std::string> text = engine::Files::ReadAllText(path);
-  if (!text) {
-    // A passing fault (no permission, an I/O error) says nothing of the content: replacing the file would lose it.
-    KeepInMemory(path, errno);
-    return std::nullopt;
-  }
-  if (text->empty()) {
-    engine::Files::SetAside(path, "it is empty");
-    return std::nullopt;
+  const std::optional<std::string_view> waiting = ProgressSaves::WaitingText(path);
+  std::optional<std::string> text;
+  if (!waiting) {
+    if (!engine::Files::Exists(path)) return std::nullopt;
+    text = engine::Files::ReadAllText(path);
+    if (!text) {
+      // A passing fault (no permission, an I/O error) says nothing of the content: replacing the file would lose it.
+      KeepInMemory(path, errno);
+      return std::nullopt;
+    }
+    if (text->empty()) {
+      engine::Files::SetAside(path, "it is empty");
+      return std::nullopt;
+    }
   }
   std::optional<T> record(std::in_place);
-  if (engine::JsonReadResult read = engine::FromJsonText(*record, *text, fallbacks); !read) {
+  if (engine::JsonReadResult read = engine::FromJsonText(*record, waiting ? *waiting : *text, fallbacks); !read) {
     fallbacks.clear();
-    engine::Files::SetAside(path, read.error());
+    // A waiting text that gives no record is no file's yet: there is nothing to set aside.
+    if (!waiting) engine::Files::SetAside(path, read.error());
     return std::nullopt;
   }
   return record;

@@ -47,6 +47,12 @@ class Lifecycle : public testkit::EngineFixture {
     probe->tag = tag;
     return probe;
   }
+  /// The calls of one more frame.
+  std::vector<std::string> NextFrame() {
+    calls.clear();
+    Step();
+    return calls;
+  }
 };
 
 TEST_F(Lifecycle, ActiveObjectAwakesAndEnablesAtOnceAndStartsBeforeItsFirstUpdate) {
@@ -287,24 +293,16 @@ TEST_F(Lifecycle, ABehaviourAtRestLeavesTheFrameAndComesBackAtItsOwnPlace) {
   Step();
   EXPECT_EQ(calls, (std::vector<std::string>{"a.Update", "b.Update", "c.Update"})) << "the order they were turned on";
   resting[1]->Want(false);
-  calls.clear();
-  Step();
-  EXPECT_EQ(calls, (std::vector<std::string>{"a.Update", "c.Update"}));
+  EXPECT_EQ(NextFrame(), (std::vector<std::string>{"a.Update", "c.Update"}));
   resting[1]->Want(true);
-  calls.clear();
-  Step();
-  EXPECT_EQ(calls, (std::vector<std::string>{"a.Update", "b.Update", "c.Update"}));
+  EXPECT_EQ(NextFrame(), (std::vector<std::string>{"a.Update", "b.Update", "c.Update"}));
   // Off and on again: it comes back at the end of the order, still at rest until woken.
   resting[0]->Want(false);
   resting[0]->SetEnabled(false);
   resting[0]->SetEnabled(true);
-  calls.clear();
-  Step();
-  EXPECT_EQ(calls, (std::vector<std::string>{"b.Update", "c.Update"}));
+  EXPECT_EQ(NextFrame(), (std::vector<std::string>{"b.Update", "c.Update"}));
   resting[0]->Want(true);
-  calls.clear();
-  Step();
-  EXPECT_EQ(calls, (std::vector<std::string>{"b.Update", "c.Update", "a.Update"}));
+  EXPECT_EQ(NextFrame(), (std::vector<std::string>{"b.Update", "c.Update", "a.Update"}));
 }
 
 TEST_F(Lifecycle, ABehaviourWokenOrPutToRestDuringTheFrameIsMetAsIfItHadNeverLeft) {
@@ -347,12 +345,8 @@ TEST_F(Lifecycle, ABehaviourWokenOrPutToRestDuringTheFrameIsMetAsIfItHadNeverLef
     };
     before->action = acts(each.before);
     after->action = acts(each.after);
-    calls.clear();
-    Step();
-    EXPECT_EQ(calls, frame(each.metThisFrame));
-    calls.clear();
-    Step();
-    EXPECT_EQ(calls, frame(each.metNextFrame));
+    EXPECT_EQ(NextFrame(), frame(each.metThisFrame));
+    EXPECT_EQ(NextFrame(), frame(each.metNextFrame));
     Object::Destroy(object);
     Step();
   }
