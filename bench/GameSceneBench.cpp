@@ -553,14 +553,14 @@ void BM_SteadyFramesOfTheWholeGame(benchmark::State& state) {
   // a hint's search, takes 100-130 us on a loaded machine: no room for a margin), and any single frame to a whole
   // 60 Hz frame. The ad break is held to its length (so that it never swallows the departure), its allocations per
   // break to those named above, its slowest frame to a whole 60 Hz frame and, as the slowest of the least times, to
-  // where it stands: 430-620 us, the frame whose countdown ends, nearly all of it the reward's durable step (on an
-  // ext4 disk its journal's sync, the record's new file and rename and the journal's emptying take some 300-400 us
-  // of the kernel's CPU; 140 us on tmpfs); the goal is a hundredth of a 60 Hz frame. The first
+  // a hundredth of a 60 Hz frame up to 40 vehicles: 138-150 us on a quiet machine, the frame whose countdown ends,
+  // most of it the reward's step, one synced write of the journal in place (some 70-90 us of the kernel's CPU on an
+  // ext4 disk); past 40 vehicles the board's own work adds to it (220-320 us at 160 and 640). The first
   // action's frame (its write to the preferences waits on the disk) is held to a whole 60 Hz frame.
   const double typicalUs = 30.0 * std::max(1.0, vehicles / 40.0);
   constexpr double kParkedTypicalUs = 3.0;
   constexpr double kWorstFrameUs = 16667.0 / 100.0;
-  const double kAdBreakWorstFrameUs = 1000.0 * std::max(1.0, vehicles / 160.0);
+  const double kAdBreakWorstFrameUs = vehicles <= 40 ? kWorstFrameUs : 1000.0 * std::max(1.0, vehicles / 160.0);
   FailPastBounds(
       state, {
                  {"parked_allocs", state.counters["parked_allocs"], 0},

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "kernel/data/JournalSlots.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/data/ReactivePlayerWeeklyData.h"
@@ -38,7 +39,8 @@ struct JournalMark {
   TOVAN_RECORD(JournalMark, key, value)
 };
 
-/// One step: the whole text of every record file it changed and every preference mark it set.
+/// What the data folder's files and preferences lack: the whole text of every record file that steps changed and the
+/// marks they set.
 struct ProgressJournal {
   std::vector<JournalFile> files;
   std::vector<JournalMark> marks;
@@ -61,25 +63,30 @@ struct State {
   std::uint64_t lastTicket = 0;
   /// A reward was written ahead since the last step: never held back.
   bool aheadDue = false;
-  /// Files given whole for the step (SetFile, or kept from an interrupted step the start could not complete).
-  std::vector<JournalFile> files;
-  /// Some of them are an interrupted step's, which no failure may withdraw: they are on disk only in the journal.
-  bool carriesInterrupted = false;
   bool marks = false;
   /// The pending step holds an economic change: it is synced.
   bool economic = false;
+  /// The journal changed since its last write (a step that failed leaves it so): the next step writes it.
+  bool unwritten = false;
   int batches = 0;
-  /// The data folder whose journal was completed.
+  /// The data folder whose slots were opened and whose interrupted steps were completed.
   std::optional<std::string> recovered;
   /// Failed attempts since the last written step; the next is due at `retryAt` (unscaled time).
   int failures = 0;
   double retryAt = 0.0;
-  /// The step being written, its journal's path and text, and the entries of earlier steps it no longer holds: all
-  /// kept with their buffers, so that a step after the first takes nothing from the heap.
+  /// The files could not be brought up to date since they last were: told once.
+  bool completing = false;
+  /// Every step writes the whole journal as one slot, so the newest slot holds all that the files lack; the files
+  /// are brought up to date between frames (Flush) and at start, which empties it. Its entries keep their buffers,
+  /// and those of files brought up to date wait in `spare`, so that a step after the first takes nothing from the
+  /// heap.
   ProgressJournal journal;
   ProgressJournal spare;
-  std::string journalPath;
+  JournalSlots slots;
+  /// The journal's text and a record's, kept with their buffers.
   std::string text;
+  std::string record;
+  std::string path;
 };
 
 State& TheState() {
@@ -95,11 +102,9 @@ bool IsRecordFileName(std::string_view name) {
   return name.ends_with(".json") && name.find_first_of("/\\") == std::string_view::npos && !name.starts_with(".");
 }
 
-std::string JournalPath() { return RecordFile::PathOf(ProgressSaves::kJournalFileName); }
-
 bool Pending(const State& state) {
   return state.player.changed || state.daily.changed || state.weekly.changed || state.aheadDue || state.marks ||
-         !state.files.empty();
+         state.unwritten;
 }
 
 // While the reward hold keeps the player's changes back, the whole step waits: what else changed meanwhile may
@@ -142,15 +147,15 @@ void Mark(Tracked<T>& tracked, const T& record, ProgressSaves::Weight weight) {
   Join(weight);
 }
 
-// Moves the last step's entries to the spare ones, buffers and all.
+// Moves entries to the spare ones, buffers and all.
 template <class Entry>
 void Recycle(std::vector<Entry>& entries, std::vector<Entry>& spare) {
   for (Entry& entry : entries) spare.push_back(std::move(entry));
   entries.clear();
 }
 
-// A new entry of the step, taken from the spare ones when there are any: the one that last held the same file or
-// mark when there is one, so that its buffers fit.
+// A new entry, taken from the spare ones when there are any: the one that last held the same file or mark when
+// there is one, so that its buffers fit.
 template <class Entry, class Same>
 Entry& NewEntry(std::vector<Entry>& entries, std::vector<Entry>& spare, Same same) {
   auto kept = std::find_if(spare.begin(), spare.end(), same);
@@ -161,30 +166,39 @@ Entry& NewEntry(std::vector<Entry>& entries, std::vector<Entry>& spare, Same sam
   return entry;
 }
 
-// A new file entry of the step with its name and path and no text yet.
-JournalFile& NewFile(State& state, std::string_view name) {
-  JournalFile& file =
-      NewEntry(state.journal.files, state.spare.files, [name](const JournalFile& spare) { return spare.name == name; });
+// The journal's entry of the file `name`, with no text yet when it is new.
+JournalFile& FileEntry(State& state, std::string_view name) {
+  std::vector<JournalFile>& files = state.journal.files;
+  auto same = [name](const JournalFile& file) { return file.name == name; };
+  if (auto held = std::find_if(files.begin(), files.end(), same); held != files.end()) return *held;
+  JournalFile& file = NewEntry(files, state.spare.files, same);
   file.name.assign(name);
   RecordFile::PathOf(name, file.path);
   file.text.clear();
   return file;
 }
 
-// The step's last file entry is left out when it needs no write: its file could not be read this run (it is kept in
-// memory, never written over) or already holds the text.
-void DropIfWritten(State& state) {
-  std::vector<JournalFile>& files = state.journal.files;
-  const JournalFile& file = files.back();
-  if (!RecordFile::IsKeptInMemory(file.path) && !engine::Files::Holds(file.path, file.text)) return;
-  state.spare.files.push_back(std::move(files.back()));
-  files.pop_back();
+const JournalFile* HeldFile(const State& state, std::string_view name) {
+  const std::vector<JournalFile>& files = state.journal.files;
+  auto held = std::find_if(files.begin(), files.end(), [name](const JournalFile& file) { return file.name == name; });
+  return held == files.end() ? nullptr : &*held;
 }
 
+// The record's text joins the journal when it is news: the journal holds another text of its file, or none and the
+// file holds another (a file that could not be read this run is kept in memory, never written over).
 template <class T>
-void AddFile(State& state, const T& record) {
-  engine::AppendJsonText(record, NewFile(state, T::kFileName).text);
-  DropIfWritten(state);
+void AddRecord(State& state, const T& record) {
+  std::string& fresh = state.record;
+  fresh.clear();
+  engine::AppendJsonText(record, fresh);
+  if (const JournalFile* held = HeldFile(state, T::kFileName)) {
+    if (held->text == fresh) return;
+  } else {
+    RecordFile::PathOf(T::kFileName, state.path);
+    if (RecordFile::IsKeptInMemory(state.path) || engine::Files::Holds(state.path, fresh)) return;
+  }
+  FileEntry(state, T::kFileName).text.swap(fresh);
+  state.unwritten = true;
 }
 
 // The live record with the reward still to come applied; none (logged) when the record could not be copied.
@@ -199,34 +213,25 @@ std::optional<ReactivePlayerData> AheadCopy(const State& state) {
   return copy;
 }
 
-// The step's journal: what is due of each live record and the held marks; files that already hold their text, files
-// that could not be read this run and the switch that keeps the records' files as they are leave theirs out.
+// What is due of each live record and the held marks join the journal; the switch that keeps the records' files as
+// they are leaves the player and day records out.
 void BuildJournal(State& state) {
-  ProgressJournal& journal = state.journal;
-  Recycle(journal.files, state.spare.files);
-  Recycle(journal.marks, state.spare.marks);
   if (!BaseLoadReactiveData::IgnoreSave()) {
     if (state.player.live && (state.aheadDue || state.player.changed)) {
       engine::Debug::Log("SaveReactivePlayerData");
       if (std::optional<ReactivePlayerData> ahead = state.aheads.empty() ? std::nullopt : AheadCopy(state)) {
-        AddFile(state, *ahead);
+        AddRecord(state, *ahead);
       } else {
-        AddFile(state, *state.player.live);
+        AddRecord(state, *state.player.live);
       }
     }
-    if (state.daily.live && state.daily.changed) AddFile(state, *state.daily.live);
+    if (state.daily.live && state.daily.changed) AddRecord(state, *state.daily.live);
   }
   // The day record's save writes the week record too: their counters count the same way.
-  if (state.weekly.live && (state.weekly.changed || state.daily.changed)) AddFile(state, *state.weekly.live);
-  for (const JournalFile& given : state.files) {
-    // A record this step writes was read from the given text (an interrupted step's): the record's is the newer.
-    if (std::any_of(journal.files.begin(), journal.files.end(),
-                    [&](const JournalFile& file) { return file.name == given.name; })) {
-      continue;
-    }
-    NewFile(state, given.name).text.assign(given.text);
-    DropIfWritten(state);
-  }
+  if (state.weekly.live && (state.weekly.changed || state.daily.changed)) AddRecord(state, *state.weekly.live);
+  if (!state.marks) return;
+  ProgressJournal& journal = state.journal;
+  Recycle(journal.marks, state.spare.marks);
   for (const auto& [key, value] : engine::PlayerPrefs::Held()) {
     const std::string_view name = key;
     JournalMark& mark =
@@ -234,46 +239,65 @@ void BuildJournal(State& state) {
     mark.key.assign(name);
     mark.value = value;
   }
+  state.unwritten = true;
 }
 
-// Writes the journal (the one synced write), then the files and marks it holds, then empties it. 0 or an errno;
-// -1 for the preferences, which report their own reason.
+// Writes the journal as the next slot: the one write of a step, synced when the step is economic. 0 or an errno.
 int WriteJournal(State& state) {
-  const ProgressJournal& journal = state.journal;
-  if (journal.files.empty() && journal.marks.empty()) return 0;
+  if (!state.unwritten) return 0;
   // Without a data folder there is nowhere to write: never the file system's root.
   if (engine::Application::persistentDataPath().empty()) return ENOENT;
   state.text.clear();
-  engine::AppendJsonText(journal, state.text);
-  RecordFile::PathOf(ProgressSaves::kJournalFileName, state.journalPath);
-  const std::string& journalPath = state.journalPath;
-  // A journal that carries an interrupted step's files is their only copy: it is replaced whole, as a stop while it
-  // is written over would tear it.
-  const int written = state.carriesInterrupted
-                          ? engine::Files::Replace(journalPath, state.text, engine::Files::Sync::Yes)
-                          : engine::Files::Overwrite(journalPath, state.text, state.economic);
-  if (written != 0) return written;
+  engine::AppendJsonText(state.journal, state.text);
+  if (const int error = state.slots.Write(state.text, state.economic); error != 0) return error;
+  state.unwritten = false;
+  return 0;
+}
+
+// Brings the data folder's files and preferences up to what the journal holds, then empties the slots and the
+// journal. 0, an errno (with the file that could not be written), or -1 for the preferences.
+int Complete(State& state, std::string& failed) {
+  ProgressJournal& journal = state.journal;
   for (const JournalFile& file : journal.files) {
     // Renamed into place rather than written over: data written over a file reaches the disk in no set order with
-    // the journal's emptying, so a power cut could leave a torn record and no journal to mend it.
-    if (int error = engine::Files::Replace(file.path, file.text, engine::Files::Sync::No); error != 0) {
-      // Before its first file the step is withdrawn, so no later start writes what this run reports unsaved,
-      // unless it carries an interrupted step's files; after it, the journal stays for the next start to complete.
-      if (&file == &journal.files.front() && !state.carriesInterrupted) {
-        engine::Files::Overwrite(journalPath, "", false);
-      }
+    // the slots' emptying, so a power cut could leave a torn record and no step to mend it.
+    if (engine::Files::Holds(file.path, file.text)) continue;
+    if (const int error = engine::Files::Replace(file.path, file.text, engine::Files::Sync::No); error != 0) {
+      failed = file.name;
       return error;
     }
   }
   if (!engine::PlayerPrefs::WriteHeld()) return -1;
-  return engine::Files::Overwrite(journalPath, "", false);
+  if (const int error = state.slots.Empty(); error != 0) {
+    failed = JournalSlots::kFileNames[0];
+    return error;
+  }
+  Recycle(journal.files, state.spare.files);
+  Recycle(journal.marks, state.spare.marks);
+  return 0;
+}
+
+// Once the journal is on disk: a file that cannot be written yet stays in the journal, which every later step writes
+// again, and is tried at the next completion. Told once until the files are up to date again.
+void CompleteFiles(State& state) {
+  if (state.unwritten || (state.journal.files.empty() && state.journal.marks.empty() && !state.slots.HoldsAny())) {
+    return;
+  }
+  std::string failed;
+  const int error = Complete(state, failed);
+  if (error == 0) {
+    if (std::exchange(state.completing, false)) engine::Debug::Log("STORAGE: the saved files are up to date again.");
+    return;
+  }
+  if (std::exchange(state.completing, true)) return;
+  const std::string what = error > 0 ? failed + " (" + engine::Files::ErrorText(error) + ")" : "the preferences";
+  engine::Debug::LogError("STORAGE: could not write " + what +
+                          "; the progress journal keeps it and it is written as soon as it can be.");
 }
 
 void Succeeded(State& state) {
   state.aheadDue = false;
   state.player.changed = state.daily.changed = state.weekly.changed = false;
-  state.files.clear();
-  state.carriesInterrupted = false;
   state.marks = false;
   state.economic = false;
   if (std::exchange(state.failures, 0) > 0) engine::Debug::Log("STORAGE: progress is saved again.");
@@ -302,11 +326,13 @@ void Failed(State& state, int error) {
   state.retryAt = engine::Time::unscaledTimeAsDouble() + wait;
 }
 
+// Writes the due step as the journal's next slot, the files waiting for the next completion; true when everything
+// changed so far is in the journal.
 bool WriteStep(State& state) {
   ProgressSaves::Recover();
   if (!Due(state)) return !Pending(state);
   BuildJournal(state);
-  if (int error = WriteJournal(state); error != 0) {
+  if (const int error = WriteJournal(state); error != 0) {
     Failed(state, error);
     return false;
   }
@@ -326,41 +352,41 @@ bool IsTracked(const Tracked<T>& tracked, const T& record) {
   return tracked.live == &record;
 }
 
-// The interrupted step's files from `file` on could not be written: they become this run's first step, which the
-// records read from (WaitingText) and which replaces the journal with them in it, so none is lost with it.
-void KeepForTheFirstStep(State& state, std::vector<JournalFile>::const_iterator file,
-                         std::vector<JournalFile>::const_iterator end) {
-  for (; file != end; ++file) {
-    if (IsRecordFileName(file->name)) state.files.push_back({file->name, file->text, RecordFile::PathOf(file->name)});
+// The slots' steps, oldest first, joined into the journal: a later step's text of a file and its marks win.
+void TakeSteps(State& state, const std::vector<std::string>& steps) {
+  for (const std::string& text : steps) {
+    ProgressJournal step;
+    if (engine::JsonReadResult read = engine::FromJsonText(step, text); !read) {
+      engine::Debug::LogWarning("STORAGE: an unfinished save was dropped (" + read.error() + ").");
+      continue;
+    }
+    for (JournalFile& file : step.files) {
+      if (IsRecordFileName(file.name)) FileEntry(state, file.name).text = std::move(file.text);
+    }
+    // The marks read back at once and go with the next step whether or not this one completes.
+    for (const JournalMark& mark : step.marks) engine::PlayerPrefs::HoldLong(mark.key, mark.value);
   }
-  state.carriesInterrupted = state.economic = true;
-  HookFrameEnd();
+  ProgressJournal& journal = state.journal;
+  for (const auto& [key, value] : engine::PlayerPrefs::Held()) journal.marks.push_back({key, value});
 }
 
-void Replay(State& state, const ProgressJournal& journal) {
-  // The marks read back at once and go with the next step whether or not this one completes.
-  for (const JournalMark& mark : journal.marks) engine::PlayerPrefs::HoldLong(mark.key, mark.value);
-  for (auto file = journal.files.begin(); file != journal.files.end(); ++file) {
-    if (!IsRecordFileName(file->name)) continue;
-    const std::string path = RecordFile::PathOf(file->name);
-    // The stop may have come after this file was written.
-    if (engine::Files::Holds(path, file->text)) continue;
-    if (int error = engine::Files::Replace(path, file->text, engine::Files::Sync::No); error != 0) {
-      engine::Debug::LogError("STORAGE: could not complete the interrupted save of " + file->name + " (" +
-                              engine::Files::ErrorText(error) + "); it is kept for the next save.");
-      KeepForTheFirstStep(state, file, journal.files.end());
-      return;
-    }
-  }
-  // The marks go in as one write that must succeed: a mark kept only in memory would be lost with the journal.
-  if (!engine::PlayerPrefs::WriteHeld()) {
+// Completes what a stop interrupted. A file it cannot write stays in the journal, which the records read from
+// (WaitingText) and every step writes again, so none is lost.
+void Replay(State& state, const std::vector<std::string>& steps) {
+  TakeSteps(state, steps);
+  std::string failed;
+  const int error = Complete(state, failed);
+  if (error == 0) {
+    if (!steps.empty()) engine::Debug::Log("STORAGE: completed the save a stop interrupted.");
+  } else if (error > 0) {
+    engine::Debug::LogError("STORAGE: could not complete the interrupted save of " + failed + " (" +
+                            engine::Files::ErrorText(error) + "); it is kept for the next save.");
+  } else {
+    // The marks go in as one write that must succeed: a mark kept only in memory would be lost with the journal.
     engine::Debug::LogError(
         "STORAGE: could not complete the interrupted save of the preferences; it is kept for "
         "the next start.");
-    return;
   }
-  engine::Files::Overwrite(JournalPath(), "", false);
-  engine::Debug::Log("STORAGE: completed the save a stop interrupted.");
 }
 
 }  // namespace
@@ -384,13 +410,10 @@ void ProgressSaves::Changed(const ReactivePlayerWeeklyData& record, Weight weigh
 }
 
 void ProgressSaves::SetFile(const std::string& fileName, std::string text) {
-  std::vector<JournalFile>& files = TheState().files;
-  auto same = std::find_if(files.begin(), files.end(), [&](const JournalFile& file) { return file.name == fileName; });
-  if (same == files.end()) {
-    files.push_back({fileName, std::move(text), RecordFile::PathOf(fileName)});
-  } else {
-    same->text = std::move(text);
-  }
+  Recover();
+  State& state = TheState();
+  FileEntry(state, fileName).text = std::move(text);
+  state.unwritten = true;
   Join(Weight::Economic);
 }
 
@@ -417,7 +440,12 @@ void ProgressSaves::Settle(std::uint64_t ticket) {
 
 bool ProgressSaves::HoldsAhead() { return !TheState().aheads.empty(); }
 
-bool ProgressSaves::Flush() { return WriteStep(TheState()); }
+bool ProgressSaves::Flush() {
+  State& state = TheState();
+  const bool saved = WriteStep(state);
+  CompleteFiles(state);
+  return saved;
+}
 
 bool ProgressSaves::IsSaved() { return !Pending(TheState()); }
 
@@ -428,20 +456,27 @@ void ProgressSaves::Recover() {
   const std::string& folder = engine::Application::persistentDataPath();
   if (state.recovered == folder) return;
   state.recovered = folder;
-  std::optional<std::string> text = engine::Files::ReadAllText(JournalPath());
-  if (!text || text->empty()) return;
-  ProgressJournal journal;
-  if (engine::JsonReadResult read = engine::FromJsonText(journal, *text); !read) {
+  // Another folder's journal is that folder's: its slots keep it.
+  Recycle(state.journal.files, state.spare.files);
+  Recycle(state.journal.marks, state.spare.marks);
+  state.slots = JournalSlots{};
+  // A file or mark that the journal holds is written before anything deletes it, so that no start brings it back.
+  engine::Files::SetBeforeDelete([](const std::string& path) {
+    if (WaitingText(path)) Flush();
+  });
+  engine::PlayerPrefs::SetBeforeDeletingHeld([] { Flush(); });
+  std::vector<std::string> steps;
+  std::vector<std::string> dropped;
+  state.slots.Open(steps, dropped);
+  for (const std::string& reason : dropped) {
     // Torn by a stop while it was written: its step never reached a file, so the files stand as before it.
-    engine::Debug::LogWarning("STORAGE: an unfinished save was dropped (" + read.error() + ").");
-    engine::Files::Overwrite(JournalPath(), "", false);
-    return;
+    engine::Debug::LogWarning("STORAGE: an unfinished save was dropped (" + reason + ").");
   }
-  Replay(state, journal);
+  if (!steps.empty() || state.slots.HoldsAny()) Replay(state, steps);
 }
 
 std::optional<std::string_view> ProgressSaves::WaitingText(const std::string& path) {
-  for (const JournalFile& file : TheState().files) {
+  for (const JournalFile& file : TheState().journal.files) {
     if (file.path == path) return file.text;
   }
   return std::nullopt;

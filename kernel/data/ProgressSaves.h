@@ -1,7 +1,8 @@
 // ProgressSaves: the one durable step of the game. Everything a frame changed in the live player, day and week
-// records, with the marks held in the preferences, is written together: first as one synced journal, then to the
-// record files and the preferences; a start completes a journal that a kill interrupted. A step that cannot be
-// written stays pending and is tried again.
+// records, with the marks held in the preferences, is written together as one synced write of the progress journal
+// (JournalSlots), which holds every record file's text and mark that the files lack; the files and preferences are
+// brought up to date by Flush and at start, which completes what a kill interrupted. A step that cannot be written
+// stays pending and is tried again.
 #pragma once
 
 #include <cstdint>
@@ -19,9 +20,6 @@ class ReactivePlayerWeeklyData;
 
 class ProgressSaves {
  public:
-  /// The journal in the data folder; empty or absent once its step reached the files.
-  static constexpr const char* kJournalFileName = "Progress.journal";
-
   /// Makes `record` the live one of its kind: the one whose changes are written. Copies (scratch records, tests'
   /// own records) are never written from here.
   static void SetLive(const ReactivePlayerData& record);
@@ -38,7 +36,7 @@ class ProgressSaves {
   enum class Weight { Economic, Light };
 
   /// `record` changed. When it is the live one it is written with the step at the end of the current frame, or at
-  /// once between frames (after the last open Batch).
+  /// once between frames (after the last open Batch): into the journal, its file following at the next Flush.
   static void Changed(const ReactivePlayerData& record, Weight weight = Weight::Economic);
   static void Changed(const ReactivePlayerDailyData& record, Weight weight = Weight::Economic);
   static void Changed(const ReactivePlayerWeeklyData& record, Weight weight = Weight::Economic);
@@ -65,19 +63,20 @@ class ProgressSaves {
   /// Some reward written ahead is not settled yet.
   static bool HoldsAhead();
 
-  /// Writes the pending step now; true when everything changed so far is on disk (false while it fails or while
-  /// the reward hold keeps the player's changes back).
+  /// Writes the pending step now and brings the record files and preferences up to what the journal holds (a file
+  /// that cannot be written stays in the journal, logged once); true when everything changed so far is on disk
+  /// (false while the step fails or while the reward hold keeps the player's changes back).
   static bool Flush();
   /// Nothing changed is waiting for the disk.
   static bool IsSaved();
   /// A step has failed since the last one that succeeded.
   static bool IsFailing();
 
-  /// Completes the data folder's interrupted step, once per folder: called before a record is read. Files it cannot
-  /// write are kept for the run's first step (a failure is logged) and read from there meanwhile.
+  /// Completes the data folder's journal, once per folder: called before a record is read. Files it cannot write stay
+  /// in the journal (a failure is logged) and are read from there meanwhile.
   static void Recover();
-  /// The text a step still to be written holds for the data folder's file at `path` (given to SetFile, or kept from
-  /// an interrupted step): what the file is about to hold, so a read takes it rather than the file.
+  /// The text the journal holds for the data folder's file at `path` (a record's step, SetFile, or an interrupted
+  /// step's): what the file is about to hold, so a read takes it rather than the file.
   static std::optional<std::string_view> WaitingText(const std::string& path);
 
   /// While one is open, changes made between frames wait for its end, so that they form one step.

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <set>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <system_error>
 #include <time.h>
 #include <unistd.h>
@@ -82,6 +83,11 @@ void SyncFolder(const std::string& file) {
     Debug::LogWarning("STORAGE: saved " + file + " but could not sync its folder (" + Files::ErrorText(error) +
                       "); a power loss now may bring back the previous version.");
   }
+}
+
+std::function<void(const std::string&)>& BeforeDelete() {
+  static std::function<void(const std::string&)> hook;
+  return hook;
 }
 
 // The paths whose last save failed: each outage of a file is told once, and its end once.
@@ -179,6 +185,8 @@ std::string Files::ErrorText(int error) { return std::generic_category().message
 
 void Files::SetWriteHook(std::function<void(const std::string& path)> hook) { WriteHook() = std::move(hook); }
 
+void Files::SetBeforeDelete(std::function<void(const std::string& path)> hook) { BeforeDelete() = std::move(hook); }
+
 void Files::NotifyWritten(const std::string& path) {
   if (WriteHook()) WriteHook()(path);
 }
@@ -217,7 +225,34 @@ int Files::Overwrite(const std::string& path, std::string_view text, bool sync) 
   return 0;
 }
 
+int Files::WriteOver(const std::string& path, std::string_view head, std::string_view text, bool sync) {
+  const bool isNew = sync && !Exists(path);
+  // O_DSYNC: the write and its flush are one call.
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (sync ? O_DSYNC : 0), 0644);
+  if (fd < 0) return errno;
+  int error = 0;
+  for (std::size_t written = 0, total = head.size() + text.size(); written < total && error == 0;) {
+    // A short write (rare for a regular file) goes on from where it stopped.
+    const std::size_t fromHead = std::min(written, head.size());
+    const std::size_t fromText = written - fromHead;
+    iovec rest[2] = {{const_cast<char*>(head.data() + fromHead), head.size() - fromHead},
+                     {const_cast<char*>(text.data() + fromText), text.size() - fromText}};
+    const ssize_t count = ::pwritev(fd, rest, 2, static_cast<off_t>(written));
+    if (count >= 0) {
+      written += static_cast<std::size_t>(count);
+    } else if (errno != EINTR) {
+      error = errno;
+    }
+  }
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error != 0) return error;
+  if (isNew) SyncFolder(path);
+  NotifyWritten(path);
+  return 0;
+}
+
 bool Files::Delete(const std::string& path) {
+  if (BeforeDelete()) BeforeDelete()(path);
   std::error_code error;
   fs::remove(ToPath(path), error);
   if (error) Debug::LogError("STORAGE: could not delete " + path + " (" + error.message() + ").");

@@ -34,9 +34,17 @@ class Files {
   /// Rewrites `path` in place and, when `sync`, syncs its data (the folder too when the file is new): one flush for
   /// a journal whose reader tells a torn text from a whole one. 0, or the errno of the failure; nothing is logged.
   static int Overwrite(const std::string& path, std::string_view text, bool sync);
+  /// Writes `head` then `text` from the start of `path` in one call, over what it held and without truncating it
+  /// (its reader knows where the text ends), synced when `sync` (the folder too when the file is new). A file that
+  /// keeps its size keeps its blocks, so a synced write flushes only its data. 0, or the errno of the failure.
+  static int WriteOver(const std::string& path, std::string_view head, std::string_view text, bool sync);
   /// Called after every completed write of a file in the data folder (the preferences' commits included), with
   /// its path; tests use it to take the folder as it stands between two writes. Empty to remove.
   static void SetWriteHook(std::function<void(const std::string& path)> hook);
+  /// Called by Delete before it removes a file, with its path: a store that holds a newer text of the file for a
+  /// later write (the progress journal) writes it first, so that no start brings the deleted file back. Empty to
+  /// remove.
+  static void SetBeforeDelete(std::function<void(const std::string& path)> hook);
   /// Runs the write hook; for stores that write through their own calls.
   static void NotifyWritten(const std::string& path);
   /// The text of an errno.

@@ -282,7 +282,19 @@ std::string PlayerPrefs::GetString(const std::string& key, const std::string& de
 
 bool PlayerPrefs::HasKey(const std::string& key) { return Current().values.contains(key); }
 
+namespace {
+
+std::function<void()>& BeforeDeletingHeld() {
+  static std::function<void()> hook;
+  return hook;
+}
+
+}  // namespace
+
+void PlayerPrefs::SetBeforeDeletingHeld(std::function<void()> hook) { BeforeDeletingHeld() = std::move(hook); }
+
 void PlayerPrefs::DeleteKey(const std::string& key) {
+  if (Current().held.contains(key) && BeforeDeletingHeld()) BeforeDeletingHeld()();
   PrefsState& state = Current();
   state.values.erase(key);
   state.held.erase(key);
@@ -317,6 +329,7 @@ bool PlayerPrefs::WriteHeld() {
 }
 
 void PlayerPrefs::DeleteAll() {
+  if (!Current().held.empty() && BeforeDeletingHeld()) BeforeDeletingHeld()();
   PrefsState& state = Current();
   if (state.db && sqlite3_exec(state.db.get(), "DELETE FROM prefs", nullptr, nullptr, nullptr) != SQLITE_OK) {
     Fail(state, "could not delete all keys");

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,6 +40,11 @@ class PlayerPrefs {
   /// Writes the held values and any a failed write left behind in one transaction (reopening a database that
   /// could not be used); true when nothing is left unwritten. Logs once per outage.
   static bool WriteHeld();
+
+  /// Called before a held value is deleted (DeleteKey of a held key, DeleteAll while any is held): the store that
+  /// holds it for a later write (the progress journal) writes it first, so that no start brings it back. Empty to
+  /// remove.
+  static void SetBeforeDeletingHeld(std::function<void()> hook);
 
   /// Closes the database and forgets the values; the next access reopens it from the current data folder.
   static void Close();

@@ -72,13 +72,17 @@ TEST(Data, AHeadlessRunLeavesThePlayerDayAndWeekRecordsAndThePreferencesAndTheNe
   ASSERT_EQ(first.status, 0) << first.output;
 
   // Written whole with no temporary file left behind; nothing else in the folder but the lock the game held and
-  // the progress journal, empty once its last step reached the files.
+  // the two slots of the progress journal, holding no step once the last one reached the files.
   std::set<std::string> names = FileNames(data);
   names.erase("prefs.db-wal");
   names.erase("prefs.db-shm");
   EXPECT_EQ(names, (std::set<std::string>{".lock", "PlayerDailyData.json", "PlayerWeeklyData.json", "Progress.journal",
-                                          "ReactivePlayerData.json", "SimulatedAnalytics.log", "prefs.db"}));
-  EXPECT_EQ(Text(data / "Progress.journal"), "");
+                                          "Progress.2.journal", "ReactivePlayerData.json", "SimulatedAnalytics.log",
+                                          "prefs.db"}));
+  for (const char* slot : {"Progress.journal", "Progress.2.journal"}) {
+    const std::string text = Text(data / slot);
+    EXPECT_EQ(text.substr(0, text.find('\n')), "tovan-journal 0 0 0") << slot << " holds no step";
+  }
   // The run ends on the win popup of level 4: the player record holds level 4 (index 3), the won game save holds
   // the rest of the way on.
   EXPECT_EQ(SavedLevel(data), 3);

@@ -19,6 +19,7 @@
 #include "game/puzzle/VehicleView.h"
 #include "kernel/core/Kernel.h"
 #include "kernel/core/RootView.h"
+#include "kernel/data/JournalSlots.h"
 #include "kernel/data/ProgressSaves.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/data/ReactivePlayerData.h"
@@ -34,6 +35,7 @@
 #include "tests/app/scene/LaunchedScene.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/WriteHookScope.h"
+#include "tests/support/kernel/PlayerFile.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupMiniMode.h"
 #include "ui/screens/BaseScreen.h"
@@ -96,7 +98,10 @@ TEST_F(GameSceneTest, ADataFolderRemovedWhileRunningFailsSavesClearlyAndIsMadeAg
 
   Relaunch();
   ASSERT_TRUE(RunUntil([&] { return OnHome(); }, 10.0f)) << _messages.str();
-  EXPECT_TRUE(std::filesystem::exists(_folder / "data/ReactivePlayerData.json"));
+  EXPECT_TRUE(std::filesystem::exists(_folder / "data/Progress.journal"));
+  EXPECT_EQ(testkit::StoredText(tovan::ReactivePlayerData::FilePath()),
+            engine::ToJsonText(tovan::BaseFrameworkView::PlayerData()))
+      << "saved again";
 }
 
 // The save as the game goes to the background: the play counters change without a save of their own, so it writes
@@ -105,13 +110,14 @@ TEST_F(GameSceneTest, GoingToTheBackgroundWritesThePlayerFileOnlyWhenItDiffersFr
   ASSERT_TRUE(RunUntil([&] { return OnHome(); }, 10.0f)) << _messages.str();
   tovan::ReactivePlayerData& player = tovan::BaseFrameworkView::PlayerData();
   const std::string playerFile = tovan::ReactivePlayerData::FilePath();
-  const std::string journal = tovan::RecordFile::PathOf(tovan::ProgressSaves::kJournalFileName);
+  const std::string journal = tovan::RecordFile::PathOf(tovan::JournalSlots::kFileNames[0]);
+  const std::string spareJournal = tovan::RecordFile::PathOf(tovan::JournalSlots::kFileNames[1]);
   // The writes of the player file and of the journal while the game leaves.
   const auto leaveAndReturn = [&] {
     std::vector<std::string> written;
     {
       const testkit::WriteHookScope hook([&](const std::string& path) {
-        if (path == playerFile || path == journal) written.push_back(path);
+        if (path == playerFile || path == journal || path == spareJournal) written.push_back(path);
       });
       _launch->Leave();
     }
@@ -126,11 +132,8 @@ TEST_F(GameSceneTest, GoingToTheBackgroundWritesThePlayerFileOnlyWhenItDiffersFr
   EXPECT_EQ(engine::Files::ReadAllText(playerFile), engine::ToJsonText(player));
 }
 
-/// The player's gold as the player file holds it now.
-int StoredGold() {
-  const std::optional<std::string> text = engine::Files::ReadAllText(tovan::ReactivePlayerData::FilePath());
-  return text ? engine::Json::parse(*text).at("gold").at("value").get<int>() : -1;
-}
+/// The player's gold as a start finds it now.
+int StoredGold() { return testkit::StoredPlayerCounter("gold"); }
 
 TEST_F(GameSceneTest, EachMiniModeWinGrantsTheRewardOfTheDaysWinCountAndSavesIt) {
   ASSERT_TRUE(RunUntil([&] { return OnHome(); }, 10.0f)) << _messages.str();

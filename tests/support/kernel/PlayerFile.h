@@ -1,20 +1,27 @@
-// PlayerFile: a counter of the player file as it stands on disk, for tests of what a save or a pre-save wrote.
+// PlayerFile: a record file and a counter of the player file as a fresh start would read them, for tests of what a
+// save or a pre-save wrote.
 #pragma once
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <optional>
+#include <string>
 
+#include "kernel/data/ProgressSaves.h"
 #include "kernel/data/ReactivePlayerData.h"
+#include "platform/storage/Files.h"
 
 namespace testkit {
 
+/// The text of the data folder's file at `path` as a start finds it: the one the progress journal holds for it,
+/// which the start writes to it, or else the file's ("" without either).
+inline std::string StoredText(const std::string& path) {
+  const std::optional<std::string_view> journaled = tovan::ProgressSaves::WaitingText(path);
+  return journaled ? std::string(*journaled) : engine::Files::ReadAllText(path).value_or("");
+}
+
 /// The stored value of the player record's reactive counter `field` ("gem", "gold", ...).
 inline int StoredPlayerCounter(const char* field) {
-  std::ifstream in(tovan::ReactivePlayerData::FilePath());
-  std::stringstream text;
-  text << in.rdbuf();
-  return nlohmann::json::parse(text.str())[field]["value"].get<int>();
+  return nlohmann::json::parse(StoredText(tovan::ReactivePlayerData::FilePath()))[field]["value"].get<int>();
 }
 
 }  // namespace testkit

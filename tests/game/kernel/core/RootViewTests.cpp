@@ -21,6 +21,7 @@
 #include "platform/storage/Files.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/game/RootScene.h"
+#include "tests/support/kernel/PlayerFile.h"
 
 namespace kerneltest {
 namespace {
@@ -181,7 +182,7 @@ TEST_F(RootViewTest, ARewardedVideoCountsTheWatchQuestOneSecondLaterThenSavesBot
   EXPECT_EQ(daily.dailyQuestData[0], 2) << "two rewards in the second give two increments";
   EXPECT_EQ(player.achievementData[0], 2);
   EXPECT_EQ(PlayerSaves(), saves + 1) << "both in the frame's one step";
-  EXPECT_NE(ReadFile(tovan::ReactivePlayerDailyData::FilePath()).find("\"items\":[2]"), std::string::npos);
+  EXPECT_NE(testkit::StoredText(tovan::ReactivePlayerDailyData::FilePath()).find("\"items\":[2]"), std::string::npos);
   EXPECT_EQ(std::count(notified.begin(), notified.end(), tovan::NotifyEnum::DailyQuest), 2);
 }
 

@@ -1,11 +1,8 @@
 // The screen root's reward display: each path grants the reward once in the live record and once in the player file,
 // the next-frame pre-save applies only what is still to come, and the save hold ends with the display, so a later
 // purchase is saved.
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -18,6 +15,7 @@
 #include "platform/engine/ui/Button.h"
 #include "tests/game/ui/screens/UiScene.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/kernel/PlayerFile.h"
 #include "ui/dialogs/DialogAddCurrency.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/dialogs/DialogReward.h"
@@ -105,12 +103,7 @@ class ShowReward : public testkit::EngineFixture {
   }
   static tovan::ReactivePlayerData& Player() { return tovan::BaseFrameworkView::PlayerData(); }
   /// A stored counter of the player file.
-  static int Stored(const char* field) {
-    std::ifstream in(tovan::ReactivePlayerData::FilePath());
-    std::stringstream text;
-    text << in.rdbuf();
-    return nlohmann::json::parse(text.str())[field]["value"].get<int>();
-  }
+  static int Stored(const char* field) { return testkit::StoredPlayerCounter(field); }
   static ShowRewardInput Request(RewardTypeFlag flag, std::vector<Product> products, int price = 10) {
     auto trade = std::make_shared<Trade>(Product(Quantity::Gold, price), std::move(products));
     return ShowRewardInput(trade, flag, false);

@@ -55,8 +55,7 @@ TEST_F(PreSaveTest, APreSaveThatCannotWriteLeavesTheFileAndTheSwitch) {
   Player().gold.SetValue(100);
   ASSERT_TRUE(Player().Save());
   const std::string before = FileText(ReactivePlayerData::FilePath());
-  // A folder where the temporary file must go: the write fails for any user.
-  std::filesystem::create_directories(engine::Files::TemporaryPathOf(ReactivePlayerData::FilePath()) + "/blocker");
+  BlockJournal();
   const std::vector<Product> spends{Product(Quantity::Gold, 10)};
   EXPECT_FALSE(TovanDataHelper::JsonPreSavePlayerDataSpendClaim(spends, {}));
   EXPECT_FALSE(ReactivePlayerData::IsIgnoringSave());

@@ -1,7 +1,7 @@
-// ProgressSaves: a grant, spend or stock change on a live record reaches its file by the end of the frame, once per
-// frame, never from a copy, and under the ignore-save switch only when the switch is lifted; the records and marks
-// of one frame are one journaled step, whole or absent after a stop between any two writes; a step that fails is
-// kept, retried and reported once.
+// ProgressSaves: a grant, spend or stock change on a live record reaches the journal by the end of the frame, once
+// per frame, never from a copy, and under the ignore-save switch only when the switch is lifted, and its file at the
+// next completion; the records and marks of one frame are one journaled step, whole or absent after a stop between
+// any two writes; a step that fails is kept, retried and reported once.
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "kernel/data/JournalSlots.h"
 #include "kernel/data/ProgressSaves.h"
 #include "kernel/data/RecordFile.h"
 #include "kernel/events/SubjectController.h"
@@ -33,6 +34,16 @@ class ProgressSavesTest : public testkit::RecordsFixture {
   static int SavedGold() {
     const auto saved = RecordFile::Read<ReactivePlayerData>(ReactivePlayerData::FilePath());
     return saved ? saved->gold.Value() : -1;
+  }
+  /// The journal's first slot, where a journal from before the slots was kept.
+  static std::string JournalPath() { return RecordFile::PathOf(JournalSlots::kFileNames[0]); }
+  /// Neither slot holds a step, whole or torn, as a start reads them.
+  static bool JournalHoldsNoStep() {
+    JournalSlots slots;
+    std::vector<std::string> steps;
+    std::vector<std::string> dropped;
+    slots.Open(steps, dropped);
+    return steps.empty() && dropped.empty() && !slots.HoldsAny();
   }
 };
 
@@ -104,17 +115,20 @@ TEST_F(ProgressSavesTest, AStockCounterIsWrittenToTheRecordThatKeepsIt) {
     price.priceKey.stockType = c.stock;
     price.priceKey.key = 9;
     InFrame([&] { Player().FillShopPriceStock(price, 4); });
+    ASSERT_TRUE(ProgressSaves::Flush());
     EXPECT_NE(FileText(c.file).find(R"("keys":[9],"items":[4])"), std::string::npos)
         << engine::EnumName(c.stock) << ": " << FileText(c.file);
   }
 }
 
-// The step's entries keep their buffers from step to step: whatever file an entry held before, each file gets
-// exactly its own text.
+// The journal's entries keep their buffers from step to step and from completion to completion: whatever file an
+// entry held before, each file gets exactly its own text.
 TEST_F(ProgressSavesTest, EachStepWritesEveryFileWithItsOwnTextWhateverTheStepsBeforeItWrote) {
   const std::string given = RecordFile::PathOf("GivenFile.json");
   std::string givenText;
   const auto expectFilesAsTheyAre = [&] {
+    ASSERT_TRUE(ProgressSaves::Flush());
+    EXPECT_TRUE(JournalHoldsNoStep());
     EXPECT_EQ(FileText(ReactivePlayerData::FilePath()), engine::ToJsonText(Player()));
     EXPECT_EQ(FileText(ReactivePlayerDailyData::FilePath()), engine::ToJsonText(Daily()));
     EXPECT_EQ(FileText(ReactivePlayerWeeklyData::FilePath()), engine::ToJsonText(Weekly()));
@@ -155,13 +169,13 @@ TEST_F(ProgressSavesTest, EachStepWritesEveryFileWithItsOwnTextWhateverTheStepsB
 }
 
 // The save as the game goes to the background: a light step of the player record, whose changes (the play counters)
-// are made without a mark. It writes nothing when the file already holds the record, and the whole record whenever
-// the file does not, however it came to differ.
-TEST_F(ProgressSavesTest, TheSaveAtTheLossOfFocusWritesOnlyAFileThatDiffersFromItsRecord) {
+// are made without a mark. It writes the journal only when the record differs from what the journal or, when the
+// journal holds none of it, the file holds, however the file came to differ; the next completion writes the file.
+TEST_F(ProgressSavesTest, TheSaveAtTheLossOfFocusWritesOnlyWhatDiffersFromItsRecord) {
   struct Case {
     const char* name;
     std::function<void()> before;
-    bool writes;
+    bool journals;
   };
   const Case cases[] = {
       {"nothing changed", [] {}, false},
@@ -180,6 +194,7 @@ TEST_F(ProgressSavesTest, TheSaveAtTheLossOfFocusWritesOnlyAFileThatDiffersFromI
   };
   Player().Claim(Product(Quantity::Gold, 12));
   ASSERT_TRUE(ProgressSaves::IsSaved());
+  const std::vector<std::string> slots = JournalSlotPaths();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     c.before();
@@ -189,12 +204,13 @@ TEST_F(ProgressSavesTest, TheSaveAtTheLossOfFocusWritesOnlyAFileThatDiffersFromI
       InFrame([] { ProgressSaves::Changed(Player(), ProgressSaves::Weight::Light); });
     }
     EXPECT_TRUE(ProgressSaves::IsSaved());
-    if (c.writes) {
-      EXPECT_NE(std::find(written.begin(), written.end(), ReactivePlayerData::FilePath()), written.end())
-          << testing::PrintToString(written);
-    } else {
-      EXPECT_TRUE(written.empty()) << testing::PrintToString(written);
-    }
+    const bool journaled =
+        !written.empty() && std::all_of(written.begin(), written.end(), [&](const std::string& path) {
+          return std::find(slots.begin(), slots.end(), path) != slots.end();
+        });
+    EXPECT_EQ(journaled, c.journals) << testing::PrintToString(written);
+    EXPECT_EQ(written.size(), c.journals ? 1u : 0u) << "one write, the journal's: " << testing::PrintToString(written);
+    ASSERT_TRUE(ProgressSaves::Flush());
     EXPECT_EQ(FileText(ReactivePlayerData::FilePath()), engine::ToJsonText(Player()));
   }
 }
@@ -215,7 +231,7 @@ std::string LeaveAJournalWithABlockedDayRecord() {
       engine::Json::array({{{"name", ReactivePlayerData::kFileName}, {"text", engine::ToJsonText(rich)}},
                            {{"name", ReactivePlayerDailyData::kFileName}, {"text", engine::ToJsonText(gift)}}});
   journal["marks"] = engine::Json::array({{{"key", kMark}, {"value", 9}}});
-  EXPECT_TRUE(engine::Files::WriteAllText(RecordFile::PathOf(ProgressSaves::kJournalFileName), journal.dump()));
+  EXPECT_TRUE(engine::Files::WriteAllText(RecordFile::PathOf(JournalSlots::kFileNames[0]), journal.dump()));
   const std::string daily = ReactivePlayerDailyData::FilePath();
   fs::remove(daily);
   fs::create_directories(daily + "/blocker");
@@ -269,6 +285,7 @@ TEST_F(Stops, AStopAfterAnyWriteOfAStepLeavesItWholeOrAbsent) {
       Daily().Save();
       ProgressSaves::SetMark(kMark, 7);
     });
+    ASSERT_TRUE(ProgressSaves::Flush());
   });
   ASSERT_GE(stops.size(), 6u) << "before, the journal, two record files, the preferences and the emptied journal";
   for (const fs::path& stop : stops) {
@@ -310,8 +327,9 @@ TEST_F(Stops, ANewDayAtStartIsOneStep) {
   }
 }
 
-// The first step of a run whose start could not complete a journal carries that journal's files: a stop after any
-// of its writes loses none of them, and leaves the step's own change whole or absent.
+// The steps of a run whose start could not complete a journal carry that journal's files until they are written: a
+// stop after any write of the step and of its completion loses none of them, and leaves the step's own change whole
+// or absent.
 TEST_F(Stops, AStopInTheStepThatCarriesAnInterruptedOneLosesNothingOfIt) {
   Player().gold.SetValue(5);
   ASSERT_TRUE(Player().Save());
@@ -321,7 +339,10 @@ TEST_F(Stops, AStopInTheStepThatCarriesAnInterruptedOneLosesNothingOfIt) {
   RelaunchWithKernel();
   ASSERT_EQ(Player().gold.Value(), 42);
   fs::remove_all(daily);
-  const std::vector<fs::path> stops = Take([this] { InFrame([] { Player().Claim(Product(Quantity::Gold, 10)); }); });
+  const std::vector<fs::path> stops = Take([this] {
+    InFrame([] { Player().Claim(Product(Quantity::Gold, 10)); });
+    ASSERT_TRUE(ProgressSaves::Flush());
+  });
   ASSERT_GE(stops.size(), 4u) << "before, the journal, two record files and the emptied journal";
   for (const fs::path& stop : stops) {
     StartOn(stop);
@@ -350,19 +371,19 @@ TEST_F(ProgressSavesTest, AtStartAWholeJournalIsCompletedAndAnyOtherIsDropped) {
     engine::PlayerPrefs::DeleteKey(kMark);
     Player().gold.SetValue(5);
     ASSERT_TRUE(Player().Save());
-    ASSERT_TRUE(engine::Files::WriteAllText(RecordFile::PathOf(ProgressSaves::kJournalFileName), c.journal));
+    ASSERT_TRUE(engine::Files::WriteAllText(JournalPath(), c.journal));
     RelaunchWithKernel();
     EXPECT_EQ(Player().gold.Value(), c.gold);
     EXPECT_EQ(engine::PlayerPrefs::GetInt(kMark, 0), c.mark);
     EXPECT_FALSE(engine::Files::Exists(fs::path(dataPath()).parent_path().string() + "/escape.json"));
-    EXPECT_EQ(FileText(RecordFile::PathOf(ProgressSaves::kJournalFileName)), "") << "done with at start";
+    EXPECT_TRUE(JournalHoldsNoStep()) << "done with at start";
   }
 }
 
 // The marks of a journal that the preferences cannot take at start stay in the journal: the next start that can
 // write them completes it.
 TEST_F(ProgressSavesTest, AJournalWhoseMarksCannotBeWrittenAtStartIsKeptForTheNextStart) {
-  const std::string journal = RecordFile::PathOf(ProgressSaves::kJournalFileName);
+  const std::string journal = JournalPath();
   const std::string prefs = dataPath() + "/prefs.db";
   ASSERT_TRUE(engine::Files::WriteAllText(
       journal,
@@ -381,13 +402,13 @@ TEST_F(ProgressSavesTest, AJournalWhoseMarksCannotBeWrittenAtStartIsKeptForTheNe
   RelaunchWithKernel();
   EXPECT_EQ(Player().gold.Value(), 42);
   EXPECT_EQ(engine::PlayerPrefs::GetInt(kMark, 0), 9);
-  EXPECT_EQ(FileText(journal), "");
+  EXPECT_TRUE(JournalHoldsNoStep());
 }
 
-// A journal whose file a start cannot write is not lost to the run's first step, which replaces the journal: the
-// records read what it holds, a step that cannot write it either keeps it in the journal, and the first step that
-// can writes it with its own change.
-TEST_F(ProgressSavesTest, AJournalFileAStartCannotWriteGoesWithTheRunsFirstStep) {
+// A journal whose file a start cannot write is not lost to the run's later steps: the records read what it holds,
+// every step writes it again with its own change, a completion that cannot write it either keeps it, and the first
+// start that can writes it.
+TEST_F(ProgressSavesTest, AJournalFileAStartCannotWriteIsKeptUntilItCanBeWritten) {
   Player().gold.SetValue(5);
   ASSERT_TRUE(Player().Save());
   Daily();  // today's record: read back from its file at the next start
@@ -397,38 +418,39 @@ TEST_F(ProgressSavesTest, AJournalFileAStartCannotWriteGoesWithTheRunsFirstStep)
   EXPECT_EQ(Player().gold.Value(), 42);
   EXPECT_TRUE(log().Contains("STORAGE: could not complete the interrupted save of " +
                              std::string(ReactivePlayerDailyData::kFileName)));
-  const auto journalInode = [] {
-    struct stat status {};
-    return ::stat(RecordFile::PathOf(ProgressSaves::kJournalFileName).c_str(), &status) == 0 ? status.st_ino : 0;
-  };
-  const ino_t interrupted = journalInode();
-  RunFrames(1);
-  EXPECT_TRUE(ProgressSaves::IsFailing()) << "the next frame's step cannot write the day record either";
-  EXPECT_NE(journalInode(), interrupted) << "the journal is the day record's only copy: replaced whole, never torn";
-  RelaunchWithKernel();  // a stop while the disk still refuses
-  EXPECT_EQ(Player().gold.Value(), 42);
-  fs::remove_all(daily);
-  EXPECT_TRUE(Daily().dailyGiftChecked) << "read from the journal";
-  EXPECT_EQ(engine::PlayerPrefs::GetInt(kMark, 0), 9);
   InFrame([] { Player().Claim(Product(Quantity::Gold, 10)); });
   ASSERT_TRUE(ProgressSaves::IsSaved());
+  log().Clear();
+  EXPECT_TRUE(ProgressSaves::Flush()) << "the step is in the journal";
+  EXPECT_TRUE(log().Contains("STORAGE: could not write " + std::string(ReactivePlayerDailyData::kFileName)))
+      << "the day record's file still cannot be written";
+  EXPECT_FALSE(ProgressSaves::IsFailing());
+  RelaunchWithKernel();  // a stop while the disk still refuses
+  EXPECT_EQ(Player().gold.Value(), 52);
+  EXPECT_TRUE(Daily().dailyGiftChecked) << "read from the journal";
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(kMark, 0), 9);
 
+  fs::remove_all(daily);
   RelaunchWithKernel();
   EXPECT_EQ(Player().gold.Value(), 52);
   EXPECT_TRUE(Daily().dailyGiftChecked);
   EXPECT_EQ(engine::PlayerPrefs::GetInt(kMark, 0), 9);
+  EXPECT_TRUE(JournalHoldsNoStep());
+  EXPECT_NE(FileText(daily).find(R"("dailyGiftChecked":true)"), std::string::npos) << FileText(daily);
 }
 
 TEST_F(ProgressSavesTest, AFailedStepStaysPendingIsRetriedAndTheFailureIsToldOnce) {
   Player().gold.SetValue(1);
   ASSERT_TRUE(Player().Save());
+  ASSERT_TRUE(ProgressSaves::Flush());
+  const auto goldOnDisk = [] {
+    const auto stored = engine::TryParse<ReactivePlayerData>(FileText(ReactivePlayerData::FilePath()));
+    return stored ? stored->gold.Value() : -1;
+  };
   std::vector<std::string> told;
   rx::Disposable watch = SubjectController::MessageBroadcastingEvent().Subscribe(
       [&](const BroadcastMessage& message) { told.push_back(message.message); });
-  // A folder where the journal must go: every write of a step fails, for any user.
-  const std::string journal = RecordFile::PathOf(ProgressSaves::kJournalFileName);
-  fs::remove(journal);
-  fs::create_directories(journal + "/blocker");
+  BlockJournal();
   log().Clear();
   for (int gold : {10, 20, 30}) {
     InFrame([gold] {
@@ -439,11 +461,11 @@ TEST_F(ProgressSavesTest, AFailedStepStaysPendingIsRetriedAndTheFailureIsToldOnc
   }
   EXPECT_TRUE(ProgressSaves::IsFailing());
   EXPECT_FALSE(ProgressSaves::IsSaved());
-  EXPECT_EQ(SavedGold(), 1);
+  EXPECT_EQ(goldOnDisk(), 1);
   EXPECT_EQ(log().Problems().size(), 1u) << testing::PrintToString(log().Problems());
   EXPECT_EQ(told.size(), 1u);
 
-  fs::remove_all(journal);
+  UnblockJournal();
   RunFor(31.0f);
   EXPECT_FALSE(ProgressSaves::IsFailing());
   EXPECT_TRUE(ProgressSaves::IsSaved());

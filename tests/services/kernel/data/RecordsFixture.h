@@ -2,13 +2,16 @@
 // bus subjects the records publish collected as text, and the game hooks recorded.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "kernel/data/JournalSlots.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/data/ReactivePlayerWeeklyData.h"
+#include "kernel/data/RecordFile.h"
 #include "kernel/events/SubjectController.h"
 #include "kernel/settings/GameSetting.h"
 #include "kernel/shop/ShopDatabase.h"
@@ -86,6 +89,21 @@ class RecordsFixture : public EngineFixture {
   static tovan::ReactivePlayerDailyData& Daily() { return tovan::BaseFrameworkView::DailyData(); }
   static tovan::ReactivePlayerWeeklyData& Weekly() { return tovan::BaseFrameworkView::WeeklyData(); }
   static std::string FileText(const std::string& path) { return engine::Files::ReadAllText(path).value_or("<none>"); }
+  /// The journal's slots, in order.
+  static std::vector<std::string> JournalSlotPaths() {
+    return {tovan::RecordFile::PathOf(tovan::JournalSlots::kFileNames[0]),
+            tovan::RecordFile::PathOf(tovan::JournalSlots::kFileNames[1])};
+  }
+  /// A folder where each slot of the journal must go: every step fails, for any user, until UnblockJournal.
+  static void BlockJournal() {
+    for (const std::string& slot : JournalSlotPaths()) {
+      std::filesystem::remove(slot);
+      std::filesystem::create_directories(slot + "/blocker");
+    }
+  }
+  static void UnblockJournal() {
+    for (const std::string& slot : JournalSlotPaths()) std::filesystem::remove_all(slot);
+  }
 
  protected:
   std::unique_ptr<tovan::ShopDatabase> shop;

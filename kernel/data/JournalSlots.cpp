@@ -1,0 +1,158 @@
+// JournalSlots: the slots' line (step, length, checksum), their reading at start, the step written in turn and their
+// emptying.
+#include "kernel/data/JournalSlots.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "kernel/data/RecordFile.h"
+#include "platform/core/WholeNumber.h"
+#include "platform/storage/Files.h"
+
+namespace tovan {
+namespace {
+
+constexpr std::string_view kLineStart = "tovan-journal ";
+/// The line of a slot that holds no step.
+constexpr std::string_view kNoStep = "tovan-journal 0 0 0\n";
+
+// FNV-1a: enough to tell a step cut short or written over in part from a whole one.
+std::uint64_t Checksum(std::string_view text) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  return hash;
+}
+
+void AppendNumber(std::string& out, std::uint64_t value) {
+  char digits[24];
+  const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+  out.append(digits, end);
+}
+
+// "tovan-journal <step> <length> <checksum>\n", into a kept buffer.
+void MakeLine(std::string& line, std::uint64_t step, std::string_view text) {
+  line.assign(kLineStart);
+  AppendNumber(line, step);
+  line.push_back(' ');
+  AppendNumber(line, text.size());
+  line.push_back(' ');
+  AppendNumber(line, Checksum(text));
+  line.push_back('\n');
+}
+
+// The three numbers of a slot's line, each read whole and in range.
+struct Line {
+  std::uint64_t step = 0;
+  std::uint64_t length = 0;
+  std::uint64_t checksum = 0;
+};
+
+std::optional<Line> ParseLine(std::string_view line) {
+  if (!line.starts_with(kLineStart)) return std::nullopt;
+  line.remove_prefix(kLineStart.size());
+  std::array<std::uint64_t, 3> numbers{};
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    const std::size_t space = i + 1 < numbers.size() ? line.find(' ') : line.size();
+    if (space == std::string_view::npos) return std::nullopt;
+    const std::optional<std::uint64_t> number = engine::ParseWholeNumber<std::uint64_t>(line.substr(0, space));
+    if (!number) return std::nullopt;
+    numbers[i] = *number;
+    line.remove_prefix(std::min(line.size(), space + 1));
+  }
+  return Line{numbers[0], numbers[1], numbers[2]};
+}
+
+}  // namespace
+
+void JournalSlots::Open(std::vector<std::string>& steps, std::vector<std::string>& dropped) {
+  _synced = -1;
+  _lastStep = 0;
+  std::array<std::optional<std::string>, 2> texts;
+  for (std::size_t i = 0; i < _slots.size(); ++i) {
+    _slots[i] = Slot{RecordFile::PathOf(kFileNames[i])};
+    texts[i] = Read(_slots[i], dropped);
+  }
+  // Oldest first; a journal from before the slots is step 0.
+  const int older = _slots[0].step <= _slots[1].step ? 0 : 1;
+  for (const int i : {older, 1 - older}) {
+    if (!texts[i]) continue;
+    steps.push_back(std::move(*texts[i]));
+    _synced = i;
+    _lastStep = std::max(_lastStep, _slots[i].step);
+  }
+}
+
+std::optional<std::string> JournalSlots::Read(Slot& slot, std::vector<std::string>& dropped) {
+  if (!engine::Files::Exists(slot.path)) return std::nullopt;
+  std::optional<std::string> text = engine::Files::ReadAllText(slot.path);
+  if (!text) {
+    slot.holds = true;
+    dropped.push_back(slot.path + " cannot be read");
+    return std::nullopt;
+  }
+  slot.size = text->size();
+  if (text->empty()) return std::nullopt;
+  slot.holds = true;
+  if (text->front() == '{') return text;
+  const std::size_t end = text->find('\n');
+  const std::optional<Line> line =
+      end == std::string::npos ? std::nullopt : ParseLine(std::string_view(*text).substr(0, end));
+  if (!line) {
+    dropped.push_back(slot.path + " has no step line");
+    return std::nullopt;
+  }
+  if (line->step == 0) {
+    slot.holds = false;
+    return std::nullopt;
+  }
+  const std::string_view rest = std::string_view(*text).substr(end + 1);
+  if (line->length > rest.size() || Checksum(rest.substr(0, line->length)) != line->checksum) {
+    dropped.push_back(slot.path + " holds a step cut short or written over in part");
+    return std::nullopt;
+  }
+  slot.step = line->step;
+  return std::string(rest.substr(0, line->length));
+}
+
+int JournalSlots::Write(std::string_view text, bool sync) {
+  const int target = Target();
+  Slot& slot = _slots[target];
+  const std::uint64_t step = _lastStep + 1;
+  MakeLine(_head, step, text);
+  if (const int error = engine::Files::WriteOver(slot.path, _head, text, sync); error != 0) {
+    // A write that failed may have reached the disk whole all the same; the run reports this step unsaved.
+    engine::Files::WriteOver(slot.path, kNoStep, "", false);
+    return error;
+  }
+  slot.holds = true;
+  slot.step = step;
+  slot.size = std::max(slot.size, _head.size() + text.size());
+  _lastStep = step;
+  if (sync) _synced = target;
+  return 0;
+}
+
+int JournalSlots::Empty() {
+  const int older = _slots[0].step <= _slots[1].step ? 0 : 1;
+  for (const int i : {older, 1 - older}) {
+    Slot& slot = _slots[i];
+    if (!slot.holds) continue;
+    if (const int error = i == older && _slots[1 - i].holds ? EmptyInPlace(slot) : EmptyByRename(slot); error != 0) {
+      return error;
+    }
+    slot.holds = false;
+    slot.step = 0;
+  }
+  return 0;
+}
+
+int JournalSlots::EmptyInPlace(Slot& slot) { return engine::Files::WriteOver(slot.path, kNoStep, "", false); }
+
+int JournalSlots::EmptyByRename(Slot& slot) {
+  _blank.assign(std::max(slot.size, kNoStep.size()), ' ');
+  _blank.replace(0, kNoStep.size(), kNoStep);
+  slot.size = _blank.size();
+  return engine::Files::Replace(slot.path, _blank, engine::Files::Sync::No);
+}
+
+}  // namespace tovan

@@ -1,0 +1,122 @@
+// JournalSlots: a start takes every whole step oldest first and drops a torn one; a step never goes over the slot of
+// the last synced step; an emptied slot reads as none and keeps its size for the next step.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "kernel/data/JournalSlots.h"
+#include "platform/storage/Files.h"
+#include "tests/platform/storage/DataFolderTest.h"
+
+namespace tovan {
+namespace {
+
+class JournalSlotsTest : public engine::DataFolderTest {
+ protected:
+  std::string Slot(int i) const { return PathOf(JournalSlots::kFileNames[i]); }
+  std::string Text(int i) const { return engine::Files::ReadAllText(Slot(i)).value_or("<none>"); }
+  /// What a start finds now: the whole steps, oldest first, and how many slots were dropped.
+  std::vector<std::string> Start(std::size_t* dropped = nullptr) {
+    JournalSlots slots;
+    std::vector<std::string> steps;
+    std::vector<std::string> reasons;
+    slots.Open(steps, reasons);
+    if (dropped) *dropped = reasons.size();
+    return steps;
+  }
+};
+
+TEST_F(JournalSlotsTest, AStartTakesTheWholeStepsOldestFirst) {
+  JournalSlots slots;
+  std::vector<std::string> steps, dropped;
+  slots.Open(steps, dropped);
+  ASSERT_TRUE(steps.empty());
+  ASSERT_EQ(slots.Write("first", true), 0);
+  ASSERT_EQ(slots.Write("second", true), 0);
+  ASSERT_EQ(slots.Write("third", true), 0);
+  EXPECT_EQ(Start(), (std::vector<std::string>{"second", "third"}));
+  EXPECT_TRUE(Text(0).ends_with("third")) << "the steps go to the slots in turn";
+}
+
+// A stop or power cut while a step is written: whatever of it reached the slot, the start takes the step before it.
+TEST_F(JournalSlotsTest, ATornStepIsDroppedAndTheStepBeforeItStands) {
+  JournalSlots slots;
+  std::vector<std::string> steps, dropped;
+  slots.Open(steps, dropped);
+  ASSERT_EQ(slots.Write("the synced step", true), 0);
+  ASSERT_EQ(slots.Write("the step being written", true), 0);
+  const std::string whole = Text(1);
+  struct Case {
+    const char* name;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"cut short", whole.substr(0, whole.size() - 4)},
+      {"written over in part", whole.substr(0, whole.size() - 7) + "WRITTEN"},
+      {"its line cut", whole.substr(0, 10)},
+      {"no line", "garbage"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(engine::Files::Replace(Slot(1), c.text, engine::Files::Sync::No), 0);
+    std::size_t torn = 0;
+    EXPECT_EQ(Start(&torn), std::vector<std::string>{"the synced step"});
+    EXPECT_EQ(torn, 1u);
+  }
+}
+
+// A light step is not waited for: the one after it goes over it, never over the last synced step, which a power
+// cut may leave as the newest whole one.
+TEST_F(JournalSlotsTest, AStepNeverGoesOverTheSlotOfTheLastSyncedStep) {
+  JournalSlots slots;
+  std::vector<std::string> steps, dropped;
+  slots.Open(steps, dropped);
+  ASSERT_EQ(slots.Write("economic", true), 0);
+  ASSERT_EQ(slots.Write("light 1", false), 0);
+  ASSERT_EQ(slots.Write("light 2", false), 0);
+  EXPECT_TRUE(Text(0).ends_with("economic"));
+  ASSERT_EQ(slots.Write("economic again", true), 0);
+  EXPECT_TRUE(Text(0).ends_with("economic")) << "went over the light steps";
+  EXPECT_TRUE(Text(1).ends_with("economic again"));
+  ASSERT_EQ(slots.Write("next", true), 0);
+  EXPECT_EQ(Start(), (std::vector<std::string>{"economic again", "next"}));
+}
+
+TEST_F(JournalSlotsTest, EmptiedSlotsHoldNoStepAndKeepTheirSize) {
+  JournalSlots slots;
+  std::vector<std::string> steps, dropped;
+  slots.Open(steps, dropped);
+  const std::string longer(5000, 'x');
+  ASSERT_EQ(slots.Write(longer, true), 0);
+  ASSERT_EQ(slots.Write(longer + "y", true), 0);
+  const auto sizes = [this] {
+    return std::vector<std::uintmax_t>{std::filesystem::file_size(Slot(0)), std::filesystem::file_size(Slot(1))};
+  };
+  const std::vector<std::uintmax_t> before = sizes();
+  ASSERT_EQ(slots.Empty(), 0);
+  EXPECT_FALSE(slots.HoldsAny());
+  std::size_t torn = 0;
+  EXPECT_TRUE(Start(&torn).empty());
+  EXPECT_EQ(torn, 0u);
+  EXPECT_EQ(sizes(), before) << "the next step writes over blocks the file already has";
+  ASSERT_EQ(slots.Write("short", true), 0);
+  EXPECT_EQ(Start(), std::vector<std::string>{"short"}) << "the longer text behind it is no part of it";
+  EXPECT_EQ(sizes(), before);
+}
+
+// The single journal of earlier runs, its text alone in the first slot, is the oldest step.
+TEST_F(JournalSlotsTest, AJournalFromBeforeTheSlotsIsTheOldestStep) {
+  ASSERT_EQ(engine::Files::Replace(Slot(0), R"({"files":[],"marks":[]})", engine::Files::Sync::No), 0);
+  JournalSlots slots;
+  std::vector<std::string> steps, dropped;
+  slots.Open(steps, dropped);
+  EXPECT_EQ(steps, std::vector<std::string>{R"({"files":[],"marks":[]})"});
+  ASSERT_EQ(slots.Write("newer", true), 0);
+  EXPECT_EQ(Start(), (std::vector<std::string>{R"({"files":[],"marks":[]})", "newer"}));
+  EXPECT_TRUE(Text(0).starts_with("{")) << "the step went to the other slot";
+}
+
+}  // namespace
+}  // namespace tovan
