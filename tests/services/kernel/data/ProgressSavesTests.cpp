@@ -439,6 +439,23 @@ TEST_F(ProgressSavesTest, AJournalFileAStartCannotWriteIsKeptUntilItCanBeWritten
   EXPECT_NE(FileText(daily).find(R"("dailyGiftChecked":true)"), std::string::npos) << FileText(daily);
 }
 
+// A record file or held mark that only the journal holds yet is written before it is deleted: no start brings the
+// deleted one back.
+TEST_F(ProgressSavesTest, WhatTheJournalHoldsIsWrittenBeforeItIsDeletedSoNoStartBringsItBack) {
+  InFrame([] {
+    Player().Claim(Product(Quantity::Gold, 70));
+    ProgressSaves::SetMark(kMark, 3);
+  });
+  ASSERT_TRUE(ProgressSaves::WaitingText(ReactivePlayerData::FilePath()).has_value());
+  ReactivePlayerData::DeleteFile();
+  engine::PlayerPrefs::DeleteKey(kMark);
+  EXPECT_FALSE(engine::Files::Exists(ReactivePlayerData::FilePath()));
+  EXPECT_TRUE(JournalHoldsNoStep());
+  RelaunchWithKernel();
+  EXPECT_EQ(Player().gold.Value(), 0);
+  EXPECT_FALSE(engine::PlayerPrefs::HasKey(kMark));
+}
+
 TEST_F(ProgressSavesTest, AFailedStepStaysPendingIsRetriedAndTheFailureIsToldOnce) {
   Player().gold.SetValue(1);
   ASSERT_TRUE(Player().Save());
