@@ -17,6 +17,14 @@ class JournalSlotsTest : public engine::DataFolderTest {
  protected:
   std::string Slot(int i) const { return PathOf(JournalSlots::kFileNames[i]); }
   std::string Text(int i) const { return engine::Files::ReadAllText(Slot(i)).value_or("<none>"); }
+  /// Slots opened on the folder as it stands, for a run to write.
+  static JournalSlots Opened() {
+    JournalSlots slots;
+    std::vector<std::string> steps;
+    std::vector<std::string> dropped;
+    slots.Open(steps, dropped);
+    return slots;
+  }
   /// What a start finds now: the whole steps, oldest first, and how many slots were dropped.
   std::vector<std::string> Start(std::size_t* dropped = nullptr) {
     JournalSlots slots;
@@ -29,10 +37,8 @@ class JournalSlotsTest : public engine::DataFolderTest {
 };
 
 TEST_F(JournalSlotsTest, AStartTakesTheWholeStepsOldestFirst) {
-  JournalSlots slots;
-  std::vector<std::string> steps, dropped;
-  slots.Open(steps, dropped);
-  ASSERT_TRUE(steps.empty());
+  ASSERT_TRUE(Start().empty());
+  JournalSlots slots = Opened();
   ASSERT_EQ(slots.Write("first", true), 0);
   ASSERT_EQ(slots.Write("second", true), 0);
   ASSERT_EQ(slots.Write("third", true), 0);
@@ -42,9 +48,7 @@ TEST_F(JournalSlotsTest, AStartTakesTheWholeStepsOldestFirst) {
 
 // A stop or power cut while a step is written: whatever of it reached the slot, the start takes the step before it.
 TEST_F(JournalSlotsTest, ATornStepIsDroppedAndTheStepBeforeItStands) {
-  JournalSlots slots;
-  std::vector<std::string> steps, dropped;
-  slots.Open(steps, dropped);
+  JournalSlots slots = Opened();
   ASSERT_EQ(slots.Write("the synced step", true), 0);
   ASSERT_EQ(slots.Write("the step being written", true), 0);
   const std::string whole = Text(1);
@@ -70,9 +74,7 @@ TEST_F(JournalSlotsTest, ATornStepIsDroppedAndTheStepBeforeItStands) {
 // A light step is not waited for: the one after it goes over it, never over the last synced step, which a power
 // cut may leave as the newest whole one.
 TEST_F(JournalSlotsTest, AStepNeverGoesOverTheSlotOfTheLastSyncedStep) {
-  JournalSlots slots;
-  std::vector<std::string> steps, dropped;
-  slots.Open(steps, dropped);
+  JournalSlots slots = Opened();
   ASSERT_EQ(slots.Write("economic", true), 0);
   ASSERT_EQ(slots.Write("light 1", false), 0);
   ASSERT_EQ(slots.Write("light 2", false), 0);
@@ -85,9 +87,7 @@ TEST_F(JournalSlotsTest, AStepNeverGoesOverTheSlotOfTheLastSyncedStep) {
 }
 
 TEST_F(JournalSlotsTest, EmptiedSlotsHoldNoStepAndKeepTheirSize) {
-  JournalSlots slots;
-  std::vector<std::string> steps, dropped;
-  slots.Open(steps, dropped);
+  JournalSlots slots = Opened();
   const std::string longer(5000, 'x');
   ASSERT_EQ(slots.Write(longer, true), 0);
   ASSERT_EQ(slots.Write(longer + "y", true), 0);
@@ -109,10 +109,8 @@ TEST_F(JournalSlotsTest, EmptiedSlotsHoldNoStepAndKeepTheirSize) {
 // The single journal of earlier runs, its text alone in the first slot, is the oldest step.
 TEST_F(JournalSlotsTest, AJournalFromBeforeTheSlotsIsTheOldestStep) {
   ASSERT_EQ(engine::Files::Replace(Slot(0), R"({"files":[],"marks":[]})", engine::Files::Sync::No), 0);
-  JournalSlots slots;
-  std::vector<std::string> steps, dropped;
-  slots.Open(steps, dropped);
-  EXPECT_EQ(steps, std::vector<std::string>{R"({"files":[],"marks":[]})"});
+  EXPECT_EQ(Start(), std::vector<std::string>{R"({"files":[],"marks":[]})"});
+  JournalSlots slots = Opened();
   ASSERT_EQ(slots.Write("newer", true), 0);
   EXPECT_EQ(Start(), (std::vector<std::string>{R"({"files":[],"marks":[]})", "newer"}));
   EXPECT_TRUE(Text(0).starts_with("{")) << "the step went to the other slot";
