@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/storage/RecordCopy.h"
 
 namespace tovan {
 namespace {
@@ -61,6 +63,9 @@ struct State {
   /// write of the player file applies them all.
   std::vector<std::pair<std::uint64_t, std::function<void(ReactivePlayerData&)>>> aheads;
   std::uint64_t lastTicket = 0;
+  /// The record they are applied to, made at the first write-ahead and copied over at each later one: its buffers
+  /// are kept, so a later step takes nothing from the heap for it.
+  std::unique_ptr<ReactivePlayerData> aheadCopy;
   /// A reward was written ahead since the last step: never held back.
   bool aheadDue = false;
   bool marks = false;
@@ -201,16 +206,13 @@ void AddRecord(State& state, const T& record) {
   state.unwritten = true;
 }
 
-// The live record with the reward still to come applied; none (logged) when the record could not be copied.
-std::optional<ReactivePlayerData> AheadCopy(const State& state) {
-  // A copy through the file's own JSON form: exactly what a save of the live record would write.
-  std::optional<ReactivePlayerData> copy(std::in_place);
-  if (engine::JsonReadResult read = engine::FromJsonText(*copy, engine::ToJsonText(*state.player.live)); !read) {
-    engine::Debug::LogError("tovan : the reward written ahead could not copy the player record: " + read.error());
-    return std::nullopt;
-  }
-  for (const auto& [ticket, applyAhead] : state.aheads) applyAhead(*copy);
-  return copy;
+// The live record with the rewards still to come applied, in the state's scratch record: its stored fields copied
+// from the live one as reading the live one's file would set them.
+const ReactivePlayerData& AheadCopy(State& state) {
+  if (!state.aheadCopy) state.aheadCopy = std::make_unique<ReactivePlayerData>();
+  engine::CopyRecordFields(*state.player.live, *state.aheadCopy);
+  for (const auto& [ticket, applyAhead] : state.aheads) applyAhead(*state.aheadCopy);
+  return *state.aheadCopy;
 }
 
 // What is due of each live record and the held marks join the journal; the switch that keeps the records' files as
@@ -219,11 +221,7 @@ void BuildJournal(State& state) {
   if (!BaseLoadReactiveData::IgnoreSave()) {
     if (state.player.live && (state.aheadDue || state.player.changed)) {
       engine::Debug::Log("SaveReactivePlayerData");
-      if (std::optional<ReactivePlayerData> ahead = state.aheads.empty() ? std::nullopt : AheadCopy(state)) {
-        AddRecord(state, *ahead);
-      } else {
-        AddRecord(state, *state.player.live);
-      }
+      AddRecord(state, state.aheads.empty() ? *state.player.live : AheadCopy(state));
     }
     if (state.daily.live && state.daily.changed) AddRecord(state, *state.daily.live);
   }

@@ -149,17 +149,16 @@ class SerializableDictionary : public BaseSerializableDictionary {
   /// (or the stored one, for the kinds that store it) and the index starts empty. Lists of different lengths are
   /// cut to the shorter, with a log line.
   void Restore(std::vector<int> storedKeys, std::vector<Value> storedItems, Value defaultValue = Value{}) {
-    if (storedKeys.size() != storedItems.size()) {
-      detail::LogDamagedMap(storedKeys.size(), storedItems.size());
-      const std::size_t count = std::min(storedKeys.size(), storedItems.size());
-      storedKeys.resize(count);
-      storedItems.resize(count);
-    }
     keys = std::move(storedKeys);
     items = std::move(storedItems);
-    _defaultValue = defaultValue;
-    ForgetIndex();
-    ResetCurrent();
+    Restored(defaultValue);
+  }
+  /// Restore from `other`'s stored form without the form: the lists are copied into this map's own, whose buffers
+  /// are kept, so a copy into a map that held as many entries takes nothing from the heap.
+  void RestoreFrom(const SerializableDictionary& other) {
+    keys = other.keys;
+    items = other.items;
+    Restored(Kind::kStoresDefault ? other._defaultValue : Value{});
   }
 
  protected:
@@ -176,6 +175,19 @@ class SerializableDictionary : public BaseSerializableDictionary {
   }
 
  private:
+  /// The lists were just replaced from a stored form: what a freshly read map holds besides them.
+  void Restored(Value defaultValue) {
+    if (keys.size() != items.size()) {
+      detail::LogDamagedMap(keys.size(), items.size());
+      const std::size_t count = std::min(keys.size(), items.size());
+      keys.resize(count);
+      items.resize(count);
+    }
+    _defaultValue = defaultValue;
+    ForgetIndex();
+    ResetCurrent();
+  }
+
   void CheckConsistency() const {
     if (items.size() >= IndexSize()) return;
     std::vector<std::string> texts;
@@ -267,6 +279,12 @@ void WriteJsonText(const SerializableDictionary<Kind>& map, std::string& out) {
   out += R"(,"items":)";
   engine::detail::WriteValueText(map.items, out);
   out += '}';
+}
+
+/// A record's copy (engine::CopyRecordFields): the map as reading `from`'s stored form leaves it.
+template <class Kind>
+void CopyStoredValue(const SerializableDictionary<Kind>& from, SerializableDictionary<Kind>& to) {
+  to.RestoreFrom(from);
 }
 
 template <class BasicJson, class Kind>

@@ -1,5 +1,6 @@
 // ReactivePropertyJson: reads and writes a reactive property as {"value": v} with nlohmann::json and
-// nlohmann::ordered_json; kept apart so that ReactiveProperty.h stays free of the JSON library.
+// nlohmann::ordered_json, and copies it as a record's stored field; kept apart so that ReactiveProperty.h stays free
+// of the JSON library.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -34,6 +35,13 @@ engine::JsonReadResult ReadJson(ReactiveProperty<T>& property, const engine::Jso
   if (engine::JsonReadResult read = engine::detail::ReadMember(json, at, "value", value); !read) return read;
   property.SetValue(std::move(value));
   return engine::JsonReadResult::Ok();
+}
+
+/// A record's copy (engine::CopyRecordFields): the value is set as ReadJson sets it, so only the target's own
+/// subscribers hear it, and the source's stay with the source.
+template <class T>
+void CopyStoredValue(const ReactiveProperty<T>& from, ReactiveProperty<T>& to) {
+  to.SetValue(from.Value());
 }
 
 /// As ReadJson; a refused value throws type_error as any member would.

@@ -1,4 +1,5 @@
-// Allocation: sending values allocates nothing once subscribed, and timers, routines and their chains started and
+// Allocation: sending values allocates nothing once subscribed, nor does a record's copy onto one that held as much,
+// and timers, routines and their chains started and
 // ended in steady frames take nothing from the heap once warmed up, nor does the ad SDK's pump while an answer is
 // pending. This file replaces the global operator new and delete of the test program with counting versions that
 // forward to malloc and free.
@@ -21,8 +22,10 @@
 #include "platform/rx/CompositeDisposable.h"
 #include "platform/rx/FrameSources.h"
 #include "platform/rx/ReactiveProperty.h"
+#include "platform/rx/ReactivePropertyJson.h"
 #include "platform/rx/Subject.h"
 #include "platform/sdk/MobileAds.h"
+#include "platform/storage/RecordCopy.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -145,6 +148,36 @@ TEST(Allocation, ReactivePropertySetValueAllocatesNothingOnceSubscribed) {
   coins.SetMax(200);
   EXPECT_EQ(count.Allocations(), 0u);
   EXPECT_EQ(sum, 10 * (5050L + 100 + 200));
+}
+
+struct CountedPart {
+  std::string label;
+  std::vector<std::int64_t> ticks;
+  TOVAN_RECORD(CountedPart, label, ticks)
+};
+struct CountedRecord {
+  IntReactiveProperty level;
+  std::string name;
+  std::vector<CountedPart> parts;
+  std::vector<IntReactiveProperty> counters;
+  TOVAN_RECORD(CountedRecord, level, name, parts, counters)
+};
+
+TEST(Allocation, ARecordCopiedOntoOneThatHeldAsMuchTakesNothingFromTheHeap) {
+  CountedRecord from;
+  from.name = "a name past the short-string buffer";
+  from.parts = {{"a label past the short-string buffer", {1, 2, 3}}, {"b", {4}}};
+  from.counters.resize(10);
+  CountedRecord to;
+  engine::CopyRecordFields(from, to);
+  from.level.SetValue(3);
+  from.name = "a shorter name, past the buffer";
+  from.parts[0].ticks = {7, 8};
+  from.parts.pop_back();
+  HeapCount count;
+  engine::CopyRecordFields(from, to);
+  EXPECT_EQ(count.Allocations(), 0u);
+  EXPECT_EQ(engine::ToJsonText(to), engine::ToJsonText(from));
 }
 
 TEST(Allocation, OperatorChainAllocatesNothingPerValue) {

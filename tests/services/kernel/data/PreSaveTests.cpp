@@ -63,6 +63,26 @@ TEST_F(PreSaveTest, APreSaveThatCannotWriteLeavesTheFileAndTheSwitch) {
   EXPECT_FALSE(log().Problems().empty());
 }
 
+// The record a reward is applied to is kept from one write-ahead to the next: nothing of what the live record held
+// at the first may be left in the second.
+TEST_F(PreSaveTest, EachWriteAheadWritesTheLiveRecordAsItIsThenWithNothingLeftOfAnEarlierOne) {
+  Player().items.Set(2, 3);
+  Player().navigationChecker = {1, 2, 3};
+  const std::uint64_t first = ProgressSaves::WriteAhead([](ReactivePlayerData& copy) { AddTo(copy.gold, 10); });
+  EXPECT_NE(FileText(ReactivePlayerData::FilePath()).find(R"("items":{"keys":[2],"items":[3]})"), std::string::npos);
+  ProgressSaves::Settle(first);
+  Player().items.ClearDict();
+  Player().navigationChecker.clear();
+  const std::uint64_t second = ProgressSaves::WriteAhead([](ReactivePlayerData& copy) { AddTo(copy.gem, 1); });
+  const std::string preSaved = FileText(ReactivePlayerData::FilePath());
+  // The display claims the reward into the live record: its own save is the text written ahead.
+  ProgressSaves::Settle(second);
+  AddTo(Player().gem, 1);
+  ASSERT_TRUE(Player().Save());
+  EXPECT_EQ(FileText(ReactivePlayerData::FilePath()), preSaved);
+  EXPECT_EQ(preSaved.find(R"("keys":[2])"), std::string::npos);
+}
+
 TEST_F(PreSaveTest, AHeldSaveIsNotOverwrittenByALaterPreSave) {
   ReactivePlayerData::IgnoreSaveUntilTurnOn();
   const std::vector<Product> claims{Product(Quantity::Gold, 10)};
