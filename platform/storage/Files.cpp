@@ -36,15 +36,12 @@ std::function<void(const std::string&)>& WriteHook() {
   return hook;
 }
 
-// Writes the whole text in place of what the file held and, when asked, syncs it to disk; 0 or the errno of the first
-// failure. A file that is already empty (the journal between steps) is not truncated: a file truncated to nothing is
-// flushed to the disk's queue at its close (ext4's guard for files rewritten unsynced), CPU an unsynced write does
-// not ask for.
+// Writes the whole text as the file (a save's temporary file) and, when asked, syncs it to disk; 0 or the errno of
+// the first failure.
 int WriteText(const char* path, std::string_view text, bool sync) {
-  int fd = ::open(path, O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return errno;
-  struct stat status {};
-  int error = ::fstat(fd, &status) != 0 ? errno : status.st_size > 0 && ::ftruncate(fd, 0) != 0 ? errno : 0;
+  int error = 0;
   for (std::size_t written = 0; written < text.size() && error == 0;) {
     ssize_t count = ::write(fd, text.data() + written, text.size() - written);
     if (count >= 0) {
@@ -211,16 +208,6 @@ int Files::Replace(const std::string& path, std::string_view text, Sync sync) {
   const int error = ReplaceThroughTemporary(path, text, sync == Sync::Yes);
   if (error != 0) return error;
   if (sync == Sync::Yes) SyncFolder(path);
-  NotifyWritten(path);
-  return 0;
-}
-
-int Files::Overwrite(const std::string& path, std::string_view text, bool sync) {
-  // Only a synced write asks: the folder's entry of a new file must then reach the disk too.
-  const bool isNew = sync && !Exists(path);
-  const int error = WriteText(path.c_str(), text, sync);
-  if (error != 0) return error;
-  if (sync && isNew) SyncFolder(path);
   NotifyWritten(path);
   return 0;
 }

@@ -31,9 +31,6 @@ class Files {
   /// The temporary file a save of `path` writes first: "<path>.<process>.tmp", a name of this game process's own,
   /// so a left-over temporary file of another run is never written, renamed or removed as this one's.
   static std::string TemporaryPathOf(const std::string& path);
-  /// Rewrites `path` in place and, when `sync`, syncs its data (the folder too when the file is new): one flush for
-  /// a journal whose reader tells a torn text from a whole one. 0, or the errno of the failure; nothing is logged.
-  static int Overwrite(const std::string& path, std::string_view text, bool sync);
   /// Writes `head` then `text` from the start of `path` in one call, over what it held and without truncating it
   /// (its reader knows where the text ends), synced when `sync` (the folder too when the file is new). A file that
   /// keeps its size keeps its blocks, so a synced write flushes only its data. 0, or the errno of the failure.
