@@ -17,6 +17,7 @@
 #include "game/framework/RemoteLevelDatabase.h"
 #include "game/puzzle/CurrentGameData.h"
 #include "game/puzzle/Level.h"
+#include "kernel/data/JournalSlots.h"
 #include "kernel/data/ReactivePlayerDailyData.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/data/ReactivePlayerWeeklyData.h"
@@ -114,6 +115,20 @@ void LoadSimulatedStore(std::string_view bytes) {
   (void)sdk::Store::Unfinished();
 }
 
+void LoadJournal(std::string_view bytes) {
+  // A start completes a folder's journal once: each input gets a folder of its own, the two taken in turn.
+  static int run = 0;
+  const std::string prepared = engine::Application::persistentDataPath();
+  const std::string folder = prepared + "/journal-" + std::to_string(run++ % 2);
+  std::error_code error;
+  fs::remove_all(folder, error);
+  fs::create_directories(folder, error);
+  engine::Application::SetPersistentDataPath(folder);
+  engine::Files::WriteAllText(RecordFile::PathOf(JournalSlots::kFileNames[0]), bytes, engine::Files::Sync::No);
+  (void)ReactivePlayerData::Load();
+  engine::Application::SetPersistentDataPath(prepared);
+}
+
 void LoadLevelList(std::string_view bytes) {
   Mobrix::LevelDatabase levels;
   Mobrix::GameScene::LoadLevels(WriteDataFile("LevelDatabase.json", bytes), levels);
@@ -127,6 +142,7 @@ const Target kTargets[] = {
        (void)ReactivePlayerData::Load();
      }},
     {"daily_record", &LoadValidatedRecordFile<ReactivePlayerDailyData>},
+    {"progress_journal", &LoadJournal},
     {"weekly_record", &LoadValidatedRecordFile<ReactivePlayerWeeklyData>},
     {"event_day_record", &LoadRecordFile<CurrentEventDayPlayerData>},
     {"game_data", &LoadText<Mobrix::CurrentGameData>},

@@ -1,6 +1,6 @@
-// FuzzLoaders: every loader of untrusted bytes (saved records, game and level saves, the level list, the game
-// settings, the shop, remote defaults and texts, the text forms of lists, the preferences, store receipts) behind one
-// entry each, shared by the libFuzzer targets and the corpus replay that the tests run.
+// FuzzLoaders: every loader of untrusted bytes (saved records, the progress journal, game and level saves, the level
+// list, the game settings, the shop, remote defaults and texts, the text forms of lists, the preferences, store
+// receipts) behind one entry each, shared by the libFuzzer targets and the corpus replay that the tests run.
 #pragma once
 
 #include <span>
