@@ -6,7 +6,6 @@
 
 #include "TovanVersion.h"
 #include "app/host/SimulatedCalendar.h"
-#include "kernel/data/ProgressSaves.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/engine/Application.h"
@@ -64,11 +63,7 @@ Launch::Launch(const HostOptions& options, const StartScene& scene, engine::Vect
 }
 
 Launch::~Launch() {
-  if (!Refused()) {
-    Leave();
-    // The record files brought up to the journal: the next start has nothing to complete.
-    ProgressSaves::Flush();
-  }
+  if (!Refused()) Leave();
   _world.reset();
   engine::Statics::ResetAll();
 }

@@ -19,8 +19,7 @@ class Launch {
   /// and the game runs on memory), engine::Random seeded, the screen `screenPixels` big, and the start scene loading
   /// at the end of the first frame. A folder another game holds is told on `messages` and nothing starts (Refused).
   Launch(const HostOptions& options, const StartScene& scene, engine::Vector2Int screenPixels, std::ostream& messages);
-  /// Ends as a phone app ends: Leave (so the game saves) and the record files brought up to the journal, then the
-  /// World goes and every static is reset.
+  /// Ends as a phone app ends: Leave (so the game saves), then the World goes and every static is reset.
   ~Launch();
   Launch(const Launch&) = delete;
   Launch& operator=(const Launch&) = delete;
