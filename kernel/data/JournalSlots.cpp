@@ -13,6 +13,8 @@ namespace tovan {
 namespace {
 
 constexpr std::string_view kLineStart = "tovan-journal ";
+/// A slot's size is a whole number of these.
+constexpr std::size_t kBlock = 4096;
 /// The line of a slot that holds no step.
 constexpr std::string_view kNoStep = "tovan-journal 0 0 0\n";
 
@@ -119,14 +121,17 @@ int JournalSlots::Write(std::string_view text, bool sync) {
   Slot& slot = _slots[target];
   const std::uint64_t step = _lastStep + 1;
   MakeLine(_head, step, text);
-  if (const int error = engine::Files::WriteOver(slot.path, _head, text, sync); error != 0) {
+  // Padded to whole blocks: a file whose size stays the same has nothing but data for a synced write to flush.
+  _padded.assign(text);
+  _padded.resize((_head.size() + text.size() + kBlock - 1) / kBlock * kBlock - _head.size(), ' ');
+  if (const int error = engine::Files::WriteOver(slot.path, _head, _padded, sync); error != 0) {
     // A write that failed may have reached the disk whole all the same; the run reports this step unsaved.
     engine::Files::WriteOver(slot.path, kNoStep, "", false);
     return error;
   }
   slot.holds = true;
   slot.step = step;
-  slot.size = std::max(slot.size, _head.size() + text.size());
+  slot.size = std::max(slot.size, _head.size() + _padded.size());
   _lastStep = step;
   if (sync) _synced = target;
   return 0;
@@ -142,6 +147,8 @@ int JournalSlots::Empty() {
     }
     slot.holds = false;
     slot.step = 0;
+    // The next step goes to the other slot: the one emptied in place, whose blocks a synced write need not wait for.
+    _synced = i;
   }
   return 0;
 }

@@ -25,7 +25,8 @@ class JournalSlots {
   void Open(std::vector<std::string>& steps, std::vector<std::string>& dropped);
 
   /// Writes `text` as the next step, synced when `sync`, in place over the slot that does not hold the last synced
-  /// step. 0, or the errno of the failure (the slot is then left holding no step, as far as it can be).
+  /// step, padded to whole blocks so that the file keeps its size from step to step. 0, or the errno of the failure
+  /// (the slot is then left holding no step, as far as it can be).
   int Write(std::string_view text, bool sync);
 
   /// Leaves both slots holding no step: the older first, so that a stop between the two leaves the newer. The older
@@ -58,8 +59,9 @@ class JournalSlots {
   /// The slot that holds the last synced step (or the step a start found); -1 for none.
   int _synced = -1;
   std::uint64_t _lastStep = 0;
-  /// Kept buffers: the step's line and an emptied slot's text.
+  /// Kept buffers: the step's line, its text padded and an emptied slot's text.
   std::string _head;
+  std::string _padded;
   std::string _blank;
 };
 

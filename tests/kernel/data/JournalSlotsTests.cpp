@@ -17,6 +17,12 @@ class JournalSlotsTest : public engine::DataFolderTest {
  protected:
   std::string Slot(int i) const { return PathOf(JournalSlots::kFileNames[i]); }
   std::string Text(int i) const { return engine::Files::ReadAllText(Slot(i)).value_or("<none>"); }
+  /// What slot `i` holds after its line, without the padding that fills its last block.
+  std::string StepIn(int i) const {
+    const std::string text = Text(i);
+    const std::size_t start = text.find('\n') + 1;
+    return text.substr(start, text.find_last_not_of(' ') + 1 - start);
+  }
   /// Slots opened on the folder as it stands, for a run to write.
   static JournalSlots Opened() {
     JournalSlots slots;
@@ -43,7 +49,7 @@ TEST_F(JournalSlotsTest, AStartTakesTheWholeStepsOldestFirst) {
   ASSERT_EQ(slots.Write("second", true), 0);
   ASSERT_EQ(slots.Write("third", true), 0);
   EXPECT_EQ(Start(), (std::vector<std::string>{"second", "third"}));
-  EXPECT_TRUE(Text(0).ends_with("third")) << "the steps go to the slots in turn";
+  EXPECT_EQ(StepIn(0), "third") << "the steps go to the slots in turn";
 }
 
 // A stop or power cut while a step is written: whatever of it reached the slot, the start takes the step before it.
@@ -52,13 +58,14 @@ TEST_F(JournalSlotsTest, ATornStepIsDroppedAndTheStepBeforeItStands) {
   ASSERT_EQ(slots.Write("the synced step", true), 0);
   ASSERT_EQ(slots.Write("the step being written", true), 0);
   const std::string whole = Text(1);
+  const std::size_t end = whole.find("the step being written") + std::string("the step being written").size();
   struct Case {
     const char* name;
     std::string text;
   };
   const Case cases[] = {
-      {"cut short", whole.substr(0, whole.size() - 4)},
-      {"written over in part", whole.substr(0, whole.size() - 7) + "WRITTEN"},
+      {"cut short", whole.substr(0, end - 4)},
+      {"written over in part", whole.substr(0, end - 7) + "WRITTEN" + whole.substr(end)},
       {"its line cut", whole.substr(0, 10)},
       {"no line", "garbage"},
   };
@@ -78,10 +85,10 @@ TEST_F(JournalSlotsTest, AStepNeverGoesOverTheSlotOfTheLastSyncedStep) {
   ASSERT_EQ(slots.Write("economic", true), 0);
   ASSERT_EQ(slots.Write("light 1", false), 0);
   ASSERT_EQ(slots.Write("light 2", false), 0);
-  EXPECT_TRUE(Text(0).ends_with("economic"));
+  EXPECT_EQ(StepIn(0), "economic");
   ASSERT_EQ(slots.Write("economic again", true), 0);
-  EXPECT_TRUE(Text(0).ends_with("economic")) << "went over the light steps";
-  EXPECT_TRUE(Text(1).ends_with("economic again"));
+  EXPECT_EQ(StepIn(0), "economic") << "went over the light steps";
+  EXPECT_EQ(StepIn(1), "economic again");
   ASSERT_EQ(slots.Write("next", true), 0);
   EXPECT_EQ(Start(), (std::vector<std::string>{"economic again", "next"}));
 }
@@ -101,6 +108,7 @@ TEST_F(JournalSlotsTest, EmptiedSlotsHoldNoStepAndKeepTheirSize) {
   EXPECT_TRUE(Start(&torn).empty());
   EXPECT_EQ(torn, 0u);
   EXPECT_EQ(sizes(), before) << "the next step writes over blocks the file already has";
+  EXPECT_EQ(before, (std::vector<std::uintmax_t>{8192, 8192})) << "steps are padded to whole blocks";
   ASSERT_EQ(slots.Write("short", true), 0);
   EXPECT_EQ(Start(), std::vector<std::string>{"short"}) << "the longer text behind it is no part of it";
   EXPECT_EQ(sizes(), before);
