@@ -75,7 +75,7 @@ void JournalSlots::Open(std::vector<std::string>& steps, std::vector<std::string
     texts[i] = Read(_slots[i], dropped);
   }
   // Oldest first; a journal from before the slots is step 0.
-  const int older = _slots[0].step <= _slots[1].step ? 0 : 1;
+  const int older = Older();
   for (const int i : {older, 1 - older}) {
     if (!texts[i]) continue;
     steps.push_back(std::move(*texts[i]));
@@ -126,7 +126,7 @@ int JournalSlots::Write(std::string_view text, bool sync) {
   _padded.resize((_head.size() + text.size() + kBlock - 1) / kBlock * kBlock - _head.size(), ' ');
   if (const int error = engine::Files::WriteOver(slot.path, _head, _padded, sync); error != 0) {
     // A write that failed may have reached the disk whole all the same; the run reports this step unsaved.
-    engine::Files::WriteOver(slot.path, kNoStep, "", false);
+    EmptyInPlace(slot);
     return error;
   }
   slot.holds = true;
@@ -138,7 +138,7 @@ int JournalSlots::Write(std::string_view text, bool sync) {
 }
 
 int JournalSlots::Empty() {
-  const int older = _slots[0].step <= _slots[1].step ? 0 : 1;
+  const int older = Older();
   for (const int i : {older, 1 - older}) {
     Slot& slot = _slots[i];
     if (!slot.holds) continue;
@@ -153,7 +153,7 @@ int JournalSlots::Empty() {
   return 0;
 }
 
-int JournalSlots::EmptyInPlace(Slot& slot) { return engine::Files::WriteOver(slot.path, kNoStep, "", false); }
+int JournalSlots::EmptyInPlace(const Slot& slot) { return engine::Files::WriteOver(slot.path, kNoStep, "", false); }
 
 int JournalSlots::EmptyByRename(Slot& slot) {
   _blank.assign(std::max(slot.size, kNoStep.size()), ' ');

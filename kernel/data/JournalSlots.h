@@ -50,7 +50,9 @@ class JournalSlots {
   };
 
   int Target() const { return _synced == 0 ? 1 : 0; }
-  int EmptyInPlace(Slot& slot);
+  /// The slot of the older step (a slot that holds none counts as the oldest).
+  int Older() const { return _slots[0].step <= _slots[1].step ? 0 : 1; }
+  int EmptyInPlace(const Slot& slot);
   int EmptyByRename(Slot& slot);
   /// The slot's whole step, or none (a torn one adds why to `dropped`).
   std::optional<std::string> Read(Slot& slot, std::vector<std::string>& dropped);

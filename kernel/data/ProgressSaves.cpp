@@ -171,22 +171,35 @@ Entry& NewEntry(std::vector<Entry>& entries, std::vector<Entry>& spare, Same sam
   return entry;
 }
 
+// The journal's entry of the file `name`; none when the journal holds no text of it.
+JournalFile* HeldFile(State& state, std::string_view name) {
+  std::vector<JournalFile>& files = state.journal.files;
+  auto held = std::find_if(files.begin(), files.end(), [name](const JournalFile& file) { return file.name == name; });
+  return held == files.end() ? nullptr : &*held;
+}
+
 // The journal's entry of the file `name`, with no text yet when it is new.
 JournalFile& FileEntry(State& state, std::string_view name) {
-  std::vector<JournalFile>& files = state.journal.files;
-  auto same = [name](const JournalFile& file) { return file.name == name; };
-  if (auto held = std::find_if(files.begin(), files.end(), same); held != files.end()) return *held;
-  JournalFile& file = NewEntry(files, state.spare.files, same);
+  if (JournalFile* held = HeldFile(state, name)) return *held;
+  JournalFile& file =
+      NewEntry(state.journal.files, state.spare.files, [name](const JournalFile& spare) { return spare.name == name; });
   file.name.assign(name);
   RecordFile::PathOf(name, file.path);
   file.text.clear();
   return file;
 }
 
-const JournalFile* HeldFile(const State& state, std::string_view name) {
-  const std::vector<JournalFile>& files = state.journal.files;
-  auto held = std::find_if(files.begin(), files.end(), [name](const JournalFile& file) { return file.name == name; });
-  return held == files.end() ? nullptr : &*held;
+// The journal's marks become the ones the preferences hold for it.
+void TakeHeldMarks(State& state) {
+  ProgressJournal& journal = state.journal;
+  Recycle(journal.marks, state.spare.marks);
+  for (const auto& [key, value] : engine::PlayerPrefs::Held()) {
+    const std::string_view name = key;
+    JournalMark& mark =
+        NewEntry(journal.marks, state.spare.marks, [name](const JournalMark& spare) { return spare.key == name; });
+    mark.key.assign(name);
+    mark.value = value;
+  }
 }
 
 // The record's text joins the journal when it is news: the journal holds another text of its file, or none and the
@@ -228,15 +241,7 @@ void BuildJournal(State& state) {
   // The day record's save writes the week record too: their counters count the same way.
   if (state.weekly.live && (state.weekly.changed || state.daily.changed)) AddRecord(state, *state.weekly.live);
   if (!state.marks) return;
-  ProgressJournal& journal = state.journal;
-  Recycle(journal.marks, state.spare.marks);
-  for (const auto& [key, value] : engine::PlayerPrefs::Held()) {
-    const std::string_view name = key;
-    JournalMark& mark =
-        NewEntry(journal.marks, state.spare.marks, [name](const JournalMark& spare) { return spare.key == name; });
-    mark.key.assign(name);
-    mark.value = value;
-  }
+  TakeHeldMarks(state);
   state.unwritten = true;
 }
 
@@ -364,8 +369,7 @@ void TakeSteps(State& state, const std::vector<std::string>& steps) {
     // The marks read back at once and go with the next step whether or not this one completes.
     for (const JournalMark& mark : step.marks) engine::PlayerPrefs::HoldLong(mark.key, mark.value);
   }
-  ProgressJournal& journal = state.journal;
-  for (const auto& [key, value] : engine::PlayerPrefs::Held()) journal.marks.push_back({key, value});
+  TakeHeldMarks(state);
 }
 
 // Completes what a stop interrupted. A file it cannot write stays in the journal, which the records read from

@@ -253,6 +253,15 @@ const V* Find(const std::string& key) {
   return found == values.end() ? nullptr : std::get_if<V>(&found->second);
 }
 
+std::function<void()>& BeforeDeletingHeld() {
+  static std::function<void()> hook;
+  return hook;
+}
+
+void BeforeDeletingHeldValues() {
+  if (BeforeDeletingHeld()) BeforeDeletingHeld()();
+}
+
 }  // namespace
 
 void PlayerPrefs::SetInt(const std::string& key, int value) { Set(key, std::int64_t{value}); }
@@ -282,20 +291,11 @@ std::string PlayerPrefs::GetString(const std::string& key, const std::string& de
 
 bool PlayerPrefs::HasKey(const std::string& key) { return Current().values.contains(key); }
 
-namespace {
-
-std::function<void()>& BeforeDeletingHeld() {
-  static std::function<void()> hook;
-  return hook;
-}
-
-}  // namespace
-
 void PlayerPrefs::SetBeforeDeletingHeld(std::function<void()> hook) { BeforeDeletingHeld() = std::move(hook); }
 
 void PlayerPrefs::DeleteKey(const std::string& key) {
-  if (Current().held.contains(key) && BeforeDeletingHeld()) BeforeDeletingHeld()();
   PrefsState& state = Current();
+  if (state.held.contains(key)) BeforeDeletingHeldValues();
   state.values.erase(key);
   state.held.erase(key);
   WriteKeys(state, &key, false);
@@ -329,8 +329,8 @@ bool PlayerPrefs::WriteHeld() {
 }
 
 void PlayerPrefs::DeleteAll() {
-  if (!Current().held.empty() && BeforeDeletingHeld()) BeforeDeletingHeld()();
   PrefsState& state = Current();
+  if (!state.held.empty()) BeforeDeletingHeldValues();
   if (state.db && sqlite3_exec(state.db.get(), "DELETE FROM prefs", nullptr, nullptr, nullptr) != SQLITE_OK) {
     Fail(state, "could not delete all keys");
   }
