@@ -1,11 +1,12 @@
-// JournalSlots: the slots' line (step, length, checksum), their reading at start, the step written in turn and their
-// emptying.
+// JournalSlots: the slots' line (step, length, checksum), their reading at start, the step written in turn and the
+// done mark.
 #include "kernel/data/JournalSlots.h"
 
 #include <algorithm>
 #include <charconv>
 
 #include "kernel/data/RecordFile.h"
+#include "platform/core/Log.h"
 #include "platform/core/WholeNumber.h"
 #include "platform/storage/Files.h"
 
@@ -17,6 +18,8 @@ constexpr std::string_view kLineStart = "tovan-journal ";
 constexpr std::size_t kBlock = 4096;
 /// The line of a slot that holds no step.
 constexpr std::string_view kNoStep = "tovan-journal 0 0 0\n";
+/// The done mark: "tovan-journal-done <step>\n".
+constexpr std::string_view kDoneStart = "tovan-journal-done ";
 
 // FNV-1a: enough to tell a step cut short or written over in part from a whole one.
 std::uint64_t Checksum(std::string_view text) {
@@ -67,32 +70,51 @@ std::optional<Line> ParseLine(std::string_view line) {
 }  // namespace
 
 void JournalSlots::Open(std::vector<std::string>& steps, std::vector<std::string>& dropped) {
+  _donePath = RecordFile::PathOf(kDoneFileName);
+  const std::optional<std::uint64_t> done = ReadDone();
   _synced = -1;
-  _lastStep = 0;
+  _lastStep = done.value_or(0);
   std::array<std::optional<std::string>, 2> texts;
   for (std::size_t i = 0; i < _slots.size(); ++i) {
     _slots[i] = Slot{RecordFile::PathOf(kFileNames[i])};
     texts[i] = Read(_slots[i], dropped);
   }
-  // Oldest first; a journal from before the slots is step 0.
+  // Oldest first; a journal from before the slots is step 0, done once any mark is made.
   const int older = Older();
   for (const int i : {older, 1 - older}) {
     if (!texts[i]) continue;
-    steps.push_back(std::move(*texts[i]));
     _synced = i;
     _lastStep = std::max(_lastStep, _slots[i].step);
+    if (done && _slots[i].step <= *done) {
+      _slots[i].holds = false;
+    } else {
+      steps.push_back(std::move(*texts[i]));
+    }
   }
+}
+
+std::optional<std::uint64_t> JournalSlots::ReadDone() const {
+  if (!engine::Files::Exists(_donePath)) return std::nullopt;
+  const std::optional<std::string> text = engine::Files::ReadAllText(_donePath);
+  std::string_view line = text ? std::string_view(*text) : std::string_view();
+  if (line.starts_with(kDoneStart) && line.ends_with('\n')) {
+    line.remove_prefix(kDoneStart.size());
+    line.remove_suffix(1);
+    if (const std::optional<std::uint64_t> step = engine::ParseWholeNumber<std::uint64_t>(line)) return step;
+  }
+  // Safe, if slower: steps already done are completed again, each over the files as they were when it was written.
+  engine::Debug::LogWarning("STORAGE: " + _donePath + " could not be read; the journal's steps are completed again.");
+  return std::nullopt;
 }
 
 std::optional<std::string> JournalSlots::Read(Slot& slot, std::vector<std::string>& dropped) {
   if (!engine::Files::Exists(slot.path)) return std::nullopt;
   std::optional<std::string> text = engine::Files::ReadAllText(slot.path);
   if (!text) {
-    slot.holds = true;
+    slot.holds = slot.torn = true;
     dropped.push_back(slot.path + " cannot be read");
     return std::nullopt;
   }
-  slot.size = text->size();
   if (text->empty()) return std::nullopt;
   slot.holds = true;
   if (text->front() == '{') return text;
@@ -100,6 +122,7 @@ std::optional<std::string> JournalSlots::Read(Slot& slot, std::vector<std::strin
   const std::optional<Line> line =
       end == std::string::npos ? std::nullopt : ParseLine(std::string_view(*text).substr(0, end));
   if (!line) {
+    slot.torn = true;
     dropped.push_back(slot.path + " has no step line");
     return std::nullopt;
   }
@@ -109,6 +132,7 @@ std::optional<std::string> JournalSlots::Read(Slot& slot, std::vector<std::strin
   }
   const std::string_view rest = std::string_view(*text).substr(end + 1);
   if (line->length > rest.size() || Checksum(rest.substr(0, line->length)) != line->checksum) {
+    slot.torn = true;
     dropped.push_back(slot.path + " holds a step cut short or written over in part");
     return std::nullopt;
   }
@@ -126,40 +150,37 @@ int JournalSlots::Write(std::string_view text, bool sync) {
   _padded.resize((_head.size() + text.size() + kBlock - 1) / kBlock * kBlock - _head.size(), ' ');
   if (const int error = engine::Files::WriteOver(slot.path, _head, _padded, sync); error != 0) {
     // A write that failed may have reached the disk whole all the same; the run reports this step unsaved.
-    EmptyInPlace(slot);
+    ClearInPlace(slot);
     return error;
   }
   slot.holds = true;
+  slot.torn = false;
   slot.step = step;
-  slot.size = std::max(slot.size, _head.size() + _padded.size());
   _lastStep = step;
   if (sync) _synced = target;
   return 0;
 }
 
-int JournalSlots::Empty() {
-  const int older = Older();
-  for (const int i : {older, 1 - older}) {
-    Slot& slot = _slots[i];
-    if (!slot.holds) continue;
-    if (const int error = i == older && _slots[1 - i].holds ? EmptyInPlace(slot) : EmptyByRename(slot); error != 0) {
-      return error;
+int JournalSlots::MarkDone() {
+  _done.assign(kDoneStart);
+  AppendNumber(_done, _lastStep);
+  _done.push_back('\n');
+  // Unsynced: a mark that a power cut leaves unwritten or empty only has the next start complete the steps again.
+  if (const int error = engine::Files::Replace(_donePath, _done, engine::Files::Sync::No); error != 0) return error;
+  for (Slot& slot : _slots) {
+    if (slot.torn) {
+      if (const int error = ClearInPlace(slot); error != 0) return error;
     }
     slot.holds = false;
-    slot.step = 0;
-    // The next step goes to the other slot: the one emptied in place, whose blocks a synced write need not wait for.
-    _synced = i;
   }
   return 0;
 }
 
-int JournalSlots::EmptyInPlace(const Slot& slot) { return engine::Files::WriteOver(slot.path, kNoStep, "", false); }
-
-int JournalSlots::EmptyByRename(Slot& slot) {
-  _blank.assign(std::max(slot.size, kNoStep.size()), ' ');
-  _blank.replace(0, kNoStep.size(), kNoStep);
-  slot.size = _blank.size();
-  return engine::Files::Replace(slot.path, _blank, engine::Files::Sync::No);
+int JournalSlots::ClearInPlace(Slot& slot) {
+  slot.step = 0;
+  const int error = engine::Files::WriteOver(slot.path, kNoStep, "", false);
+  slot.holds = slot.torn = error != 0;
+  return error;
 }
 
 }  // namespace tovan

@@ -82,9 +82,9 @@ struct State {
   /// The files could not be brought up to date since they last were: told once.
   bool completing = false;
   /// Every step writes the whole journal as one slot, so the newest slot holds all that the files lack; the files
-  /// are brought up to date between frames (Flush) and at start, which empties it. Its entries keep their buffers,
-  /// and those of files brought up to date wait in `spare`, so that a step after the first takes nothing from the
-  /// heap.
+  /// are brought up to date between frames (Flush) and at start, which marks its steps done. Its entries keep their
+  /// buffers, and those of files brought up to date wait in `spare`, so that a step after the first takes nothing from
+  /// the heap.
   ProgressJournal journal;
   ProgressJournal spare;
   JournalSlots slots;
@@ -257,22 +257,25 @@ int WriteJournal(State& state) {
   return 0;
 }
 
-// Brings the data folder's files and preferences up to what the journal holds, then empties the slots and the
-// journal. 0, an errno (with the file that could not be written), or -1 for the preferences.
+// Brings the data folder's files and preferences up to what the journal holds, then marks its steps done and empties
+// the journal. 0, an errno (with the file that could not be written), or -1 for the preferences.
 int Complete(State& state, std::string& failed) {
   ProgressJournal& journal = state.journal;
   for (const JournalFile& file : journal.files) {
     // Renamed into place rather than written over: data written over a file reaches the disk in no set order with
-    // the slots' emptying, so a power cut could leave a torn record and no step to mend it.
+    // the done mark, so a power cut could leave a torn record and no step to mend it. A file's first write is synced:
+    // renamed over no file, its data carries no order with the mark renamed after it.
     if (engine::Files::Holds(file.path, file.text)) continue;
-    if (const int error = engine::Files::Replace(file.path, file.text, engine::Files::Sync::No); error != 0) {
+    const engine::Files::Sync sync =
+        engine::Files::Exists(file.path) ? engine::Files::Sync::No : engine::Files::Sync::Yes;
+    if (const int error = engine::Files::Replace(file.path, file.text, sync); error != 0) {
       failed = file.name;
       return error;
     }
   }
   if (!engine::PlayerPrefs::WriteHeld()) return -1;
-  if (const int error = state.slots.Empty(); error != 0) {
-    failed = JournalSlots::kFileNames[0];
+  if (const int error = state.slots.MarkDone(); error != 0) {
+    failed = JournalSlots::kDoneFileName;
     return error;
   }
   Recycle(journal.files, state.spare.files);

@@ -108,9 +108,14 @@ std::string FreeCorruptName(const std::string& path) {
 
 // True when the regular file at `path` holds exactly `text`; read in pieces, so no copy of the file is made.
 bool HoldsText(const std::string& path, std::string_view text) {
+  // The size first, by the one call: a changed record mostly changes its length.
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode) ||
+      static_cast<std::uintmax_t>(status.st_size) != text.size()) {
+    return false;
+  }
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
-  struct stat status {};
   bool same = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
               static_cast<std::uintmax_t>(status.st_size) == text.size();
   char buffer[16 * 1024];

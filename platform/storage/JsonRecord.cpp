@@ -2,7 +2,9 @@
 #include "platform/storage/JsonRecord.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstdint>
 
 #include "platform/storage/JsonParse.h"
 
@@ -90,23 +92,39 @@ std::string_view JsonEscape(char c, char (&spelled)[6]) {
 }  // namespace
 
 void AppendJsonString(std::string_view text, std::string& out) {
-  if (std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
-    out += Json(std::string(text)).dump();
-    return;
+  // How much longer each ASCII character grows when written: 0 as it is, 1 for a short form, 5 for \u00xx.
+  static constexpr auto kGrowth = [] {
+    std::array<std::uint8_t, 0x80> growth{};
+    for (int c = 0; c < 0x20; ++c) growth[c] = 5;
+    for (const char c : {'\b', '\t', '\n', '\f', '\r', '"', '\\'}) growth[static_cast<unsigned char>(c)] = 1;
+    return growth;
+  }();
+  // The escaped length first, so the text is written in one pass into room made once: a record's text holds a
+  // whole record file's text, its quotes every few characters.
+  std::size_t length = text.size() + 2;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x80) {
+      out += Json(std::string(text)).dump();
+      return;
+    }
+    length += kGrowth[byte];
   }
-  // The library's escapes for ASCII: the short forms, other control characters as lower-case \u00xx. The
-  // characters between two escapes go in as one piece: a record's text holds a whole record file's text.
-  out += '"';
+  // The library's escapes for ASCII: the short forms, other control characters as lower-case \u00xx.
+  const std::size_t start = out.size();
+  out.resize(start + length);
+  char* to = out.data() + start;
+  *to++ = '"';
   char spelled[6];
-  std::size_t plain = 0;
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    const std::string_view escaped = JsonEscape(text[at], spelled);
-    if (escaped.empty()) continue;
-    out.append(text.substr(plain, at - plain)).append(escaped);
-    plain = at + 1;
+  for (const char c : text) {
+    if (kGrowth[static_cast<unsigned char>(c)] == 0) {
+      *to++ = c;
+      continue;
+    }
+    const std::string_view escaped = JsonEscape(c, spelled);
+    to = std::copy(escaped.begin(), escaped.end(), to);
   }
-  out.append(text.substr(plain));
-  out += '"';
+  *to = '"';
 }
 
 void AppendJsonNumber(double value, std::string& out) {

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "app/scene/GameScene.h"
+#include "kernel/data/JournalSlots.h"
 #include "platform/engine/Application.h"
 #include "platform/storage/JsonRecord.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -71,17 +72,20 @@ TEST(Data, AHeadlessRunLeavesThePlayerDayAndWeekRecordsAndThePreferencesAndTheNe
   ProgramRun first = PlayLevels("1-4", data);
   ASSERT_EQ(first.status, 0) << first.output;
 
-  // Written whole with no temporary file left behind; nothing else in the folder but the lock the game held and
-  // the two slots of the progress journal, holding no step once the last one reached the files.
+  // Written whole with no temporary file left behind; nothing else in the folder but the lock the game held, the
+  // two slots of the progress journal and its done mark, past every step in them once the last one reached the files.
   std::set<std::string> names = FileNames(data);
   names.erase("prefs.db-wal");
   names.erase("prefs.db-shm");
-  EXPECT_EQ(names, (std::set<std::string>{".lock", "PlayerDailyData.json", "PlayerWeeklyData.json", "Progress.journal",
-                                          "Progress.2.journal", "ReactivePlayerData.json", "SimulatedAnalytics.log",
-                                          "prefs.db"}));
+  EXPECT_EQ(names, (std::set<std::string>{".lock", "PlayerDailyData.json", "PlayerWeeklyData.json", "Progress.done",
+                                          "Progress.journal", "Progress.2.journal", "ReactivePlayerData.json",
+                                          "SimulatedAnalytics.log", "prefs.db"}));
+  // "tovan-journal-done <step>" and "tovan-journal <step> <length> <checksum>": the number after the first space.
+  const auto stepOf = [](const std::string& text) { return std::stoull(text.substr(text.find(' ') + 1)); };
+  const unsigned long long done = stepOf(Text(data / "Progress.done"));
+  EXPECT_GT(done, 0u);
   for (const char* slot : {"Progress.journal", "Progress.2.journal"}) {
-    const std::string text = Text(data / slot);
-    EXPECT_EQ(text.substr(0, text.find('\n')), "tovan-journal 0 0 0") << slot << " holds no step";
+    EXPECT_LE(stepOf(Text(data / slot)), done) << slot << " holds a step not marked done";
   }
   // The run ends on the win popup of level 4: the player record holds level 4 (index 3), the won game save holds
   // the rest of the way on.
@@ -123,6 +127,18 @@ TEST(Data, ACorruptedPlayerFileIsKeptAsideAndTheGamePlaysOnWithAFreshRecord) {
   EXPECT_EQ(JsonOf(data / "ReactivePlayerData.json").at("/playTimes"_json_pointer), 1);
 }
 
+/// Leaves `text` in the journal of the data folder `data` as a stop after its synced write would.
+void LeaveStep(const fs::path& data, const std::string& text) {
+  const std::string prepared = engine::Application::persistentDataPath();
+  engine::Application::SetPersistentDataPath(data.string());
+  tovan::JournalSlots slots;
+  std::vector<std::string> steps;
+  std::vector<std::string> dropped;
+  slots.Open(steps, dropped);
+  EXPECT_EQ(slots.Write(text, true), 0);
+  engine::Application::SetPersistentDataPath(prepared);
+}
+
 // An interrupted save whose player file a start cannot write (a folder stands in its way): the run plays from the
 // journal's record and keeps it in the journal, and a later start that can write the file completes it.
 TEST(Data, AnInterruptedSaveThatAStartCannotCompleteIsKeptUntilAStartCan) {
@@ -136,7 +152,7 @@ TEST(Data, AnInterruptedSaveThatAStartCannotCompleteIsKeptUntilAStartCan) {
   player["gold"]["value"] = gold;
   const engine::Json journal = {{"files", {{{"name", "ReactivePlayerData.json"}, {"text", player.dump()}}}},
                                 {"marks", engine::Json::array()}};
-  std::ofstream(data / "Progress.journal") << journal.dump();
+  LeaveStep(data, journal.dump());
   fs::remove(playerFile);
   fs::create_directories(playerFile / "blocker");
 

@@ -1,7 +1,8 @@
-// JournalSlots: a start takes every whole step oldest first and drops a torn one; a step never goes over the slot of
-// the last synced step; an emptied slot reads as none and keeps its size for the next step.
+// JournalSlots: a start takes every whole step past the done mark oldest first and drops a torn one; a step never goes
+// over the slot of the last synced step; marking steps done leaves the slots' files as they are.
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -76,6 +77,11 @@ TEST_F(JournalSlotsTest, ATornStepIsDroppedAndTheStepBeforeItStands) {
     EXPECT_EQ(Start(&torn), std::vector<std::string>{"the synced step"});
     EXPECT_EQ(torn, 1u);
   }
+  JournalSlots started = Opened();
+  ASSERT_EQ(started.MarkDone(), 0);
+  std::size_t torn = 0;
+  EXPECT_TRUE(Start(&torn).empty());
+  EXPECT_EQ(torn, 0u) << "marking the steps done clears the torn slot, so no later start drops it again";
 }
 
 // A light step is not waited for: the one after it goes over it, never over the last synced step, which a power
@@ -93,25 +99,64 @@ TEST_F(JournalSlotsTest, AStepNeverGoesOverTheSlotOfTheLastSyncedStep) {
   EXPECT_EQ(Start(), (std::vector<std::string>{"economic again", "next"}));
 }
 
-TEST_F(JournalSlotsTest, EmptiedSlotsHoldNoStepAndKeepTheirSize) {
+// Steps marked done stay in their slots, whose files are never replaced: a synced step written over a file whose
+// blocks the disk's journal has yet to commit waits for that commit.
+TEST_F(JournalSlotsTest, StepsMarkedDoneAreTakenByNoStartAndTheSlotsKeepTheirFiles) {
   JournalSlots slots = Opened();
   const std::string longer(5000, 'x');
   ASSERT_EQ(slots.Write(longer, true), 0);
   ASSERT_EQ(slots.Write(longer + "y", true), 0);
-  const auto sizes = [this] {
-    return std::vector<std::uintmax_t>{std::filesystem::file_size(Slot(0)), std::filesystem::file_size(Slot(1))};
+  // Each slot's file and size.
+  const auto files = [this] {
+    std::vector<std::pair<ino_t, off_t>> found;
+    for (int i = 0; i < 2; ++i) {
+      struct stat status {};
+      EXPECT_EQ(::stat(Slot(i).c_str(), &status), 0);
+      found.emplace_back(status.st_ino, status.st_size);
+    }
+    return found;
   };
-  const std::vector<std::uintmax_t> before = sizes();
-  ASSERT_EQ(slots.Empty(), 0);
+  const auto before = files();
+  EXPECT_EQ(before[0].second, 8192) << "steps are padded to whole blocks";
+  // Each slot's step line: its number, length and checksum.
+  const auto lines = [this] {
+    return std::vector<std::string>{Text(0).substr(0, Text(0).find('\n')), Text(1).substr(0, Text(1).find('\n'))};
+  };
+  const std::vector<std::string> beforeLines = lines();
+  ASSERT_EQ(slots.MarkDone(), 0);
   EXPECT_FALSE(slots.HoldsAny());
+  // A slot written over in place reaches the disk in no set order with the files renamed before the mark: emptied
+  // so, a power cut could leave it empty ahead of them, or holding an older step after them.
+  EXPECT_EQ(lines(), beforeLines) << "marking steps done writes no slot";
   std::size_t torn = 0;
   EXPECT_TRUE(Start(&torn).empty());
   EXPECT_EQ(torn, 0u);
-  EXPECT_EQ(sizes(), before) << "the next step writes over blocks the file already has";
-  EXPECT_EQ(before, (std::vector<std::uintmax_t>{8192, 8192})) << "steps are padded to whole blocks";
+  EXPECT_EQ(files(), before) << "the next step writes over blocks the file already has";
   ASSERT_EQ(slots.Write("short", true), 0);
   EXPECT_EQ(Start(), std::vector<std::string>{"short"}) << "the longer text behind it is no part of it";
-  EXPECT_EQ(sizes(), before);
+  EXPECT_EQ(files(), before);
+  // A later run numbers its steps on from the mark and the slots.
+  JournalSlots later = Opened();
+  ASSERT_EQ(later.MarkDone(), 0);
+  ASSERT_EQ(Opened().Write("next run", false), 0);
+  EXPECT_EQ(Start(), std::vector<std::string>{"next run"});
+}
+
+// Without a mark it can read, a start completes every whole step again: slower, and no step is lost.
+TEST_F(JournalSlotsTest, WithoutADoneMarkToReadEveryWholeStepIsTaken) {
+  JournalSlots slots = Opened();
+  ASSERT_EQ(slots.Write("first", true), 0);
+  ASSERT_EQ(slots.Write("second", true), 0);
+  ASSERT_EQ(slots.MarkDone(), 0);
+  const std::string mark = PathOf(JournalSlots::kDoneFileName);
+  for (const char* text : {"", "garbage\n", "tovan-journal-done 2", "tovan-journal-done 99999999999999999999999\n",
+                           "tovan-journal-done -1\n"}) {
+    SCOPED_TRACE(text);
+    ASSERT_EQ(engine::Files::Replace(mark, text, engine::Files::Sync::No), 0);
+    EXPECT_EQ(Start(), (std::vector<std::string>{"first", "second"}));
+  }
+  std::filesystem::remove(mark);
+  EXPECT_EQ(Start(), (std::vector<std::string>{"first", "second"}));
 }
 
 // The single journal of earlier runs, its text alone in the first slot, is the oldest step.
@@ -122,6 +167,8 @@ TEST_F(JournalSlotsTest, AJournalFromBeforeTheSlotsIsTheOldestStep) {
   ASSERT_EQ(slots.Write("newer", true), 0);
   EXPECT_EQ(Start(), (std::vector<std::string>{R"({"files":[],"marks":[]})", "newer"}));
   EXPECT_TRUE(Text(0).starts_with("{")) << "the step went to the other slot";
+  ASSERT_EQ(slots.MarkDone(), 0);
+  EXPECT_TRUE(Start().empty());
 }
 
 }  // namespace

@@ -24,6 +24,15 @@
 namespace tovan {
 namespace {
 
+/// Leaves `text` in the journal as a stop after its synced write would: the newest step, not yet done.
+void LeaveStep(const std::string& text) {
+  JournalSlots slots;
+  std::vector<std::string> steps;
+  std::vector<std::string> dropped;
+  slots.Open(steps, dropped);
+  ASSERT_EQ(slots.Write(text, true), 0);
+}
+
 class ProgressSavesTest : public testkit::RecordsFixture {
  protected:
   /// Runs `change` inside the next frame, as the game does.
@@ -35,8 +44,6 @@ class ProgressSavesTest : public testkit::RecordsFixture {
     const auto saved = RecordFile::Read<ReactivePlayerData>(ReactivePlayerData::FilePath());
     return saved ? saved->gold.Value() : -1;
   }
-  /// The journal's first slot, where a journal from before the slots was kept.
-  static std::string JournalPath() { return RecordFile::PathOf(JournalSlots::kFileNames[0]); }
   /// Neither slot holds a step, whole or torn, as a start reads them.
   static bool JournalHoldsNoStep() {
     JournalSlots slots;
@@ -231,7 +238,7 @@ std::string LeaveAJournalWithABlockedDayRecord() {
       engine::Json::array({{{"name", ReactivePlayerData::kFileName}, {"text", engine::ToJsonText(rich)}},
                            {{"name", ReactivePlayerDailyData::kFileName}, {"text", engine::ToJsonText(gift)}}});
   journal["marks"] = engine::Json::array({{{"key", kMark}, {"value", 9}}});
-  EXPECT_TRUE(engine::Files::WriteAllText(RecordFile::PathOf(JournalSlots::kFileNames[0]), journal.dump()));
+  LeaveStep(journal.dump());
   const std::string daily = ReactivePlayerDailyData::FilePath();
   fs::remove(daily);
   fs::create_directories(daily + "/blocker");
@@ -371,7 +378,7 @@ TEST_F(ProgressSavesTest, AtStartAWholeJournalIsCompletedAndAnyOtherIsDropped) {
     engine::PlayerPrefs::DeleteKey(kMark);
     Player().gold.SetValue(5);
     ASSERT_TRUE(Player().Save());
-    ASSERT_TRUE(engine::Files::WriteAllText(JournalPath(), c.journal));
+    LeaveStep(c.journal);
     RelaunchWithKernel();
     EXPECT_EQ(Player().gold.Value(), c.gold);
     EXPECT_EQ(engine::PlayerPrefs::GetInt(kMark, 0), c.mark);
@@ -383,18 +390,16 @@ TEST_F(ProgressSavesTest, AtStartAWholeJournalIsCompletedAndAnyOtherIsDropped) {
 // The marks of a journal that the preferences cannot take at start stay in the journal: the next start that can
 // write them completes it.
 TEST_F(ProgressSavesTest, AJournalWhoseMarksCannotBeWrittenAtStartIsKeptForTheNextStart) {
-  const std::string journal = JournalPath();
   const std::string prefs = dataPath() + "/prefs.db";
-  ASSERT_TRUE(engine::Files::WriteAllText(
-      journal,
-      R"({"files":[{"name":"ReactivePlayerData.json","text":"{\"gold\":{\"value\":42}}"}],"marks":[{"key":"test_mark","value":9}]})"));
+  LeaveStep(
+      R"({"files":[{"name":"ReactivePlayerData.json","text":"{\"gold\":{\"value\":42}}"}],"marks":[{"key":"test_mark","value":9}]})");
   engine::PlayerPrefs::Close();
   for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(prefs + suffix);
   // A folder where the database must be: the preferences cannot be opened, for any user.
   fs::create_directories(prefs + "/blocker");
   RelaunchWithKernel();
   EXPECT_EQ(Player().gold.Value(), 42);
-  EXPECT_NE(FileText(journal), "") << "kept while its marks are not stored";
+  EXPECT_FALSE(JournalHoldsNoStep()) << "kept while its marks are not stored";
   EXPECT_TRUE(log().Contains("STORAGE: could not complete the interrupted save of the preferences"));
 
   engine::PlayerPrefs::Close();
