@@ -5,8 +5,10 @@
 // the whole game on boards of 10 to 640 vehicles, with the interface up: heap allocations and CPU per frame while the
 // vehicles stand and while every one of them departs, each held to a bound (a run past one fails); the frames of the
 // ad break that comes within the departure, and the one that marks the once-per-installation first action (a write
-// to the preferences), are counted apart. With TOVAN_BENCH_ALLOCATION_SITES set, the stacks of the steady frames'
-// allocations go to stderr (set to "ad-break", "magnet" or "first-action", those of the frames counted apart so).
+// to the preferences), are counted apart. The 40-vehicle board runs again with its data folder in memory, where a
+// synced write costs no flush of a disk: the game's own part of those frames. With TOVAN_BENCH_ALLOCATION_SITES set,
+// the stacks of the steady frames' allocations go to stderr (set to "ad-break", "magnet" or "first-action", those of
+// the frames counted apart so).
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -87,14 +89,19 @@ struct FrameCost {
   double MaxMs() const { return 1000.0 * max; }
 };
 
-/// A fresh launch over an empty data folder; building the scene is part of the first frame's cost.
-std::unique_ptr<tovan::host::Launch> Start(std::ostream& messages, double& buildSeconds) {
+/// Where a data folder on memory goes: its flushes cost nothing, so the figures are the game's own.
+const std::filesystem::path kMemoryFolder = "/dev/shm";
+
+/// A fresh launch over an empty data folder made under `under`; building the scene is part of the first frame's cost.
+std::unique_ptr<tovan::host::Launch> Start(
+    std::ostream& messages, double& buildSeconds,
+    const std::filesystem::path& under = std::filesystem::temp_directory_path()) {
   // The figures are the game's, not the terminal's: entries are still made and heard, only not printed.
   engine::Debug::SetConsoleEnabled(false);
   tovan::host::HostOptions options;
   options.headless = true;
   options.seed = 1;
-  options.dataFolder = (std::filesystem::temp_directory_path() / "tovan-bench-scene").string();
+  options.dataFolder = (under / "tovan-bench-scene").string();
   std::filesystem::remove_all(options.dataFolder);
   const double before = CpuSeconds();
   auto launch = std::make_unique<tovan::host::Launch>(
@@ -476,6 +483,11 @@ bool ToWholeBoard(tovan::host::Launch& launch, tovan::host::Autoplayer& player, 
 /// saves and shows its popup, which is not a steady frame; boards past a hundred vehicles depart for two minutes).
 void BM_SteadyFramesOfTheWholeGame(benchmark::State& state) {
   const int vehicles = static_cast<int>(state.range(0));
+  const bool inMemory = state.range(1) != 0;
+  if (inMemory && !std::filesystem::is_directory(kMemoryFolder)) {
+    state.SkipWithError("no memory-backed folder at /dev/shm for the data folder");
+    return;
+  }
   const std::filesystem::path assets = AssetsWithBoardOf(vehicles);
   setenv("TOVAN_ASSETS_DIR", assets.c_str(), 1);
   SteadyCost parked, departing;
@@ -489,7 +501,7 @@ void BM_SteadyFramesOfTheWholeGame(benchmark::State& state) {
     }
     std::ostringstream messages;
     double build = 0;
-    auto launch = Start(messages, build);
+    auto launch = inMemory ? Start(messages, build, kMemoryFolder) : Start(messages, build);
     tovan::host::Autoplayer player(tovan::host::LevelRange{1, 1});
     if (!ToWholeBoard(*launch, player, vehicles)) {
       state.SkipWithError("the board never came up whole");
@@ -552,16 +564,19 @@ void BM_SteadyFramesOfTheWholeGame(benchmark::State& state) {
   // of the frames' least times over the runs, to a hundredth of a 60 Hz frame on every board (the largest board's,
   // a hint's search, takes 100-130 us on a loaded machine: no room for a margin), and any single frame to a whole
   // 60 Hz frame. The ad break is held to its length (so that it never swallows the departure), its allocations per
-  // break to those named above, its slowest frame to a whole 60 Hz frame and, as the slowest of the least times, to
-  // 200 us up to 40 vehicles (the goal is a hundredth of a 60 Hz frame, 167 us): 142-170 us on a quiet machine, the
-  // frame whose countdown ends, most of it the reward's step, one synced write of the journal in place (70-130 us of
-  // the kernel's CPU on an ext4 disk, the disk's flush most of it, more while the disk's own journal still has to
-  // commit the slot's blocks); past 40 vehicles the board's own work adds to it (220-320 us at 160 and 640). The first
+  // break to those named above, its slowest frame to a whole 60 Hz frame and, as the slowest of the least times, up
+  // to 40 vehicles: with the data folder in memory to the goal, a hundredth of a 60 Hz frame (167 us; 118-128 us),
+  // the game's own work; on the disk to 300 us, which one more synced write would pass. That frame is the one whose
+  // countdown ends and whose reward is saved: one synced write of the journal in place, 60-140 us of the kernel's CPU
+  // on this machine's virtual disk whatever the size or way of the write (the disk's flush most of it), so the frame
+  // takes 160-230 us there. Past 40 vehicles the board's own work adds to it (220-320 us at 160 and 640). The first
   // action's frame (its write to the preferences waits on the disk) is held to a whole 60 Hz frame.
   const double typicalUs = 30.0 * std::max(1.0, vehicles / 40.0);
   constexpr double kParkedTypicalUs = 3.0;
   constexpr double kWorstFrameUs = 16667.0 / 100.0;
-  const double kAdBreakWorstFrameUs = vehicles <= 40 ? 200.0 : 1000.0 * std::max(1.0, vehicles / 160.0);
+  const double kAdBreakWorstFrameUs = vehicles > 40 ? 1000.0 * std::max(1.0, vehicles / 160.0)
+                                      : inMemory    ? kWorstFrameUs
+                                                    : 300.0;
   FailPastBounds(
       state, {
                  {"parked_allocs", state.counters["parked_allocs"], 0},
@@ -583,10 +598,12 @@ void BM_SteadyFramesOfTheWholeGame(benchmark::State& state) {
              });
 }
 BENCHMARK(BM_SteadyFramesOfTheWholeGame)
-    ->Arg(10)
-    ->Arg(40)
-    ->Arg(160)
-    ->Arg(640)
+    ->ArgNames({"vehicles", "data_in_memory"})
+    ->Args({10, 0})
+    ->Args({40, 0})
+    ->Args({40, 1})
+    ->Args({160, 0})
+    ->Args({640, 0})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 

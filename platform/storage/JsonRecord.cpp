@@ -59,46 +59,24 @@ double ShortestDouble(float value) {
 
 namespace {
 
-// The library's escape of an ASCII character, into `spelled` where it has no short form; empty for a character
-// written as it is.
-std::string_view JsonEscape(char c, char (&spelled)[6]) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  switch (c) {
-    case '\b':
-      return "\\b";
-    case '\t':
-      return "\\t";
-    case '\n':
-      return "\\n";
-    case '\f':
-      return "\\f";
-    case '\r':
-      return "\\r";
-    case '"':
-      return "\\\"";
-    case '\\':
-      return "\\\\";
-    default:
-      if (static_cast<unsigned char>(c) > 0x1F) return {};
-      spelled[0] = '\\';
-      spelled[1] = 'u';
-      spelled[2] = spelled[3] = '0';
-      spelled[4] = kHex[(c >> 4) & 0xF];
-      spelled[5] = kHex[c & 0xF];
-      return std::string_view(spelled, sizeof spelled);
-  }
-}
+// The library's escapes for ASCII, by character: the letter of a short form after its backslash ('u' for the
+// other control characters, written as lower-case \u00xx), 0 for a character written as it is.
+constexpr std::array<char, 0x80> kEscapes = [] {
+  std::array<char, 0x80> escapes{};
+  for (int c = 0; c < 0x20; ++c) escapes[c] = 'u';
+  escapes['\b'] = 'b';
+  escapes['\t'] = 't';
+  escapes['\n'] = 'n';
+  escapes['\f'] = 'f';
+  escapes['\r'] = 'r';
+  escapes['"'] = '"';
+  escapes['\\'] = '\\';
+  return escapes;
+}();
 
 }  // namespace
 
 void AppendJsonString(std::string_view text, std::string& out) {
-  // How much longer each ASCII character grows when written: 0 as it is, 1 for a short form, 5 for \u00xx.
-  static constexpr auto kGrowth = [] {
-    std::array<std::uint8_t, 0x80> growth{};
-    for (int c = 0; c < 0x20; ++c) growth[c] = 5;
-    for (const char c : {'\b', '\t', '\n', '\f', '\r', '"', '\\'}) growth[static_cast<unsigned char>(c)] = 1;
-    return growth;
-  }();
   // The escaped length first, so the text is written in one pass into room made once: a record's text holds a
   // whole record file's text, its quotes every few characters.
   std::size_t length = text.size() + 2;
@@ -108,21 +86,26 @@ void AppendJsonString(std::string_view text, std::string& out) {
       out += Json(std::string(text)).dump();
       return;
     }
-    length += kGrowth[byte];
+    length += kEscapes[byte] == 0 ? 0 : kEscapes[byte] == 'u' ? 5 : 1;
   }
-  // The library's escapes for ASCII: the short forms, other control characters as lower-case \u00xx.
+  static constexpr char kHex[] = "0123456789abcdef";
   const std::size_t start = out.size();
   out.resize(start + length);
   char* to = out.data() + start;
   *to++ = '"';
-  char spelled[6];
   for (const char c : text) {
-    if (kGrowth[static_cast<unsigned char>(c)] == 0) {
+    const char escape = kEscapes[static_cast<unsigned char>(c)];
+    if (escape == 0) {
       *to++ = c;
       continue;
     }
-    const std::string_view escaped = JsonEscape(c, spelled);
-    to = std::copy(escaped.begin(), escaped.end(), to);
+    *to++ = '\\';
+    *to++ = escape;
+    if (escape != 'u') continue;
+    *to++ = '0';
+    *to++ = '0';
+    *to++ = kHex[(c >> 4) & 0xF];
+    *to++ = kHex[c & 0xF];
   }
   *to = '"';
 }

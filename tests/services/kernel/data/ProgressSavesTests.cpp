@@ -294,7 +294,7 @@ TEST_F(Stops, AStopAfterAnyWriteOfAStepLeavesItWholeOrAbsent) {
     });
     ASSERT_TRUE(ProgressSaves::Flush());
   });
-  ASSERT_GE(stops.size(), 6u) << "before, the journal, two record files, the preferences and the emptied journal";
+  ASSERT_GE(stops.size(), 6u) << "before, the journal, two record files, the preferences and the done mark";
   for (const fs::path& stop : stops) {
     StartOn(stop);
     const std::vector<int> found{Player().gold.Value(), Daily().dailyGiftChecked ? 1 : 0,
@@ -350,7 +350,7 @@ TEST_F(Stops, AStopInTheStepThatCarriesAnInterruptedOneLosesNothingOfIt) {
     InFrame([] { Player().Claim(Product(Quantity::Gold, 10)); });
     ASSERT_TRUE(ProgressSaves::Flush());
   });
-  ASSERT_GE(stops.size(), 4u) << "before, the journal, two record files and the emptied journal";
+  ASSERT_GE(stops.size(), 4u) << "before, the journal, two record files and the done mark";
   for (const fs::path& stop : stops) {
     StartOn(stop);
     EXPECT_TRUE(Player().gold.Value() == 42 || Player().gold.Value() == 52)
