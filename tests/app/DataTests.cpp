@@ -16,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include "app/scene/GameScene.h"
-#include "kernel/data/JournalSlots.h"
 #include "platform/engine/Application.h"
 #include "platform/storage/JsonRecord.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -24,6 +23,7 @@
 #include "tests/app/host/RunningProgram.h"
 #include "tests/app/host/TemporaryFolder.h"
 #include "tests/support/NestedJson.h"
+#include "tests/support/kernel/PlayerFile.h"
 
 namespace tovan::host {
 namespace {
@@ -127,18 +127,6 @@ TEST(Data, ACorruptedPlayerFileIsKeptAsideAndTheGamePlaysOnWithAFreshRecord) {
   EXPECT_EQ(JsonOf(data / "ReactivePlayerData.json").at("/playTimes"_json_pointer), 1);
 }
 
-/// Leaves `text` in the journal of the data folder `data` as a stop after its synced write would.
-void LeaveStep(const fs::path& data, const std::string& text) {
-  const std::string prepared = engine::Application::persistentDataPath();
-  engine::Application::SetPersistentDataPath(data.string());
-  tovan::JournalSlots slots;
-  std::vector<std::string> steps;
-  std::vector<std::string> dropped;
-  slots.Open(steps, dropped);
-  EXPECT_EQ(slots.Write(text, true), 0);
-  engine::Application::SetPersistentDataPath(prepared);
-}
-
 // An interrupted save whose player file a start cannot write (a folder stands in its way): the run plays from the
 // journal's record and keeps it in the journal, and a later start that can write the file completes it.
 TEST(Data, AnInterruptedSaveThatAStartCannotCompleteIsKeptUntilAStartCan) {
@@ -152,7 +140,9 @@ TEST(Data, AnInterruptedSaveThatAStartCannotCompleteIsKeptUntilAStartCan) {
   player["gold"]["value"] = gold;
   const engine::Json journal = {{"files", {{{"name", "ReactivePlayerData.json"}, {"text", player.dump()}}}},
                                 {"marks", engine::Json::array()}};
-  LeaveStep(data, journal.dump());
+  engine::Application::SetPersistentDataPath(data.string());
+  EXPECT_EQ(testkit::LeaveJournalStep(journal.dump()), 0);
+  engine::Application::SetPersistentDataPath("");
   fs::remove(playerFile);
   fs::create_directories(playerFile / "blocker");
 

@@ -1,11 +1,13 @@
 // PlayerFile: a record file and a counter of the player file as a fresh start would read them, for tests of what a
-// save or a pre-save wrote.
+// save or a pre-save wrote, and a journal step left for the next start to find.
 #pragma once
 
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "kernel/data/JournalSlots.h"
 #include "kernel/data/ProgressSaves.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "platform/storage/Files.h"
@@ -22,6 +24,16 @@ inline std::string StoredText(const std::string& path) {
 /// The stored value of the player record's reactive counter `field` ("gem", "gold", ...).
 inline int StoredPlayerCounter(const char* field) {
   return nlohmann::json::parse(StoredText(tovan::ReactivePlayerData::FilePath()))[field]["value"].get<int>();
+}
+
+/// Leaves `text` in the data folder's journal as a stop right after its synced write would: the newest step, not yet
+/// done. 0, or the errno of the write.
+inline int LeaveJournalStep(const std::string& text) {
+  tovan::JournalSlots slots;
+  std::vector<std::string> steps;
+  std::vector<std::string> dropped;
+  slots.Open(steps, dropped);
+  return slots.Write(text, true);
 }
 
 }  // namespace testkit

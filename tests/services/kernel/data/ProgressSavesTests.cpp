@@ -20,18 +20,10 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "tests/services/kernel/data/RecordsFixture.h"
 #include "tests/support/WriteHookScope.h"
+#include "tests/support/kernel/PlayerFile.h"
 
 namespace tovan {
 namespace {
-
-/// Leaves `text` in the journal as a stop after its synced write would: the newest step, not yet done.
-void LeaveStep(const std::string& text) {
-  JournalSlots slots;
-  std::vector<std::string> steps;
-  std::vector<std::string> dropped;
-  slots.Open(steps, dropped);
-  ASSERT_EQ(slots.Write(text, true), 0);
-}
 
 class ProgressSavesTest : public testkit::RecordsFixture {
  protected:
@@ -238,7 +230,7 @@ std::string LeaveAJournalWithABlockedDayRecord() {
       engine::Json::array({{{"name", ReactivePlayerData::kFileName}, {"text", engine::ToJsonText(rich)}},
                            {{"name", ReactivePlayerDailyData::kFileName}, {"text", engine::ToJsonText(gift)}}});
   journal["marks"] = engine::Json::array({{{"key", kMark}, {"value", 9}}});
-  LeaveStep(journal.dump());
+  EXPECT_EQ(testkit::LeaveJournalStep(journal.dump()), 0);
   const std::string daily = ReactivePlayerDailyData::FilePath();
   fs::remove(daily);
   fs::create_directories(daily + "/blocker");
@@ -378,7 +370,7 @@ TEST_F(ProgressSavesTest, AtStartAWholeJournalIsCompletedAndAnyOtherIsDropped) {
     engine::PlayerPrefs::DeleteKey(kMark);
     Player().gold.SetValue(5);
     ASSERT_TRUE(Player().Save());
-    LeaveStep(c.journal);
+    ASSERT_EQ(testkit::LeaveJournalStep(c.journal), 0);
     RelaunchWithKernel();
     EXPECT_EQ(Player().gold.Value(), c.gold);
     EXPECT_EQ(engine::PlayerPrefs::GetInt(kMark, 0), c.mark);
@@ -391,8 +383,10 @@ TEST_F(ProgressSavesTest, AtStartAWholeJournalIsCompletedAndAnyOtherIsDropped) {
 // write them completes it.
 TEST_F(ProgressSavesTest, AJournalWhoseMarksCannotBeWrittenAtStartIsKeptForTheNextStart) {
   const std::string prefs = dataPath() + "/prefs.db";
-  LeaveStep(
-      R"({"files":[{"name":"ReactivePlayerData.json","text":"{\"gold\":{\"value\":42}}"}],"marks":[{"key":"test_mark","value":9}]})");
+  ASSERT_EQ(
+      testkit::LeaveJournalStep(
+          R"({"files":[{"name":"ReactivePlayerData.json","text":"{\"gold\":{\"value\":42}}"}],"marks":[{"key":"test_mark","value":9}]})"),
+      0);
   engine::PlayerPrefs::Close();
   for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(prefs + suffix);
   // A folder where the database must be: the preferences cannot be opened, for any user.
