@@ -283,6 +283,11 @@ int Complete(State& state, std::string& failed) {
   return 0;
 }
 
+// What a completion that returned `error` could not write: the file and the reason, or the preferences.
+std::string Unwritten(int error, const std::string& failed) {
+  return error > 0 ? failed + " (" + engine::Files::ErrorText(error) + ")" : "the preferences";
+}
+
 // Once the journal is on disk: a file that cannot be written yet stays in the journal, which every later step writes
 // again, and is tried at the next completion. Told once until the files are up to date again.
 void CompleteFiles(State& state) {
@@ -296,8 +301,7 @@ void CompleteFiles(State& state) {
     return;
   }
   if (std::exchange(state.completing, true)) return;
-  const std::string what = error > 0 ? failed + " (" + engine::Files::ErrorText(error) + ")" : "the preferences";
-  engine::Debug::LogError("STORAGE: could not write " + what +
+  engine::Debug::LogError("STORAGE: could not write " + Unwritten(error, failed) +
                           "; the progress journal keeps it and it is written as soon as it can be.");
 }
 
@@ -375,23 +379,18 @@ void TakeSteps(State& state, const std::vector<std::string>& steps) {
   TakeHeldMarks(state);
 }
 
-// Completes what a stop interrupted. A file it cannot write stays in the journal, which the records read from
-// (WaitingText) and every step writes again, so none is lost.
+// Completes what a stop interrupted. A file or mark it cannot write stays in the journal, which the records read
+// from (WaitingText), every step writes again and every completion tries again, so none is lost.
 void Replay(State& state, const std::vector<std::string>& steps) {
   TakeSteps(state, steps);
   std::string failed;
   const int error = Complete(state, failed);
   if (error == 0) {
     if (!steps.empty()) engine::Debug::Log("STORAGE: completed the save a stop interrupted.");
-  } else if (error > 0) {
-    engine::Debug::LogError("STORAGE: could not complete the interrupted save of " + failed + " (" +
-                            engine::Files::ErrorText(error) + "); it is kept for the next save.");
-  } else {
-    // The marks go in as one write that must succeed: a mark kept only in memory would be lost with the journal.
-    engine::Debug::LogError(
-        "STORAGE: could not complete the interrupted save of the preferences; it is kept for "
-        "the next start.");
+    return;
   }
+  engine::Debug::LogError("STORAGE: could not complete the interrupted save of " + Unwritten(error, failed) +
+                          "; it is kept for the next save.");
 }
 
 }  // namespace

@@ -108,16 +108,16 @@ std::string FreeCorruptName(const std::string& path) {
 
 // True when the regular file at `path` holds exactly `text`; read in pieces, so no copy of the file is made.
 bool HoldsText(const std::string& path, std::string_view text) {
-  // The size first, by the one call: a changed record mostly changes its length.
+  // The size first, by the one call: a changed record mostly changes its length. The read below stops at the
+  // text's end, so it cannot tell a longer file: the file opened is measured again.
   struct stat status {};
-  if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode) ||
-      static_cast<std::uintmax_t>(status.st_size) != text.size()) {
-    return false;
-  }
+  const auto fits = [&status, &text] {
+    return S_ISREG(status.st_mode) && static_cast<std::uintmax_t>(status.st_size) == text.size();
+  };
+  if (::stat(path.c_str(), &status) != 0 || !fits()) return false;
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
-  bool same = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
-              static_cast<std::uintmax_t>(status.st_size) == text.size();
+  bool same = ::fstat(fd, &status) == 0 && fits();
   char buffer[16 * 1024];
   for (std::size_t read = 0; same && read < text.size();) {
     ssize_t count = ::read(fd, buffer, std::min(sizeof buffer, text.size() - read));
@@ -218,9 +218,12 @@ int Files::Replace(const std::string& path, std::string_view text, Sync sync) {
 }
 
 int Files::WriteOver(const std::string& path, std::string_view head, std::string_view text, bool sync) {
-  const bool isNew = sync && !Exists(path);
-  // O_DSYNC: the write and its flush are one call.
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (sync ? O_DSYNC : 0), 0644);
+  // O_DSYNC: the write and its flush are one call. The file is made only when the open finds none, which tells a
+  // new file (whose folder entry must reach the disk too) without a call of its own.
+  const int flags = O_WRONLY | O_CLOEXEC | (sync ? O_DSYNC : 0);
+  int fd = ::open(path.c_str(), flags);
+  const bool isNew = fd < 0 && errno == ENOENT;
+  if (isNew) fd = ::open(path.c_str(), flags | O_CREAT, 0644);
   if (fd < 0) return errno;
   int error = 0;
   for (std::size_t written = 0, total = head.size() + text.size(); written < total && error == 0;) {
@@ -238,7 +241,7 @@ int Files::WriteOver(const std::string& path, std::string_view head, std::string
   }
   if (::close(fd) != 0 && error == 0) error = errno;
   if (error != 0) return error;
-  if (isNew) SyncFolder(path);
+  if (sync && isNew) SyncFolder(path);
   NotifyWritten(path);
   return 0;
 }
