@@ -78,7 +78,6 @@ void EventDayManager::OnEnable() {
 }
 
 void EventDayManager::OnApplicationFocus(bool focused) {
-  BaseFrameworkView::OnApplicationFocus(focused);
   if (focused) LoadEvent();
 }
 

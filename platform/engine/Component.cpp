@@ -31,6 +31,13 @@ void Behaviour::SetUpdateWanted(bool wanted) {
 void Behaviour::Update() { World::Current().DropEmptyHook(this, World::kUpdateHook); }
 void Behaviour::LateUpdate() { World::Current().DropEmptyHook(this, World::kLateUpdateHook); }
 
+void Behaviour::OnApplicationPause(bool /*paused*/) {
+  if (_typeHandlers) _typeHandlers->emptyEvent[kPauseEvent] = true;
+}
+void Behaviour::OnApplicationFocus(bool /*focused*/) {
+  if (_typeHandlers) _typeHandlers->emptyEvent[kFocusEvent] = true;
+}
+
 bool Behaviour::isActiveAndEnabled() const { return _enabledState; }
 
 Coroutine Behaviour::StartCoroutine(Routine routine) {

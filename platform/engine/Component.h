@@ -15,6 +15,9 @@ namespace engine {
 
 class GameObject;
 class Transform;
+namespace detail {
+struct BehaviourTypeHandlers;
+}
 
 class Component : public Object {
  public:
@@ -70,8 +73,6 @@ class Behaviour : public Component {
   virtual void Start() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
-  virtual void OnApplicationPause(bool /*paused*/) {}
-  virtual void OnApplicationFocus(bool /*focused*/) {}
 
   /// Whether the frame calls Update (it does unless told otherwise). A behaviour whose Update has nothing to do until
   /// a call of its own changes that (a follower at rest) leaves the frame's walk, so that the frame costs nothing for
@@ -86,6 +87,15 @@ class Behaviour : public Component {
   // first call and left out of every later frame. Private, so that no override can reach the empty one by hand.
   virtual void Update();
   virtual void LateUpdate();
+  // The same for the application's pause and focus, found once per type: the world's broadcasts then pass over every
+  // behaviour of a type that does nothing with them.
+  virtual void OnApplicationPause(bool paused);
+  virtual void OnApplicationFocus(bool focused);
+
+  static constexpr int kPauseEvent = 0;
+  static constexpr int kFocusEvent = 1;
+  /// Whether a broadcast of `event` calls this behaviour: unless its type is known to leave the handler empty.
+  bool Handles(int event) const;
 
   bool _enabled = true;
   bool _awoken = false;
@@ -101,6 +111,8 @@ class Behaviour : public Component {
   bool _inHook[2] = {false, false};
   bool _emptyHook[2] = {false, false};
   bool _updateWanted = true;
+  /// Its type's, set by AddComponent (the type made is the type of the behaviour).
+  detail::BehaviourTypeHandlers* _typeHandlers = nullptr;
   std::vector<TimerHandle> _invokes;
 };
 
@@ -109,6 +121,8 @@ class Behaviour : public Component {
 #include "platform/engine/GameObject.h"
 
 namespace engine {
+
+inline bool Behaviour::Handles(int event) const { return !_typeHandlers || !_typeHandlers->emptyEvent[event]; }
 
 template <class T>
 T* Component::GetComponent() const {

@@ -72,11 +72,14 @@ Scene* GameObject::scene() const {
   return root->_scene;
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, detail::BehaviourTypeHandlers& handlers) {
   component->_gameObject = this;
   Component* raw = component.get();
   _components.push_back(std::move(component));
-  if (auto* behaviour = dynamic_cast<Behaviour*>(raw)) World::Current().OnAttached(behaviour);
+  auto* behaviour = dynamic_cast<Behaviour*>(raw);
+  if (!behaviour) return;
+  behaviour->_typeHandlers = &handlers;
+  World::Current().OnAttached(behaviour);
 }
 
 void GameObject::ReplaceTransform(std::unique_ptr<Transform> transform) {

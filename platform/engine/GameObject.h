@@ -14,7 +14,18 @@ class Component;
 class Scene;
 namespace detail {
 class PhysicsScene;
+
+/// The application events a behaviour type leaves to the empty handler, learnt at their first call and shared by
+/// every behaviour of the type, so that the world's broadcasts pass over them.
+struct BehaviourTypeHandlers {
+  bool emptyEvent[2] = {false, false};
+};
+template <class T>
+BehaviourTypeHandlers& HandlersOf() {
+  static BehaviourTypeHandlers handlers;
+  return handlers;
 }
+}  // namespace detail
 class Transform;
 class World;
 
@@ -51,7 +62,7 @@ class GameObject final : public Object {
     if constexpr (std::is_base_of_v<Transform, T>) {
       ReplaceTransform(std::move(component));
     } else {
-      Attach(std::move(component));
+      Attach(std::move(component), detail::HandlersOf<T>());
     }
     return raw;
   }
@@ -111,7 +122,8 @@ class GameObject final : public Object {
   void AddCollidersBelow(int delta);
 
   explicit GameObject(std::string name);
-  void Attach(std::unique_ptr<Component> component);
+  /// `handlers` are those of the component's type, for a behaviour.
+  void Attach(std::unique_ptr<Component> component, detail::BehaviourTypeHandlers& handlers);
   void ReplaceTransform(std::unique_ptr<Transform> transform);
 
   template <class T>

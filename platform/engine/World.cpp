@@ -571,18 +571,22 @@ void World::BuildScene(const std::string& name, LoadSceneMode mode) {
 // ---------------------------------------------------------------- application events
 
 void World::BroadcastPause(bool paused) {
-  Broadcast([paused](Behaviour& behaviour) { behaviour.OnApplicationPause(paused); });
+  Broadcast(Behaviour::kPauseEvent, [paused](Behaviour& behaviour) { behaviour.OnApplicationPause(paused); });
 }
 
 void World::BroadcastFocus(bool focused) {
-  Broadcast([focused](Behaviour& behaviour) { behaviour.OnApplicationFocus(focused); });
+  Broadcast(Behaviour::kFocusEvent, [focused](Behaviour& behaviour) { behaviour.OnApplicationFocus(focused); });
 }
 
-void World::Broadcast(const std::function<void(Behaviour&)>& call) {
-  // The behaviours active when the broadcast began, each while it lives. The list is taken out of its member for
-  // the walk, so that a broadcast from a handler makes its own, and put back with its room.
+void World::Broadcast(int event, const std::function<void(Behaviour&)>& call) {
+  // The behaviours active when the broadcast began whose type handles the event, each while it lives. The list is
+  // taken out of its member for the walk, so that a broadcast from a handler makes its own, and put back with its
+  // room.
   std::vector<Ref<Behaviour>> targets = std::move(_broadcastTargets);
-  targets.assign(_updateList.begin(), _updateList.end());
+  targets.clear();
+  for (Behaviour* behaviour : _updateList) {
+    if (behaviour && behaviour->Handles(event)) targets.emplace_back(behaviour);
+  }
   for (auto& ref : targets) {
     if (Behaviour* behaviour = ref.Get()) Guard::Run(behaviour, [&] { call(*behaviour); });
   }

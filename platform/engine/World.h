@@ -59,7 +59,7 @@ class World {
   int SceneBuildIndex(const std::string& name) const;
   std::string SceneName(int buildIndex) const;
 
-  /// Sends pause or focus changes to every active behaviour.
+  /// Sends pause or focus changes to every active behaviour whose type handles them.
   void BroadcastPause(bool paused);
   void BroadcastFocus(bool focused);
 
@@ -117,8 +117,8 @@ class World {
   void RunStarts();
   void RunUpdates(bool late);
   void RunSceneRequests();
-  /// Runs `call` on each behaviour active when it began, under the guard.
-  void Broadcast(const std::function<void(Behaviour&)>& call);
+  /// Runs `call` on each behaviour active when it began whose type handles `event`, under the guard.
+  void Broadcast(int event, const std::function<void(Behaviour&)>& call);
   void BuildScene(const std::string& name, LoadSceneMode mode);
   void DestroySceneObjects(Scene& scene);
 

@@ -136,7 +136,16 @@ float SplineContainer::CalculateLength(const spline::Spline& local) const {
   return spline::CalculateLength(local, transform()->localToWorldMatrix());
 }
 float SplineContainer::CalculateLength(const SplinePath& local) const {
-  return spline::CalculateLength(local, transform()->localToWorldMatrix());
+  const engine::Matrix4x4 placement = transform()->localToWorldMatrix();
+  if (&local != &_path) return spline::CalculateLength(local, placement);
+  // The kept path's length, measured anew when the path is made again or the object moves: a road is measured at
+  // every vehicle's departure, and its measure walks every curve.
+  if (_lengthPathBuild != _pathBuilds || !(_lengthPlacement == placement)) {
+    _length = spline::CalculateLength(_path, placement);
+    _lengthPathBuild = _pathBuilds;
+    _lengthPlacement = placement;
+  }
+  return _length;
 }
 
 }  // namespace spline

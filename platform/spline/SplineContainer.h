@@ -68,7 +68,7 @@ class SplineContainer : public engine::Behaviour {
   engine::Vector3 EvaluateUpVector(const spline::Spline& local, float t) const;
   engine::Vector3 EvaluateUpVector(const SplinePath& local, float t) const;
 
-  /// World-space lengths.
+  /// World-space lengths. The kept path's (Path()) is kept too, until the splines change or the object moves.
   float CalculateLength() const { return CalculateLength(Spline()); }
   float CalculateLength(int splineIndex) const;
   float CalculateLength(const spline::Spline& local) const;
@@ -96,6 +96,10 @@ class SplineContainer : public engine::Behaviour {
   mutable std::vector<engine::Vector3> _samples;
   mutable std::uint64_t _samplesPathBuild = 0;
   mutable engine::Matrix4x4 _samplesPlacement;
+  // The kept path's world length, with the path build (0: none yet) and placement it was measured on.
+  mutable float _length = 0.0f;
+  mutable std::uint64_t _lengthPathBuild = 0;
+  mutable engine::Matrix4x4 _lengthPlacement;
 };
 
 }  // namespace spline

@@ -49,6 +49,21 @@ class Nester : public Behaviour {
   void OnApplicationFocus(bool focused) override { events.push_back(tag + (focused ? " focus" : " blur")); }
 };
 
+/// Handles the focus and leaves the pause empty.
+class FocusOnly : public Behaviour {
+ public:
+  std::string tag;
+
+ protected:
+  void OnApplicationFocus(bool focused) override { events.push_back(tag + (focused ? " focus" : " blur")); }
+};
+
+/// Handles the pause its base leaves empty.
+class PauseToo : public FocusOnly {
+ protected:
+  void OnApplicationPause(bool paused) override { events.push_back(tag + (paused ? " pause" : " resume")); }
+};
+
 class Scenes : public testkit::EngineFixture {
  protected:
   void SetUp() override {
@@ -111,6 +126,21 @@ TEST_F(Scenes, ABroadcastReachesEveryBehaviourActiveAtItsStartThoughAHandlerBroa
   events.clear();
   World::Current().BroadcastPause(false);
   EXPECT_EQ(events, (std::vector<std::string>{"a resume", "b resume", "d resume"})) << "c is off now";
+}
+
+TEST_F(Scenes, ATypeThatLeavesAHandlerEmptyIsPassedOverWithoutItsSubclassesOrItsOtherHandler) {
+  auto add = [](auto* behaviour, const char* tag) { behaviour->tag = tag; };
+  add(GameObject::Create("a")->AddComponent<FocusOnly>(), "a");
+  add(GameObject::Create("b")->AddComponent<PauseToo>(), "b");
+  World::Current().BroadcastPause(true);
+  World::Current().BroadcastFocus(false);
+  // Behaviours made after their type's empty handler was met, and the broadcasts after it.
+  add(GameObject::Create("c")->AddComponent<FocusOnly>(), "c");
+  add(GameObject::Create("d")->AddComponent<PauseToo>(), "d");
+  World::Current().BroadcastPause(false);
+  World::Current().BroadcastFocus(true);
+  EXPECT_EQ(events, (std::vector<std::string>{"b pause", "a blur", "b blur", "b resume", "d resume", "a focus",
+                                              "b focus", "c focus", "d focus"}));
 }
 
 TEST_F(Scenes, OpenUrlAcceptsOnlyStoreAndHttpsLinks) {

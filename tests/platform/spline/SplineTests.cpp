@@ -324,6 +324,24 @@ TEST_F(Containers, TheKeptPathFollowsEveryChangeOfTheSplines) {
   EXPECT_EQ(container->Path().Splines().size(), 1u);
 }
 
+TEST_F(Containers, TheKeptPathsLengthFollowsTheSplinesAndThePlacement) {
+  engine::GameObject* object = engine::GameObject::Create("road");
+  auto* container = object->AddComponent<SplineContainer>();
+  container->SetSpline(Polyline({{0, 0, 0}, {0, 0, 3}}));
+  EXPECT_NEAR(container->CalculateLength(container->Path()), 3.0f, 1e-3f);
+  // A path held from before a change is still measured as it stands; the new one as the splines now are.
+  const SplinePath& kept = container->Path();
+  SplinePath copy = kept;
+  container->Spline().SetKnot(1, BezierKnot(Vector3(0, 0, 5)));
+  EXPECT_NEAR(container->CalculateLength(kept), 3.0f, 1e-3f);
+  EXPECT_NEAR(container->CalculateLength(container->Path()), 5.0f, 1e-3f);
+  EXPECT_NEAR(container->CalculateLength(copy), 3.0f, 1e-3f);
+  object->transform()->SetLocalScale({2, 2, 2});
+  EXPECT_NEAR(container->CalculateLength(container->Path()), 10.0f, 1e-3f);
+  container->AddSpline(Polyline({{0, 0, 5}, {1, 0, 5}}));
+  EXPECT_NEAR(container->CalculateLength(container->Path()), 12.0f, 1e-3f);
+}
+
 TEST_F(Containers, ALengthInAnotherSpaceIsTheTransformedCopysLengthToTheLastBit) {
   engine::GameObject* object = engine::GameObject::Create("turned");
   object->transform()->SetPosition({1, 2, 3});
