@@ -32,10 +32,10 @@ void Behaviour::Update() { World::Current().DropEmptyHook(this, World::kUpdateHo
 void Behaviour::LateUpdate() { World::Current().DropEmptyHook(this, World::kLateUpdateHook); }
 
 void Behaviour::OnApplicationPause(bool /*paused*/) {
-  if (_typeHandlers) _typeHandlers->emptyEvent[kPauseEvent] = true;
+  if (_typeHandlers) _typeHandlers->emptyEvent[detail::BehaviourTypeHandlers::kPause] = true;
 }
 void Behaviour::OnApplicationFocus(bool /*focused*/) {
-  if (_typeHandlers) _typeHandlers->emptyEvent[kFocusEvent] = true;
+  if (_typeHandlers) _typeHandlers->emptyEvent[detail::BehaviourTypeHandlers::kFocus] = true;
 }
 
 bool Behaviour::isActiveAndEnabled() const { return _enabledState; }

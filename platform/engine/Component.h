@@ -92,8 +92,6 @@ class Behaviour : public Component {
   virtual void OnApplicationPause(bool paused);
   virtual void OnApplicationFocus(bool focused);
 
-  static constexpr int kPauseEvent = 0;
-  static constexpr int kFocusEvent = 1;
   /// Whether a broadcast of `event` calls this behaviour: unless its type is known to leave the handler empty.
   bool Handles(int event) const;
 

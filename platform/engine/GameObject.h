@@ -18,7 +18,8 @@ class PhysicsScene;
 /// The application events a behaviour type leaves to the empty handler, learnt at their first call and shared by
 /// every behaviour of the type, so that the world's broadcasts pass over them.
 struct BehaviourTypeHandlers {
-  bool emptyEvent[2] = {false, false};
+  enum Event { kPause, kFocus, kEvents };
+  bool emptyEvent[kEvents] = {};
 };
 template <class T>
 BehaviourTypeHandlers& HandlersOf() {

@@ -571,11 +571,13 @@ void World::BuildScene(const std::string& name, LoadSceneMode mode) {
 // ---------------------------------------------------------------- application events
 
 void World::BroadcastPause(bool paused) {
-  Broadcast(Behaviour::kPauseEvent, [paused](Behaviour& behaviour) { behaviour.OnApplicationPause(paused); });
+  Broadcast(detail::BehaviourTypeHandlers::kPause,
+            [paused](Behaviour& behaviour) { behaviour.OnApplicationPause(paused); });
 }
 
 void World::BroadcastFocus(bool focused) {
-  Broadcast(Behaviour::kFocusEvent, [focused](Behaviour& behaviour) { behaviour.OnApplicationFocus(focused); });
+  Broadcast(detail::BehaviourTypeHandlers::kFocus,
+            [focused](Behaviour& behaviour) { behaviour.OnApplicationFocus(focused); });
 }
 
 void World::Broadcast(int event, const std::function<void(Behaviour&)>& call) {

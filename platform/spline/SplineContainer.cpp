@@ -85,15 +85,14 @@ std::span<const Vector3> SplineContainer::SamplePath(int count) const {
   const SplinePath& path = Path();
   const engine::Matrix4x4 placement = transform()->localToWorldMatrix();
   const std::size_t size = count > 0 ? static_cast<std::size_t>(count) : 0;
-  if (_samples.size() != size || _samplesPathBuild != _pathBuilds || !(_samplesPlacement == placement)) {
+  if (_samples.size() != size || !_samplesOn.Is(_pathBuilds, placement)) {
     _samples.resize(size);
     // The placement read once for all samples, as EvaluatePosition would read it for each.
     for (std::size_t i = 0; i < size; ++i) {
       _samples[i] =
           placement.MultiplyPoint3x4(path.EvaluatePosition(static_cast<float>(i) / static_cast<float>(count)));
     }
-    _samplesPathBuild = _pathBuilds;
-    _samplesPlacement = placement;
+    _samplesOn = {_pathBuilds, placement};
   }
   return _samples;
 }
@@ -140,10 +139,9 @@ float SplineContainer::CalculateLength(const SplinePath& local) const {
   if (&local != &_path) return spline::CalculateLength(local, placement);
   // The kept path's length, measured anew when the path is made again or the object moves: a road is measured at
   // every vehicle's departure, and its measure walks every curve.
-  if (_lengthPathBuild != _pathBuilds || !(_lengthPlacement == placement)) {
+  if (!_lengthOn.Is(_pathBuilds, placement)) {
     _length = spline::CalculateLength(_path, placement);
-    _lengthPathBuild = _pathBuilds;
-    _lengthPlacement = placement;
+    _lengthOn = {_pathBuilds, placement};
   }
   return _length;
 }

@@ -92,14 +92,17 @@ class SplineContainer : public engine::Behaviour {
   mutable std::vector<std::pair<const spline::Spline*, std::uint64_t>> _pathSources;
   mutable bool _pathMade = false;
   mutable std::uint64_t _pathBuilds = 0;
-  // The kept samples, with the path build and placement they were measured on.
+  // What a kept measure of the path was taken on: the path build (0: none yet) and the object's placement.
+  struct MeasuredOn {
+    std::uint64_t pathBuild = 0;
+    engine::Matrix4x4 placement;
+    bool Is(std::uint64_t build, const engine::Matrix4x4& at) const { return pathBuild == build && placement == at; }
+  };
+  // The kept samples and the kept path's world length, each with what it was measured on.
   mutable std::vector<engine::Vector3> _samples;
-  mutable std::uint64_t _samplesPathBuild = 0;
-  mutable engine::Matrix4x4 _samplesPlacement;
-  // The kept path's world length, with the path build (0: none yet) and placement it was measured on.
+  mutable MeasuredOn _samplesOn;
   mutable float _length = 0.0f;
-  mutable std::uint64_t _lengthPathBuild = 0;
-  mutable engine::Matrix4x4 _lengthPlacement;
+  mutable MeasuredOn _lengthOn;
 };
 
 }  // namespace spline
