@@ -32,6 +32,8 @@ struct JournalFile {
   std::string text;
   /// Not stored: the file's path in the data folder, built with the entry.
   std::string path;
+  /// Not stored: of a file whose text is known, the file's count of changes (Files::ChangesOf) when it held the text.
+  std::uint64_t changes = 0;
   TOVAN_RECORD(JournalFile, name, text)
 };
 
@@ -87,6 +89,9 @@ struct State {
   /// the heap.
   ProgressJournal journal;
   ProgressJournal spare;
+  /// The texts the completions left in the record files, each true while its file's count of changes stays the
+  /// same: a step compares a record with them rather than reading its file back in the frame.
+  std::vector<JournalFile> known;
   JournalSlots slots;
   /// The journal's text and a record's, kept with their buffers.
   std::string text;
@@ -171,21 +176,50 @@ Entry& NewEntry(std::vector<Entry>& entries, std::vector<Entry>& spare, Same sam
   return entry;
 }
 
-// The journal's entry of the file `name`; none when the journal holds no text of it.
-JournalFile* HeldFile(State& state, std::string_view name) {
-  std::vector<JournalFile>& files = state.journal.files;
-  auto held = std::find_if(files.begin(), files.end(), [name](const JournalFile& file) { return file.name == name; });
-  return held == files.end() ? nullptr : &*held;
+// The entry among `files` whose `field` (its name or its path) is `value`; none when there is none.
+JournalFile* EntryWith(std::vector<JournalFile>& files, std::string JournalFile::*field, std::string_view value) {
+  auto entry = std::find_if(files.begin(), files.end(), [&](const JournalFile& file) { return file.*field == value; });
+  return entry == files.end() ? nullptr : &*entry;
+}
+
+// A new entry of the file `name` among `files`, with no text yet.
+JournalFile& NewFileEntry(std::vector<JournalFile>& files, std::vector<JournalFile>& spare, std::string_view name) {
+  JournalFile& entry = NewEntry(files, spare, [name](const JournalFile& file) { return file.name == name; });
+  entry.name.assign(name);
+  entry.text.clear();
+  return entry;
+}
+
+// What the file at `path` held when a completion last left it, while nothing has changed it since; none when that is
+// not known.
+const JournalFile* KnownFile(State& state, const std::string& path) {
+  const JournalFile* known = EntryWith(state.known, &JournalFile::path, path);
+  return known && known->changes == engine::Files::ChangesOf(path) ? known : nullptr;
+}
+
+// The file at `path` holds `text`: known without reading it back when nothing changed it since a completion.
+bool FileHolds(State& state, const std::string& path, std::string_view text) {
+  if (const JournalFile* known = KnownFile(state, path)) return known->text == text;
+  return engine::Files::Holds(path, text);
+}
+
+// Once a completion has brought every file of the journal to its text, those texts are what is known of the files.
+// They are swapped, so the journal's entries, recycled next, keep the older texts' buffers.
+void KnowCompleted(State& state) {
+  for (JournalFile& file : state.journal.files) {
+    JournalFile* known = EntryWith(state.known, &JournalFile::path, file.path);
+    JournalFile& entry = known ? *known : NewFileEntry(state.known, state.spare.files, file.name);
+    entry.path.assign(file.path);
+    entry.text.swap(file.text);
+    entry.changes = engine::Files::ChangesOf(file.path);
+  }
 }
 
 // The journal's entry of the file `name`, with no text yet when it is new.
 JournalFile& FileEntry(State& state, std::string_view name) {
-  if (JournalFile* held = HeldFile(state, name)) return *held;
-  JournalFile& file =
-      NewEntry(state.journal.files, state.spare.files, [name](const JournalFile& spare) { return spare.name == name; });
-  file.name.assign(name);
+  if (JournalFile* held = EntryWith(state.journal.files, &JournalFile::name, name)) return *held;
+  JournalFile& file = NewFileEntry(state.journal.files, state.spare.files, name);
   RecordFile::PathOf(name, file.path);
-  file.text.clear();
   return file;
 }
 
@@ -209,11 +243,11 @@ void AddRecord(State& state, const T& record) {
   std::string& fresh = state.record;
   fresh.clear();
   engine::AppendJsonText(record, fresh);
-  if (const JournalFile* held = HeldFile(state, T::kFileName)) {
+  if (const JournalFile* held = EntryWith(state.journal.files, &JournalFile::name, T::kFileName)) {
     if (held->text == fresh) return;
   } else {
     RecordFile::PathOf(T::kFileName, state.path);
-    if (RecordFile::IsKeptInMemory(state.path) || engine::Files::Holds(state.path, fresh)) return;
+    if (RecordFile::IsKeptInMemory(state.path) || FileHolds(state, state.path, fresh)) return;
   }
   FileEntry(state, T::kFileName).text.swap(fresh);
   state.unwritten = true;
@@ -278,6 +312,7 @@ int Complete(State& state, std::string& failed) {
     failed = JournalSlots::kDoneFileName;
     return error;
   }
+  KnowCompleted(state);
   Recycle(journal.files, state.spare.files);
   Recycle(journal.marks, state.spare.marks);
   return 0;

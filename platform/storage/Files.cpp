@@ -2,6 +2,7 @@
 #include "platform/storage/Files.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <fcntl.h>
@@ -80,6 +81,13 @@ void SyncFolder(const std::string& file) {
     Debug::LogWarning("STORAGE: saved " + file + " but could not sync its folder (" + Files::ErrorText(error) +
                       "); a power loss now may bring back the previous version.");
   }
+}
+
+// The changes of the paths, counted by a hash of the path: paths that share a count only see it move more often.
+// Never reset, so that a count taken before a reset of the statics never matches one taken after it.
+std::uint64_t& ChangeCountOf(std::string_view path) {
+  static std::array<std::uint64_t, 128> counts{};
+  return counts[std::hash<std::string_view>{}(path) % counts.size()];
 }
 
 std::function<void(const std::string&)>& BeforeDelete() {
@@ -190,8 +198,11 @@ void Files::SetWriteHook(std::function<void(const std::string& path)> hook) { Wr
 void Files::SetBeforeDelete(std::function<void(const std::string& path)> hook) { BeforeDelete() = std::move(hook); }
 
 void Files::NotifyWritten(const std::string& path) {
+  ++ChangeCountOf(path);
   if (WriteHook()) WriteHook()(path);
 }
+
+std::uint64_t Files::ChangesOf(const std::string& path) { return ChangeCountOf(path); }
 
 bool Files::WriteAllText(const std::string& path, std::string_view text, Sync sync) {
   // A file that already holds the text was synced when it was saved: writing it again would only cost the flushes.
@@ -250,6 +261,7 @@ bool Files::Delete(const std::string& path) {
   if (BeforeDelete()) BeforeDelete()(path);
   std::error_code error;
   fs::remove(ToPath(path), error);
+  ++ChangeCountOf(path);
   if (error) Debug::LogError("STORAGE: could not delete " + path + " (" + error.message() + ").");
   return !error;
 }
@@ -258,6 +270,7 @@ std::optional<std::string> Files::SetAside(const std::string& path, std::string_
   std::string kept = FreeCorruptName(path);
   std::error_code error;
   fs::rename(ToPath(path), ToPath(kept), error);
+  ++ChangeCountOf(path);
   std::string problem = "STORAGE: " + path + " could not be read (" + std::string(reason) + ")";
   if (error) {
     Debug::LogError(problem + " and could not be moved aside (" + error.message() + ").");

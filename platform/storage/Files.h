@@ -1,6 +1,7 @@
 // Files: whole-file reads and crash-safe whole-file saves in the data folder, and keeping unreadable files aside.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -42,8 +43,12 @@ class Files {
   /// later write (the progress journal) writes it first, so that no start brings the deleted file back. Empty to
   /// remove.
   static void SetBeforeDelete(std::function<void(const std::string& path)> hook);
-  /// Runs the write hook; for stores that write through their own calls.
+  /// Counts the change and runs the write hook; for stores that write through their own calls.
   static void NotifyWritten(const std::string& path);
+  /// A count of this process's writes, replacements, moves aside and deletions of the file at `path` (shared with
+  /// the few paths that hash alike, so it may move without a change of this one). The data folder is this process's
+  /// while it runs, so a store that remembers what a file held knows it still does while the count stays the same.
+  static std::uint64_t ChangesOf(const std::string& path);
   /// The text of an errno.
   static std::string ErrorText(int error);
   /// The regular file at `path` holds exactly `text` (read in pieces, so no copy of the file is made).

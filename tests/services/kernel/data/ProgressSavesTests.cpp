@@ -17,6 +17,8 @@
 #include "kernel/events/SubjectController.h"
 #include "kernel/shop/ShopPrice.h"
 #include "platform/core/Clock.h"
+#include "platform/engine/Application.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "tests/services/kernel/data/RecordsFixture.h"
 #include "tests/support/WriteHookScope.h"
@@ -169,7 +171,8 @@ TEST_F(ProgressSavesTest, EachStepWritesEveryFileWithItsOwnTextWhateverTheStepsB
 
 // The save as the game goes to the background: a light step of the player record, whose changes (the play counters)
 // are made without a mark. It writes the journal only when the record differs from what the journal or, when the
-// journal holds none of it, the file holds, however the file came to differ; the next completion writes the file.
+// journal holds none of it, the file holds, however the game came to change the file or the folder; the next
+// completion writes the file.
 TEST_F(ProgressSavesTest, TheSaveAtTheLossOfFocusWritesOnlyWhatDiffersFromItsRecord) {
   struct Case {
     const char* name;
@@ -190,13 +193,23 @@ TEST_F(ProgressSavesTest, TheSaveAtTheLossOfFocusWritesOnlyWhatDiffersFromItsRec
          ASSERT_TRUE(RecordFile::Write(ReactivePlayerData::FilePath(), copy));
        },
        true},
+      {"nothing changed after the copy's write", [] {}, false},
+      {"the file was moved aside",
+       [] { ASSERT_TRUE(engine::Files::SetAside(ReactivePlayerData::FilePath(), "a test")); }, true},
+      {"the data folder changed to an empty one",
+       [this] {
+         const std::string other = engine::Files::Combine(dataPath(), "other");
+         ASSERT_TRUE(engine::Files::CreateDirectories(other));
+         engine::Application::SetPersistentDataPath(other);
+       },
+       true},
   };
   Player().Claim(Product(Quantity::Gold, 12));
   ASSERT_TRUE(ProgressSaves::IsSaved());
-  const std::vector<std::string> slots = JournalSlotPaths();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     c.before();
+    const std::vector<std::string> slots = JournalSlotPaths();
     std::vector<std::string> written;
     {
       const testkit::WriteHookScope hook([&](const std::string& path) { written.push_back(path); });
