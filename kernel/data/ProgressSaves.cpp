@@ -182,14 +182,6 @@ JournalFile* EntryWith(std::vector<JournalFile>& files, std::string JournalFile:
   return entry == files.end() ? nullptr : &*entry;
 }
 
-// A new entry of the file `name` among `files`, with no text yet.
-JournalFile& NewFileEntry(std::vector<JournalFile>& files, std::vector<JournalFile>& spare, std::string_view name) {
-  JournalFile& entry = NewEntry(files, spare, [name](const JournalFile& file) { return file.name == name; });
-  entry.name.assign(name);
-  entry.text.clear();
-  return entry;
-}
-
 // What the file at `path` held when a completion last left it, while nothing has changed it since; none when that is
 // not known.
 const JournalFile* KnownFile(State& state, const std::string& path) {
@@ -204,22 +196,30 @@ bool FileHolds(State& state, const std::string& path, std::string_view text) {
 }
 
 // Once a completion has brought every file of the journal to its text, those texts are what is known of the files.
-// They are swapped, so the journal's entries, recycled next, keep the older texts' buffers.
+// Copied into buffers of their own, made once per file with the room the journal's have, so that neither takes from
+// the heap as a record grows by a digit.
 void KnowCompleted(State& state) {
-  for (JournalFile& file : state.journal.files) {
+  for (const JournalFile& file : state.journal.files) {
     JournalFile* known = EntryWith(state.known, &JournalFile::path, file.path);
-    JournalFile& entry = known ? *known : NewFileEntry(state.known, state.spare.files, file.name);
-    entry.path.assign(file.path);
-    entry.text.swap(file.text);
-    entry.changes = engine::Files::ChangesOf(file.path);
+    if (!known) {
+      known = &state.known.emplace_back();
+      known->name = file.name;
+      known->path = file.path;
+      known->text.reserve(file.text.capacity());
+    }
+    known->text.assign(file.text);
+    known->changes = engine::Files::ChangesOf(file.path);
   }
 }
 
 // The journal's entry of the file `name`, with no text yet when it is new.
 JournalFile& FileEntry(State& state, std::string_view name) {
   if (JournalFile* held = EntryWith(state.journal.files, &JournalFile::name, name)) return *held;
-  JournalFile& file = NewFileEntry(state.journal.files, state.spare.files, name);
+  JournalFile& file =
+      NewEntry(state.journal.files, state.spare.files, [name](const JournalFile& spare) { return spare.name == name; });
+  file.name.assign(name);
   RecordFile::PathOf(name, file.path);
+  file.text.clear();
   return file;
 }
 
