@@ -251,7 +251,11 @@ int Files::WriteOver(const std::string& path, std::string_view head, std::string
     }
   }
   if (::close(fd) != 0 && error == 0) error = errno;
-  if (error != 0) return error;
+  if (error != 0) {
+    // A write that failed may have written over part of the file all the same.
+    ++ChangeCountOf(path);
+    return error;
+  }
   if (sync && isNew) SyncFolder(path);
   NotifyWritten(path);
   return 0;

@@ -1,8 +1,11 @@
 // Files: saves replace whole files or nothing (even when killed mid-save), and unreadable files are kept aside.
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <random>
 #include <signal.h>
@@ -236,6 +239,36 @@ TEST_F(FilesTest, KillDuringSaveLeavesOneCompleteVersion) {
     ASSERT_TRUE(text.has_value());
     EXPECT_NE(std::find(versions.begin(), versions.end(), *text), versions.end())
         << "a partial file of " << text->size() << " bytes";
+  }
+}
+
+// A store that remembers what a file held trusts it while the file's count of changes stands still: every call that
+// may change the file moves it, a failed write over it included, and reads and saves of what it holds do not.
+TEST_F(FilesTest, EveryCallThatMayChangeAFileMovesItsCountOfChanges) {
+  const std::string path = PathOf("save.json");
+  // Every write to it fails for want of space once it is open.
+  const std::string full = "/dev/full";
+  struct Case {
+    const char* what;
+    const std::string& file;
+    std::function<void()> call;
+    bool moves;
+  };
+  const Case cases[] = {
+      {"a save", path, [&] { EXPECT_TRUE(Files::WriteAllText(path, "one")); }, true},
+      {"a save of what it holds", path, [&] { EXPECT_TRUE(Files::WriteAllText(path, "one")); }, false},
+      {"reads", path, [&] { EXPECT_TRUE(Files::Holds(path, "one") && Files::ReadAllText(path)); }, false},
+      {"a write over it", path, [&] { EXPECT_EQ(Files::WriteOver(path, "tw", "o", false), 0); }, true},
+      {"a replacement", path, [&] { EXPECT_EQ(Files::Replace(path, "three", Files::Sync::No), 0); }, true},
+      {"a move aside", path, [&] { EXPECT_TRUE(Files::SetAside(path, "a test")); }, true},
+      {"a deletion", path, [&] { EXPECT_TRUE(Files::Delete(path)); }, true},
+      {"a write over that fails", full, [&] { EXPECT_EQ(Files::WriteOver(full, "x", "", false), ENOSPC); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::uint64_t before = Files::ChangesOf(c.file);
+    c.call();
+    EXPECT_EQ(Files::ChangesOf(c.file) != before, c.moves);
   }
 }
 
