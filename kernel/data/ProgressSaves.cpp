@@ -89,8 +89,8 @@ struct State {
   /// the heap.
   ProgressJournal journal;
   ProgressJournal spare;
-  /// The texts the completions left in the record files, each true while its file's count of changes stays the
-  /// same: a step compares a record with them rather than reading its file back in the frame.
+  /// The texts the completions left in the record files, by path, each true while its file's count of changes stays
+  /// the same: a step compares a record with them rather than reading its file back in the frame.
   std::vector<JournalFile> known;
   JournalSlots slots;
   /// The journal's text and a record's, kept with their buffers.
@@ -203,7 +203,6 @@ void KnowCompleted(State& state) {
     JournalFile* known = EntryWith(state.known, &JournalFile::path, file.path);
     if (!known) {
       known = &state.known.emplace_back();
-      known->name = file.name;
       known->path = file.path;
       known->text.reserve(file.text.capacity());
     }

@@ -46,9 +46,9 @@ class Files {
   /// Counts the change and runs the write hook; for stores that write through their own calls.
   static void NotifyWritten(const std::string& path);
   /// A count of this process's writes (one that failed included), replacements, moves aside and deletions of the
-  /// file at `path` (shared with
-  /// the few paths that hash alike, so it may move without a change of this one). The data folder is this process's
-  /// while it runs, so a store that remembers what a file held knows it still does while the count stays the same.
+  /// file at `path` (shared with the few paths that hash alike, so it may move without a change of this one). The
+  /// data folder is this process's while it runs, so a store that remembers what a file held knows it still does
+  /// while the count stays the same.
   static std::uint64_t ChangesOf(const std::string& path);
   /// The text of an errno.
   static std::string ErrorText(int error);

@@ -106,6 +106,8 @@ TEST(Spline, OpenEndsClampAndClosedSplinesWrap) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.closed ? "closed" : "open") + " at " + std::to_string(c.t));
     Spline square = Polyline({{0, 0, 0}, {2, 0, 0}, {2, 0, 2}, {0, 0, 2}}, c.closed);
+    // The side from the last knot back to the first is what a closed square adds.
+    ASSERT_EQ(square.CurveCount(), c.closed ? 4 : 3);
     ExpectNear(square.EvaluatePosition(c.t), c.expected, 1e-3f);
   }
 }
