@@ -371,21 +371,7 @@ bool Autoplayer::BoardIdle(Mobrix::GameController& controller) const {
 }
 
 std::optional<IntInt> Autoplayer::WayOut(Mobrix::GameController& controller) const {
-  if (!_careful) return controller.FindWayOut();
-  // The hint's order (vehicles in turn, Top, Right, Bottom, Left on each one's axis), skipping every way out the
-  // walker is about to cross: the careful player waits for her when there is no other.
-  const std::vector<engine::Ref<Mobrix::VehicleView>>& vehicles = controller.ActiveVehicleViews();
-  for (std::size_t i = 0; i < vehicles.size(); ++i) {
-    Mobrix::VehicleView* vehicle = vehicles[i].Get();
-    for (int direction = 0; vehicle && direction < 4; ++direction) {
-      if (direction % 2 != vehicle->descriptor.direction % 2 ||
-          !vehicle->CheckDepartable(Mobrix::BoardGeometry::FromBaseDirection(direction)) ||
-          !_walkers.Clear(controller, *vehicle, direction))
-        continue;
-      return IntInt(static_cast<int>(i), direction);
-    }
-  }
-  return std::nullopt;
+  return _careful ? _walkers.WayOut(controller) : controller.FindWayOut();
 }
 
 void Autoplayer::BeginDrag(Mobrix::GameController& controller, IntInt wayOut) {

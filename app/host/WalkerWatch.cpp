@@ -19,8 +19,6 @@ namespace {
 using engine::Vector3;
 
 constexpr float kFrame = 1.0f / 60.0f;
-/// The drag's frames (press, move, release) before the vehicle moves.
-constexpr float kDragSeconds = 3.0f * kFrame;
 /// Room kept between the vehicle and the walker's box, less than the level generator keeps: what it proved
 /// passable, this player finds passable.
 constexpr float kMargin = 0.15f;
@@ -105,11 +103,12 @@ Vector3 WalkerWatch::Ahead(const Mobrix::MoveScriptLady& walker, float seconds, 
   }
 }
 
-bool WalkerWatch::Meets(const Mobrix::MoveScriptLady& walker, Vector3 from, Vector3 half, Vector3 velocity) const {
+bool WalkerWatch::Meets(const Mobrix::MoveScriptLady& walker, Vector3 from, Vector3 half, Vector3 velocity,
+                        float dragSeconds) const {
   if (!CrossesRoute(walker.Path, from, half, velocity)) return false;
   const float pauseLeft = std::max(0.0f, walker.delay - Standing(walker));
   for (float t = 0.0f; t < kHorizon; t += kFrame) {
-    if (Overlaps(from + velocity * std::max(0.0f, t - kDragSeconds), half, Ahead(walker, t, pauseLeft))) return true;
+    if (Overlaps(from + velocity * std::max(0.0f, t - dragSeconds), half, Ahead(walker, t, pauseLeft))) return true;
   }
   return false;
 }
@@ -134,8 +133,8 @@ void WalkerWatch::Observe(const Mobrix::GameController& controller, float frameS
   }
 }
 
-bool WalkerWatch::Clear(const Mobrix::GameController& controller, const Mobrix::VehicleView& vehicle,
-                        int direction) const {
+bool WalkerWatch::Clear(const Mobrix::GameController& controller, const Mobrix::VehicleView& vehicle, int direction,
+                        float dragSeconds) const {
   const Vector3 heading = Mobrix::VehicleView::GetVector(Mobrix::BoardGeometry::FromBaseDirection(direction));
   const float speed = vehicle.splineAnimate ? vehicle.splineAnimate->MaxSpeed() : 0.0f;
   const bool alongZ = vehicle.descriptor.direction % 2 == 0;
@@ -146,9 +145,26 @@ bool WalkerWatch::Clear(const Mobrix::GameController& controller, const Mobrix::
     const auto* obstacle = dynamic_cast<const Mobrix::ImpedimentView*>(object.Get());
     if (!obstacle || !obstacle->gameObject()->activeInHierarchy()) continue;
     const auto* walker = dynamic_cast<const Mobrix::MoveScriptLady*>(obstacle->moveScriptBase.Get());
-    if (walker && Meets(*walker, vehicle.transform()->position(), half, heading * speed)) return false;
+    if (walker && Meets(*walker, vehicle.transform()->position(), half, heading * speed, dragSeconds)) {
+      return false;
+    }
   }
   return true;
+}
+
+std::optional<tovan::IntInt> WalkerWatch::WayOut(const Mobrix::GameController& controller, float dragSeconds) const {
+  const std::vector<engine::Ref<Mobrix::VehicleView>>& vehicles = controller.ActiveVehicleViews();
+  for (std::size_t i = 0; i < vehicles.size(); ++i) {
+    Mobrix::VehicleView* vehicle = vehicles[i].Get();
+    for (int direction = 0; vehicle && direction < 4; ++direction) {
+      if (direction % 2 != vehicle->descriptor.direction % 2 ||
+          !vehicle->CheckDepartable(Mobrix::BoardGeometry::FromBaseDirection(direction)) ||
+          !Clear(controller, *vehicle, direction, dragSeconds))
+        continue;
+      return tovan::IntInt(static_cast<int>(i), direction);
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace tovan::host

@@ -2,8 +2,10 @@
 // whether a vehicle sent now gets through clear of them.
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "model/ValueRecords.h"
 #include "platform/math/Vector3.h"
 
 namespace Mobrix {
@@ -16,12 +18,20 @@ namespace tovan::host {
 
 class WalkerWatch {
  public:
+  /// The headless player's drag: three frames at 60 Hz from the press until the vehicle moves.
+  static constexpr float kDragSeconds = 3.0f / 60.0f;
+
   /// Notes where each walker of `controller`'s board stands after a frame of `frameSeconds`: how long she has stood
   /// tells how much of her pause is left.
   void Observe(const Mobrix::GameController& controller, float frameSeconds);
-  /// Whether `vehicle`, sent toward base direction `direction` (0 Top .. 3 Left) now, keeps clear of every walker of
-  /// `controller`'s board until it has passed all their routes.
-  bool Clear(const Mobrix::GameController& controller, const Mobrix::VehicleView& vehicle, int direction) const;
+  /// Whether `vehicle`, dragged toward base direction `direction` (0 Top .. 3 Left) now and moving `dragSeconds`
+  /// later, keeps clear of every walker of `controller`'s board until it has passed all their routes.
+  bool Clear(const Mobrix::GameController& controller, const Mobrix::VehicleView& vehicle, int direction,
+             float dragSeconds = kDragSeconds) const;
+  /// The first way out in the hint's order (vehicles in turn, Top, Right, Bottom, Left on each one's axis) that
+  /// keeps clear of the walkers: the vehicle's index among the active ones and the base direction. None while the
+  /// walkers are about to cross every way out: a careful player waits for them.
+  std::optional<tovan::IntInt> WayOut(const Mobrix::GameController& controller, float dragSeconds = kDragSeconds) const;
 
  private:
   struct Seen {
@@ -32,10 +42,10 @@ class WalkerWatch {
 
   /// How long `walker` has stood where she is.
   float Standing(const Mobrix::MoveScriptLady& walker) const;
-  /// Whether the vehicle box (centre `from`, half size `half`, moving along `velocity` once the drag is through)
-  /// meets `walker` at some moment while it crosses her route.
-  bool Meets(const Mobrix::MoveScriptLady& walker, engine::Vector3 from, engine::Vector3 half,
-             engine::Vector3 velocity) const;
+  /// Whether the vehicle box (centre `from`, half size `half`, moving along `velocity` once the drag is through,
+  /// `dragSeconds` from now) meets `walker` at some moment while it crosses her route.
+  bool Meets(const Mobrix::MoveScriptLady& walker, engine::Vector3 from, engine::Vector3 half, engine::Vector3 velocity,
+             float dragSeconds) const;
   /// Where `walker` will be `seconds` from now, when the pause she may be in ends after `pauseLeft` seconds.
   static engine::Vector3 Ahead(const Mobrix::MoveScriptLady& walker, float seconds, float pauseLeft);
 

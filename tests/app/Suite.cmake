@@ -11,8 +11,8 @@ endif()
 if(TARGET tovan_levelgen)
   target_link_libraries(${exe} PRIVATE tovan_levelgen)
 endif()
-# The longest, the rate prompt window test, plays four levels with the mouse in 120-175 s under the sanitizers, each
-# level lost to the walker played again, and past 240 s on a loaded machine: the limit only catches a hang.
+# The longest, the rate prompt window test, plays four levels with the mouse in real time, about two minutes under the
+# sanitizers and more on a loaded machine: the limit only catches a hang.
 set(suite_timeout 480)
 # The screenshot tests read the pictures back with zlib.
 find_package(ZLIB REQUIRED)

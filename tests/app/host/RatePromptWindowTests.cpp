@@ -8,11 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include "app/host/WalkerWatch.h"
 #include "app/scene/LookParts.h"
 #include "game/framework/BuiltInButton.h"
 #include "kernel/data/ReactivePlayerData.h"
 #include "kernel/view/BaseFrameworkView.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
 #include "tests/app/host/Picture.h"
 #include "tests/app/host/WindowPlayer.h"
 #include "tests/app/host/WindowTest.h"
@@ -51,14 +53,20 @@ ReactivePlayerData& Player() { return BaseFrameworkView::PlayerData(); }
 engine::GameObject& Find(const std::string& name) { return *engine::GameObject::Find(name); }
 Rgb Of(engine::Color color) { return Rgb::Of(color); }
 
-constexpr int kWalkerFrames = 240;
-
-/// The steps' pace and the losing popup last answered, which stays current for a few frames while it closes.
+/// The steps' pace, the walkers as the player sees them, and the losing popup last answered, which stays current for
+/// a few frames while it closes.
 struct Turn {
   Pace pace;
+  WalkerWatch walkers;
+  /// Game time of the walkers' last look: the steps are not asked while the mouse is busy.
+  float walkersSeenAt = 0.0f;
   engine::Ref<BasePopup> answered;
-  /// Frames since the lost level restarted: the walker is given time to cross before the next drag.
-  int sinceReplay = kWalkerFrames;
+
+  void LookAtWalkers(const Mobrix::GameController& game) {
+    const float now = engine::Time::time();
+    walkers.Observe(game, now - walkersSeenAt);
+    walkersSeenAt = now;
+  }
 };
 
 /// Clicks the face of the popup's first game button (Retry, or Give up that leads to it).
@@ -93,22 +101,23 @@ void AddLevel(std::vector<testing::StepPlayer::Step>& steps, int level, RateSigh
                      Mobrix::GameController* game = testing::Game();
                      if (!s->pace.Settled(game && testing::BoardIdle(*game) && !testing::ShownPopup())) return false;
                      sight.boards.push_back(Player().CurrentLevel() + 1);
+                     s->walkersSeenAt = engine::Time::time();
                      return true;
                    }});
   steps.push_back({name + " played", [&sight, s](MousePlayer& mouse) {
                      if (Showing<PopupWin>()) return true;
+                     Mobrix::GameController* game = testing::Game();
+                     if (game) s->LookAtWalkers(*game);
                      if (BasePopup* lost = testing::ShownPopup()) {
                        // A vehicle sent into the walker loses the level: its popup's first button plays it again.
                        if (lost != s->answered.Get() && s->pace.Settled(true) && ClickFirstButton(mouse, *lost)) {
                          s->answered = lost;
-                         s->sinceReplay = 0;
                          ++sight.replays;
                        }
                        return false;
                      }
                      s->answered = nullptr;
-                     if (++s->sinceReplay < kWalkerFrames) return false;
-                     if (Mobrix::GameController* game = testing::Game()) testing::DragAVehicleOut(mouse, *game);
+                     if (game) testing::DragAVehicleOut(mouse, *game, &s->walkers);
                      return false;
                    }});
   steps.push_back({name + "'s Next", [&sight, s](MousePlayer& mouse) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/host/Screenshot.h"
+#include "app/host/WalkerWatch.h"
 #include "game/puzzle/BoardGeometry.h"
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/GameState.h"
@@ -25,6 +26,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/input/PointerDrag.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/ui/Button.h"
@@ -98,6 +100,10 @@ inline Picture SaveWindowPicture(const std::string& path, const std::string& bmp
 /// pushed, so a press and its release land in different frames.
 class MousePlayer {
  public:
+  /// Frames from a Drag until the game meets its first move, past the threshold: the press and that move go out on
+  /// every second frame, and the host reads them at the next frame's start.
+  static constexpr int kFramesToDragMove = 5;
+
   void Click(engine::Vector2Int at) {
     _queue.push_back({SDL_MOUSEBUTTONDOWN, at});
     _queue.push_back({SDL_MOUSEBUTTONUP, at});
@@ -239,12 +245,13 @@ inline bool BoardIdle(Mobrix::GameController& game) {
   return true;
 }
 
-/// Drags the first vehicle that has a way out along it with the mouse, a unit's length through the game camera;
-/// false when the board is not idle or no vehicle can go.
-inline bool DragAVehicleOut(MousePlayer& mouse, Mobrix::GameController& game) {
+/// Drags the first vehicle that has a way out along it with the mouse, a unit's length through the game camera, or
+/// with `walkers` the first whose way out keeps clear of them; false when the board is not idle or no vehicle can go.
+inline bool DragAVehicleOut(MousePlayer& mouse, Mobrix::GameController& game, const WalkerWatch* walkers = nullptr) {
   engine::Camera* camera = game.cam.Get();
   if (!camera || !BoardIdle(game)) return false;
-  const std::optional<IntInt> wayOut = game.FindWayOut();
+  const float dragSeconds = MousePlayer::kFramesToDragMove * engine::Time::deltaTime();
+  const std::optional<IntInt> wayOut = walkers ? walkers->WayOut(game, dragSeconds) : game.FindWayOut();
   if (!wayOut) return false;
   const Mobrix::VehicleView* vehicle = game.ActiveVehicleViews().at(static_cast<std::size_t>(wayOut->value)).Get();
   const engine::Vector3 along =
