@@ -298,7 +298,7 @@ int Complete(State& state, std::string& failed) {
     // Renamed into place rather than written over: data written over a file reaches the disk in no set order with
     // the done mark, so a power cut could leave a torn record and no step to mend it. A file's first write is synced:
     // renamed over no file, its data carries no order with the mark renamed after it.
-    if (engine::Files::Holds(file.path, file.text)) continue;
+    if (FileHolds(state, file.path, file.text)) continue;
     const engine::Files::Sync sync =
         engine::Files::Exists(file.path) ? engine::Files::Sync::No : engine::Files::Sync::Yes;
     if (const int error = engine::Files::Replace(file.path, file.text, sync); error != 0) {
