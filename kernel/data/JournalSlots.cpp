@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/WholeNumber.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/KeptFile.h"
 
 namespace tovan {
 namespace {
@@ -76,7 +77,7 @@ void JournalSlots::Open(std::vector<std::string>& steps, std::vector<std::string
   _lastStep = done.value_or(0);
   std::array<std::optional<std::string>, 2> texts;
   for (std::size_t i = 0; i < _slots.size(); ++i) {
-    _slots[i] = Slot{RecordFile::PathOf(kFileNames[i])};
+    _slots[i] = Slot{engine::KeptFile(RecordFile::PathOf(kFileNames[i]))};
     texts[i] = Read(_slots[i], dropped);
   }
   // Oldest first; a journal from before the slots is step 0, done once any mark is made.
@@ -108,11 +109,11 @@ std::optional<std::uint64_t> JournalSlots::ReadDone() const {
 }
 
 std::optional<std::string> JournalSlots::Read(Slot& slot, std::vector<std::string>& dropped) {
-  if (!engine::Files::Exists(slot.path)) return std::nullopt;
-  std::optional<std::string> text = engine::Files::ReadAllText(slot.path);
+  if (!engine::Files::Exists(slot.file.path())) return std::nullopt;
+  std::optional<std::string> text = engine::Files::ReadAllText(slot.file.path());
   if (!text) {
     slot.holds = slot.torn = true;
-    dropped.push_back(slot.path + " cannot be read");
+    dropped.push_back(slot.file.path() + " cannot be read");
     return std::nullopt;
   }
   if (text->empty()) return std::nullopt;
@@ -123,7 +124,7 @@ std::optional<std::string> JournalSlots::Read(Slot& slot, std::vector<std::strin
       end == std::string::npos ? std::nullopt : ParseLine(std::string_view(*text).substr(0, end));
   if (!line) {
     slot.torn = true;
-    dropped.push_back(slot.path + " has no step line");
+    dropped.push_back(slot.file.path() + " has no step line");
     return std::nullopt;
   }
   if (line->step == 0) {
@@ -133,7 +134,7 @@ std::optional<std::string> JournalSlots::Read(Slot& slot, std::vector<std::strin
   const std::string_view rest = std::string_view(*text).substr(end + 1);
   if (line->length > rest.size() || Checksum(rest.substr(0, line->length)) != line->checksum) {
     slot.torn = true;
-    dropped.push_back(slot.path + " holds a step cut short or written over in part");
+    dropped.push_back(slot.file.path() + " holds a step cut short or written over in part");
     return std::nullopt;
   }
   slot.step = line->step;
@@ -148,7 +149,7 @@ int JournalSlots::Write(std::string_view text, bool sync) {
   // Padded to whole blocks: a file whose size stays the same has nothing but data for a synced write to flush.
   _padded.assign(text);
   _padded.resize((_head.size() + text.size() + kBlock - 1) / kBlock * kBlock - _head.size(), ' ');
-  if (const int error = engine::Files::WriteOver(slot.path, _head, _padded, sync); error != 0) {
+  if (const int error = slot.file.WriteOver(_head, _padded, sync); error != 0) {
     // A write that failed may have reached the disk whole all the same; the run reports this step unsaved.
     ClearInPlace(slot);
     return error;
@@ -178,7 +179,7 @@ int JournalSlots::MarkDone() {
 
 int JournalSlots::ClearInPlace(Slot& slot) {
   slot.step = 0;
-  const int error = engine::Files::WriteOver(slot.path, kNoStep, "", false);
+  const int error = slot.file.WriteOver(kNoStep, "", false);
   slot.holds = slot.torn = error != 0;
   return error;
 }

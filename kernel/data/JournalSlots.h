@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/storage/KeptFile.h"
+
 namespace tovan {
 
 class JournalSlots {
@@ -43,7 +45,8 @@ class JournalSlots {
 
  private:
   struct Slot {
-    std::string path;
+    /// Kept open from step to step.
+    engine::KeptFile file;
     /// A step not yet marked done, or a torn one that MarkDone() clears.
     bool holds = false;
     bool torn = false;

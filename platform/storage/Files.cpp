@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <set>
 #include <sys/stat.h>
-#include <sys/uio.h>
 #include <system_error>
 #include <time.h>
 #include <unistd.h>
@@ -204,6 +203,10 @@ void Files::NotifyWritten(const std::string& path) {
 
 std::uint64_t Files::ChangesOf(const std::string& path) { return ChangeCountOf(path); }
 
+void Files::CountChange(const std::string& path) { ++ChangeCountOf(path); }
+
+void Files::SyncFolderOf(const std::string& file) { SyncFolder(file); }
+
 bool Files::WriteAllText(const std::string& path, std::string_view text, Sync sync) {
   // A file that already holds the text was synced when it was saved: writing it again would only cost the flushes.
   if (HoldsText(path, text)) return true;
@@ -224,39 +227,6 @@ int Files::Replace(const std::string& path, std::string_view text, Sync sync) {
   const int error = ReplaceThroughTemporary(path, text, sync == Sync::Yes);
   if (error != 0) return error;
   if (sync == Sync::Yes) SyncFolder(path);
-  NotifyWritten(path);
-  return 0;
-}
-
-int Files::WriteOver(const std::string& path, std::string_view head, std::string_view text, bool sync) {
-  // O_DSYNC: the write and its flush are one call. The file is made only when the open finds none, which tells a
-  // new file (whose folder entry must reach the disk too) without a call of its own.
-  const int flags = O_WRONLY | O_CLOEXEC | (sync ? O_DSYNC : 0);
-  int fd = ::open(path.c_str(), flags);
-  const bool isNew = fd < 0 && errno == ENOENT;
-  if (isNew) fd = ::open(path.c_str(), flags | O_CREAT, 0644);
-  if (fd < 0) return errno;
-  int error = 0;
-  for (std::size_t written = 0, total = head.size() + text.size(); written < total && error == 0;) {
-    // A short write (rare for a regular file) goes on from where it stopped.
-    const std::size_t fromHead = std::min(written, head.size());
-    const std::size_t fromText = written - fromHead;
-    iovec rest[2] = {{const_cast<char*>(head.data() + fromHead), head.size() - fromHead},
-                     {const_cast<char*>(text.data() + fromText), text.size() - fromText}};
-    const ssize_t count = ::pwritev(fd, rest, 2, static_cast<off_t>(written));
-    if (count >= 0) {
-      written += static_cast<std::size_t>(count);
-    } else if (errno != EINTR) {
-      error = errno;
-    }
-  }
-  if (::close(fd) != 0 && error == 0) error = errno;
-  if (error != 0) {
-    // A write that failed may have written over part of the file all the same.
-    ++ChangeCountOf(path);
-    return error;
-  }
-  if (sync && isNew) SyncFolder(path);
   NotifyWritten(path);
   return 0;
 }

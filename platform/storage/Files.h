@@ -32,10 +32,6 @@ class Files {
   /// The temporary file a save of `path` writes first: "<path>.<process>.tmp", a name of this game process's own,
   /// so a left-over temporary file of another run is never written, renamed or removed as this one's.
   static std::string TemporaryPathOf(const std::string& path);
-  /// Writes `head` then `text` from the start of `path` in one call, over what it held and without truncating it
-  /// (its reader knows where the text ends), synced when `sync` (the folder too when the file is new). A file that
-  /// keeps its size keeps its blocks, so a synced write flushes only its data. 0, or the errno of the failure.
-  static int WriteOver(const std::string& path, std::string_view head, std::string_view text, bool sync);
   /// Called after every completed write of a file in the data folder (the preferences' commits included), with
   /// its path; tests use it to take the folder as it stands between two writes. Empty to remove.
   static void SetWriteHook(std::function<void(const std::string& path)> hook);
@@ -50,6 +46,11 @@ class Files {
   /// data folder is this process's while it runs, so a store that remembers what a file held knows it still does
   /// while the count stays the same.
   static std::uint64_t ChangesOf(const std::string& path);
+  /// Counts a change of the file without a completed write (one that failed part way may have changed it).
+  static void CountChange(const std::string& path);
+  /// Syncs the folder that holds `file`, so that the file's entry survives a power cut; a failure is logged as a
+  /// warning (the file itself is saved).
+  static void SyncFolderOf(const std::string& file);
   /// The text of an errno.
   static std::string ErrorText(int error);
   /// The regular file at `path` holds exactly `text` (read in pieces, so no copy of the file is made).

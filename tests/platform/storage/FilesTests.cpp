@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/storage/Files.h"
+#include "platform/storage/KeptFile.h"
 #include "tests/platform/storage/DataFolderTest.h"
 #include "tests/support/LogCapture.h"
 
@@ -258,11 +259,11 @@ TEST_F(FilesTest, EveryCallThatMayChangeAFileMovesItsCountOfChanges) {
       {"a save", path, [&] { EXPECT_TRUE(Files::WriteAllText(path, "one")); }, true},
       {"a save of what it holds", path, [&] { EXPECT_TRUE(Files::WriteAllText(path, "one")); }, false},
       {"reads", path, [&] { EXPECT_TRUE(Files::Holds(path, "one") && Files::ReadAllText(path)); }, false},
-      {"a write over it", path, [&] { EXPECT_EQ(Files::WriteOver(path, "tw", "o", false), 0); }, true},
+      {"a write over it", path, [&] { EXPECT_EQ(KeptFile(path).WriteOver("tw", "o", false), 0); }, true},
       {"a replacement", path, [&] { EXPECT_EQ(Files::Replace(path, "three", Files::Sync::No), 0); }, true},
       {"a move aside", path, [&] { EXPECT_TRUE(Files::SetAside(path, "a test")); }, true},
       {"a deletion", path, [&] { EXPECT_TRUE(Files::Delete(path)); }, true},
-      {"a write over that fails", full, [&] { EXPECT_EQ(Files::WriteOver(full, "x", "", false), ENOSPC); }, true},
+      {"a write over that fails", full, [&] { EXPECT_EQ(KeptFile(full).WriteOver("x", "", false), ENOSPC); }, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
