@@ -565,11 +565,11 @@ void BM_SteadyFramesOfTheWholeGame(benchmark::State& state) {
   // a hint's search, takes 100-130 us on a loaded machine: no room for a margin), and any single frame to a whole
   // 60 Hz frame. The ad break is held to its length (so that it never swallows the departure), its allocations per
   // break to those named above, its slowest frame to a whole 60 Hz frame and, as the slowest of the least times, up
-  // to 40 vehicles: with the data folder in memory to the goal, a hundredth of a 60 Hz frame (167 us; 60-120 us),
+  // to 40 vehicles: with the data folder in memory to the goal, a hundredth of a 60 Hz frame (167 us; 45-120 us),
   // the game's own work; on the disk to 300 us, which one more synced write would pass. That frame is the one whose
   // countdown ends and whose reward is saved: one synced write of the journal in place, 60-140 us of the kernel's CPU
   // on this machine's virtual disk whatever the size or way of the write (the disk's flush most of it), so the frame
-  // takes 115-250 us there, as the disk goes. Past 40 vehicles the board's own work adds to it (200-270 us at 160 and
+  // takes 100-250 us there, as the disk goes. Past 40 vehicles the board's own work adds to it (100-270 us at 160 and
   // 640). The first action's frame (its write to the preferences waits on the disk) is held to a whole 60 Hz frame.
   const double typicalUs = 30.0 * std::max(1.0, vehicles / 40.0);
   constexpr double kParkedTypicalUs = 3.0;
