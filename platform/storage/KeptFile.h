@@ -29,11 +29,11 @@ class KeptFile {
   /// no longer be the one at the path (a call of Files changed the path, or the file is unlinked): a write never
   /// goes to a file gone from the folder. 0, or the errno of the failure (the file is closed then).
   int WriteOver(std::string_view head, std::string_view text, bool sync);
-  /// The next write opens the file again.
-  void Close();
 
  private:
   int Open();
+  /// The next write opens the file again.
+  void Close();
   bool StillAtPath() const;
 
   std::string _path;
