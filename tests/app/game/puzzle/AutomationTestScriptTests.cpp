@@ -1,5 +1,8 @@
 // The developer's walk through a range of levels: each level is started, checked and reported, on a copy of the
 // player's data folder so the player's own saved level stays as it was.
+#include <filesystem>
+#include <system_error>
+
 #include <gtest/gtest.h>
 
 #include "game/puzzle/AutomationTestScript.h"
@@ -17,7 +20,15 @@ namespace {
 
 using testing::PuzzleScene;
 
-class AutomationTestScriptTest : public testkit::EngineFixture {};
+class AutomationTestScriptTest : public testkit::EngineFixture {
+ protected:
+  // The walk's copy lies beside the test's data folder, which the fixture removes: the copy goes with it.
+  void TearDown() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(dataPath() + AutomationTestScript::kCopySuffix, ignored);
+    EngineFixture::TearDown();
+  }
+};
 
 TEST_F(AutomationTestScriptTest, WalksTheRangeReportingEachLevelOnACopyOfThePlayersData) {
   const Level free = PuzzleScene::MakeLevel({PuzzleScene::Vehicle(1, 1, 0)});
