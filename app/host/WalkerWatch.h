@@ -24,10 +24,6 @@ class WalkerWatch {
   /// Notes where each walker of `controller`'s board stands after a frame of `frameSeconds`: how long she has stood
   /// tells how much of her pause is left.
   void Observe(const Mobrix::GameController& controller, float frameSeconds);
-  /// Whether `vehicle`, dragged toward base direction `direction` (0 Top .. 3 Left) now and moving `dragSeconds`
-  /// later, keeps clear of every walker of `controller`'s board until it has passed all their routes.
-  bool Clear(const Mobrix::GameController& controller, const Mobrix::VehicleView& vehicle, int direction,
-             float dragSeconds = kDragSeconds) const;
   /// The first way out in the hint's order (vehicles in turn, Top, Right, Bottom, Left on each one's axis) that
   /// keeps clear of the walkers: the vehicle's index among the active ones and the base direction. None while the
   /// walkers are about to cross every way out: a careful player waits for them.
@@ -40,6 +36,10 @@ class WalkerWatch {
     float standing = 0.0f;
   };
 
+  /// Whether `vehicle`, dragged toward base direction `direction` (0 Top .. 3 Left) now and moving `dragSeconds`
+  /// later, keeps clear of every walker of `controller`'s board until it has passed all their routes.
+  bool Clear(const Mobrix::GameController& controller, const Mobrix::VehicleView& vehicle, int direction,
+             float dragSeconds) const;
   /// How long `walker` has stood where she is.
   float Standing(const Mobrix::MoveScriptLady& walker) const;
   /// Whether the vehicle box (centre `from`, half size `half`, moving along `velocity` once the drag is through,

@@ -12,11 +12,7 @@
 
 namespace engine {
 
-KeptFile::KeptFile(KeptFile&& other) noexcept
-    : _path(std::move(other._path)),
-      _fd(std::exchange(other._fd, -1)),
-      _changes(other._changes),
-      _entryUnsynced(other._entryUnsynced) {}
+KeptFile::KeptFile(KeptFile&& other) noexcept { *this = std::move(other); }
 
 KeptFile& KeptFile::operator=(KeptFile&& other) noexcept {
   if (this != &other) {
